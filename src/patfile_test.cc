@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+#include "velk.h"
+
+namespace velk {
+namespace {
+
+using Line = std::array<char, kLineSize + 1>;
+
+// Every (line, result) pair that readline gives for `text`, up to and including result 0.
+std::vector<std::pair<std::string, int>> readlines(const std::string& text) {
+  std::FILE* f = testing::readstream(text);
+  std::vector<std::pair<std::string, int>> lines;
+  Line line;
+  int result = 1;
+  while (result != 0) {
+    result = readline(line.data(), f);
+    lines.emplace_back(std::string(line.data()), result);
+  }
+  std::fclose(f);
+  return lines;
+}
+
+TEST(readline, SplitsLinesAndStripsLeadingBlanksAndComments) {
+  using Lines = std::vector<std::pair<std::string, int>>;
+  const std::string long512(512, 'x');
+  const std::vector<std::pair<std::string, Lines>> rows = {
+      {"", {{"", 0}}},
+      {"a\n", {{"a", 1}, {"", 0}}},
+      {"last", {{"last", 0}}},
+      {"   % note\nb", {{"", 1}, {"b", 0}}},
+      {"% comment at the end", {{"", 0}}},
+      {"  \"a\" p \"b\"\n", {{"\"a\" p \"b\"", 1}, {"", 0}}},
+      {"ab  % c  \n", {{"ab  % c  ", 1}, {"", 0}}},
+      {"\t\r\v\f x\r\n", {{"x\r", 1}, {"", 0}}},
+      {"\n\n", {{"", 1}, {"", 1}, {"", 0}}},
+      {long512 + "\nz", {{long512, 1}, {"z", 0}}},
+      {long512, {{long512, 0}}},
+      // The 513th character is read and lost; reading goes on as at the start of a line.
+      {long512 + "Q\n", {{long512, 1}, {"", 1}, {"", 0}}},
+      {long512 + "Q  %rest\nz", {{long512, 1}, {"", 1}, {"z", 0}}},
+      {long512 + "Q  kept\n", {{long512, 1}, {"kept", 1}, {"", 0}}},
+  };
+  for (const auto& [text, expected] : rows) {
+    SCOPED_TRACE(text.substr(0, 40));
+    EXPECT_EQ(readlines(text), expected);
+  }
+}
+
+TEST(readline, StoresZeroBytesAndHighBytes) {
+  std::FILE* f = testing::readstream(std::string("a\0b\xE9\n", 5));
+  Line line;
+  EXPECT_EQ(readline(line.data(), f), 1);
+  EXPECT_EQ(std::string(line.data(), 4), std::string("a\0b\xE9", 4));
+  std::fclose(f);
+}
+
+TEST(getword, ReadsLettersAndDigitsAfterBlanks) {
+  struct Row {
+    const char* text;
+    const char* word;
+    int position;
+  };
+  const Row rows[] = {
+      {"  patterns 3", "patterns", 10}, {"", "", 0},        {"-1", "", 0},
+      {" \t3x_y", "3x", 4},             {"ab\xE9", "ab", 2}, {"   ", "", 3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    Line word;
+    EXPECT_EQ(getword(row.text, word.data()), row.position);
+    EXPECT_STREQ(word.data(), row.word);
+  }
+}
+
+TEST(getquotedstring, DecodesTheStringAndReportsWhereItEnded) {
+  struct Row {
+    std::string text;
+    std::string decoded;
+    int position;
+  };
+  const std::vector<Row> rows = {
+      {" \"ab\" x", "ab", 5},
+      {" x", "", 2},
+      {"", "", 1},
+      {"   ", "", 4},
+      {"\"\\\"\"", "\"", 4},
+      {"\"a\\h\"", "ah", 5},
+      {"\"a\\tb\\n\"", "a\tb\n", 8},
+      {"\"\"", "", 2},
+      // A missing closing quote ends the string at the end of the line, and no further.
+      {"\"abc", "abc", 4},
+      {"\"ab\\", "ab\\", 4},
+      {"\"\\h4", "\x04", 4},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    Line decoded;
+    EXPECT_EQ(getquotedstring(row.text.c_str(), decoded.data()), row.position);
+    EXPECT_EQ(std::string(decoded.data()), row.decoded);
+  }
+}
+
+TEST(what_escape, DecodesEveryKindOfEscape) {
+  struct Row {
+    const char* escape;
+    int result;
+    int offset;
+  };
+  const Row rows[] = {
+      {"\\\"", '"', 1},     {"\\\\", '\\', 1},    {"\\t", 9, 1},       {"\\n", 10, 1},
+      {"\\b", 8, 1},        {"\\h41", 'A', 3},    {"\\h4g", 4, 2},     {"\\hFF", 255, 3},
+      {"\\hff", 255, 3},    {"\\h123", 0x12, 3},  {"\\h", 'h', 1},     {"\\hg", 'h', 1},
+      {"\\d65", 'A', 3},    {"\\d300", 44, 4},    {"\\d999", 231, 4},  {"\\d1234", 123, 4},
+      {"\\d", 'd', 1},      {"\\dx", 'd', 1},     {"\\101", 'A', 3},   {"\\1234", 'S', 3},
+      {"\\777", 255, 3},    {"\\0", 0, 1},        {"\\7x", 7, 1},      {"\\8", '8', 1},
+      {"\\q", 'q', 1},      {"\\r", 'r', 1},      {"\\x41", 'x', 1},   {"\\H41", 'H', 1},
+      {"\\\xE9", 0xE9, 1},  {"\\", '\\', 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.escape);
+    char result = 'z';
+    EXPECT_EQ(what_escape(row.escape, &result), row.offset);
+    EXPECT_EQ(static_cast<unsigned char>(result), row.result);
+  }
+}
+
+class parsetablesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::resettables(); }
+  void TearDown() override { testing::resettables(); }
+
+  // Parses `text` as the pattern file and returns what it wrote to standard error.
+  static std::string parse(const std::string& text) {
+    std::FILE* f = testing::readstream(text);
+    ::testing::internal::CaptureStderr();
+    parsetables(f);
+    std::fclose(f);
+    return ::testing::internal::GetCapturedStderr();
+  }
+
+  // The action string table `table` holds for exactly `pattern`, or "(none)".
+  static std::string action(int table, const std::string& pattern) {
+    int length = 0;
+    const char* a = PSTmatch(pat[table].t, pattern.c_str(), &length);
+    if (a == nullptr || length != static_cast<int>(pattern.size())) return "(none)";
+    return a;
+  }
+};
+
+TEST_F(parsetablesTest, CommentsAndBlankLinesLeaveTheTablesEmpty) {
+  EXPECT_EQ(parse("% only comments\n\n   \n  % more\n"), "");
+  for (const patterntree& table : pat) {
+    EXPECT_EQ(table.t, nullptr);
+    EXPECT_EQ(table.r, 0);
+  }
+}
+
+TEST_F(parsetablesTest, PatternLinesStoreCodeAndDecodedText) {
+  parse(
+      "\"aa\" p \"\\h80\"\n"
+      "\"ab\" print \"X\"\n"
+      "\"cd\"p\"Y\"\n"
+      "\"ef\" p\n"
+      "\"gh\" p X\n"
+      "\"ij\" 1 \"\\\\begin\" trailing\n"
+      "\"kl\" p \"a\\0b\"\n"
+      "\"mn\"\n"
+      "\"op\" \"X\"\n"
+      "\"\" p \"empty\"\n"
+      "\"last\" e \"no newline\"");
+  EXPECT_EQ(action(0, "aa"), "p\x80");
+  EXPECT_EQ(action(0, "ab"), "pX");
+  EXPECT_EQ(action(0, "cd"), "pY");
+  EXPECT_EQ(action(0, "ef"), "p");
+  EXPECT_EQ(action(0, "gh"), "p");
+  EXPECT_EQ(action(0, "ij"), "1\\begin");
+  EXPECT_EQ(action(0, "kl"), "pa");
+  EXPECT_EQ(action(0, "mn"), "");  // no command word: an empty action string
+  EXPECT_EQ(action(0, "op"), "");
+  EXPECT_EQ(action(0, "last"), "eno newline");
+}
+
+TEST_F(parsetablesTest, CommandsSelectTablesAndMarkThemRestrictive) {
+  parse(
+      "\"a\" p \"0\"\n"
+      "@patterns 3\n"
+      "\"a\" p \"3\"\n"
+      "@ rpatterns 2\n"
+      "\"a\" p \"2\"\n"
+      "@patterns\n"
+      "\"b\" p \"0\"\n"
+      "@rpatterns 3 ignored\n"
+      "\"b\" p \"3\"\n"
+      "@patterns 07\n"
+      "@patterns:5\n"
+      "\"c\" p \"0\"\n");
+  EXPECT_EQ(action(0, "a"), "p0");
+  EXPECT_EQ(action(0, "b"), "p0");
+  EXPECT_EQ(action(0, "c"), "p0");
+  EXPECT_EQ(action(3, "a"), "p3");
+  EXPECT_EQ(action(3, "b"), "p3");
+  EXPECT_EQ(action(2, "a"), "p2");
+  EXPECT_EQ(pat[2].r, 1);
+  EXPECT_EQ(pat[3].r, 1);  // the last selection decides
+  EXPECT_EQ(pat[0].r, 0);
+  EXPECT_EQ(pat[7].r, 0);
+}
+
+TEST_F(parsetablesTest, FirstDefinitionOfAPatternStays) {
+  parse("\"ab\" p \"first\"\n\"ab\" p \"second\"\n");
+  EXPECT_EQ(action(0, "ab"), "pfirst");
+}
+
+TEST_F(parsetablesTest, EndStopsReadingAndIllegalLinesAreReported) {
+  const std::string messages = parse(
+      "x = y\n"
+      "\"a\" p \"A\"\n"
+      "@end of the tables\n"
+      "\"b\" p \"B\"\n"
+      "illegal but never read\n");
+  EXPECT_EQ(messages, "Error: illegal line 'x = y' in velk.pat\nI will forget it\n");
+  EXPECT_EQ(action(0, "a"), "pA");
+  EXPECT_EQ(action(0, "b"), "(none)");
+}
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,71 @@
+// Tested by pstree_test.cc.
+#include "pstree.h"
+
+#include <cstring>
+#include <new>
+
+namespace velk {
+namespace {
+
+// The node of element `c` in the level rooted at `*t`, created at its place in the order when
+// absent. Null only when `t` is null or a node cannot be allocated.
+PSTree* PSTfindinsertelement(PSTree** t, signed char c) {
+  while (t != nullptr) {
+    PSTree* node = *t;
+    if (node == nullptr) {
+      node = new (std::nothrow) PSTree{c, nullptr, nullptr, nullptr, nullptr};
+      *t = node;
+      return node;
+    }
+    if (node->e == c) return node;
+    t = node->e < c ? &node->l : &node->r;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const PSTree* PSTfindelement(const PSTree* t, signed char c) {
+  while (t != nullptr && t->e != c) t = t->e < c ? t->l : t->r;
+  return t;
+}
+
+int PSTinsert(PSTree** t, const char* p, const char* a) {
+  if (t == nullptr || p == nullptr || *p == '\0') return 0;
+  // One level per pattern character; the last character's node takes the action. A failed
+  // allocation part-way leaves prefix nodes behind, which carry no action and change no match.
+  for (;;) {
+    PSTree* node = PSTfindinsertelement(t, static_cast<signed char>(*p));
+    if (node == nullptr) return 0;
+    if (*++p == '\0') {
+      if (node->a != nullptr) return 0;
+      node->a = a;
+      return 1;
+    }
+    t = &node->n;
+  }
+}
+
+const char* PSTmatchn(const PSTree* t, const char* p, std::size_t n, int* length) {
+  const char* action = nullptr;
+  *length = 0;
+  if (p == nullptr) return nullptr;
+  // Every node on the walk that ends a pattern overwrites the result, so the last one found is
+  // the longest.
+  for (std::size_t depth = 1; depth <= n && t != nullptr; ++depth) {
+    const PSTree* node = PSTfindelement(t, static_cast<signed char>(p[depth - 1]));
+    if (node == nullptr) break;
+    if (node->a != nullptr) {
+      action = node->a;
+      *length = static_cast<int>(depth);
+    }
+    t = node->n;
+  }
+  return action;
+}
+
+const char* PSTmatch(const PSTree* t, const char* p, int* length) {
+  return PSTmatchn(t, p, p == nullptr ? 0 : std::strlen(p), length);
+}
+
+}  // namespace velk

@@ -1,0 +1,51 @@
+// The pattern search tree: the patterns of one table, answering "which stored pattern is the
+// longest prefix of this text, and what is its action string?".
+//
+// A character trie whose levels are binary search trees. Every node holds one character `e`;
+// the nodes of a level are ordered by `e` compared as a signed char (characters 128-255 sort
+// below 0-127), with the greater elements in `l` and the lesser ones in `r`. `n` leads to the
+// level of characters that may follow `e`; `a` is the action string of the pattern that ends at
+// this node, or null when the node is only a prefix.
+//
+// Invariants: no two nodes of a level share `e`; the character 0 is never stored, so a level
+// holds at most 255 nodes. Levels are not balanced: their shape follows insertion order.
+//
+// Ownership: nodes are allocated by PSTinsert and never freed; action strings are adopted, not
+// copied, and live as long as the tree. The module knows nothing of files, tables or what an
+// action string means.
+#ifndef VELK_PSTREE_H_
+#define VELK_PSTREE_H_
+
+#include <cstddef>
+
+namespace velk {
+
+struct PSTree {
+  signed char e;   // the element: one character of a pattern
+  PSTree* l;       // same level, elements greater than e
+  PSTree* r;       // same level, elements less than e
+  PSTree* n;       // next level: the elements that may follow e
+  const char* a;   // action string of the pattern ending here; null if none
+};
+
+/// Stores pattern `p` (zero-terminated) with action string `a` in the tree whose root pointer is
+/// `*t`, creating the root when the tree is empty. Returns 1 when `a` was attached; 0 when
+/// nothing was: null `t` or `p`, empty pattern, no memory for a node, or `p` already present
+/// (the first action stays and `a` is not kept).
+int PSTinsert(PSTree** t, const char* p, const char* a);
+
+/// Returns the action string of the longest stored pattern that is a prefix of the
+/// zero-terminated text `p`, and its length in `*length`; null and 0 when none matches (also for
+/// a null tree or text).
+const char* PSTmatch(const PSTree* t, const char* p, int* length);
+
+/// As PSTmatch, on the first `n` characters of `p` (which may hold any byte but 0, and need no
+/// terminator).
+const char* PSTmatchn(const PSTree* t, const char* p, std::size_t n, int* length);
+
+/// Returns the node of element `c` in the level whose root is `t`, or null if the level has none.
+const PSTree* PSTfindelement(const PSTree* t, signed char c);
+
+}  // namespace velk
+
+#endif  // VELK_PSTREE_H_

@@ -1,0 +1,49 @@
+// Helpers shared by the unit tests.
+#ifndef VELK_TEST_SUPPORT_H_
+#define VELK_TEST_SUPPORT_H_
+
+#include <cstdio>
+#include <string>
+
+#include "velk.h"
+
+namespace velk::testing {
+
+/// Frees a tree, and its action strings too when they were allocated by the pattern file reader.
+inline void freetree(PSTree* t, bool actions) {
+  if (t == nullptr) return;
+  freetree(t->l, actions);
+  freetree(t->r, actions);
+  freetree(t->n, actions);
+  if (actions) delete[] t->a;
+  delete t;
+}
+
+/// Empties the ten pattern tables, freeing what they held.
+inline void resettables() {
+  for (patterntree& table : pat) {
+    freetree(table.t, true);
+    table = patterntree{nullptr, 0};
+  }
+}
+
+/// A temporary file holding `text`, open for reading from its start; close it with std::fclose.
+inline std::FILE* readstream(const std::string& text) {
+  std::FILE* f = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::rewind(f);
+  return f;
+}
+
+/// Everything written to `f` (a stream from std::tmpfile) so far.
+inline std::string contents(std::FILE* f) {
+  std::fflush(f);
+  std::rewind(f);
+  std::string text;
+  for (int c = std::getc(f); c != EOF; c = std::getc(f)) text += static_cast<char>(c);
+  return text;
+}
+
+}  // namespace velk::testing
+
+#endif  // VELK_TEST_SUPPORT_H_

@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+#include "velk.h"
+
+namespace velk {
+namespace {
+
+class TranslateTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::resettables(); }
+  void TearDown() override {
+    if (infile != nullptr) std::fclose(infile);
+    if (outfile != nullptr) std::fclose(outfile);
+    infile = outfile = nullptr;
+    testing::resettables();
+  }
+
+  void open(const std::string& input) {
+    if (infile != nullptr) std::fclose(infile);
+    infile = testing::readstream(input);
+    resetinput();
+  }
+
+  static void tables(const std::string& patternfile) {
+    testing::resettables();
+    std::FILE* f = testing::readstream(patternfile);
+    parsetables(f);
+    std::fclose(f);
+  }
+
+  struct Result {
+    std::string out;
+    std::string err;
+  };
+
+  // Runs the translation loop over `input` with the tables as they are.
+  Result translate(const std::string& input) {
+    open(input);
+    if (outfile != nullptr) std::fclose(outfile);
+    outfile = std::tmpfile();
+    ::testing::internal::CaptureStderr();
+    velk();
+    Result result;
+    result.err = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(flushoutput());
+    result.out = testing::contents(outfile);
+    return result;
+  }
+};
+
+TEST_F(TranslateTest, ReadcharGivesEveryByteThenTheEndForEver) {
+  open("a\xFF\n\x01");
+  EXPECT_EQ(readchar(), 'a');
+  EXPECT_EQ(readchar(), 0xFF);
+  EXPECT_EQ(linenumber(), 1);
+  EXPECT_EQ(readchar(), '\n');
+  EXPECT_EQ(linenumber(), 2);
+  EXPECT_EQ(readchar(), 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(readchar(), -1);
+}
+
+// Text after a zero byte must never leak into the output, whatever path reads it.
+TEST_F(TranslateTest, ZeroByteEndsTheInput) {
+  open(std::string("ab\0cd\n", 6));
+  EXPECT_EQ(readchar(), 'a');
+  EXPECT_EQ(readchar(), 'b');
+  EXPECT_EQ(readchar(), -1);
+  EXPECT_EQ(readchar(), -1);
+}
+
+TEST_F(TranslateTest, GivenBackCharactersComeBackLastFirst) {
+  open("xyz");
+  EXPECT_EQ(readchar(), 'x');
+  unreadchar('x');
+  unreadchar('\n');  // a different character than the one read before
+  EXPECT_EQ(linenumber(), 0);
+  EXPECT_EQ(readchar(), '\n');
+  EXPECT_EQ(linenumber(), 1);
+  EXPECT_EQ(readchar(), 'x');
+  PUSHBACK("ab\nc");
+  EXPECT_EQ(linenumber(), 0);
+  for (char expected : std::string("ab\ncyz")) EXPECT_EQ(readchar(), expected);
+  EXPECT_EQ(readchar(), -1);
+  unreadchar(-1);  // giving back the end keeps the end
+  EXPECT_EQ(readchar(), -1);
+  EXPECT_EQ(linenumber(), 1);
+}
+
+TEST_F(TranslateTest, PushbackWorksBeforeAnythingIsRead) {
+  open("");
+  PUSHBACK(std::string(kPushbackSize, 'q'));
+  for (std::size_t i = 0; i < kPushbackSize; ++i) ASSERT_EQ(readchar(), 'q');
+  EXPECT_EQ(readchar(), -1);
+}
+
+TEST_F(TranslateTest, FullPushbackStackIsFatal) {
+  open("");
+  EXPECT_EXIT(
+      {
+        PUSHBACK(std::string(kPushbackSize, 'q'));
+        unreadchar('r');
+      },
+      ::testing::ExitedWithCode(kExitUsage), "velk: push-back file buffer full\n");
+}
+
+struct LoopCase {
+  const char* name;
+  std::string patterns;
+  std::string input;
+  std::string out;
+  std::string err;
+};
+
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
+
+class TranslateLoop : public TranslateTest, public ::testing::WithParamInterface<LoopCase> {};
+
+TEST_P(TranslateLoop, GivesTheExpectedOutputAndMessages) {
+  const LoopCase& c = GetParam();
+  tables(c.patterns);
+  const Result result = translate(c.input);
+  EXPECT_EQ(result.out, c.out);
+  EXPECT_EQ(result.err, c.err);
+}
+
+const std::string k50(50, 'k');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TranslateLoop,
+    ::testing::Values(
+        LoopCase{"EmptyInput", "\"a\" p \"b\"\n", "", "", ""},
+        LoopCase{"NoPatternsCopies", "", "ab\xE9\r\n\x01z", "ab\xE9\r\n\x01z", ""},
+        LoopCase{"LongestMatch", "\"a\" p \"1\"\n\"ab\" p \"2\"\n", "abac", "21c", ""},
+        LoopCase{"PartialMatchAtEnd", "\"abc\" p \"X\"\n", "ab", "ab", ""},
+        LoopCase{"ShorterPatternAtEnd", "\"abc\" p \"X\"\n\"a\" p \"Y\"\n", "ab", "Yb", ""},
+        LoopCase{"DropAndHighBytes", "\"\\hC3\\hA9\" p \"\\\\'e\"\n\"-\" f\n", "-caf\xC3\xA9-",
+                 "caf\\'e", ""},
+        LoopCase{"EmptyTextDeletes", "\"ab\" p\n", "xaby", "xy", ""},
+        LoopCase{"Restrictive", "@rpatterns 0\n\"a\" p \"A\"\n", "axa",
+                 "AA", "Error: illegal character 'x' near line 1\n"},
+        // The newline is already in the window when 'x' is reported.
+        LoopCase{"RestrictiveNearLine", "@rpatterns 0\n", "x\n", "",
+                 "Error: illegal character 'x' near line 2\n"
+                 "Error: illegal character '\n' near line 2\n"},
+        LoopCase{"ErrorCodeLineCountsWindow", "\"!\" e \"bang\"\n", "\n\n!a\nb", "\n\na\nb",
+                 "Error: bang near line 4\n"},
+        LoopCase{"TableSwitch",
+                 "\"<\" 1 \"[\"\n@patterns 1\n\">\" 0 \"]\"\n\"a\" p \"A\"\n", "a<a>a<a",
+                 "a[A]a[A", "Warning: mode = 1 at end of file\n"},
+        LoopCase{"SwitchToEmptyTable", "\"<\" 5\n", "a<a<", "aa<",
+                 "Warning: mode = 5 at end of file\n"},
+        LoopCase{"FiftyCharacterPattern", "\"" + k50 + "\" p \"50\"\n", k50 + k50.substr(1),
+                 "50" + k50.substr(1), ""},
+        LoopCase{"FiftyOneNeverMatches", "\"" + k50 + "k\" p \"51\"\n", k50 + "kk",
+                 k50 + "kk", ""},
+        LoopCase{"CopyComment", "\"%\" c \"\"\n\"x\" p \"X\"\n", "a%x y\nbx", "a%x y\nbX", ""},
+        LoopCase{"SkipComment", "\"%\" s \"\"\n", "a%x y\nb", "ab", ""},
+        LoopCase{"CommentAtEndGetsNewline", "\"%\" c\n", "a%x", "a%x\n", ""},
+        LoopCase{"SkippedCommentAtEnd", "\"%\" s\n", "a%x", "a", ""},
+        LoopCase{"CopyControlWord", "\"\\\\\" t\n\"2\" p \"two\"\n\"a\" p \"A\"\n",
+                 "\\alpha2 a", "\\alphatwo A", ""},
+        LoopCase{"CopyControlSymbol", "\"\\\\\" t\n\"x\" p \"X\"\n", "\\%x", "\\%X", ""},
+        LoopCase{"SkipControlWord", "\"\\\\\" T\n", "\\beta x", " x", ""},
+        LoopCase{"MatchLongerThanConstruct", "\"\\\\a1\" t\n\"1\" p \"one\"\n", "\\a1",
+                 "\\aone", ""},
+        LoopCase{"BackslashAtEnd", "\"\\\\\" t\n", "a\\", "a\\", ""},
+        LoopCase{"BackslashNewline", "\"\\\\\" t\n", "a\\\nb", "a\\\nb", ""},
+        LoopCase{"SkippedBackslashNewlineJoins", "\"\\\\\" T\n", "a\\\nb", "ab", ""},
+        LoopCase{"ControlWordAtEnd", "\"\\\\\" T\n", "x\\end", "x", ""},
+        LoopCase{"PassThroughHighBytes", "\"%\" c\n\"\\\\\" t\n\"\\hE9\" p \"e\"\n",
+                 "\xE9%\xE9\n\\\xE9\xE9", "e%\xE9\n\\\xE9" "e", ""},
+        // A pass-through code whose match does not begin its construct must still make
+        // progress: the front character is unmatched.
+        LoopCase{"PassThroughNotAtConstruct", "\"x%\" c\n\"y\" t\n", "x%ay", "x%ay", ""},
+        LoopCase{"PassThroughNotAtConstructRestrictive", "@rpatterns 0\n\"y\" s\n\"a\" p\n",
+                 "ya", "", "Error: illegal character 'y' near line 1\n"},
+        LoopCase{"ZeroByteEnds", "\"%\" c\n", std::string("a%b\0c\nd", 7), "a%b\n", ""},
+        LoopCase{"ZeroByteEndsCopying", "", std::string("ab\0\ncd", 6), "ab", ""}),
+    [](const ::testing::TestParamInfo<LoopCase>& row) { return std::string(row.param.name); });
+
+// The loop above is a fast reading of a simple algorithm; this is the simple one, word for word:
+// a 50-character window shifted and refilled one readchar at a time through a stack of ints.
+struct Reference {
+  explicit Reference(const std::string& text) : input(text) {}
+
+  int readchar() {
+    int c = -1;
+    if (!stack.empty()) {
+      c = stack.back();
+      stack.pop_back();
+    } else if (!ended && next < input.size() && input[next] != '\0') {
+      c = static_cast<unsigned char>(input[next++]);
+    } else {
+      ended = true;
+    }
+    if (c == '\n') ++line;
+    return c;
+  }
+
+  void unreadchar(int c) {
+    stack.push_back(c);
+    if (c == '\n') --line;
+  }
+
+  void passthrough(char code) {
+    const bool comment = code == 'c' || code == 's';
+    const bool copy = code == 'c' || code == 't';
+    int c = readchar();
+    if (c != (comment ? '%' : '\\')) return unreadchar(c);
+    if (comment) {
+      for (; c != '\n' && c != -1; c = readchar()) {
+        if (copy) out += static_cast<char>(c);
+      }
+      if (copy) out += '\n';
+      return;
+    }
+    if (copy) out += '\\';
+    c = readchar();
+    if (!((c | 0x20) >= 'a' && (c | 0x20) <= 'z')) {
+      if (copy && c != -1) out += static_cast<char>(c);
+      return;
+    }
+    for (; (c | 0x20) >= 'a' && (c | 0x20) <= 'z' && c != -1; c = readchar()) {
+      if (copy) out += static_cast<char>(c);
+    }
+    unreadchar(c);
+  }
+
+  void run() {
+    char ps[51] = {};
+    int len = 50;
+    int current = 0;
+    for (;;) {
+      std::memmove(ps, ps + len, static_cast<std::size_t>(50 - len));
+      for (int i = 50 - len; i < 50; ++i) {
+        const int c = readchar();
+        ps[i] = c < 0 ? '\0' : static_cast<char>(c);
+      }
+      ps[50] = '\0';
+      if (ps[0] == '\0') break;
+      const char* action = PSTmatch(pat[current].t, ps, &len);
+      auto unmatched = [&] {
+        if (pat[current].r != 0) {
+          err += "Error: illegal character '" + std::string(1, ps[0]) + "' near line " +
+                 std::to_string(line) + "\n";
+        } else {
+          out += ps[0];
+        }
+        len = 1;
+      };
+      if (len == 0) {
+        unmatched();
+        continue;
+      }
+      const char code = action[0];
+      if (code == 'p' || (code >= '0' && code <= '9')) {
+        if (code != 'p') current = code - '0';
+        out += action + 1;
+      } else if (code == 'e') {
+        err += "Error: " + std::string(action + 1) + " near line " + std::to_string(line) + "\n";
+      } else if (code != 'f') {
+        if (ps[0] != ((code == 'c' || code == 's') ? '%' : '\\')) {
+          unmatched();
+          continue;
+        }
+        for (std::size_t i = std::strlen(ps); i > 0; --i) {
+          unreadchar(static_cast<unsigned char>(ps[i - 1]));
+        }
+        len = 50;
+        passthrough(code);
+      }
+    }
+    if (current != 0) err += "Warning: mode = " + std::to_string(current) + " at end of file\n";
+  }
+
+  const std::string& input;
+  std::size_t next = 0;
+  bool ended = false;
+  std::vector<int> stack;
+  long long line = 1;
+  std::string out;
+  std::string err;
+};
+
+// Random tables and inputs over a small alphabet full of pattern starts, newlines, comment and
+// control-word characters; the larger inputs cross the boundaries of the reading buffer.
+TEST_F(TranslateTest, AgreesWithTheSimpleAlgorithm) {
+  std::mt19937 random(2024);
+  const std::string alphabet = "ab%\\\n \xE9x";
+  const std::string codes = "ppppp0123fecstT";
+  auto text = [&](std::size_t most) {
+    std::string s(random() % (most + 1), ' ');
+    for (char& c : s) c = alphabet[random() % alphabet.size()];
+    return s;
+  };
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    testing::resettables();
+    for (int table = 0; table < 4; ++table) {
+      pat[table].r = static_cast<int>(random() % 4 == 0);
+      for (std::size_t i = random() % 12; i > 0; --i) {
+        const std::string action = codes[random() % codes.size()] + text(3);
+        char* block = new char[action.size() + 1];
+        std::memcpy(block, action.c_str(), action.size() + 1);
+        if (PSTinsert(&pat[table].t, text(4).c_str(), block) == 0) delete[] block;
+      }
+    }
+    std::string input = text(round < 190 ? 300 : 700000);
+    if (round % 17 == 0) input.insert(random() % (input.size() + 1), 1, '\0');
+    Reference reference(input);
+    reference.run();
+    const Result result = translate(input);
+    ASSERT_EQ(result.out, reference.out);
+    ASSERT_EQ(result.err, reference.err);
+  }
+}
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,120 @@
+// The program's shared vocabulary: the ten pattern tables, the file names and streams, the exit
+// statuses, and the operations of the driver, the pattern file reader and the translator.
+//
+// The program runs once from start to end: the command line sets the names, the pattern file
+// fills `pat`, then the translator reads `infile` and writes `outfile`. Trees and action strings
+// built while reading the pattern file live until the process ends. A fatal error writes one
+// message and ends the process at once through `fatal`.
+#ifndef VELK_VELK_H_
+#define VELK_VELK_H_
+
+#include <cstddef>
+#include <cstdio>
+#include <string_view>
+
+#include "pstree.h"
+
+namespace velk {
+
+// Exit statuses.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitUsage = 1;     // also an unknown command, a bad table number, a full push-back stack
+inline constexpr int kExitFile = 2;      // a file cannot be opened, created, read or written
+inline constexpr int kExitMemory = 3;    // no memory for an action string
+inline constexpr int kExitInternal = 4;  // an unknown action code
+
+inline constexpr int kTables = 10;            // pattern tables 0-9
+inline constexpr std::size_t kLineSize = 512;  // characters of a pattern file line
+inline constexpr std::size_t kWindowSize = 50; // the longest text a pattern can match
+inline constexpr std::size_t kPushbackSize = 512;
+
+/// One pattern table: its tree (null while it holds no pattern) and whether it is restrictive
+/// (non-zero: unmatched characters are reported instead of copied).
+struct patterntree {
+  PSTree* t;
+  int r;
+};
+
+extern patterntree pat[kTables];
+
+extern const char* progname;     // "velk", the name in messages
+extern const char* patfilename;  // "velk.pat" unless "-p" names another
+extern int quiet;                // 0 after "-v": print the banner
+extern const char* infilename;
+extern const char* outfilename;
+extern std::FILE* infile;
+extern std::FILE* outfile;
+
+/// Writes the formatted message to standard error, flushes what the translation has written so
+/// far, and ends the process with `status`. The one way out on a fatal error, so that a test
+/// harness can replace it.
+[[noreturn]] void fatal(int status, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Command line (cmdline.cc).
+
+/// Sets `quiet`, `patfilename`, `infilename` and `outfilename` from the arguments; calls `usage`
+/// when they do not fit "[-v] [-p patfile] infile outfile".
+void processflags(int argc, char** argv);
+/// Prints the usage line and ends the process with kExitUsage.
+[[noreturn]] void usage();
+
+// Opening the files (files.cc). Each ends the process with kExitFile when it cannot.
+
+/// Opens `name` for reading, refusing a directory as a file that cannot be opened.
+std::FILE* openinputfile(const char* name);
+/// Creates or truncates `outfilename`, unless it names the same regular file as the input or the
+/// pattern file (checked in that order), which it must not destroy.
+std::FILE* createoutputfile(const char* patfile, const char* input);
+
+// Pattern file reader (patfile.cc).
+
+/// Reads the next line of the pattern file `stream` into `l` (room for kLineSize characters and a zero), without
+/// its leading blanks and line end; a comment line comes back empty. Returns 0 when reading
+/// stopped at the end of the file, else 1 (also when the line was cut at kLineSize characters).
+int readline(char* l, std::FILE* stream);
+/// Skips blanks, copies the following letters and digits to `d` and returns the position after
+/// them.
+int getword(const char* s, char* d);
+/// Skips blanks and decodes the quoted string there into `d`, returning the position after its
+/// closing quote (or the end of the text when the quote is missing). Without an opening quote,
+/// `d` is empty and the result is the position of the first non-blank character plus one.
+int getquotedstring(const char* s, char* d);
+/// Decodes the escape at the backslash `s` into `*result`; returns the offset of the escape's
+/// last character from the backslash.
+int what_escape(const char* s, char* result);
+/// Reads the pattern file to its "@end" line or its end and fills `pat`.
+void parsetables(std::FILE* patfile);
+
+// Translator (translate.cc).
+
+/// Starts reading `infile` afresh at line 1 with an empty push-back stack, and forgets what was
+/// written to `outfile` and not yet flushed.
+void resetinput();
+/// The next input character (0-255), or -1 at the end of the input. The first zero byte ends the
+/// input, as does a read error.
+int readchar();
+/// Gives `c` back so that the next readchar returns it. Giving back -1 at the end of the input
+/// changes nothing.
+void unreadchar(int c);
+/// Gives back the text `c`, so that its first character is read first.
+void PUSHBACK(std::string_view c);
+/// The line of the reading position, counted from 1.
+long long linenumber();
+/// True once reading `infile` has failed.
+bool inputfailed();
+
+/// Translates `infile` to `outfile` from the reading position to the end of the input.
+void velk();
+/// Copy or drop a "%" comment with its line end; copy or drop a control word or control symbol.
+/// Anything else at the reading position is left alone.
+void copycomment();
+void skipcomment();
+void copytexcommand();
+void skiptexcommand();
+
+/// Writes out what the translation has buffered; false if any write to `outfile` has failed.
+bool flushoutput();
+
+}  // namespace velk
+
+#endif  // VELK_VELK_H_
