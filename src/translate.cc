@@ -114,19 +114,27 @@ void write(int c) {
 
 // The first character of every pattern of each table, so that most positions need no tree
 // search. Derived from the trees when the translation starts.
-std::array<std::array<const PSTree*, 256>, kTables> firstlevel;
+using FirstLevel = std::array<const PSTree*, 256>;
+std::array<FirstLevel, kTables> firstlevel;
 
 void indexfirstlevels() {
-  for (int table = 0; table < kTables; ++table) {
-    for (int c = 0; c < 256; ++c) {
+  for (std::size_t table = 0; table < firstlevel.size(); ++table) {
+    for (std::size_t c = 0; c < 256; ++c) {
       firstlevel[table][c] = PSTfindelement(pat[table].t, static_cast<signed char>(c));
     }
   }
 }
 
+const FirstLevel& firstlevelof(int table) { return firstlevel[static_cast<std::size_t>(table)]; }
+
+// The first-level node of `table` for the character `c`; null if no pattern begins with it.
+const PSTree* firstnode(int table, char c) {
+  return firstlevelof(table)[static_cast<unsigned char>(c)];
+}
+
 // PSTmatch over the window, starting from the first level's index.
 const char* longestmatch(int table, const char* window, std::size_t length, int* len) {
-  const PSTree* first = firstlevel[table][static_cast<unsigned char>(window[0])];
+  const PSTree* first = firstnode(table, window[0]);
   *len = 0;
   if (first == nullptr) return nullptr;
   int deeper = 0;
@@ -141,7 +149,7 @@ const char* longestmatch(int table, const char* window, std::size_t length, int*
 
 // Bytes from `start` that no pattern of `table` begins with, up to the end of the buffer.
 std::size_t unmatchedrun(int table, std::size_t start) {
-  const auto& first = firstlevel[table];
+  const FirstLevel& first = firstlevelof(table);
   std::size_t i = start;
   while (i < in.end && first[static_cast<unsigned char>(in.data[i])] == nullptr) ++i;
   return i - start;
@@ -259,7 +267,7 @@ void velk() {
 
     // Runs of characters that begin no pattern are copied at once, as the single steps that
     // would copy them one by one.
-    if (pat[current].r == 0 && firstlevel[current][static_cast<unsigned char>(*window)] == nullptr) {
+    if (pat[current].r == 0 && firstnode(current, *window) == nullptr) {
       const std::size_t run = unmatchedrun(current, start);
       write(window, run);
       start += run;

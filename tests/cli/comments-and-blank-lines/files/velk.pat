@@ -1,0 +1,6 @@
+% a comment
+
+   	
+   % indented comment
+"a" p "A"
+% last

@@ -1,0 +1,3 @@
+@patterns 0
+"a" p "A"
+@end

@@ -1,0 +1,3 @@
+"a" p "A"
+@end of tables
+"n" p "N"

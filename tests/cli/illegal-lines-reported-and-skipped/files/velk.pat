@@ -1,0 +1,5 @@
+x = y
+"a" p "A"
+  trailing  
+é
+"n" p "N"

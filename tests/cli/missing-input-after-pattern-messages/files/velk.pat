@@ -1,0 +1,2 @@
+bad line
+"a" p "A"

@@ -1,0 +1,7 @@
+"%" c ""
+"x" p "X"
+@patterns 1
+"%" s
+"<" 0
+@patterns 0
+">" 1

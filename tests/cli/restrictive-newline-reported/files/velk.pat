@@ -1,0 +1,1 @@
+@rpatterns 0

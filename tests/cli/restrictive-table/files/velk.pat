@@ -1,0 +1,3 @@
+@rpatterns 0
+"a" p "A"
+"\n" p "\n"

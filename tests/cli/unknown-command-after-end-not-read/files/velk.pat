@@ -1,0 +1,4 @@
+"a" p "A"
+@end
+@bogus
+bad line

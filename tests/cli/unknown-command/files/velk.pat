@@ -1,0 +1,2 @@
+"a" p "A"
+@Patterns 1
