@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "ascii.h"
+#include "tableindex.h"
 #include "velk.h"
 
 namespace velk {
@@ -44,8 +45,18 @@ Output out;
 
 // Newlines among the bytes [from, to) of the input buffer.
 long long newlines(std::size_t from, std::size_t to) {
-  return std::count(in.data.begin() + static_cast<std::ptrdiff_t>(from),
-                    in.data.begin() + static_cast<std::ptrdiff_t>(to), '\n');
+  const char* p = in.data.data();
+  long long count = 0;
+  for (std::size_t i = from; i < to; ++i) count += p[i] == '\n';  // a loop the compiler vectorises
+  return count;
+}
+
+// Reads on to position `to` of the buffer, as that many readchar calls would.
+void readto(std::size_t to) {
+  if (to > in.pos) {
+    in.last -= std::min(in.last, to - in.pos);
+    in.pos = to;
+  }
 }
 
 // Moves the bytes that may still be read or given back to the front of the buffer and reads the
@@ -78,14 +89,20 @@ std::size_t refill() {
 
 // Makes the window hold the 50 characters from `start` (fewer at the end of the input), reading
 // them as readchar would, and returns its length. `start` follows the bytes when they move.
-std::size_t fillwindow(std::size_t& start) {
+// While the window lies within the bytes read and nothing waits on the push-back stack, the
+// reading position is not moved: it is brought to the window's end only when something needs it
+// (a message's line number, a pass-through operation, reading more).
+std::size_t fillwindowslow(std::size_t& start) {
+  readto(start);
   while (in.end - start < kWindowSize && !in.ended) start -= refill();
-  const std::size_t windowend = std::min(start + kWindowSize, in.end);
-  if (windowend > in.pos) {
-    in.last -= std::min(in.last, windowend - in.pos);
-    in.pos = windowend;
-  }
-  return windowend - start;
+  const std::size_t length = std::min(kWindowSize, in.end - start);
+  readto(start + length);
+  return length;
+}
+
+inline std::size_t fillwindow(std::size_t& start) {
+  if (in.end - start >= kWindowSize && in.last == 0) return kWindowSize;
+  return fillwindowslow(start);
 }
 
 void flushbuffer() {
@@ -112,51 +129,69 @@ void write(int c) {
   out.data[out.used++] = static_cast<char>(c);
 }
 
-// The first character of every pattern of each table, so that most positions need no tree
-// search. Derived from the trees when the translation starts.
-using FirstLevel = std::array<const PSTree*, 256>;
-std::array<FirstLevel, kTables> firstlevel;
+// Writes a text of the index, whose kTextSlack bytes past its end may be read: a short text
+// goes in one fixed-size move.
+void writetext(const char* text, std::size_t length) {
+  if (length > kTextSlack || out.data.size() - out.used < kTextSlack) return write(text, length);
+  std::memcpy(out.data.data() + out.used, text, kTextSlack);
+  out.used += length;
+}
 
-void indexfirstlevels() {
-  for (std::size_t table = 0; table < firstlevel.size(); ++table) {
-    for (std::size_t c = 0; c < 256; ++c) {
-      firstlevel[table][c] = PSTfindelement(pat[table].t, static_cast<signed char>(c));
-    }
+std::array<tableindex, kTables> indexes{};
+
+const tableindex& indexof(int table) { return indexes[static_cast<std::size_t>(table)]; }
+
+// Writes the fixed texts of the characters from `i` on, as long as they have one and the output
+// buffer surely has room; returns where it stopped.
+std::size_t textrun(const tableindex& index, std::size_t i) {
+  const auto* p = reinterpret_cast<const unsigned char*>(in.data.data());
+  const std::size_t stop = std::min(in.end, i + (out.data.size() - out.used) / kTextSlack);
+  char* o = out.data.data() + out.used;
+  for (; i < stop && index.type[p[i]] == kText; ++i) {
+    const simplestep& step = index.step[p[i]];
+    std::memcpy(o, index.texts + step.textstart, kTextSlack);
+    o += step.textlength;
   }
+  out.used = static_cast<std::size_t>(o - out.data.data());
+  if (i == stop && out.data.size() - out.used < kTextSlack) flushbuffer();
+  return i;
 }
 
-const FirstLevel& firstlevelof(int table) { return firstlevel[static_cast<std::size_t>(table)]; }
-
-// The first-level node of `table` for the character `c`; null if no pattern begins with it.
-const PSTree* firstnode(int table, char c) {
-  return firstlevelof(table)[static_cast<unsigned char>(c)];
+// For a table whose fixed texts are all one character: writes the characters from `i` on
+// through the table's byte map, up to one that needs a search, the end of the buffer, or a full
+// output buffer; returns where it stopped.
+std::size_t maprun(const tableindex& index, std::size_t i) {
+  if (out.used == out.data.size()) flushbuffer();
+  const auto* p = reinterpret_cast<const unsigned char*>(in.data.data());
+  const std::size_t stop = std::min(in.end, i + (out.data.size() - out.used));
+  char* o = out.data.data() + out.used;
+  for (; i < stop && index.type[p[i]] != kSearch; ++i) *o++ = index.map[p[i]];
+  out.used = static_cast<std::size_t>(o - out.data.data());
+  return i;
 }
 
-// PSTmatch over the window, starting from the first level's index.
-const char* longestmatch(int table, const char* window, std::size_t length, int* len) {
-  const PSTree* first = firstnode(table, window[0]);
-  *len = 0;
-  if (first == nullptr) return nullptr;
-  int deeper = 0;
-  const char* action = PSTmatchn(first->n, window + 1, length - 1, &deeper);
-  if (action != nullptr) {
-    *len = deeper + 1;
-    return action;
-  }
-  if (first->a != nullptr) *len = 1;
-  return first->a;
-}
-
-// Bytes from `start` that no pattern of `table` begins with, up to the end of the buffer.
-std::size_t unmatchedrun(int table, std::size_t start) {
-  const FirstLevel& first = firstlevelof(table);
+// Translates the characters from `start` whose translation is a fixed text, up to the first one
+// that needs a search or the end of the buffer; returns how many there were. Each would have
+// been one step of the loop, with its one-character match or no match at all. Copied characters
+// go out a block at a time, the others a fixed text at a time.
+std::size_t simplerun(const tableindex& index, std::size_t start) {
+  const auto* p = reinterpret_cast<const unsigned char*>(in.data.data());
+  if (index.bytemap) return maprun(index, start) - start;
   std::size_t i = start;
-  while (i < in.end && first[static_cast<unsigned char>(in.data[i])] == nullptr) ++i;
+  while (i < in.end) {
+    std::size_t copied = i;
+    while (copied < in.end && index.type[p[copied]] == kCopy) ++copied;
+    write(in.data.data() + i, copied - i);
+    i = textrun(index, copied);
+    if (i < in.end && index.type[p[i]] == kSearch) break;
+  }
   return i - start;
 }
 
-void unmatched(int table, int c) {
+// The character `c` at the front of the window that ends at `windowend` matched nothing.
+void unmatched(int table, int c, std::size_t windowend) {
   if (pat[table].r != 0) {
+    readto(windowend);
     std::fprintf(stderr, "Error: illegal character '%c' near line %lld\n", c, linenumber());
   } else {
     write(c);
@@ -256,65 +291,67 @@ long long linenumber() {
 
 bool inputfailed() { return in.failed; }
 
-void velk() {
-  indexfirstlevels();
+// Built twice, with and without the popcnt instruction (the match counts bits once per
+// character); the loader picks the one the processor has.
+__attribute__((target_clones("popcnt", "default"))) void velk() {
+  for (int table = 0; table < kTables; ++table) {
+    buildtableindex(pat[table], &indexes[static_cast<std::size_t>(table)]);
+  }
   int current = 0;
   std::size_t start = in.pos;  // the window's front; the reading position is its end
   for (;;) {
     const std::size_t length = fillwindow(start);
     if (length == 0) break;  // the end of the input
     const char* window = in.data.data() + start;
-
-    // Runs of characters that begin no pattern are copied at once, as the single steps that
-    // would copy them one by one.
-    if (pat[current].r == 0 && firstnode(current, *window) == nullptr) {
-      const std::size_t run = unmatchedrun(current, start);
-      write(window, run);
-      start += run;
+    const tableindex& index = indexof(current);
+    const int front = static_cast<unsigned char>(*window);
+    if (index.type[static_cast<std::size_t>(front)] != kSearch) {
+      start += simplerun(index, start);
       continue;
     }
 
-    int len = 0;
-    const char* action = longestmatch(current, window, length, &len);
-    const int front = static_cast<unsigned char>(*window);
-    if (len == 0) {
-      unmatched(current, front);
+    std::size_t len = 0;
+    const indexnode* match = indexmatch(index, window, length, &len);
+    if (match == nullptr) {
+      unmatched(current, front, start + length);
       start += 1;
       continue;
     }
-    const char code = action[0];
-    const char* text = action + 1;
-    switch (code) {
+    const char* text = index.texts + match->textstart;
+    switch (match->code) {
       case 'p':
-        write(text, std::strlen(text));
+        writetext(text, match->textlength);
         break;
       case '0': case '1': case '2': case '3': case '4':
       case '5': case '6': case '7': case '8': case '9':
-        current = code - '0';
-        write(text, std::strlen(text));
+        current = match->code - '0';
+        writetext(text, match->textlength);
         break;
       case 'f':
         break;
       case 'e':
-        std::fprintf(stderr, "Error: %s near line %lld\n", text, linenumber());
+        readto(start + length);
+        std::fprintf(stderr, "Error: %.*s near line %lld\n", static_cast<int>(match->textlength),
+                     text, linenumber());
         break;
       case 'c': case 's': case 't': case 'T':
         // The pass-through operations read the construct themselves from its first character,
         // so the whole window goes back. A match that does not begin with the construct would
         // consume nothing and recur for ever: its front character counts as unmatched instead.
-        if (front != passthroughstart(code)) {
-          unmatched(current, front);
+        if (front != passthroughstart(match->code)) {
+          unmatched(current, front, start + length);
           len = 1;
           break;
         }
+        readto(start + length);
         PUSHBACK(std::string_view(window, length));
-        passthrough(code);
+        passthrough(match->code);
         start = in.pos;
         continue;
       default:
         fatal(kExitInternal, "Internal error: unknown action\n");
     }
-    start += static_cast<std::size_t>(len);
+    start += len;
   }
   if (current != 0) std::fprintf(stderr, "Warning: mode = %d at end of file\n", current);
 }

@@ -305,7 +305,11 @@ TEST_F(TranslateTest, AgreesWithTheSimpleAlgorithm) {
     for (int table = 0; table < 4; ++table) {
       pat[table].r = static_cast<int>(random() % 4 == 0);
       for (std::size_t i = random() % 12; i > 0; --i) {
-        const std::string action = codes[random() % codes.size()] + text(3);
+        // Some tables write one character per pattern, so that their fixed texts form a byte map.
+        const std::size_t most = round % 5 == 0 ? 1 : (random() % 4 == 0 ? 24 : 3);
+        std::string action = text(most);
+        if (round % 5 == 0) action.resize(1, 'y');
+        action.insert(action.begin(), codes[random() % codes.size()]);
         char* block = new char[action.size() + 1];
         std::memcpy(block, action.c_str(), action.size() + 1);
         if (PSTinsert(&pat[table].t, text(4).c_str(), block) == 0) delete[] block;

@@ -1,0 +1,145 @@
+// Tested by tableindex_test.cc.
+#include "tableindex.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace velk {
+namespace {
+
+// An array that grows by doubling, for plain records; running out of memory is fatal. Its
+// blocks are never freed except when outgrown.
+template <typename T>
+struct growarray {
+  T* data = nullptr;
+  std::size_t size = 0;
+  std::size_t capacity = 0;
+
+  void reserve(std::size_t wanted) {
+    if (wanted <= capacity) return;
+    std::size_t grown = capacity == 0 ? 256 : capacity * 2;
+    while (grown < wanted) grown *= 2;
+    T* bigger = new (std::nothrow) T[grown];
+    if (bigger == nullptr) fatal(kExitMemory, "Error: cannot allocate\n");
+    if (size > 0) std::memcpy(bigger, data, size * sizeof(T));
+    delete[] data;
+    data = bigger;
+    capacity = grown;
+  }
+
+  // Appends `count` zero elements and returns the position of the first.
+  std::size_t grow(std::size_t count) {
+    reserve(size + count);
+    std::memset(static_cast<void*>(data + size), 0, count * sizeof(T));
+    size += count;
+    return size - count;
+  }
+
+  void push(const T& value) {
+    const std::size_t at = grow(1);  // before reading `data`, which growing may move
+    data[at] = value;
+  }
+};
+
+// The nodes of the level rooted at `level`, in no particular order. A level holds at most 255
+// nodes, one per non-zero character, so fixed arrays suffice.
+std::size_t levelnodes(const PSTree* level, std::array<const PSTree*, 256>& found) {
+  std::array<const PSTree*, 256> pending;
+  std::size_t waiting = 0;
+  std::size_t count = 0;
+  if (level != nullptr) pending[waiting++] = level;
+  while (waiting > 0) {
+    const PSTree* node = pending[--waiting];
+    found[count++] = node;
+    if (node->l != nullptr) pending[waiting++] = node->l;
+    if (node->r != nullptr) pending[waiting++] = node->r;
+  }
+  return count;
+}
+
+struct builder {
+  growarray<indexnode> nodes;
+  growarray<const PSTree*> levels;  // for each node, the tree level of its children
+  growarray<char> texts;
+
+  void addnode(const PSTree* from) {
+    indexnode node{};
+    if (from->a != nullptr) {
+      node.ends = true;
+      node.code = from->a[0];
+      // An empty action string has no text after its (missing) code.
+      if (node.code != '\0') {
+        const char* text = from->a + 1;
+        const std::size_t length = std::strlen(text);
+        node.textlength = static_cast<std::uint16_t>(length);
+        node.textstart = static_cast<std::uint32_t>(texts.grow(length));
+        std::memcpy(texts.data + node.textstart, text, length);
+      }
+    }
+    nodes.push(node);
+    levels.push(from->n);
+  }
+
+  // Numbers the children of node `k`, in the order of their characters, after all the nodes
+  // numbered so far.
+  void addchildren(std::size_t k) {
+    std::array<const PSTree*, 256> children;
+    const std::size_t count = levelnodes(levels.data[k], children);
+    std::sort(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(count),
+              [](const PSTree* a, const PSTree* b) {
+                return static_cast<unsigned char>(a->e) < static_cast<unsigned char>(b->e);
+              });
+    indexnode& node = nodes.data[k];
+    node.firstchild = static_cast<std::uint32_t>(nodes.size);
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto c = static_cast<unsigned char>(children[i]->e);
+      node.children[c >> 6] |= std::uint64_t{1} << (c & 63);
+    }
+    for (std::size_t w = 1; w < 4; ++w) {
+      node.before[w] = static_cast<std::uint8_t>(node.before[w - 1] +
+                                                 std::popcount(node.children[w - 1]));
+    }
+    // `node` may move as nodes are added: it is not used past here.
+    for (std::size_t i = 0; i < count; ++i) addnode(children[i]);
+  }
+};
+
+}  // namespace
+
+void buildtableindex(const patterntree& table, tableindex* index) {
+  delete[] index->nodes;
+  delete[] index->texts;
+  builder b;
+  b.texts.grow(256);
+  for (std::size_t c = 0; c < 256; ++c) b.texts.data[c] = static_cast<char>(c);
+  b.nodes.push(indexnode{});
+  b.levels.push(table.t);
+  // Breadth first: the node array is its own queue.
+  for (std::size_t k = 0; k < b.nodes.size; ++k) b.addchildren(k);
+  b.texts.grow(kTextSlack);
+  delete[] b.levels.data;
+  index->nodes = b.nodes.data;
+  index->texts = b.texts.data;
+
+  index->bytemap = true;
+  for (std::size_t c = 0; c < 256; ++c) {
+    const std::uint32_t child = indexchild(index->nodes[0], static_cast<unsigned char>(c));
+    if (child == 0) {
+      index->type[c] = table.r == 0 ? kCopy : kSearch;
+      index->step[c] = simplestep{static_cast<std::uint32_t>(c), 1};
+      continue;
+    }
+    const indexnode& node = index->nodes[child];
+    const bool leaf = node.children == std::array<std::uint64_t, 4>{};
+    const std::uint32_t length = node.code == 'p' ? node.textlength : 0;
+    const bool fixed = leaf && node.ends && (node.code == 'p' || node.code == 'f') &&
+                       length <= kTextSlack;
+    index->type[c] = fixed ? kText : kSearch;
+    index->step[c] = simplestep{node.textstart, length};
+    if (fixed && length != 1) index->bytemap = false;
+  }
+  for (std::size_t c = 0; c < 256; ++c) index->map[c] = index->texts[index->step[c].textstart];
+}
+
+}  // namespace velk

@@ -1,0 +1,99 @@
+// A pattern table compiled for the translation loop. Derived from the table's tree once the
+// pattern file has been read (the tree stays the one source of truth), it finds exactly the
+// matches PSTmatch finds, with a bit test and a count per character instead of a walk down each
+// level's binary tree:
+//   - every tree node becomes an `indexnode`, numbered in breadth-first order, node 0 being the
+//     root (the level of first characters); a child's number is never 0, so 0 means none;
+//   - the children of a node are numbered one after another in the order of their characters,
+//     so a 256-bit set of the characters that have one, with a count per 64-bit word, gives the
+//     number of any of them; a node is 48 bytes, so the nodes of a small table stay in the
+//     first-level cache;
+//   - replacement texts are copied into `texts`, after the 256 bytes 0-255 themselves (so a
+//     copied character is a one-byte text too) and followed by kTextSlack spare bytes, so that a
+//     short text may be copied with one fixed-size move;
+//   - `type` tells, for each first character, whether its translation is one fixed text whatever
+//     follows: no pattern begins with it in a table that is not restrictive (copied), or exactly
+//     one pattern of one character begins with it, with code "f" or code "p" and a text of at
+//     most kTextSlack characters; `step` holds that text. Runs of such characters need no
+//     window and no search.
+// Memory is allocated once per table and never freed, like the trees.
+#ifndef VELK_TABLEINDEX_H_
+#define VELK_TABLEINDEX_H_
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+#include "velk.h"
+
+namespace velk {
+
+inline constexpr std::size_t kTextSlack = 16;
+
+struct indexnode {
+  std::array<std::uint64_t, 4> children;  // bit c of the set: a child for character c
+  std::uint32_t firstchild;               // the number of the child with the lowest character
+  std::array<std::uint8_t, 4> before;     // children for the characters of the words before
+  std::uint32_t textstart;                // the replacement text in `texts`
+  std::uint16_t textlength;
+  char code;  // the action code of the pattern ending here
+  bool ends;  // a pattern ends here (its code may be 0: an empty action string)
+};
+
+// What a table does with a character at the front of the window, when that alone decides it.
+enum steptype : std::uint8_t {
+  kSearch = 0,  // it needs the window and a search
+  kCopy = 1,    // no pattern begins with it and the table is not restrictive: it is copied
+  kText = 2,    // its one-character pattern ("p" or "f") and nothing longer: a fixed text
+};
+
+struct simplestep {
+  std::uint32_t textstart;  // in `texts`; a copied character is its own text
+  std::uint32_t textlength;
+};
+
+struct tableindex {
+  const indexnode* nodes;
+  const char* texts;
+  std::array<steptype, 256> type;
+  std::array<simplestep, 256> step;  // for kCopy and kText
+  bool bytemap;                      // every kText step writes exactly one character...
+  std::array<char, 256> map;         // ...which is this one (for kCopy, the character itself)
+};
+
+/// Compiles `table` into `index`, releasing what `index` held before (all null at first). Ends
+/// the process with kExitMemory when there is no memory for it.
+void buildtableindex(const patterntree& table, tableindex* index);
+
+/// The number of the child of `node` for character `c`, or 0 when there is none.
+inline std::uint32_t indexchild(const indexnode& node, unsigned char c) {
+  const std::uint64_t word = node.children[c >> 6];
+  const std::uint64_t bit = std::uint64_t{1} << (c & 63);
+  if ((word & bit) == 0) return 0;
+  return node.firstchild + node.before[c >> 6] +
+         static_cast<std::uint32_t>(std::popcount(word & (bit - 1)));
+}
+
+/// The node of the longest pattern that the `n` characters at `p` begin with, and its length in
+/// `*length`; null and 0 when none does.
+inline const indexnode* indexmatch(const tableindex& index, const char* p, std::size_t n,
+                                   std::size_t* length) {
+  const indexnode* found = nullptr;
+  *length = 0;
+  const indexnode* node = index.nodes;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint32_t child = indexchild(*node, static_cast<unsigned char>(p[i]));
+    if (child == 0) break;
+    node = index.nodes + child;
+    if (node->ends) {
+      found = node;
+      *length = i + 1;
+    }
+  }
+  return found;
+}
+
+}  // namespace velk
+
+#endif  // VELK_TABLEINDEX_H_

@@ -1,0 +1,119 @@
+#include "tableindex.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace velk {
+namespace {
+
+class tableindexTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    testing::freetree(table.t, false);
+    delete[] index.nodes;
+    delete[] index.texts;
+  }
+
+  // The index must find what the tree finds, for every text: same length, same code and text.
+  void expectsamematches(const std::vector<std::string>& texts) {
+    buildtableindex(table, &index);
+    for (const std::string& text : texts) {
+      SCOPED_TRACE(text);
+      int treelength = 0;
+      const char* action = PSTmatch(table.t, text.substr(0, kWindowSize).c_str(), &treelength);
+      std::size_t length = 99;
+      const indexnode* node = indexmatch(index, text.data(), std::min(text.size(), kWindowSize),
+                                         &length);
+      ASSERT_EQ(static_cast<int>(length), treelength);
+      ASSERT_EQ(node == nullptr, action == nullptr);
+      if (node == nullptr) continue;
+      ASSERT_EQ(node->code, action[0]);
+      if (action[0] != '\0') {
+        ASSERT_EQ(std::string(index.texts + node->textstart, node->textlength),
+                  std::string(action + 1));
+      }
+    }
+  }
+
+  patterntree table{nullptr, 0};
+  tableindex index{};
+};
+
+// Random patterns over alphabets small and large (every byte 1-255), so that nodes have few
+// and many children in every 64-bit word of their sets, against PSTmatch on the same tree.
+TEST_F(tableindexTest, FindsWhatTheTreeFinds) {
+  std::mt19937 random(7);
+  for (const std::size_t alphabet : {3u, 12u, 255u}) {
+    SCOPED_TRACE(alphabet);
+    TearDown();
+    table = patterntree{nullptr, 0};
+    index = tableindex{};
+    std::vector<std::string> strings(400);  // owns the action strings
+    auto text = [&](std::size_t most) {
+      std::string s(random() % (most + 1), ' ');
+      for (char& c : s) c = static_cast<char>(1 + random() % alphabet);
+      return s;
+    };
+    for (std::size_t i = 0; i < strings.size(); ++i) {
+      const char code = "pfe0c\0"[random() % 6];
+      strings[i] = code == '\0' ? std::string() : code + text(20);  // "": an empty action string
+      PSTinsert(&table.t, text(alphabet == 3 ? 8 : 3).c_str(), strings[i].c_str());
+    }
+    std::vector<std::string> probes;
+    for (int i = 0; i < 2000; ++i) probes.push_back(text(60));
+    expectsamematches(probes);
+  }
+}
+
+// Every byte as a one-character pattern, inserted in ascending order: each level of the tree
+// is a chain, the slowest shape to search; all of them become one-step translations.
+TEST_F(tableindexTest, ChainLevelBecomesSimpleSteps) {
+  std::vector<std::string> strings(256);
+  std::vector<std::string> probes;
+  for (int c = 1; c < 256; ++c) {
+    strings[static_cast<std::size_t>(c)] = "p<" + std::string(1, static_cast<char>(c)) + ">";
+    PSTinsert(&table.t, std::string(1, static_cast<char>(c)).c_str(),
+              strings[static_cast<std::size_t>(c)].c_str());
+    probes.push_back(std::string(1, static_cast<char>(c)) + "x");
+  }
+  expectsamematches(probes);
+  for (std::size_t c = 1; c < 256; ++c) {
+    EXPECT_EQ(index.type[c], kText);
+    EXPECT_EQ(index.step[c].textlength, 3u);
+  }
+  EXPECT_FALSE(index.bytemap);
+}
+
+TEST_F(tableindexTest, SimpleStepsOnlyWhereTheTranslationIsFixed) {
+  const std::string longtext = "p" + std::string(kTextSlack + 1, 'L');
+  PSTinsert(&table.t, "a", "pA");     // one character, nothing longer: simple
+  PSTinsert(&table.t, "b", "pB");
+  PSTinsert(&table.t, "bc", "pBC");  // "b" may begin a longer match: not simple
+  PSTinsert(&table.t, "d", "f");      // dropped: simple, no text
+  PSTinsert(&table.t, "e", "eE");     // a message needs the line: not simple
+  PSTinsert(&table.t, "g", "1G");     // a switch: not simple
+  PSTinsert(&table.t, "h", longtext.c_str());
+  buildtableindex(table, &index);
+  auto simple = [&](char c) { return index.type[static_cast<unsigned char>(c)] != kSearch; };
+  EXPECT_TRUE(simple('a'));
+  EXPECT_FALSE(simple('b'));
+  EXPECT_TRUE(simple('d'));
+  EXPECT_EQ(index.step['d'].textlength, 0u);
+  EXPECT_FALSE(simple('e'));
+  EXPECT_FALSE(simple('g'));
+  EXPECT_FALSE(simple('h'));
+  EXPECT_EQ(index.type['z'], kCopy);
+  table.r = 1;
+  buildtableindex(table, &index);
+  EXPECT_FALSE(simple('z'));  // reported in a restrictive table
+  EXPECT_TRUE(simple('a'));
+  EXPECT_FALSE(index.bytemap);  // "d" writes nothing
+}
+
+}  // namespace
+}  // namespace velk
