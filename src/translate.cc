@@ -7,6 +7,7 @@
 // lazily, only when a message needs one.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -43,11 +44,23 @@ struct Output {
 Input in;
 Output out;
 
-// Newlines among the bytes [from, to) of the input buffer.
+// Newlines among the bytes [from, to) of the input buffer. Every byte read is counted once as
+// the buffer moves on, so they are counted eight at a time: a newline is a zero byte of the word
+// xor 0x0A0A..., and the zero bytes' high bits, moved down and summed by a multiply, count them.
 long long newlines(std::size_t from, std::size_t to) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
   const char* p = in.data.data();
   long long count = 0;
-  for (std::size_t i = from; i < to; ++i) count += p[i] == '\n';  // a loop the compiler vectorises
+  std::size_t i = from;
+  for (; i + 8 <= to; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    const std::uint64_t x = word ^ (kOnes * '\n');
+    const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x) & ~kLow7;
+    count += static_cast<long long>(((zero >> 7) * kOnes) >> 56);
+  }
+  for (; i < to; ++i) count += p[i] == '\n';
   return count;
 }
 
@@ -170,6 +183,20 @@ std::size_t maprun(const tableindex& index, std::size_t i) {
   return i;
 }
 
+// The end of the run of copied characters from `i`. Eight types are tested at a time: their
+// bitwise and is kCopy only when all eight are kCopy (kCopy = 1, kText = 2, kSearch = 0).
+std::size_t copyrun(const tableindex& index, std::size_t i) {
+  const auto* p = reinterpret_cast<const unsigned char*>(in.data.data());
+  const steptype* type = index.type.data();
+  for (; i + 8 <= in.end; i += 8) {
+    const unsigned all = type[p[i]] & type[p[i + 1]] & type[p[i + 2]] & type[p[i + 3]] &
+                         type[p[i + 4]] & type[p[i + 5]] & type[p[i + 6]] & type[p[i + 7]];
+    if (all != kCopy) break;
+  }
+  while (i < in.end && type[p[i]] == kCopy) ++i;
+  return i;
+}
+
 // Translates the characters from `start` whose translation is a fixed text, up to the first one
 // that needs a search or the end of the buffer; returns how many there were. Each would have
 // been one step of the loop, with its one-character match or no match at all. Copied characters
@@ -179,8 +206,7 @@ std::size_t simplerun(const tableindex& index, std::size_t start) {
   if (index.bytemap) return maprun(index, start) - start;
   std::size_t i = start;
   while (i < in.end) {
-    std::size_t copied = i;
-    while (copied < in.end && index.type[p[copied]] == kCopy) ++copied;
+    const std::size_t copied = copyrun(index, i);
     write(in.data.data() + i, copied - i);
     i = textrun(index, copied);
     if (i < in.end && index.type[p[i]] == kSearch) break;
