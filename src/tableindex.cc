@@ -97,8 +97,8 @@ struct builder {
       node.children[c >> 6] |= std::uint64_t{1} << (c & 63);
     }
     for (std::size_t w = 1; w < 4; ++w) {
-      node.before[w] = static_cast<std::uint8_t>(node.before[w - 1] +
-                                                 std::popcount(node.children[w - 1]));
+      node.before[w] =
+          static_cast<std::uint8_t>(node.before[w - 1] + std::popcount(node.children[w - 1]));
     }
     // `node` may move as nodes are added: it is not used past here.
     for (std::size_t i = 0; i < count; ++i) addnode(children[i]);
@@ -125,6 +125,7 @@ void buildtableindex(const patterntree& table, tableindex* index) {
   index->bytemap = true;
   for (std::size_t c = 0; c < 256; ++c) {
     const std::uint32_t child = indexchild(index->nodes[0], static_cast<unsigned char>(c));
+    index->first[c] = child;
     if (child == 0) {
       index->type[c] = table.r == 0 ? kCopy : kSearch;
       index->step[c] = simplestep{static_cast<std::uint32_t>(c), 1};
@@ -133,13 +134,26 @@ void buildtableindex(const patterntree& table, tableindex* index) {
     const indexnode& node = index->nodes[child];
     const bool leaf = node.children == std::array<std::uint64_t, 4>{};
     const std::uint32_t length = node.code == 'p' ? node.textlength : 0;
-    const bool fixed = leaf && node.ends && (node.code == 'p' || node.code == 'f') &&
-                       length <= kTextSlack;
+    const bool fixed =
+        leaf && node.ends && (node.code == 'p' || node.code == 'f') && length <= kTextSlack;
     index->type[c] = fixed ? kText : kSearch;
     index->step[c] = simplestep{node.textstart, length};
     if (fixed && length != 1) index->bytemap = false;
   }
   for (std::size_t c = 0; c < 256; ++c) index->map[c] = index->texts[index->step[c].textstart];
+  index->asciistopcount = 0;
+  index->highstops = false;
+  for (std::size_t c = 0; c < 256; ++c) {
+    if (index->type[c] == kCopy) continue;
+    if (c >= 128) {
+      index->highstops = true;
+    } else if (index->asciistopcount >= 0 && index->asciistopcount < kFewStops) {
+      index->asciistops[static_cast<std::size_t>(index->asciistopcount++)] =
+          static_cast<unsigned char>(c);
+    } else {
+      index->asciistopcount = -1;
+    }
+  }
 }
 
 }  // namespace velk

@@ -56,11 +56,20 @@ struct simplestep {
 struct tableindex {
   const indexnode* nodes;
   const char* texts;
+  std::array<std::uint32_t, 256> first;  // the root's children, looked up directly
   std::array<steptype, 256> type;
   std::array<simplestep, 256> step;  // for kCopy and kText
   bool bytemap;                      // every kText step writes exactly one character...
   std::array<char, 256> map;         // ...which is this one (for kCopy, the character itself)
+  // For finding the end of a run of copied characters many at a time: the ASCII characters that
+  // are not copied (when there are at most kFewStops of them), and whether any character
+  // 128-255 is not copied.
+  std::array<unsigned char, 8> asciistops;
+  int asciistopcount;  // -1: too many for that
+  bool highstops;
 };
+
+inline constexpr int kFewStops = 8;
 
 /// Compiles `table` into `index`, releasing what `index` held before (all null at first). Ends
 /// the process with kExitMemory when there is no memory for it.
@@ -81,8 +90,15 @@ inline const indexnode* indexmatch(const tableindex& index, const char* p, std::
                                    std::size_t* length) {
   const indexnode* found = nullptr;
   *length = 0;
-  const indexnode* node = index.nodes;
-  for (std::size_t i = 0; i < n; ++i) {
+  if (n == 0) return nullptr;
+  const std::uint32_t first = index.first[static_cast<unsigned char>(p[0])];
+  if (first == 0) return nullptr;
+  const indexnode* node = index.nodes + first;
+  if (node->ends) {
+    found = node;
+    *length = 1;
+  }
+  for (std::size_t i = 1; i < n; ++i) {
     const std::uint32_t child = indexchild(*node, static_cast<unsigned char>(p[i]));
     if (child == 0) break;
     node = index.nodes + child;

@@ -11,6 +11,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "ascii.h"
 #include "tableindex.h"
 #include "velk.h"
@@ -26,11 +30,11 @@ struct Input {
   std::array<char, kChunkSize + 2 * kPushbackSize> data;
   // Reading starts kPushbackSize bytes in, so that as many characters can be given back before
   // the first one is read.
-  std::size_t pos = kPushbackSize;      // reading position
-  std::size_t end = kPushbackSize;      // end of the bytes read from infile so far
-  std::size_t last = 0;                 // characters given back and not yet read again
-  bool ended = false;  // infile has no more to give: its end, its first zero byte or a read error
-  bool failed = false;                  // reading infile failed
+  std::size_t pos = kPushbackSize;  // reading position
+  std::size_t end = kPushbackSize;  // end of the bytes read from infile so far
+  std::size_t last = 0;             // characters given back and not yet read again
+  bool ended = false;   // infile has no more to give: its end, its first zero byte or a read error
+  bool failed = false;  // reading infile failed
   std::size_t counted = kPushbackSize;  // data[0, counted) has been searched for newlines...
   long long line = 1;  // ...and holds line - 1 of them, counting from the start of the input
 };
@@ -183,11 +187,46 @@ std::size_t maprun(const tableindex& index, std::size_t i) {
   return i;
 }
 
-// The end of the run of copied characters from `i`. Eight types are tested at a time: their
-// bitwise and is kCopy only when all eight are kCopy (kCopy = 1, kText = 2, kSearch = 0).
+#if defined(__SSE2__)
+// The first position from `i` (up to the last 16 bytes of the buffer) that may stop a run of
+// copied characters, sixteen bytes at a time: one of the table's few ASCII stops, or any
+// character 128-255 when one of those is a stop. The caller checks the character found.
+std::size_t nextstop(const tableindex& index, std::size_t i) {
+  const char* p = in.data.data();
+  __m128i stops[kFewStops];  // a plain array: std::array would drop the vector type's alignment
+  const int count = index.asciistopcount;
+  for (int k = 0; k < count; ++k) {
+    stops[k] =
+        _mm_set1_epi8(static_cast<char>(index.asciistops[k]));
+  }
+  for (; i + 16 <= in.end; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    __m128i hits = index.highstops ? bytes : _mm_setzero_si128();  // the high bit is the test
+    for (int k = 0; k < count; ++k) {
+      hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, stops[k]));
+    }
+    if (const int mask = _mm_movemask_epi8(hits); mask != 0)
+      return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  }
+  return i;
+}
+#endif
+
+// The end of the run of copied characters from `i`.
 std::size_t copyrun(const tableindex& index, std::size_t i) {
   const auto* p = reinterpret_cast<const unsigned char*>(in.data.data());
   const steptype* type = index.type.data();
+#if defined(__SSE2__)
+  if (index.asciistopcount >= 0) {
+    for (;;) {
+      i = nextstop(index, i);
+      if (i + 16 > in.end || type[p[i]] != kCopy) break;
+      ++i;  // a character 128-255 that is copied after all
+    }
+  }
+#endif
+  // Eight types at a time: their bitwise and is kCopy only when all eight are kCopy (kCopy = 1,
+  // kText = 2, kSearch = 0).
   for (; i + 8 <= in.end; i += 8) {
     const unsigned all = type[p[i]] & type[p[i + 1]] & type[p[i + 2]] & type[p[i + 3]] &
                          type[p[i + 4]] & type[p[i + 5]] & type[p[i + 6]] & type[p[i + 7]];
@@ -348,8 +387,16 @@ __attribute__((target_clones("popcnt", "default"))) void velk() {
       case 'p':
         writetext(text, match->textlength);
         break;
-      case '0': case '1': case '2': case '3': case '4':
-      case '5': case '6': case '7': case '8': case '9':
+      case '0':
+      case '1':
+      case '2':
+      case '3':
+      case '4':
+      case '5':
+      case '6':
+      case '7':
+      case '8':
+      case '9':
         current = match->code - '0';
         writetext(text, match->textlength);
         break;
@@ -360,7 +407,10 @@ __attribute__((target_clones("popcnt", "default"))) void velk() {
         std::fprintf(stderr, "Error: %.*s near line %lld\n", static_cast<int>(match->textlength),
                      text, linenumber());
         break;
-      case 'c': case 's': case 't': case 'T':
+      case 'c':
+      case 's':
+      case 't':
+      case 'T':
         // The pass-through operations read the construct themselves from its first character,
         // so the whole window goes back. A match that does not begin with the construct would
         // consume nothing and recur for ever: its front character counts as unmatched instead.
