@@ -91,19 +91,23 @@ void parsepattern(const char* line, int currentpat) {
   if (PSTinsert(&pat[currentpat].t, pattern.data(), block) == 0) delete[] block;
 }
 
+// The pattern file is read a character at a time; the program has one thread, so the stream
+// needs no locking.
+int nextchar(std::FILE* stream) { return getc_unlocked(stream); }
+
 }  // namespace
 
 int readline(char* l, std::FILE* stream) {
-  int c = std::getc(stream);
-  while (c != '\n' && c != EOF && isblank(c)) c = std::getc(stream);
+  int c = nextchar(stream);
+  while (c != '\n' && c != EOF && isblank(c)) c = nextchar(stream);
   std::size_t stored = 0;
   if (c == '%') {
-    while (c != '\n' && c != EOF) c = std::getc(stream);
+    while (c != '\n' && c != EOF) c = nextchar(stream);
   } else {
     // The character that ends the line, or the one after the 512th, is read and not stored.
     while (c != '\n' && c != EOF && stored < kLineSize) {
       l[stored++] = static_cast<char>(c);
-      c = std::getc(stream);
+      c = nextchar(stream);
     }
   }
   l[stored] = '\0';

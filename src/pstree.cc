@@ -1,11 +1,38 @@
 // Tested by pstree_test.cc.
 #include "pstree.h"
 
+#include <array>
 #include <cstring>
 #include <new>
 
 namespace velk {
 namespace {
+
+// Nodes are never freed, so they are handed out from blocks of many: one allocation per block
+// instead of one per node. Every block stays reachable from `newest`.
+constexpr std::size_t kNodesPerBlock = 4096;
+
+struct nodeblock {
+  nodeblock* previous;
+  std::array<PSTree, kNodesPerBlock> nodes;
+};
+
+nodeblock* newest = nullptr;
+std::size_t usedinnewest = kNodesPerBlock;
+
+// A fresh node for element `c`, or null when there is no memory for one.
+PSTree* newnode(signed char c) {
+  if (usedinnewest == kNodesPerBlock) {
+    auto* block = new (std::nothrow) nodeblock;
+    if (block == nullptr) return nullptr;
+    block->previous = newest;
+    newest = block;
+    usedinnewest = 0;
+  }
+  PSTree* node = &newest->nodes[usedinnewest++];
+  *node = PSTree{c, nullptr, nullptr, nullptr, nullptr};
+  return node;
+}
 
 // The node of element `c` in the level rooted at `*t`, created at its place in the order when
 // absent. Null only when `t` is null or a node cannot be allocated.
@@ -13,7 +40,7 @@ PSTree* PSTfindinsertelement(PSTree** t, signed char c) {
   while (t != nullptr) {
     PSTree* node = *t;
     if (node == nullptr) {
-      node = new (std::nothrow) PSTree{c, nullptr, nullptr, nullptr, nullptr};
+      node = newnode(c);
       *t = node;
       return node;
     }

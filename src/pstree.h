@@ -10,9 +10,9 @@
 // Invariants: no two nodes of a level share `e`; the character 0 is never stored, so a level
 // holds at most 255 nodes. Levels are not balanced: their shape follows insertion order.
 //
-// Ownership: nodes are allocated by PSTinsert and never freed; action strings are adopted, not
-// copied, and live as long as the tree. The module knows nothing of files, tables or what an
-// action string means.
+// Ownership: nodes are allocated by PSTinsert, from blocks of many, and never freed; action
+// strings are adopted, not copied, and live as long as the tree. The module knows nothing of files,
+// tables or what an action string means.
 #ifndef VELK_PSTREE_H_
 #define VELK_PSTREE_H_
 
@@ -21,11 +21,11 @@
 namespace velk {
 
 struct PSTree {
-  signed char e;   // the element: one character of a pattern
-  PSTree* l;       // same level, elements greater than e
-  PSTree* r;       // same level, elements less than e
-  PSTree* n;       // next level: the elements that may follow e
-  const char* a;   // action string of the pattern ending here; null if none
+  signed char e;  // the element: one character of a pattern
+  PSTree* l;      // same level, elements greater than e
+  PSTree* r;      // same level, elements less than e
+  PSTree* n;      // next level: the elements that may follow e
+  const char* a;  // action string of the pattern ending here; null if none
 };
 
 /// Stores pattern `p` (zero-terminated) with action string `a` in the tree whose root pointer is

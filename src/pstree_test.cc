@@ -14,8 +14,6 @@ namespace {
 
 class PSTreeTest : public ::testing::Test {
  protected:
-  void TearDown() override { testing::freetree(root, false); }
-
   int insert(const std::string& p, const char* a) { return PSTinsert(&root, p.c_str(), a); }
 
   // The action found for `text` and its length, as "action/length" ("-/0" for none).
@@ -115,7 +113,6 @@ TEST_F(PSTreeTest, MatchesNaiveLongestPrefixScan) {
     return s;
   };
   for (int round = 0; round < 20; ++round) {
-    testing::freetree(root, false);
     root = nullptr;
     std::vector<std::string> actions(300);
     std::map<std::string, const char*> stored;

@@ -86,6 +86,7 @@ struct builder {
   void addchildren(std::size_t k) {
     std::array<const PSTree*, 256> children;
     const std::size_t count = levelnodes(levels.data[k], children);
+    if (count == 0) return;
     std::sort(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(count),
               [](const PSTree* a, const PSTree* b) {
                 return static_cast<unsigned char>(a->e) < static_cast<unsigned char>(b->e);
@@ -115,8 +116,19 @@ void buildtableindex(const patterntree& table, tableindex* index) {
   for (std::size_t c = 0; c < 256; ++c) b.texts.data[c] = static_cast<char>(c);
   b.nodes.push(indexnode{});
   b.levels.push(table.t);
-  // Breadth first: the node array is its own queue.
-  for (std::size_t k = 0; k < b.nodes.size; ++k) b.addchildren(k);
+  // Depth first, so that the walk follows the tree's nodes roughly in the order they were
+  // made (pattern by pattern) rather than jumping across all of them level by level.
+  growarray<std::uint32_t> pending;
+  pending.push(0);
+  while (pending.size > 0) {
+    const std::uint32_t k = pending.data[--pending.size];
+    const std::size_t firstchild = b.nodes.size;
+    b.addchildren(k);
+    for (std::size_t child = b.nodes.size; child > firstchild; --child) {
+      pending.push(static_cast<std::uint32_t>(child - 1));
+    }
+  }
+  delete[] pending.data;
   b.texts.grow(kTextSlack);
   delete[] b.levels.data;
   index->nodes = b.nodes.data;

@@ -2,7 +2,8 @@
 // pattern file has been read (the tree stays the one source of truth), it finds exactly the
 // matches PSTmatch finds, with a bit test and a count per character instead of a walk down each
 // level's binary tree:
-//   - every tree node becomes an `indexnode`, numbered in breadth-first order, node 0 being the
+//   - every tree node becomes an `indexnode`, numbered depth first (the order its nodes were
+//     made, roughly, for locality), node 0 being the
 //     root (the level of first characters); a child's number is never 0, so 0 means none;
 //   - the children of a node are numbered one after another in the order of their characters,
 //     so a 256-bit set of the characters that have one, with a count per 64-bit word, gives the

@@ -14,7 +14,6 @@ namespace {
 class tableindexTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    testing::freetree(table.t, false);
     delete[] index.nodes;
     delete[] index.texts;
   }
@@ -27,8 +26,8 @@ class tableindexTest : public ::testing::Test {
       int treelength = 0;
       const char* action = PSTmatch(table.t, text.substr(0, kWindowSize).c_str(), &treelength);
       std::size_t length = 99;
-      const indexnode* node = indexmatch(index, text.data(), std::min(text.size(), kWindowSize),
-                                         &length);
+      const indexnode* node =
+          indexmatch(index, text.data(), std::min(text.size(), kWindowSize), &length);
       ASSERT_EQ(static_cast<int>(length), treelength);
       ASSERT_EQ(node == nullptr, action == nullptr);
       if (node == nullptr) continue;
@@ -91,12 +90,12 @@ TEST_F(tableindexTest, ChainLevelBecomesSimpleSteps) {
 
 TEST_F(tableindexTest, SimpleStepsOnlyWhereTheTranslationIsFixed) {
   const std::string longtext = "p" + std::string(kTextSlack + 1, 'L');
-  PSTinsert(&table.t, "a", "pA");     // one character, nothing longer: simple
+  PSTinsert(&table.t, "a", "pA");  // one character, nothing longer: simple
   PSTinsert(&table.t, "b", "pB");
   PSTinsert(&table.t, "bc", "pBC");  // "b" may begin a longer match: not simple
-  PSTinsert(&table.t, "d", "f");      // dropped: simple, no text
-  PSTinsert(&table.t, "e", "eE");     // a message needs the line: not simple
-  PSTinsert(&table.t, "g", "1G");     // a switch: not simple
+  PSTinsert(&table.t, "d", "f");     // dropped: simple, no text
+  PSTinsert(&table.t, "e", "eE");    // a message needs the line: not simple
+  PSTinsert(&table.t, "g", "1G");    // a switch: not simple
   PSTinsert(&table.t, "h", longtext.c_str());
   buildtableindex(table, &index);
   auto simple = [&](char c) { return index.type[static_cast<unsigned char>(c)] != kSearch; };

@@ -9,20 +9,20 @@
 
 namespace velk::testing {
 
-/// Frees a tree, and its action strings too when they were allocated by the pattern file reader.
-inline void freetree(PSTree* t, bool actions) {
+/// Frees the action strings of a tree, allocated by the pattern file reader. The nodes
+/// themselves are never freed; they stay reachable from the tree module's blocks.
+inline void freeactions(PSTree* t) {
   if (t == nullptr) return;
-  freetree(t->l, actions);
-  freetree(t->r, actions);
-  freetree(t->n, actions);
-  if (actions) delete[] t->a;
-  delete t;
+  freeactions(t->l);
+  freeactions(t->r);
+  freeactions(t->n);
+  delete[] t->a;
 }
 
 /// Empties the ten pattern tables, freeing what they held.
 inline void resettables() {
   for (patterntree& table : pat) {
-    freetree(table.t, true);
+    freeactions(table.t);
     table = patterntree{nullptr, 0};
   }
 }

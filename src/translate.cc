@@ -196,8 +196,7 @@ std::size_t nextstop(const tableindex& index, std::size_t i) {
   __m128i stops[kFewStops];  // a plain array: std::array would drop the vector type's alignment
   const int count = index.asciistopcount;
   for (int k = 0; k < count; ++k) {
-    stops[k] =
-        _mm_set1_epi8(static_cast<char>(index.asciistops[k]));
+    stops[k] = _mm_set1_epi8(static_cast<char>(index.asciistops[k]));
   }
   for (; i + 16 <= in.end; i += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));

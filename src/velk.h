@@ -18,14 +18,15 @@ namespace velk {
 
 // Exit statuses.
 inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitUsage = 1;     // also an unknown command, a bad table number, a full push-back stack
+inline constexpr int kExitUsage =
+    1;  // also an unknown command, a bad table number, a full push-back stack
 inline constexpr int kExitFile = 2;      // a file cannot be opened, created, read or written
 inline constexpr int kExitMemory = 3;    // no memory for an action string
 inline constexpr int kExitInternal = 4;  // an unknown action code
 
-inline constexpr int kTables = 10;            // pattern tables 0-9
-inline constexpr std::size_t kLineSize = 512;  // characters of a pattern file line
-inline constexpr std::size_t kWindowSize = 50; // the longest text a pattern can match
+inline constexpr int kTables = 10;              // pattern tables 0-9
+inline constexpr std::size_t kLineSize = 512;   // characters of a pattern file line
+inline constexpr std::size_t kWindowSize = 50;  // the longest text a pattern can match
 inline constexpr std::size_t kPushbackSize = 512;
 
 /// One pattern table: its tree (null while it holds no pattern) and whether it is restrictive
@@ -68,9 +69,10 @@ std::FILE* createoutputfile(const char* patfile, const char* input);
 
 // Pattern file reader (patfile.cc).
 
-/// Reads the next line of the pattern file `stream` into `l` (room for kLineSize characters and a zero), without
-/// its leading blanks and line end; a comment line comes back empty. Returns 0 when reading
-/// stopped at the end of the file, else 1 (also when the line was cut at kLineSize characters).
+/// Reads the next line of the pattern file `stream` into `l` (room for kLineSize characters and a
+/// zero), without its leading blanks and line end; a comment line comes back empty. Returns 0 when
+/// reading stopped at the end of the file, else 1 (also when the line was cut at kLineSize
+/// characters).
 int readline(char* l, std::FILE* stream);
 /// Skips blanks, copies the following letters and digits to `d` and returns the position after
 /// them.
