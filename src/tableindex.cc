@@ -106,11 +106,34 @@ struct builder {
   }
 };
 
+// Walks every pair of first characters once, for indexmatch to look up.
+void buildpairs(tableindex* index) {
+  constexpr std::size_t kPairs = 256 * 256;
+  auto* pairnode = new (std::nothrow) std::uint32_t[kPairs];
+  auto* pairmatch = new (std::nothrow) std::uint32_t[kPairs];
+  if (pairnode == nullptr || pairmatch == nullptr) fatal(kExitMemory, "Error: cannot allocate\n");
+  const indexnode* nodes = index->nodes;
+  for (std::size_t c0 = 0; c0 < 256; ++c0) {
+    const std::uint32_t first = indexchild(nodes[0], static_cast<unsigned char>(c0));
+    const std::uint32_t firstmatch = first != 0 && nodes[first].ends ? first << 2 | 1 : 0;
+    for (std::size_t c1 = 0; c1 < 256; ++c1) {
+      const std::uint32_t second =
+          first == 0 ? 0 : indexchild(nodes[first], static_cast<unsigned char>(c1));
+      pairnode[c0 << 8 | c1] = second;
+      pairmatch[c0 << 8 | c1] = second != 0 && nodes[second].ends ? second << 2 | 2 : firstmatch;
+    }
+  }
+  index->pairnode = pairnode;
+  index->pairmatch = pairmatch;
+}
+
 }  // namespace
 
 void buildtableindex(const patterntree& table, tableindex* index) {
   delete[] index->nodes;
   delete[] index->texts;
+  delete[] index->pairnode;
+  delete[] index->pairmatch;
   builder b;
   b.texts.grow(256);
   for (std::size_t c = 0; c < 256; ++c) b.texts.data[c] = static_cast<char>(c);
@@ -134,10 +157,10 @@ void buildtableindex(const patterntree& table, tableindex* index) {
   index->nodes = b.nodes.data;
   index->texts = b.texts.data;
 
+  buildpairs(index);
   index->bytemap = true;
   for (std::size_t c = 0; c < 256; ++c) {
     const std::uint32_t child = indexchild(index->nodes[0], static_cast<unsigned char>(c));
-    index->first[c] = child;
     if (child == 0) {
       index->type[c] = table.r == 0 ? kCopy : kSearch;
       index->step[c] = simplestep{static_cast<std::uint32_t>(c), 1};

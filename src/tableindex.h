@@ -57,7 +57,11 @@ struct simplestep {
 struct tableindex {
   const indexnode* nodes;
   const char* texts;
-  std::array<std::uint32_t, 256> first;  // the root's children, looked up directly
+  // The walk over the first two characters, looked up at once by their pair (c0 << 8 | c1): the
+  // node reached after both (0 if the walk stops sooner), and the longest match among them as
+  // its node number times 4 plus its length (0: none).
+  const std::uint32_t* pairnode;
+  const std::uint32_t* pairmatch;
   std::array<steptype, 256> type;
   std::array<simplestep, 256> step;  // for kCopy and kText
   bool bytemap;                      // every kText step writes exactly one character...
@@ -89,22 +93,21 @@ inline std::uint32_t indexchild(const indexnode& node, unsigned char c) {
 /// `*length`; null and 0 when none does.
 inline const indexnode* indexmatch(const tableindex& index, const char* p, std::size_t n,
                                    std::size_t* length) {
-  const indexnode* found = nullptr;
   *length = 0;
   if (n == 0) return nullptr;
-  const std::uint32_t first = index.first[static_cast<unsigned char>(p[0])];
-  if (first == 0) return nullptr;
-  const indexnode* node = index.nodes + first;
-  if (node->ends) {
-    found = node;
-    *length = 1;
-  }
-  for (std::size_t i = 1; i < n; ++i) {
-    const std::uint32_t child = indexchild(*node, static_cast<unsigned char>(p[i]));
-    if (child == 0) break;
-    node = index.nodes + child;
-    if (node->ends) {
-      found = node;
+  // A lone character is the second-level lookup of a pair whose second character is 0, which
+  // no pattern holds.
+  const std::size_t pair = static_cast<std::size_t>(static_cast<unsigned char>(p[0])) << 8 |
+                           (n > 1 ? static_cast<unsigned char>(p[1]) : 0);
+  const std::uint32_t best = index.pairmatch[pair];
+  const indexnode* found = best == 0 ? nullptr : index.nodes + (best >> 2);
+  *length = best & 3;
+  std::uint32_t reached = index.pairnode[pair];
+  for (std::size_t i = 2; reached != 0 && i < n; ++i) {
+    const indexnode* node = index.nodes + reached;
+    reached = indexchild(*node, static_cast<unsigned char>(p[i]));
+    if (reached != 0 && index.nodes[reached].ends) {
+      found = index.nodes + reached;
       *length = i + 1;
     }
   }

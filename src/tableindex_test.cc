@@ -16,6 +16,8 @@ class tableindexTest : public ::testing::Test {
   void TearDown() override {
     delete[] index.nodes;
     delete[] index.texts;
+    delete[] index.pairnode;
+    delete[] index.pairmatch;
   }
 
   // The index must find what the tree finds, for every text: same length, same code and text.

@@ -252,6 +252,33 @@ std::size_t simplerun(const tableindex& index, std::size_t start) {
   return i - start;
 }
 
+// Carries out, one after another, the matches from `start` on that write a short replacement
+// ("p"), as long as the window is full and the output buffer surely has room; returns how many
+// characters they consumed. The translation loop would do the same one pass per match; this
+// keeps the state of a long run of replacements in registers. Always inlined, so that it is
+// built into each version of velk() below.
+[[gnu::always_inline]] inline std::size_t replacementrun(const tableindex& index,
+                                                         std::size_t start) {
+  if (in.last != 0) return 0;
+  const char* p = in.data.data();
+  const std::size_t end = in.end;
+  char* o = out.data.data() + out.used;
+  const char* const ofull = out.data.data() + out.data.size() - kTextSlack;
+  std::size_t i = start;
+  while (i + kWindowSize <= end && o <= ofull) {
+    std::size_t len = 0;
+    const indexnode* match = indexmatch(index, p + i, kWindowSize, &len);
+    if (match == nullptr || match->code != 'p' || match->textlength > kTextSlack) break;
+    std::memcpy(o, index.texts + match->textstart, kTextSlack);
+    o += match->textlength;
+    i += len;
+    if (index.type[static_cast<unsigned char>(p[i])] != kSearch) break;
+  }
+  out.used = static_cast<std::size_t>(o - out.data.data());
+  if (o > ofull) flushbuffer();
+  return i - start;
+}
+
 // The character `c` at the front of the window that ends at `windowend` matched nothing.
 void unmatched(int table, int c, std::size_t windowend) {
   if (pat[table].r != 0) {
@@ -371,6 +398,10 @@ __attribute__((target_clones("popcnt", "default"))) void velk() {
     const int front = static_cast<unsigned char>(*window);
     if (index.type[static_cast<std::size_t>(front)] != kSearch) {
       start += simplerun(index, start);
+      continue;
+    }
+    if (const std::size_t matched = replacementrun(index, start); matched > 0) {
+      start += matched;
       continue;
     }
 
