@@ -7,6 +7,7 @@
 // lazily, only when a message needs one.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -194,18 +195,19 @@ std::size_t maprun(const tableindex& index, std::size_t i) {
 std::size_t nextstop(const tableindex& index, std::size_t i) {
   const char* p = in.data.data();
   __m128i stops[kFewStops];  // a plain array: std::array would drop the vector type's alignment
-  const int count = index.asciistopcount;
-  for (int k = 0; k < count; ++k) {
+  const auto count = static_cast<std::size_t>(index.asciistopcount);
+  for (std::size_t k = 0; k < count; ++k) {
     stops[k] = _mm_set1_epi8(static_cast<char>(index.asciistops[k]));
   }
   for (; i + 16 <= in.end; i += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
     __m128i hits = index.highstops ? bytes : _mm_setzero_si128();  // the high bit is the test
-    for (int k = 0; k < count; ++k) {
+    for (std::size_t k = 0; k < count; ++k) {
       hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, stops[k]));
     }
-    if (const int mask = _mm_movemask_epi8(hits); mask != 0)
-      return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    if (const int mask = _mm_movemask_epi8(hits); mask != 0) {
+      return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+    }
   }
   return i;
 }
