@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace velk {
 namespace {
@@ -51,6 +52,11 @@ PSTree* PSTfindinsertelement(PSTree** t, signed char c) {
 }
 
 }  // namespace
+
+void PSTfreeall() {
+  while (newest != nullptr) delete std::exchange(newest, newest->previous);
+  usedinnewest = kNodesPerBlock;
+}
 
 const PSTree* PSTfindelement(const PSTree* t, signed char c) {
   while (t != nullptr && t->e != c) t = t->e < c ? t->l : t->r;

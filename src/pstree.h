@@ -43,6 +43,11 @@ const char* PSTmatch(const PSTree* t, const char* p, int* length);
 /// terminator).
 const char* PSTmatchn(const PSTree* t, const char* p, std::size_t n, int* length);
 
+/// Frees every node of every tree at once, leaving all root pointers dangling. The program never
+/// calls it (its trees live as long as the process); test and fuzzing harnesses that build many
+/// tables do, after dropping every root.
+void PSTfreeall();
+
 /// Returns the node of element `c` in the level whose root is `t`, or null if the level has none.
 const PSTree* PSTfindelement(const PSTree* t, signed char c);
 

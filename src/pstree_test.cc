@@ -14,6 +14,8 @@ namespace {
 
 class PSTreeTest : public ::testing::Test {
  protected:
+  void TearDown() override { PSTfreeall(); }
+
   int insert(const std::string& p, const char* a) { return PSTinsert(&root, p.c_str(), a); }
 
   // The action found for `text` and its length, as "action/length" ("-/0" for none).

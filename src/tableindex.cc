@@ -106,19 +106,27 @@ struct builder {
   }
 };
 
+constexpr std::size_t kPairs = 256 * 256;
+
+// The pairs of a table without patterns: no walk gets anywhere. Shared, never freed.
+const std::array<std::uint32_t, kPairs> nopairs{};
+
 // Walks every pair of first characters once, for indexmatch to look up.
 void buildpairs(tableindex* index) {
-  constexpr std::size_t kPairs = 256 * 256;
-  auto* pairnode = new (std::nothrow) std::uint32_t[kPairs];
-  auto* pairmatch = new (std::nothrow) std::uint32_t[kPairs];
-  if (pairnode == nullptr || pairmatch == nullptr) fatal(kExitMemory, "Error: cannot allocate\n");
   const indexnode* nodes = index->nodes;
+  if (nodes[0].children == std::array<std::uint64_t, 4>{}) {
+    index->pairnode = index->pairmatch = nopairs.data();
+    return;
+  }
+  auto* pairnode = new (std::nothrow) std::uint32_t[kPairs]();
+  auto* pairmatch = new (std::nothrow) std::uint32_t[kPairs]();
+  if (pairnode == nullptr || pairmatch == nullptr) fatal(kExitMemory, "Error: cannot allocate\n");
   for (std::size_t c0 = 0; c0 < 256; ++c0) {
     const std::uint32_t first = indexchild(nodes[0], static_cast<unsigned char>(c0));
-    const std::uint32_t firstmatch = first != 0 && nodes[first].ends ? first << 2 | 1 : 0;
+    if (first == 0) continue;
+    const std::uint32_t firstmatch = nodes[first].ends ? first << 2 | 1 : 0;
     for (std::size_t c1 = 0; c1 < 256; ++c1) {
-      const std::uint32_t second =
-          first == 0 ? 0 : indexchild(nodes[first], static_cast<unsigned char>(c1));
+      const std::uint32_t second = indexchild(nodes[first], static_cast<unsigned char>(c1));
       pairnode[c0 << 8 | c1] = second;
       pairmatch[c0 << 8 | c1] = second != 0 && nodes[second].ends ? second << 2 | 2 : firstmatch;
     }
@@ -129,11 +137,16 @@ void buildpairs(tableindex* index) {
 
 }  // namespace
 
+void releasepairs(tableindex* index) {
+  if (index->pairnode != nopairs.data()) delete[] index->pairnode;
+  if (index->pairmatch != nopairs.data()) delete[] index->pairmatch;
+  index->pairnode = index->pairmatch = nullptr;
+}
+
 void buildtableindex(const patterntree& table, tableindex* index) {
   delete[] index->nodes;
   delete[] index->texts;
-  delete[] index->pairnode;
-  delete[] index->pairmatch;
+  releasepairs(index);
   builder b;
   b.texts.grow(256);
   for (std::size_t c = 0; c < 256; ++c) b.texts.data[c] = static_cast<char>(c);

@@ -80,6 +80,9 @@ inline constexpr int kFewStops = 8;
 /// the process with kExitMemory when there is no memory for it.
 void buildtableindex(const patterntree& table, tableindex* index);
 
+/// Frees the pair tables of `index` (test and fuzzing harnesses; the program keeps its indexes).
+void releasepairs(tableindex* index);
+
 /// The number of the child of `node` for character `c`, or 0 when there is none.
 inline std::uint32_t indexchild(const indexnode& node, unsigned char c) {
   const std::uint64_t word = node.children[c >> 6];

@@ -14,10 +14,10 @@ namespace {
 class tableindexTest : public ::testing::Test {
  protected:
   void TearDown() override {
+    PSTfreeall();
     delete[] index.nodes;
     delete[] index.texts;
-    delete[] index.pairnode;
-    delete[] index.pairmatch;
+    releasepairs(&index);
   }
 
   // The index must find what the tree finds, for every text: same length, same code and text.

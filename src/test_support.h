@@ -9,8 +9,7 @@
 
 namespace velk::testing {
 
-/// Frees the action strings of a tree, allocated by the pattern file reader. The nodes
-/// themselves are never freed; they stay reachable from the tree module's blocks.
+/// Frees the action strings of a tree, allocated by the pattern file reader.
 inline void freeactions(PSTree* t) {
   if (t == nullptr) return;
   freeactions(t->l);
@@ -25,6 +24,7 @@ inline void resettables() {
     freeactions(table.t);
     table = patterntree{nullptr, 0};
   }
+  PSTfreeall();
 }
 
 /// A temporary file holding `text`, open for reading from its start; close it with std::fclose.

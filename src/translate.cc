@@ -25,10 +25,12 @@ namespace {
 
 constexpr std::size_t kChunkSize = std::size_t{1} << 18;  // bytes read or written at a time
 
+// The input buffer: room for a chunk, the bytes that may still be given back (kPushbackSize
+// before the reading position) and the rest of a window.
+std::array<char, kChunkSize + 2 * kPushbackSize> inbuf;
+std::array<char, kChunkSize> outbuf;
+
 struct Input {
-  // Room for a chunk, the bytes that may still be given back (kPushbackSize before the reading
-  // position) and the rest of a window.
-  std::array<char, kChunkSize + 2 * kPushbackSize> data;
   // Reading starts kPushbackSize bytes in, so that as many characters can be given back before
   // the first one is read.
   std::size_t pos = kPushbackSize;  // reading position
@@ -36,12 +38,11 @@ struct Input {
   std::size_t last = 0;             // characters given back and not yet read again
   bool ended = false;   // infile has no more to give: its end, its first zero byte or a read error
   bool failed = false;  // reading infile failed
-  std::size_t counted = kPushbackSize;  // data[0, counted) has been searched for newlines...
+  std::size_t counted = kPushbackSize;  // inbuf[0, counted) has been searched for newlines...
   long long line = 1;  // ...and holds line - 1 of them, counting from the start of the input
 };
 
 struct Output {
-  std::array<char, kChunkSize> data;
   std::size_t used = 0;
   bool failed = false;
 };
@@ -55,7 +56,7 @@ Output out;
 long long newlines(std::size_t from, std::size_t to) {
   constexpr std::uint64_t kOnes = 0x0101010101010101;
   constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
-  const char* p = in.data.data();
+  const char* p = inbuf.data();
   long long count = 0;
   std::size_t i = from;
   for (; i + 8 <= to; i += 8) {
@@ -85,14 +86,14 @@ std::size_t refill() {
     in.line += newlines(in.counted, keep);
     in.counted = keep;
   }
-  std::memmove(in.data.data(), in.data.data() + keep, in.end - keep);
+  std::memmove(inbuf.data(), inbuf.data() + keep, in.end - keep);
   in.pos -= keep;
   in.end -= keep;
   in.counted -= keep;
 
-  char* fresh = in.data.data() + in.end;
-  std::size_t got = std::fread(fresh, 1, in.data.size() - in.end, infile);
-  if (got < in.data.size() - in.end) {
+  char* fresh = inbuf.data() + in.end;
+  std::size_t got = std::fread(fresh, 1, inbuf.size() - in.end, infile);
+  if (got < inbuf.size() - in.end) {
     in.ended = true;
     in.failed = std::ferror(infile) != 0;
   }
@@ -124,34 +125,34 @@ inline std::size_t fillwindow(std::size_t& start) {
 }
 
 void flushbuffer() {
-  if (out.used > 0 && std::fwrite(out.data.data(), 1, out.used, outfile) != out.used) {
+  if (out.used > 0 && std::fwrite(outbuf.data(), 1, out.used, outfile) != out.used) {
     out.failed = true;
   }
   out.used = 0;
 }
 
 void write(const char* text, std::size_t length) {
-  if (length > out.data.size() - out.used) {
+  if (length > outbuf.size() - out.used) {
     flushbuffer();
-    if (length > out.data.size()) {
+    if (length > outbuf.size()) {
       if (std::fwrite(text, 1, length, outfile) != length) out.failed = true;
       return;
     }
   }
-  std::memcpy(out.data.data() + out.used, text, length);
+  std::memcpy(outbuf.data() + out.used, text, length);
   out.used += length;
 }
 
 void write(int c) {
-  if (out.used == out.data.size()) flushbuffer();
-  out.data[out.used++] = static_cast<char>(c);
+  if (out.used == outbuf.size()) flushbuffer();
+  outbuf[out.used++] = static_cast<char>(c);
 }
 
 // Writes a text of the index, whose kTextSlack bytes past its end may be read: a short text
 // goes in one fixed-size move.
 void writetext(const char* text, std::size_t length) {
-  if (length > kTextSlack || out.data.size() - out.used < kTextSlack) return write(text, length);
-  std::memcpy(out.data.data() + out.used, text, kTextSlack);
+  if (length > kTextSlack || outbuf.size() - out.used < kTextSlack) return write(text, length);
+  std::memcpy(outbuf.data() + out.used, text, kTextSlack);
   out.used += length;
 }
 
@@ -162,16 +163,16 @@ const tableindex& indexof(int table) { return indexes[static_cast<std::size_t>(t
 // Writes the fixed texts of the characters from `i` on, as long as they have one and the output
 // buffer surely has room; returns where it stopped.
 std::size_t textrun(const tableindex& index, std::size_t i) {
-  const auto* p = reinterpret_cast<const unsigned char*>(in.data.data());
-  const std::size_t stop = std::min(in.end, i + (out.data.size() - out.used) / kTextSlack);
-  char* o = out.data.data() + out.used;
+  const auto* p = reinterpret_cast<const unsigned char*>(inbuf.data());
+  const std::size_t stop = std::min(in.end, i + (outbuf.size() - out.used) / kTextSlack);
+  char* o = outbuf.data() + out.used;
   for (; i < stop && index.type[p[i]] == kText; ++i) {
     const simplestep& step = index.step[p[i]];
     std::memcpy(o, index.texts + step.textstart, kTextSlack);
     o += step.textlength;
   }
-  out.used = static_cast<std::size_t>(o - out.data.data());
-  if (i == stop && out.data.size() - out.used < kTextSlack) flushbuffer();
+  out.used = static_cast<std::size_t>(o - outbuf.data());
+  if (i == stop && outbuf.size() - out.used < kTextSlack) flushbuffer();
   return i;
 }
 
@@ -179,12 +180,12 @@ std::size_t textrun(const tableindex& index, std::size_t i) {
 // through the table's byte map, up to one that needs a search, the end of the buffer, or a full
 // output buffer; returns where it stopped.
 std::size_t maprun(const tableindex& index, std::size_t i) {
-  if (out.used == out.data.size()) flushbuffer();
-  const auto* p = reinterpret_cast<const unsigned char*>(in.data.data());
-  const std::size_t stop = std::min(in.end, i + (out.data.size() - out.used));
-  char* o = out.data.data() + out.used;
+  if (out.used == outbuf.size()) flushbuffer();
+  const auto* p = reinterpret_cast<const unsigned char*>(inbuf.data());
+  const std::size_t stop = std::min(in.end, i + (outbuf.size() - out.used));
+  char* o = outbuf.data() + out.used;
   for (; i < stop && index.type[p[i]] != kSearch; ++i) *o++ = index.map[p[i]];
-  out.used = static_cast<std::size_t>(o - out.data.data());
+  out.used = static_cast<std::size_t>(o - outbuf.data());
   return i;
 }
 
@@ -193,7 +194,7 @@ std::size_t maprun(const tableindex& index, std::size_t i) {
 // copied characters, sixteen bytes at a time: one of the table's few ASCII stops, or any
 // character 128-255 when one of those is a stop. The caller checks the character found.
 std::size_t nextstop(const tableindex& index, std::size_t i) {
-  const char* p = in.data.data();
+  const char* p = inbuf.data();
   __m128i stops[kFewStops];  // a plain array: std::array would drop the vector type's alignment
   const auto count = static_cast<std::size_t>(index.asciistopcount);
   for (std::size_t k = 0; k < count; ++k) {
@@ -215,7 +216,7 @@ std::size_t nextstop(const tableindex& index, std::size_t i) {
 
 // The end of the run of copied characters from `i`.
 std::size_t copyrun(const tableindex& index, std::size_t i) {
-  const auto* p = reinterpret_cast<const unsigned char*>(in.data.data());
+  const auto* p = reinterpret_cast<const unsigned char*>(inbuf.data());
   const steptype* type = index.type.data();
 #if defined(__SSE2__)
   if (index.asciistopcount >= 0) {
@@ -242,12 +243,12 @@ std::size_t copyrun(const tableindex& index, std::size_t i) {
 // been one step of the loop, with its one-character match or no match at all. Copied characters
 // go out a block at a time, the others a fixed text at a time.
 std::size_t simplerun(const tableindex& index, std::size_t start) {
-  const auto* p = reinterpret_cast<const unsigned char*>(in.data.data());
+  const auto* p = reinterpret_cast<const unsigned char*>(inbuf.data());
   if (index.bytemap) return maprun(index, start) - start;
   std::size_t i = start;
   while (i < in.end) {
     const std::size_t copied = copyrun(index, i);
-    write(in.data.data() + i, copied - i);
+    write(inbuf.data() + i, copied - i);
     i = textrun(index, copied);
     if (i < in.end && index.type[p[i]] == kSearch) break;
   }
@@ -262,10 +263,10 @@ std::size_t simplerun(const tableindex& index, std::size_t start) {
 [[gnu::always_inline]] inline std::size_t replacementrun(const tableindex& index,
                                                          std::size_t start) {
   if (in.last != 0) return 0;
-  const char* p = in.data.data();
+  const char* p = inbuf.data();
   const std::size_t end = in.end;
-  char* o = out.data.data() + out.used;
-  const char* const ofull = out.data.data() + out.data.size() - kTextSlack;
+  char* o = outbuf.data() + out.used;
+  const char* const ofull = outbuf.data() + outbuf.size() - kTextSlack;
   std::size_t i = start;
   while (i + kWindowSize <= end && o <= ofull) {
     std::size_t len = 0;
@@ -276,7 +277,7 @@ std::size_t simplerun(const tableindex& index, std::size_t start) {
     i += len;
     if (index.type[static_cast<unsigned char>(p[i])] != kSearch) break;
   }
-  out.used = static_cast<std::size_t>(o - out.data.data());
+  out.used = static_cast<std::size_t>(o - outbuf.data());
   if (o > ofull) flushbuffer();
   return i - start;
 }
@@ -356,7 +357,7 @@ int readchar() {
     refill();
   }
   if (in.last > 0) --in.last;
-  return static_cast<unsigned char>(in.data[in.pos++]);
+  return static_cast<unsigned char>(inbuf[in.pos++]);
 }
 
 void unreadchar(int c) {
@@ -365,7 +366,7 @@ void unreadchar(int c) {
   ++in.last;
   // The line count is kept for a position, not for the bytes before it, so it stays right
   // whatever character takes this place.
-  in.data[--in.pos] = static_cast<char>(c);
+  inbuf[--in.pos] = static_cast<char>(c);
 }
 
 void PUSHBACK(std::string_view c) {
@@ -395,7 +396,7 @@ __attribute__((target_clones("popcnt", "default"))) void velk() {
   for (;;) {
     const std::size_t length = fillwindow(start);
     if (length == 0) break;  // the end of the input
-    const char* window = in.data.data() + start;
+    const char* window = inbuf.data() + start;
     const tableindex& index = indexof(current);
     const int front = static_cast<unsigned char>(*window);
     if (index.type[static_cast<std::size_t>(front)] != kSearch) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "test_support.h"
+#include "translate_reference.h"
 #include "velk.h"
 
 namespace velk {
@@ -185,110 +186,6 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"ZeroByteEndsCopying", "", std::string("ab\0\ncd", 6), "ab", ""}),
     [](const ::testing::TestParamInfo<LoopCase>& row) { return std::string(row.param.name); });
 
-// The loop above is a fast reading of a simple algorithm; this is the simple one, word for word:
-// a 50-character window shifted and refilled one readchar at a time through a stack of ints.
-struct Reference {
-  explicit Reference(const std::string& text) : input(text) {}
-
-  int readchar() {
-    int c = -1;
-    if (!stack.empty()) {
-      c = stack.back();
-      stack.pop_back();
-    } else if (!ended && next < input.size() && input[next] != '\0') {
-      c = static_cast<unsigned char>(input[next++]);
-    } else {
-      ended = true;
-    }
-    if (c == '\n') ++line;
-    return c;
-  }
-
-  void unreadchar(int c) {
-    stack.push_back(c);
-    if (c == '\n') --line;
-  }
-
-  void passthrough(char code) {
-    const bool comment = code == 'c' || code == 's';
-    const bool copy = code == 'c' || code == 't';
-    int c = readchar();
-    if (c != (comment ? '%' : '\\')) return unreadchar(c);
-    if (comment) {
-      for (; c != '\n' && c != -1; c = readchar()) {
-        if (copy) out += static_cast<char>(c);
-      }
-      if (copy) out += '\n';
-      return;
-    }
-    if (copy) out += '\\';
-    c = readchar();
-    if (!((c | 0x20) >= 'a' && (c | 0x20) <= 'z')) {
-      if (copy && c != -1) out += static_cast<char>(c);
-      return;
-    }
-    for (; (c | 0x20) >= 'a' && (c | 0x20) <= 'z' && c != -1; c = readchar()) {
-      if (copy) out += static_cast<char>(c);
-    }
-    unreadchar(c);
-  }
-
-  void run() {
-    char ps[51] = {};
-    int len = 50;
-    int current = 0;
-    for (;;) {
-      std::memmove(ps, ps + len, static_cast<std::size_t>(50 - len));
-      for (int i = 50 - len; i < 50; ++i) {
-        const int c = readchar();
-        ps[i] = c < 0 ? '\0' : static_cast<char>(c);
-      }
-      ps[50] = '\0';
-      if (ps[0] == '\0') break;
-      const char* action = PSTmatch(pat[current].t, ps, &len);
-      auto unmatched = [&] {
-        if (pat[current].r != 0) {
-          err += "Error: illegal character '" + std::string(1, ps[0]) + "' near line " +
-                 std::to_string(line) + "\n";
-        } else {
-          out += ps[0];
-        }
-        len = 1;
-      };
-      if (len == 0) {
-        unmatched();
-        continue;
-      }
-      const char code = action[0];
-      if (code == 'p' || (code >= '0' && code <= '9')) {
-        if (code != 'p') current = code - '0';
-        out += action + 1;
-      } else if (code == 'e') {
-        err += "Error: " + std::string(action + 1) + " near line " + std::to_string(line) + "\n";
-      } else if (code != 'f') {
-        if (ps[0] != ((code == 'c' || code == 's') ? '%' : '\\')) {
-          unmatched();
-          continue;
-        }
-        for (std::size_t i = std::strlen(ps); i > 0; --i) {
-          unreadchar(static_cast<unsigned char>(ps[i - 1]));
-        }
-        len = 50;
-        passthrough(code);
-      }
-    }
-    if (current != 0) err += "Warning: mode = " + std::to_string(current) + " at end of file\n";
-  }
-
-  const std::string& input;
-  std::size_t next = 0;
-  bool ended = false;
-  std::vector<int> stack;
-  long long line = 1;
-  std::string out;
-  std::string err;
-};
-
 // Random tables and inputs over a small alphabet full of pattern starts, newlines, comment and
 // control-word characters; the larger inputs cross the boundaries of the reading buffer.
 TEST_F(TranslateTest, AgreesWithTheSimpleAlgorithm) {
@@ -318,7 +215,7 @@ TEST_F(TranslateTest, AgreesWithTheSimpleAlgorithm) {
     }
     std::string input = text(round < 190 ? 300 : 700000);
     if (round % 17 == 0) input.insert(random() % (input.size() + 1), 1, '\0');
-    Reference reference(input);
+    testing::Reference reference(input);
     reference.run();
     const Result result = translate(input);
     ASSERT_EQ(result.out, reference.out);
