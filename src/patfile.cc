@@ -53,65 +53,53 @@ int tablenumber(const char* word) {
   return value;
 }
 
-using Line = std::array<char, kLineSize + 1>;
-
-// "@patterns N" / "@rpatterns N" / "@end"; returns false on "@end".
-bool parsecommand(const char* line, int* currentpat) {
-  Line command;
-  int pos = 1 + getword(line + 1, command.data());
-  const bool restrictive = std::strcmp(command.data(), "rpatterns") == 0;
-  if (restrictive || std::strcmp(command.data(), "patterns") == 0) {
-    getword(line + pos, command.data());
-    const int table = tablenumber(command.data());
-    if (table < 0) fatal(kExitUsage, "Error: illegal table number %s\n", command.data());
-    *currentpat = table;
-    pat[table].r = restrictive ? 1 : 0;
-    return true;
-  }
-  if (std::strcmp(command.data(), "end") == 0) return false;
-  fatal(kExitUsage, "Error: unknown command %s\n", command.data());
-}
-
-// "pattern" code "text": the action string is the code's first character followed by the
-// decoded text, in a block of its own that the table's tree adopts.
-void parsepattern(const char* line, int currentpat) {
-  Line pattern;
-  Line command;
-  Line action;
-  int pos = getquotedstring(line, pattern.data());
-  pos += getword(line + pos, command.data());
-  getquotedstring(line + pos, action.data() + 1);
-  action[0] = command[0];
-  const std::size_t length = std::strlen(action.data());
-  char* block = new (std::nothrow) char[length + 1];
-  if (block == nullptr) fatal(kExitMemory, "Error: cannot allocate\n");
-  std::memcpy(block, action.data(), length + 1);
-  // A pattern that is empty or already present is not stored; nothing else will ever use its
-  // block, so it goes back at once.
-  if (PSTinsert(&pat[currentpat].t, pattern.data(), block) == 0) delete[] block;
-}
-
 // The pattern file is read a character at a time; the program has one thread, so the stream
 // needs no locking.
 int nextchar(std::FILE* stream) { return getc_unlocked(stream); }
 
 }  // namespace
 
-int readline(char* l, std::FILE* stream) {
-  int c = nextchar(stream);
-  while (c != '\n' && c != EOF && isblank(c)) c = nextchar(stream);
+int readsourceline(char* l, patreader* reader, sourceline* where) {
+  long long& line = reader->line;
+  long long& column = reader->column;
+  // Every character read moves the position on; a newline starts the next physical line.
+  auto next = [&] {
+    const int c = nextchar(reader->stream);
+    if (c == '\n') {
+      ++line;
+      column = 1;
+    } else if (c != EOF) {
+      ++column;
+    }
+    return c;
+  };
+  where->line = line;
+  where->column = column;
+  int c = next();
+  while (c != '\n' && c != EOF && isblank(c)) {
+    where->column = column;
+    c = next();
+  }
+  where->line = c == '\n' ? line - 1 : line;
   std::size_t stored = 0;
   if (c == '%') {
-    while (c != '\n' && c != EOF) c = nextchar(stream);
+    while (c != '\n' && c != EOF) c = next();
   } else {
     // The character that ends the line, or the one after the 512th, is read and not stored.
     while (c != '\n' && c != EOF && stored < kLineSize) {
       l[stored++] = static_cast<char>(c);
-      c = nextchar(stream);
+      c = next();
     }
   }
   l[stored] = '\0';
+  where->cut = stored == kLineSize && c != '\n' && c != EOF;
   return c == EOF ? 0 : 1;
+}
+
+int readline(char* l, std::FILE* stream) {
+  patreader reader{stream};
+  sourceline where{};
+  return readsourceline(l, &reader, &where);
 }
 
 int getword(const char* s, char* d) {
@@ -121,8 +109,9 @@ int getword(const char* s, char* d) {
   return i;
 }
 
-int getquotedstring(const char* s, char* d) {
+int scanquotedstring(const char* s, char* d, bool* closed) {
   int i = skipblanks(s);
+  *closed = false;
   if (s[i] != '"') {
     *d = '\0';
     return i + 1;
@@ -137,7 +126,13 @@ int getquotedstring(const char* s, char* d) {
     }
   }
   *d = '\0';
-  return s[i] == '"' ? i + 1 : i;
+  *closed = s[i] == '"';
+  return *closed ? i + 1 : i;
+}
+
+int getquotedstring(const char* s, char* d) {
+  bool closed = false;
+  return scanquotedstring(s, d, &closed);
 }
 
 int what_escape(const char* s, char* result) {
@@ -168,22 +163,90 @@ int what_escape(const char* s, char* result) {
   }
 }
 
+void scanline(const char* line, patline* p) {
+  p->patternat = p->codeat = p->textat = 0;
+  p->patternclosed = p->textclosed = false;
+  p->word[0] = p->argument[0] = p->pattern[0] = p->code[0] = p->action[0] = '\0';
+  switch (line[0]) {
+    case '\0':
+      p->kind = kEmptyLine;
+      return;
+    case '@': {
+      p->kind = kCommandLine;
+      const int pos = 1 + getword(line + 1, p->word.data());
+      getword(line + pos, p->argument.data());
+      return;
+    }
+    case '"': {
+      p->kind = kPatternLine;
+      int pos = scanquotedstring(line, p->pattern.data(), &p->patternclosed);
+      p->codeat = pos + skipblanks(line + pos);
+      pos += getword(line + pos, p->code.data());
+      p->textat = pos + skipblanks(line + pos);
+      scanquotedstring(line + pos, p->action.data() + 1, &p->textclosed);
+      // The action string is the code followed by the text; without a code it is empty.
+      p->action[0] = p->code[0];
+      return;
+    }
+    default:
+      p->kind = kIllegalLine;
+  }
+}
+
+commandresult applycommand(const patline& p, int* currentpat) {
+  const bool restrictive = std::strcmp(p.word.data(), "rpatterns") == 0;
+  if (restrictive || std::strcmp(p.word.data(), "patterns") == 0) {
+    const int table = tablenumber(p.argument.data());
+    if (table < 0) return kIllegalTable;
+    *currentpat = table;
+    pat[table].r = restrictive ? 1 : 0;
+    return kNextLine;
+  }
+  if (std::strcmp(p.word.data(), "end") == 0) return kEndOfTables;
+  return kUnknownCommand;
+}
+
+const char* storepattern(const patline& p, int currentpat) {
+  const std::size_t length = std::strlen(p.action.data());
+  char* block = new (std::nothrow) char[length + 1];
+  if (block == nullptr) fatal(kExitMemory, "Error: cannot allocate\n");
+  std::memcpy(block, p.action.data(), length + 1);
+  // A pattern that is empty or already present is not stored; nothing else will ever use its
+  // block, so it goes back at once.
+  if (PSTinsert(&pat[currentpat].t, p.pattern.data(), block) == 0) {
+    delete[] block;
+    return nullptr;
+  }
+  return block;
+}
+
 void parsetables(std::FILE* patfile) {
   int currentpat = 0;
   Line line;
+  patline scanned;
   int notEOF = 1;
   while (notEOF != 0) {
     notEOF = readline(line.data(), patfile);
-    switch (line[0]) {
-      case '\0':
+    scanline(line.data(), &scanned);
+    switch (scanned.kind) {
+      case kEmptyLine:
         break;
-      case '@':
-        if (!parsecommand(line.data(), &currentpat)) return;
+      case kCommandLine:
+        switch (applycommand(scanned, &currentpat)) {
+          case kNextLine:
+            break;
+          case kEndOfTables:
+            return;
+          case kIllegalTable:
+            fatal(kExitUsage, "Error: illegal table number %s\n", scanned.argument.data());
+          case kUnknownCommand:
+            fatal(kExitUsage, "Error: unknown command %s\n", scanned.word.data());
+        }
         break;
-      case '"':
-        parsepattern(line.data(), currentpat);
+      case kPatternLine:
+        storepattern(scanned, currentpat);
         break;
-      default:
+      case kIllegalLine:
         std::fprintf(stderr, "Error: illegal line '%s' in %s\nI will forget it\n", line.data(),
                      patfilename);
     }

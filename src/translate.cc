@@ -21,6 +21,9 @@
 #include "velk.h"
 
 namespace velk {
+
+void (*tracer)(const tracestep& step) = nullptr;
+
 namespace {
 
 constexpr std::size_t kChunkSize = std::size_t{1} << 18;  // bytes read or written at a time
@@ -40,6 +43,10 @@ struct Input {
   bool failed = false;  // reading infile failed
   std::size_t counted = kPushbackSize;  // inbuf[0, counted) has been searched for newlines...
   long long line = 1;  // ...and holds line - 1 of them, counting from the start of the input
+  // Only while tracing: the position of inbuf[traced] in lines and columns.
+  std::size_t traced = kPushbackSize;
+  long long traceline = 1;
+  long long tracecolumn = 1;
 };
 
 struct Output {
@@ -78,6 +85,36 @@ void readto(std::size_t to) {
   }
 }
 
+// Moves the trace's position on to inbuf[to].
+void advancetrace(std::size_t to) {
+  for (; in.traced < to; ++in.traced) {
+    if (inbuf[in.traced] == '\n') {
+      ++in.traceline;
+      in.tracecolumn = 1;
+    } else {
+      ++in.tracecolumn;
+    }
+  }
+}
+
+// The beginning of a trace step for the decision at inbuf[start], with its window of `length`
+// characters: its position, its table, and the longest match as the table's tree finds it. The
+// window is copied, since a pass-through operation may move the buffer.
+tracestep tracebegin(int table, std::size_t start, std::size_t length) {
+  static std::array<char, kWindowSize> window;
+  std::memcpy(window.data(), inbuf.data() + start, length);
+  advancetrace(start);
+  tracestep step{};
+  step.line = in.traceline;
+  step.column = in.tracecolumn;
+  step.table = table;
+  step.matched = window.data();
+  int matchlength = 0;
+  step.action = PSTmatchn(pat[table].t, window.data(), length, &matchlength);
+  step.length = static_cast<std::size_t>(matchlength);
+  return step;
+}
+
 // Moves the bytes that may still be read or given back to the front of the buffer and reads the
 // next chunk after them. Returns how far the bytes moved.
 std::size_t refill() {
@@ -85,6 +122,10 @@ std::size_t refill() {
   if (in.counted < keep) {
     in.line += newlines(in.counted, keep);
     in.counted = keep;
+  }
+  if (tracer != nullptr) {
+    if (in.traced < keep) advancetrace(keep);
+    in.traced -= keep;
   }
   std::memmove(inbuf.data(), inbuf.data() + keep, in.end - keep);
   in.pos -= keep;
@@ -292,6 +333,8 @@ void unmatched(int table, int c, std::size_t windowend) {
   }
 }
 
+bool ispassthrough(char code) { return code == 'c' || code == 's' || code == 't' || code == 'T'; }
+
 // What a pass-through code must find at the front of its match.
 int passthroughstart(char code) { return code == 'c' || code == 's' ? '%' : '\\'; }
 
@@ -399,68 +442,74 @@ __attribute__((target_clones("popcnt", "default"))) void velk() {
     const char* window = inbuf.data() + start;
     const tableindex& index = indexof(current);
     const int front = static_cast<unsigned char>(*window);
-    if (index.type[static_cast<std::size_t>(front)] != kSearch) {
-      start += simplerun(index, start);
-      continue;
-    }
-    if (const std::size_t matched = replacementrun(index, start); matched > 0) {
-      start += matched;
-      continue;
+    // Shortcuts over many decisions at once; a trace shows every one of them.
+    if (tracer == nullptr) {
+      if (index.type[static_cast<std::size_t>(front)] != kSearch) {
+        start += simplerun(index, start);
+        continue;
+      }
+      if (const std::size_t matched = replacementrun(index, start); matched > 0) {
+        start += matched;
+        continue;
+      }
     }
 
+    tracestep step{};
+    if (tracer != nullptr) step = tracebegin(current, start, length);
     std::size_t len = 0;
     const indexnode* match = indexmatch(index, window, length, &len);
-    if (match == nullptr) {
+    const char code = match == nullptr ? '\0' : match->code;
+    std::size_t next = start + len;
+    // A pass-through code whose match does not begin with its construct would consume nothing
+    // and recur for ever: its front character counts as unmatched instead.
+    if (match == nullptr || (ispassthrough(code) && front != passthroughstart(code))) {
       unmatched(current, front, start + length);
-      start += 1;
-      continue;
-    }
-    const char* text = index.texts + match->textstart;
-    switch (match->code) {
-      case 'p':
-        writetext(text, match->textlength);
-        break;
-      case '0':
-      case '1':
-      case '2':
-      case '3':
-      case '4':
-      case '5':
-      case '6':
-      case '7':
-      case '8':
-      case '9':
-        current = match->code - '0';
-        writetext(text, match->textlength);
-        break;
-      case 'f':
-        break;
-      case 'e':
-        readto(start + length);
-        std::fprintf(stderr, "Error: %.*s near line %lld\n", static_cast<int>(match->textlength),
-                     text, linenumber());
-        break;
-      case 'c':
-      case 's':
-      case 't':
-      case 'T':
-        // The pass-through operations read the construct themselves from its first character,
-        // so the whole window goes back. A match that does not begin with the construct would
-        // consume nothing and recur for ever: its front character counts as unmatched instead.
-        if (front != passthroughstart(match->code)) {
-          unmatched(current, front, start + length);
-          len = 1;
+      next = start + 1;
+      step.action = nullptr;
+      step.length = 1;
+    } else {
+      const char* text = index.texts + match->textstart;
+      switch (code) {
+        case 'p':
+          writetext(text, match->textlength);
           break;
-        }
-        readto(start + length);
-        PUSHBACK(std::string_view(window, length));
-        passthrough(match->code);
-        start = in.pos;
-        continue;
-      default:
-        fatal(kExitInternal, "Internal error: unknown action\n");
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9':
+          current = code - '0';
+          writetext(text, match->textlength);
+          break;
+        case 'f':
+          break;
+        case 'e':
+          readto(start + length);
+          std::fprintf(stderr, "Error: %.*s near line %lld\n",
+                       static_cast<int>(match->textlength), text, linenumber());
+          break;
+        case 'c':
+        case 's':
+        case 't':
+        case 'T':
+          // The pass-through operations read the construct themselves from its first
+          // character, so the whole window goes back.
+          readto(start + length);
+          PUSHBACK(std::string_view(window, length));
+          passthrough(code);
+          next = in.pos;
+          break;
+        default:
+          fatal(kExitInternal, "Internal error: unknown action\n");
+      }
     }
-    start += len;
+    if (tracer != nullptr) tracer(step);
+    start = next;
   }
   if (current != 0) std::fprintf(stderr, "Warning: mode = %d at end of file\n", current);
 }

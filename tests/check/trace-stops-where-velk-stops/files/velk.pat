@@ -1,0 +1,3 @@
+"a" p "A"
+not a pattern
+@bogus
