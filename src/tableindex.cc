@@ -22,7 +22,7 @@ struct growarray {
     while (grown < wanted) grown *= 2;
     T* bigger = new (std::nothrow) T[grown];
     if (bigger == nullptr) fatal(kExitMemory, "Error: cannot allocate\n");
-    if (size > 0) std::memcpy(bigger, data, size * sizeof(T));
+    std::copy(data, data + size, bigger);
     delete[] data;
     data = bigger;
     capacity = grown;
@@ -31,7 +31,7 @@ struct growarray {
   // Appends `count` zero elements and returns the position of the first.
   std::size_t grow(std::size_t count) {
     reserve(size + count);
-    std::memset(static_cast<void*>(data + size), 0, count * sizeof(T));
+    std::fill(data + size, data + size + count, T{});
     size += count;
     return size - count;
   }
@@ -106,7 +106,7 @@ struct builder {
   }
 };
 
-constexpr std::size_t kPairs = 256 * 256;
+constexpr std::size_t kPairs = std::size_t{256} * 256;
 
 // The pairs of a table without patterns: no walk gets anywhere. Shared, never freed.
 const std::array<std::uint32_t, kPairs> nopairs{};
