@@ -109,38 +109,35 @@ struct builder {
 constexpr std::size_t kPairs = std::size_t{256} * 256;
 
 // The pairs of a table without patterns: no walk gets anywhere. Shared, never freed.
-const std::array<std::uint32_t, kPairs> nopairs{};
+const std::array<pairstep, kPairs> nopairs{};
 
 // Walks every pair of first characters once, for indexmatch to look up.
 void buildpairs(tableindex* index) {
   const indexnode* nodes = index->nodes;
   if (nodes[0].children == std::array<std::uint64_t, 4>{}) {
-    index->pairnode = index->pairmatch = nopairs.data();
+    index->pairs = nopairs.data();
     return;
   }
-  auto* pairnode = new (std::nothrow) std::uint32_t[kPairs]();
-  auto* pairmatch = new (std::nothrow) std::uint32_t[kPairs]();
-  if (pairnode == nullptr || pairmatch == nullptr) fatal(kExitMemory, "Error: cannot allocate\n");
+  auto* pairs = new (std::nothrow) pairstep[kPairs]();
+  if (pairs == nullptr) fatal(kExitMemory, "Error: cannot allocate\n");
   for (std::size_t c0 = 0; c0 < 256; ++c0) {
     const std::uint32_t first = indexchild(nodes[0], static_cast<unsigned char>(c0));
     if (first == 0) continue;
     const std::uint32_t firstmatch = nodes[first].ends ? first << 2 | 1 : 0;
     for (std::size_t c1 = 0; c1 < 256; ++c1) {
       const std::uint32_t second = indexchild(nodes[first], static_cast<unsigned char>(c1));
-      pairnode[c0 << 8 | c1] = second;
-      pairmatch[c0 << 8 | c1] = second != 0 && nodes[second].ends ? second << 2 | 2 : firstmatch;
+      pairs[c0 << 8 | c1] =
+          pairstep{second, second != 0 && nodes[second].ends ? second << 2 | 2 : firstmatch};
     }
   }
-  index->pairnode = pairnode;
-  index->pairmatch = pairmatch;
+  index->pairs = pairs;
 }
 
 }  // namespace
 
 void releasepairs(tableindex* index) {
-  if (index->pairnode != nopairs.data()) delete[] index->pairnode;
-  if (index->pairmatch != nopairs.data()) delete[] index->pairmatch;
-  index->pairnode = index->pairmatch = nullptr;
+  if (index->pairs != nopairs.data()) delete[] index->pairs;
+  index->pairs = nullptr;
 }
 
 void buildtableindex(const patterntree& table, tableindex* index) {

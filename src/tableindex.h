@@ -54,14 +54,19 @@ struct simplestep {
   std::uint32_t textlength;
 };
 
+// Where the walk over two characters leads: the node reached after both (0 if the walk stops
+// sooner), and the longest match among them as its node number times 4 plus its length (0:
+// none). Side by side, so that one lookup reads one cache line.
+struct pairstep {
+  std::uint32_t reached;
+  std::uint32_t match;
+};
+
 struct tableindex {
   const indexnode* nodes;
   const char* texts;
-  // The walk over the first two characters, looked up at once by their pair (c0 << 8 | c1): the
-  // node reached after both (0 if the walk stops sooner), and the longest match among them as
-  // its node number times 4 plus its length (0: none).
-  const std::uint32_t* pairnode;
-  const std::uint32_t* pairmatch;
+  // The walk over the first two characters, looked up at once by their pair (c0 << 8 | c1).
+  const pairstep* pairs;
   std::array<steptype, 256> type;
   std::array<simplestep, 256> step;  // for kCopy and kText
   bool bytemap;                      // every kText step writes exactly one character...
@@ -102,10 +107,11 @@ inline const indexnode* indexmatch(const tableindex& index, const char* p, std::
   // no pattern holds.
   const std::size_t pair = static_cast<std::size_t>(static_cast<unsigned char>(p[0])) << 8 |
                            (n > 1 ? static_cast<unsigned char>(p[1]) : 0);
-  const std::uint32_t best = index.pairmatch[pair];
+  const pairstep& step = index.pairs[pair];
+  const std::uint32_t best = step.match;
   const indexnode* found = best == 0 ? nullptr : index.nodes + (best >> 2);
   *length = best & 3;
-  std::uint32_t reached = index.pairnode[pair];
+  std::uint32_t reached = step.reached;
   for (std::size_t i = 2; reached != 0 && i < n; ++i) {
     const indexnode* node = index.nodes + reached;
     reached = indexchild(*node, static_cast<unsigned char>(p[i]));
