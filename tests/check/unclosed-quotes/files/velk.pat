@@ -1,0 +1,4 @@
+"ab p "X"
+"cd" p "Y
+"\\" t "\
+"open
