@@ -316,7 +316,7 @@ std::size_t simplerun(const tableindex& index, std::size_t start) {
     std::memcpy(o, index.texts + match->textstart, kTextSlack);
     o += match->textlength;
     i += len;
-    if (index.type[static_cast<unsigned char>(p[i])] != kSearch) break;
+    if (i < end && index.type[static_cast<unsigned char>(p[i])] != kSearch) break;
   }
   out.used = static_cast<std::size_t>(o - outbuf.data());
   if (o > ofull) flushbuffer();
