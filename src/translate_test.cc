@@ -186,6 +186,21 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"ZeroByteEndsCopying", "", std::string("ab\0\ncd", 6), "ab", ""}),
     [](const ::testing::TestParamInfo<LoopCase>& row) { return std::string(row.param.name); });
 
+// Runs of long replacements over inputs a little larger than the reading buffer, shifted by
+// every offset, so that one of them ends a match exactly at the end of the bytes read: nothing
+// past them may be looked at (the sanitizers tell).
+TEST_F(TranslateTest, MatchesEndingAtTheEndOfTheBufferReadNoFurther) {
+  const std::string pattern(kWindowSize, 'k');
+  tables("\"" + pattern + "\" p \"K\"\n");
+  std::string body;
+  for (int i = 0; i < 6000; ++i) body += pattern;
+  for (std::size_t shift = 0; shift < kWindowSize; ++shift) {
+    SCOPED_TRACE(shift);
+    const Result result = translate(std::string(shift, 'x') + body);
+    ASSERT_EQ(result.out, std::string(shift, 'x') + std::string(6000, 'K'));
+  }
+}
+
 // Random tables and inputs over a small alphabet full of pattern starts, newlines, comment and
 // control-word characters; the larger inputs cross the boundaries of the reading buffer.
 TEST_F(TranslateTest, AgreesWithTheSimpleAlgorithm) {
