@@ -19,10 +19,10 @@ namespace velk {
 
 // Exit statuses.
 inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitUsage =
-    1;  // also an unknown command, a bad table number, a full push-back stack
+// A usage error, an unknown command or a bad table number, a full push-back stack.
+inline constexpr int kExitUsage = 1;
 inline constexpr int kExitFile = 2;      // a file cannot be opened, created, read or written
-inline constexpr int kExitMemory = 3;    // no memory for an action string
+inline constexpr int kExitMemory = 3;    // no memory for the tables
 inline constexpr int kExitInternal = 4;  // an unknown action code
 
 inline constexpr int kTables = 10;              // pattern tables 0-9
