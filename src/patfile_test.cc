@@ -10,8 +10,6 @@
 namespace velk {
 namespace {
 
-using Line = std::array<char, kLineSize + 1>;
-
 // Every (line, result) pair that readline gives for `text`, up to and including result 0.
 std::vector<std::pair<std::string, int>> readlines(const std::string& text) {
   std::FILE* f = testing::readstream(text);
@@ -57,6 +55,36 @@ TEST(readline, StoresZeroBytesAndHighBytes) {
   Line line;
   EXPECT_EQ(readline(line.data(), f), 1);
   EXPECT_EQ(std::string(line.data(), 4), std::string("a\0b\xE9", 4));
+  std::fclose(f);
+}
+
+// velkcheck's positions: the physical line and column of each stored line's first character,
+// also for the rest of a line cut at 512 characters.
+TEST(readsourceline, TellsWhereEachLineBegins) {
+  const std::string text = "a\n\n  \tb c\n% note\n" + std::string(512, 'x') + "Q  rest\nlast";
+  std::FILE* f = testing::readstream(text);
+  patreader reader{f};
+  struct Row {
+    std::string line;
+    long long number;
+    long long column;
+    bool cut;
+  };
+  const std::vector<Row> expected = {
+      {"a", 1, 1, false},    {"", 2, 1, false},   {"b c", 3, 4, false}, {"", 4, 1, false},
+      {std::string(512, 'x'), 5, 1, true},        {"rest", 5, 516, false},
+      {"last", 6, 1, false},
+  };
+  for (const Row& row : expected) {
+    SCOPED_TRACE(row.number);
+    Line line;
+    sourceline where{};
+    readsourceline(line.data(), &reader, &where);
+    EXPECT_EQ(std::string(line.data()), row.line);
+    EXPECT_EQ(where.line, row.number);
+    EXPECT_EQ(where.column, row.column);
+    EXPECT_EQ(where.cut, row.cut);
+  }
   std::fclose(f);
 }
 
