@@ -299,7 +299,8 @@ std::size_t simplerun(const tableindex& index, std::size_t start) {
 // Carries out, one after another, the matches from `start` on that write a short replacement
 // ("p"), as long as the window is full and the output buffer surely has room; returns how many
 // characters they consumed. The translation loop would do the same one pass per match; this
-// keeps the state of a long run of replacements in registers. Always inlined, so that it is
+// keeps the state of a long run of replacements in registers. A character no pattern begins
+// with ends the run, and the loop hands what follows to simplerun. Always inlined, so that it is
 // built into each version of velk() below.
 [[gnu::always_inline]] inline std::size_t replacementrun(const tableindex& index,
                                                          std::size_t start) {
@@ -316,7 +317,6 @@ std::size_t simplerun(const tableindex& index, std::size_t start) {
     std::memcpy(o, index.texts + match->textstart, kTextSlack);
     o += match->textlength;
     i += len;
-    if (i < end && index.type[static_cast<unsigned char>(p[i])] != kSearch) break;
   }
   out.used = static_cast<std::size_t>(o - outbuf.data());
   if (o > ofull) flushbuffer();
