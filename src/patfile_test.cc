@@ -71,8 +71,12 @@ TEST(readsourceline, TellsWhereEachLineBegins) {
     bool cut;
   };
   const std::vector<Row> expected = {
-      {"a", 1, 1, false},    {"", 2, 1, false},   {"b c", 3, 4, false}, {"", 4, 1, false},
-      {std::string(512, 'x'), 5, 1, true},        {"rest", 5, 516, false},
+      {"a", 1, 1, false},
+      {"", 2, 1, false},
+      {"b c", 3, 4, false},
+      {"", 4, 1, false},
+      {std::string(512, 'x'), 5, 1, true},
+      {"rest", 5, 516, false},
       {"last", 6, 1, false},
   };
   for (const Row& row : expected) {

@@ -2,13 +2,14 @@
 // pattern file has been read (the tree stays the one source of truth), it finds exactly the
 // matches PSTmatch finds, with a bit test and a count per character instead of a walk down each
 // level's binary tree:
-//   - every tree node becomes an `indexnode`, numbered depth first (the order its nodes were
-//     made, roughly, for locality), node 0 being the
-//     root (the level of first characters); a child's number is never 0, so 0 means none;
+//   - every tree node becomes an `indexnode`, numbered depth first (roughly the order the tree's
+//     nodes were made in, for locality), node 0 being the root (the level of first characters);
+//     a child's number is never 0, so 0 means none;
 //   - the children of a node are numbered one after another in the order of their characters,
 //     so a 256-bit set of the characters that have one, with a count per 64-bit word, gives the
 //     number of any of them; a node is 48 bytes, so the nodes of a small table stay in the
 //     first-level cache;
+//   - the walk over the first two characters is looked up at once, in `pairs`;
 //   - replacement texts are copied into `texts`, after the 256 bytes 0-255 themselves (so a
 //     copied character is a one-byte text too) and followed by kTextSlack spare bytes, so that a
 //     short text may be copied with one fixed-size move;

@@ -490,8 +490,8 @@ __attribute__((target_clones("popcnt", "default"))) void velk() {
           break;
         case 'e':
           readto(start + length);
-          std::fprintf(stderr, "Error: %.*s near line %lld\n",
-                       static_cast<int>(match->textlength), text, linenumber());
+          std::fprintf(stderr, "Error: %.*s near line %lld\n", static_cast<int>(match->textlength),
+                       text, linenumber());
           break;
         case 'c':
         case 's':

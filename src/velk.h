@@ -173,12 +173,12 @@ void skiptexcommand();
 
 /// One decision of the translation loop, for a trace of it.
 struct tracestep {
-  long long line;       // where the match, or the unmatched character, begins (from 1)
+  long long line;  // where the match, or the unmatched character, begins (from 1)
   long long column;
   int table;            // the table in force when it was taken
   const char* matched;  // the characters matched, or the unmatched character
   std::size_t length;
-  const char* action;   // the action string of the pattern matched; null if none matched
+  const char* action;  // the action string of the pattern matched; null if none matched
 };
 
 /// Null in velk. When set, velk() takes no shortcuts and calls it after carrying out each

@@ -70,7 +70,7 @@ struct tableswitch {
 struct checker {
   std::vector<diagnostic> found;
   std::vector<tableswitch> switches;
-  std::map<const char*, long long> definedat;          // action string -> its pattern's line
+  std::map<const char*, long long> definedat;  // action string -> its pattern's line
   std::array<std::map<std::string, long long>, kTables> patterns;  // pattern -> first line
   bool errors = false;
 
