@@ -164,7 +164,7 @@ int what_escape(const char* s, char* result) {
 }
 
 void scanline(const char* line, patline* p) {
-  p->patternat = p->codeat = p->textat = 0;
+  p->codeat = p->textat = 0;
   p->patternclosed = p->textclosed = false;
   p->word[0] = p->argument[0] = p->pattern[0] = p->code[0] = p->action[0] = '\0';
   switch (line[0]) {

@@ -125,7 +125,6 @@ struct patline {
   std::array<char, kLineSize + 2> action;  // pattern line: the action string
   int codeat;     // pattern line: where the command word (or what stands there) begins
   int textat;     // pattern line: where the replacement text (or what stands there) begins
-  int patternat;  // pattern line: where the pattern begins (0)
   bool patternclosed;
   bool textclosed;
 };
