@@ -428,9 +428,15 @@ long long linenumber() {
 
 bool inputfailed() { return in.failed; }
 
-// Built twice, with and without the popcnt instruction (the match counts bits once per
-// character); the loader picks the one the processor has.
-__attribute__((target_clones("popcnt", "default"))) void velk() {
+// On x86-64, built twice, with and without the popcnt instruction (the match counts bits once
+// per character); the loader picks the one the processor has.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VELK_POPCNT_CLONES __attribute__((target_clones("popcnt", "default")))
+#else
+#define VELK_POPCNT_CLONES
+#endif
+
+VELK_POPCNT_CLONES void velk() {
   for (int table = 0; table < kTables; ++table) {
     buildtableindex(pat[table], &indexes[static_cast<std::size_t>(table)]);
   }
