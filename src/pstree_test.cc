@@ -109,11 +109,7 @@ TEST_F(PSTreeTest, BoundedMatchSeesOnlyItsLength) {
 TEST_F(PSTreeTest, MatchesNaiveLongestPrefixScan) {
   std::mt19937 random(12345);
   const std::string alphabet = "ab\xC3\x80z";
-  auto randomtext = [&](std::size_t most) {
-    std::string s(random() % (most + 1), ' ');
-    for (char& c : s) c = alphabet[random() % alphabet.size()];
-    return s;
-  };
+  auto randomtext = [&](std::size_t most) { return testing::randomtext(random, alphabet, most); };
   for (int round = 0; round < 20; ++round) {
     root = nullptr;
     std::vector<std::string> actions(300);

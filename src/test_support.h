@@ -3,6 +3,7 @@
 #define VELK_TEST_SUPPORT_H_
 
 #include <cstdio>
+#include <random>
 #include <string>
 
 #include "velk.h"
@@ -25,6 +26,13 @@ inline void resettables() {
     table = patterntree{nullptr, 0};
   }
   PSTfreeall();
+}
+
+/// A random text of up to `most` characters drawn from `alphabet`.
+inline std::string randomtext(std::mt19937& random, const std::string& alphabet, std::size_t most) {
+  std::string s(random() % (most + 1), ' ');
+  for (char& c : s) c = alphabet[random() % alphabet.size()];
+  return s;
 }
 
 /// A temporary file holding `text`, open for reading from its start; close it with std::fclose.

@@ -207,11 +207,7 @@ TEST_F(TranslateTest, AgreesWithTheSimpleAlgorithm) {
   std::mt19937 random(2024);
   const std::string alphabet = "ab%\\\n \xE9x";
   const std::string codes = "ppppp0123fecstT";
-  auto text = [&](std::size_t most) {
-    std::string s(random() % (most + 1), ' ');
-    for (char& c : s) c = alphabet[random() % alphabet.size()];
-    return s;
-  };
+  auto text = [&](std::size_t most) { return testing::randomtext(random, alphabet, most); };
   for (int round = 0; round < 200; ++round) {
     SCOPED_TRACE(round);
     testing::resettables();
