@@ -51,16 +51,17 @@ PSTree* PSTfindinsertelement(PSTree** t, signed char c) {
   return nullptr;
 }
 
+// The node of element `c` in the level whose root is `t`, or null if the level has none.
+const PSTree* PSTfindelement(const PSTree* t, signed char c) {
+  while (t != nullptr && t->e != c) t = t->e < c ? t->l : t->r;
+  return t;
+}
+
 }  // namespace
 
 void PSTfreeall() {
   while (newest != nullptr) delete std::exchange(newest, newest->previous);
   usedinnewest = kNodesPerBlock;
-}
-
-const PSTree* PSTfindelement(const PSTree* t, signed char c) {
-  while (t != nullptr && t->e != c) t = t->e < c ? t->l : t->r;
-  return t;
 }
 
 int PSTinsert(PSTree** t, const char* p, const char* a) {

@@ -48,9 +48,6 @@ const char* PSTmatchn(const PSTree* t, const char* p, std::size_t n, int* length
 /// tables do, after dropping every root.
 void PSTfreeall();
 
-/// Returns the node of element `c` in the level whose root is `t`, or null if the level has none.
-const PSTree* PSTfindelement(const PSTree* t, signed char c);
-
 }  // namespace velk
 
 #endif  // VELK_PSTREE_H_
