@@ -220,6 +220,17 @@ const char* storepattern(const patline& p, int currentpat) {
   return block;
 }
 
+void failcommand(commandresult result, const patline& p) {
+  if (result == kIllegalTable) {
+    fatal(kExitUsage, "Error: illegal table number %s\n", p.argument.data());
+  }
+  fatal(kExitUsage, "Error: unknown command %s\n", p.word.data());
+}
+
+void reportillegalline(const char* line) {
+  std::fprintf(stderr, "Error: illegal line '%s' in %s\nI will forget it\n", line, patfilename);
+}
+
 void parsetables(std::FILE* patfile) {
   int currentpat = 0;
   Line line;
@@ -231,24 +242,17 @@ void parsetables(std::FILE* patfile) {
     switch (scanned.kind) {
       case kEmptyLine:
         break;
-      case kCommandLine:
-        switch (applycommand(scanned, &currentpat)) {
-          case kNextLine:
-            break;
-          case kEndOfTables:
-            return;
-          case kIllegalTable:
-            fatal(kExitUsage, "Error: illegal table number %s\n", scanned.argument.data());
-          case kUnknownCommand:
-            fatal(kExitUsage, "Error: unknown command %s\n", scanned.word.data());
-        }
+      case kCommandLine: {
+        const commandresult result = applycommand(scanned, &currentpat);
+        if (result == kEndOfTables) return;
+        if (result != kNextLine) failcommand(result, scanned);
         break;
+      }
       case kPatternLine:
         storepattern(scanned, currentpat);
         break;
       case kIllegalLine:
-        std::fprintf(stderr, "Error: illegal line '%s' in %s\nI will forget it\n", line.data(),
-                     patfilename);
+        reportillegalline(line.data());
     }
   }
 }

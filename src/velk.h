@@ -123,8 +123,8 @@ struct patline {
   Line pattern;   // pattern line: the decoded pattern
   Line code;      // pattern line: the command word; its first character is the action code
   std::array<char, kLineSize + 2> action;  // pattern line: the action string
-  int codeat;     // pattern line: where the command word (or what stands there) begins
-  int textat;     // pattern line: where the replacement text (or what stands there) begins
+  int codeat;  // pattern line: where the command word (or what stands there) begins
+  int textat;  // pattern line: where the replacement text (or what stands there) begins
   bool patternclosed;
   bool textclosed;
 };
@@ -137,6 +137,13 @@ enum commandresult { kNextLine, kEndOfTables, kUnknownCommand, kIllegalTable };
 /// Carries out a command line: selects the table in `*currentpat` and sets its restrictive mark.
 /// Changes nothing unless the result is kNextLine.
 commandresult applycommand(const patline& p, int* currentpat);
+
+/// Ends the process as velk does on a command line whose result is kIllegalTable or
+/// kUnknownCommand.
+[[noreturn]] void failcommand(commandresult result, const patline& p);
+
+/// Reports, as velk does, a line that is neither blank, a comment, a command nor a pattern line.
+void reportillegalline(const char* line);
 
 /// Stores a pattern line's pattern in table `currentpat`; returns its action string, or null
 /// when the pattern was not stored (empty, or already present). Ends the process with

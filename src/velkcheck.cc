@@ -262,16 +262,11 @@ int trace(const char* input) {
     if (scanned.kind == kPatternLine) {
       if (const char* stored = storepattern(scanned, currentpat)) definedat[stored] = where.line;
     } else if (scanned.kind == kIllegalLine) {
-      std::printf("Error: illegal line '%s' in %s\nI will forget it\n", line.data(), patfilename);
+      reportillegalline(line.data());
     } else if (scanned.kind == kCommandLine) {
       const commandresult result = applycommand(scanned, &currentpat);
       if (result == kEndOfTables) break;
-      if (result == kIllegalTable) {
-        fatal(kExitUsage, "Error: illegal table number %s\n", scanned.argument.data());
-      }
-      if (result == kUnknownCommand) {
-        fatal(kExitUsage, "Error: unknown command %s\n", scanned.word.data());
-      }
+      if (result != kNextLine) failcommand(result, scanned);
     }
   }
   if (std::ferror(stream) != 0) fatal(kExitFile, "%s: can't read %s\n", progname, patfilename);
