@@ -1,6 +1,8 @@
 // Micro-benchmarks of the tree search and of the translation loop on in-memory streams. Build
 // with the "bench" preset; run build/bench/bench/velk_benchmarks.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "tableindex.h"
+#include "test_support.h"
 #include "velk.h"
 
 namespace velk {
@@ -76,20 +79,20 @@ BENCHMARK(BM_indexmatch)->Arg(200)->Arg(100000);
 void BM_translate(benchmark::State& state) {
   const Workload w = dense(200, std::size_t{16} << 20);
   loadtable(w);
-  std::FILE* input = std::tmpfile();
-  std::fwrite(w.text.data(), 1, w.text.size(), input);
-  outfile = std::fopen("/dev/null", "w");
+  const int input = testing::memoryinput(w.text);
+  outfile = open("/dev/null", O_WRONLY);
+  preparetranslation();
   for (auto _ : state) {
-    std::rewind(input);
+    lseek(input, 0, SEEK_SET);
     infile = input;
     resetinput();
     velk();
     flushoutput();
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * w.text.size()));
-  std::fclose(outfile);
-  std::fclose(input);
-  outfile = infile = nullptr;
+  close(outfile);
+  close(input);
+  outfile = infile = -1;
 }
 BENCHMARK(BM_translate)->Unit(benchmark::kMillisecond);
 

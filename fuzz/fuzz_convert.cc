@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include <unistd.h>
+
+#include "../src/test_support.h"
 #include "../src/translate_reference.h"
 #include "harness.h"
 #include "velk.h"
@@ -41,7 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::FILE* const savederr = stderr;
   capture parsemessages;
   capture messages;
-  capture output;
   stderr = parsemessages.stream;
   std::FILE* patfile = fuzzing::readfrom(patterns);
   bool parsed = true;
@@ -54,19 +56,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   stderr = messages.stream;
 
   if (parsed) {
-    infile = fuzzing::readfrom(input);
-    outfile = output.stream;
+    infile = testing::memoryinput(input);
+    outfile = testing::memoryoutput();
     resetinput();
     try {
+      preparetranslation();
       velk::velk();
     } catch (const fuzzing::fatalexit& e) {
       if (e.status != kExitInternal) std::abort();
     }
     flushoutput();
-    const std::string out = output.text();
+    const std::string out = testing::written(outfile);
     const std::string err = messages.text();
-    std::fclose(infile);
-    infile = outfile = nullptr;
+    close(infile);
+    close(outfile);
+    infile = outfile = -1;
 
     testing::Reference reference(input);
     reference.run();

@@ -14,7 +14,7 @@ void fatal(int status, const char* format, ...) {
   va_start(args, format);
   std::vfprintf(stderr, format, args);
   va_end(args);
-  if (outfile != nullptr) flushoutput();
+  if (outfile >= 0) flushoutput();
   throw fuzzing::fatalexit{status};
 }
 

@@ -12,7 +12,7 @@ void fatal(int status, const char* format, ...) {
   std::vfprintf(stderr, format, args);
   va_end(args);
   // What the translation wrote before the error stays in the output file.
-  if (outfile != nullptr) flushoutput();
+  if (outfile >= 0) flushoutput();
   std::exit(status);
 }
 

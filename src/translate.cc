@@ -5,9 +5,18 @@
 // them when a different character is given back), so the lookahead window is simply the 50 bytes
 // before the reading position and pushing it back costs no copying. Line numbers are counted
 // lazily, only when a message needs one.
+//
+// Input and output go through read(2) and write(2) on the descriptors, with buffers that exist
+// before the run starts, so translating allocates nothing. A read takes what is there (a short
+// read is not the end), and the output decided so far is written out before every read, so that
+// velk in a pipeline passes on what it can as soon as it can: only the bytes of an undecided
+// window wait for more input.
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -26,7 +35,14 @@ void (*tracer)(const tracestep& step) = nullptr;
 
 namespace {
 
-constexpr std::size_t kChunkSize = std::size_t{1} << 18;  // bytes read or written at a time
+// Bytes read or written at a time. A build may make it tiny, so that tests and fuzzing cross the
+// buffer's edges often.
+#ifdef VELK_CHUNK_SIZE
+constexpr std::size_t kChunkSize = VELK_CHUNK_SIZE;
+#else
+constexpr std::size_t kChunkSize = std::size_t{1} << 18;
+#endif
+static_assert(kChunkSize >= 2 * kWindowSize, "a chunk must hold more than a window");
 
 // The input buffer: room for a chunk, the bytes that may still be given back (kPushbackSize
 // before the reading position) and the rest of a window.
@@ -39,7 +55,7 @@ struct Input {
   std::size_t pos = kPushbackSize;  // reading position
   std::size_t end = kPushbackSize;  // end of the bytes read from infile so far
   std::size_t last = 0;             // characters given back and not yet read again
-  bool ended = false;   // infile has no more to give: its end, its first zero byte or a read error
+  bool ended = false;  // infile has no more to give: its end, its first zero byte or a read error
   bool failed = false;  // reading infile failed
   std::size_t counted = kPushbackSize;  // inbuf[0, counted) has been searched for newlines...
   long long line = 1;  // ...and holds line - 1 of them, counting from the start of the input
@@ -115,9 +131,39 @@ tracestep tracebegin(int table, std::size_t start, std::size_t length) {
   return step;
 }
 
-// Moves the bytes that may still be read or given back to the front of the buffer and reads the
-// next chunk after them. Returns how far the bytes moved.
+// Writes `length` bytes to the output, all of them unless it fails. After a failure nothing more
+// is written, so that the output holds an exact prefix of the translation, never one with a gap.
+void writeout(const char* text, std::size_t length) {
+  while (length > 0 && !out.failed) {
+    const ssize_t written = ::write(outfile, text, length);
+    if (written < 0) {
+      if (errno != EINTR) out.failed = true;
+      continue;
+    }
+    text += written;
+    length -= static_cast<std::size_t>(written);
+  }
+}
+
+void flushbuffer() {
+  writeout(outbuf.data(), out.used);
+  out.used = 0;
+}
+
+// Reads what the input has, up to `room` bytes, into `to`: 0 at its end, -1 when reading fails.
+ssize_t readin(char* to, std::size_t room) {
+  ssize_t got = 0;
+  do {
+    got = ::read(infile, to, room);
+  } while (got < 0 && errno == EINTR);
+  return got;
+}
+
+// Moves the bytes that may still be read or given back to the front of the buffer and reads
+// what the input has after them, having first written out all the translation decided so far:
+// reading may wait. Returns how far the bytes moved.
 std::size_t refill() {
+  flushbuffer();
   const std::size_t keep = in.pos > kPushbackSize ? in.pos - kPushbackSize : 0;
   if (in.counted < keep) {
     in.line += newlines(in.counted, keep);
@@ -133,12 +179,14 @@ std::size_t refill() {
   in.counted -= keep;
 
   char* fresh = inbuf.data() + in.end;
-  std::size_t got = std::fread(fresh, 1, inbuf.size() - in.end, infile);
-  if (got < inbuf.size() - in.end) {
+  const ssize_t result = readin(fresh, inbuf.size() - in.end);
+  std::size_t got = result > 0 ? static_cast<std::size_t>(result) : 0;
+  if (result <= 0) {
     in.ended = true;
-    in.failed = std::ferror(infile) != 0;
+    in.failed = result < 0;
   }
-  // The first zero byte ends the input: nothing after it is ever read.
+  // The first zero byte ends the input: nothing after it is ever read, so neither a reader that
+  // keeps its end open nor a read error beyond it holds velk up.
   if (const void* zero = std::memchr(fresh, 0, got); zero != nullptr) {
     got = static_cast<std::size_t>(static_cast<const char*>(zero) - fresh);
     in.ended = true;
@@ -147,38 +195,54 @@ std::size_t refill() {
   return keep;
 }
 
+// True when the decision at the `n` characters at `p` is the same whatever characters follow
+// them, and is carried out without a message, a line number or reading: the walk down the tree
+// ends within them, and the longest match found writes a text, switches tables or drops, or
+// there is none and the table is not restrictive.
+bool decidedwithin(const tableindex& index, bool restrictive, const char* p, std::size_t n) {
+  std::uint32_t node = 0;
+  std::size_t i = 0;
+  for (; i < n; ++i) {
+    node = indexchild(index.nodes[node], static_cast<unsigned char>(p[i]));
+    if (node == 0) break;
+  }
+  if (i == n) return false;  // the walk may go on into what has not arrived
+  std::size_t length = 0;
+  const indexnode* match = indexmatch(index, p, n, &length);
+  if (match == nullptr) return !restrictive;
+  const char code = match->code;
+  return code == 'p' || code == 'f' || (code >= '0' && code <= '9');
+}
+
 // Makes the window hold the 50 characters from `start` (fewer at the end of the input), reading
 // them as readchar would, and returns its length. `start` follows the bytes when they move.
 // While the window lies within the bytes read and nothing waits on the push-back stack, the
 // reading position is not moved: it is brought to the window's end only when something needs it
 // (a message's line number, a pass-through operation, reading more).
-std::size_t fillwindowslow(std::size_t& start) {
+//
+// A window cut short by input still to come is enough when the walk down the tree already ended
+// within it and the decision writes no message and reads nothing itself: such a decision is the
+// same whatever follows, so it is taken at once instead of waiting for more input.
+std::size_t fillwindowslow(std::size_t& start, const tableindex& index, bool restrictive) {
   readto(start);
-  while (in.end - start < kWindowSize && !in.ended) start -= refill();
+  while (in.end - start < kWindowSize && !in.ended) {
+    if (decidedwithin(index, restrictive, inbuf.data() + start, in.end - start)) break;
+    start -= refill();
+  }
   const std::size_t length = std::min(kWindowSize, in.end - start);
   readto(start + length);
   return length;
 }
 
-inline std::size_t fillwindow(std::size_t& start) {
+inline std::size_t fillwindow(std::size_t& start, const tableindex& index, bool restrictive) {
   if (in.end - start >= kWindowSize && in.last == 0) return kWindowSize;
-  return fillwindowslow(start);
-}
-
-void flushbuffer() {
-  if (out.used > 0 && std::fwrite(outbuf.data(), 1, out.used, outfile) != out.used) {
-    out.failed = true;
-  }
-  out.used = 0;
+  return fillwindowslow(start, index, restrictive);
 }
 
 void write(const char* text, std::size_t length) {
   if (length > outbuf.size() - out.used) {
     flushbuffer();
-    if (length > outbuf.size()) {
-      if (std::fwrite(text, 1, length, outfile) != length) out.failed = true;
-      return;
-    }
+    if (length > outbuf.size()) return writeout(text, length);
   }
   std::memcpy(outbuf.data() + out.used, text, length);
   out.used += length;
@@ -436,17 +500,20 @@ bool inputfailed() { return in.failed; }
 #define VELK_POPCNT_CLONES
 #endif
 
-VELK_POPCNT_CLONES void velk() {
+void preparetranslation() {
   for (int table = 0; table < kTables; ++table) {
     buildtableindex(pat[table], &indexes[static_cast<std::size_t>(table)]);
   }
+}
+
+VELK_POPCNT_CLONES void velk() {
   int current = 0;
   std::size_t start = in.pos;  // the window's front; the reading position is its end
   for (;;) {
-    const std::size_t length = fillwindow(start);
+    const tableindex& index = indexof(current);
+    const std::size_t length = fillwindow(start, index, pat[current].r != 0);
     if (length == 0) break;  // the end of the input
     const char* window = inbuf.data() + start;
-    const tableindex& index = indexof(current);
     const int front = static_cast<unsigned char>(*window);
     // Shortcuts over many decisions at once; a trace shows every one of them.
     if (tracer == nullptr) {
@@ -527,7 +594,6 @@ void skiptexcommand() { passtexcommand(false); }
 
 bool flushoutput() {
   flushbuffer();
-  if (std::fflush(outfile) != 0) out.failed = true;
   return !out.failed;
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <random>
@@ -16,15 +17,15 @@ class TranslateTest : public ::testing::Test {
  protected:
   void SetUp() override { testing::resettables(); }
   void TearDown() override {
-    if (infile != nullptr) std::fclose(infile);
-    if (outfile != nullptr) std::fclose(outfile);
-    infile = outfile = nullptr;
+    if (infile >= 0) close(infile);
+    if (outfile >= 0) close(outfile);
+    infile = outfile = -1;
     testing::resettables();
   }
 
   void open(const std::string& input) {
-    if (infile != nullptr) std::fclose(infile);
-    infile = testing::readstream(input);
+    if (infile >= 0) close(infile);
+    infile = testing::memoryinput(input);
     resetinput();
   }
 
@@ -43,14 +44,15 @@ class TranslateTest : public ::testing::Test {
   // Runs the translation loop over `input` with the tables as they are.
   Result translate(const std::string& input) {
     open(input);
-    if (outfile != nullptr) std::fclose(outfile);
-    outfile = std::tmpfile();
+    if (outfile >= 0) close(outfile);
+    outfile = testing::memoryoutput();
+    preparetranslation();
     ::testing::internal::CaptureStderr();
     velk();
     Result result;
     result.err = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(flushoutput());
-    result.out = testing::contents(outfile);
+    result.out = testing::written(outfile);
     return result;
   }
 };

@@ -44,8 +44,8 @@ extern const char* patfilename;  // "velk.pat" unless "-p" names another
 extern int quiet;                // 0 after "-v": print the banner
 extern const char* infilename;
 extern const char* outfilename;
-extern std::FILE* infile;
-extern std::FILE* outfile;
+extern int infile;   // descriptor of the input, -1 while none is open
+extern int outfile;  // descriptor of the output, -1 while none is open
 
 /// Writes the formatted message to standard error, flushes what the translation has written so
 /// far, and ends the process with `status`. The one way out on a fatal error, so that a test
@@ -62,11 +62,22 @@ void processflags(int argc, char** argv);
 
 // Opening the files (files.cc). Each ends the process with kExitFile when it cannot.
 
-/// Opens `name` for reading, refusing a directory as a file that cannot be opened.
-std::FILE* openinputfile(const char* name);
-/// Creates or truncates `outfilename`, unless it names the same regular file as the input or the
-/// pattern file (checked in that order), which it must not destroy.
-std::FILE* createoutputfile(const char* patfile, const char* input);
+/// Opens descriptor 0, 1 or 2 on /dev/null where it is closed, so that no file the program opens
+/// takes its place and receives messages meant for standard error.
+void keepstandardstreams();
+/// Opens the pattern file `name` for reading, refusing a directory as a file that cannot be
+/// opened, and remembers which file it is, for createoutputfile.
+std::FILE* openpatfile(const char* name);
+/// Opens `name` for reading and returns its descriptor, refusing a directory. A name that leads
+/// to the file standard input already has open is read through standard input, from where it
+/// stands.
+int openinputfile(const char* name);
+/// Opens `outfilename` for writing and returns its descriptor. It refuses, before anything is
+/// truncated, a regular file that is the open input or the pattern file read (checked in that
+/// order), which it must not destroy; only then is a regular file emptied. A name that leads to
+/// the file standard output already has open is written through standard output as it stands:
+/// nothing is truncated, and its offset and append mode are kept.
+int createoutputfile(const char* patfile, const char* input);
 
 // Pattern file reader (patfile.cc).
 
@@ -152,11 +163,16 @@ const char* storepattern(const patline& p, int currentpat);
 
 // Translator (translate.cc).
 
+/// Compiles the ten tables for the translation loop: every allocation the translation needs is
+/// made here, so that a run out of memory stops with kExitMemory before the output is touched.
+/// Call it once the tables are complete, and again whenever they change.
+void preparetranslation();
 /// Starts reading `infile` afresh at line 1 with an empty push-back stack, and forgets what was
 /// written to `outfile` and not yet flushed.
 void resetinput();
 /// The next input character (0-255), or -1 at the end of the input. The first zero byte ends the
-/// input, as does a read error.
+/// input, as does a read error; nothing after the first zero byte is ever read. Before it waits
+/// for more input, everything written to the output so far is written out.
 int readchar();
 /// Gives `c` back so that the next readchar returns it. Giving back -1 at the end of the input
 /// changes nothing.
@@ -168,7 +184,8 @@ long long linenumber();
 /// True once reading `infile` has failed.
 bool inputfailed();
 
-/// Translates `infile` to `outfile` from the reading position to the end of the input.
+/// Translates `infile` to `outfile` from the reading position to the end of the input, with the
+/// tables as preparetranslation compiled them. Allocates nothing.
 void velk();
 /// Copy or drop a "%" comment with its line end; copy or drop a control word or control symbol.
 /// Anything else at the reading position is left alone.

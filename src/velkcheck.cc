@@ -4,7 +4,11 @@
 //   velkcheck [-p patfile] -t infile     one line per decision of the translation
 //
 // Tested by the cases in tests/check.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -204,7 +208,7 @@ struct checker {
 };
 
 int lint() {
-  std::FILE* stream = openinputfile(patfilename);
+  std::FILE* stream = openpatfile(patfilename);
   checker check;
   check.read(stream);
   const bool readfailed = std::ferror(stream) != 0;
@@ -224,15 +228,30 @@ int lint() {
   return check.errors ? kCheckErrors : kCheckClean;
 }
 
-// The translation's output, caught in memory so that each step's text can be shown.
-char* written = nullptr;
-std::size_t writtensize = 0;
+// The translation's output goes to a file in memory, so that each step's text can be shown.
 const std::map<const char*, long long>* definitions = nullptr;
 
-void showstep(const tracestep& step) {
+// What the translation has written since the last step, which is then forgotten.
+std::string takewritten() {
   flushoutput();
-  const std::string text = escaped(written, writtensize);
-  std::rewind(outfile);  // the next step's text is written over this one's
+  std::string text;
+  std::array<char, 4096> block;
+  for (off_t at = 0;;) {
+    const ssize_t got = pread(outfile, block.data(), block.size(), at);
+    if (got <= 0) break;
+    text.append(block.data(), static_cast<std::size_t>(got));
+    at += got;
+  }
+  // The next step's text is written over this one's.
+  if (ftruncate(outfile, 0) != 0 || lseek(outfile, 0, SEEK_SET) != 0) {
+    fatal(kExitFile, "%s: can't write the trace\n", progname);
+  }
+  return text;
+}
+
+void showstep(const tracestep& step) {
+  const std::string written = takewritten();
+  const std::string text = escaped(written.data(), written.size());
   std::printf("%lld:%lld: table %d: \"%s\" ", step.line, step.column, step.table,
               escaped(step.matched, step.length).c_str());
   if (step.action == nullptr) {
@@ -249,7 +268,7 @@ void showstep(const tracestep& step) {
 // `input` with the tracer set. velk's own messages come out in their places among the steps.
 int trace(const char* input) {
   stderr = stdout;  // velk's messages go between the steps they belong to
-  std::FILE* stream = openinputfile(patfilename);
+  std::FILE* stream = openpatfile(patfilename);
   patreader reader{stream};
   Line line;
   patline scanned;
@@ -272,18 +291,18 @@ int trace(const char* input) {
   if (std::ferror(stream) != 0) fatal(kExitFile, "%s: can't read %s\n", progname, patfilename);
   std::fclose(stream);
 
+  preparetranslation();
   infile = openinputfile(input);
-  outfile = open_memstream(&written, &writtensize);
-  if (outfile == nullptr) fatal(kExitMemory, "Error: cannot allocate\n");
+  outfile = memfd_create("velkcheck-trace", MFD_CLOEXEC);
+  if (outfile < 0) fatal(kExitMemory, "Error: cannot allocate\n");
   definitions = &definedat;
   tracer = showstep;
   velk::velk();
   tracer = nullptr;
   const bool readfailed = inputfailed();
-  std::fclose(infile);
-  std::fclose(outfile);
-  outfile = nullptr;
-  std::free(written);
+  close(infile);
+  close(outfile);
+  outfile = -1;
   if (readfailed) {
     std::printf("%s: can't read %s\n", progname, input);
     return kExitFile;
