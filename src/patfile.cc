@@ -211,9 +211,11 @@ const char* storepattern(const patline& p, int currentpat) {
   char* block = new (std::nothrow) char[length + 1];
   if (block == nullptr) fatal(kExitMemory, "Error: cannot allocate\n");
   std::memcpy(block, p.action.data(), length + 1);
-  // A pattern that is empty or already present is not stored; nothing else will ever use its
-  // block, so it goes back at once.
-  if (PSTinsert(&pat[currentpat].t, p.pattern.data(), block) == 0) {
+  // A pattern that is empty or already present is not stored, and neither is one longer than
+  // the window, which can never match (its nodes would only take memory and loading time);
+  // nothing else will ever use its block, so it goes back at once.
+  if (std::strlen(p.pattern.data()) > kWindowSize ||
+      PSTinsert(&pat[currentpat].t, p.pattern.data(), block) == 0) {
     delete[] block;
     return nullptr;
   }

@@ -248,6 +248,15 @@ TEST_F(parsetablesTest, CommandsSelectTablesAndMarkThemRestrictive) {
   EXPECT_EQ(pat[7].r, 0);
 }
 
+// 50,000 patterns of 505 bytes took 2.75 GB: a pattern the window cannot hold can never match,
+// so nothing of it may be stored, while one of exactly 50 bytes is.
+TEST_F(parsetablesTest, PatternsLongerThanTheWindowAreNotStored) {
+  const std::string fifty(kWindowSize, 'k');
+  parse("\"" + fifty + "k\" p \"51\"\n@patterns 1\n\"" + fifty + "\" p \"50\"\n");
+  EXPECT_EQ(pat[0].t, nullptr);
+  EXPECT_EQ(action(1, fifty), "p50");
+}
+
 TEST_F(parsetablesTest, FirstDefinitionOfAPatternStays) {
   parse("\"ab\" p \"first\"\n\"ab\" p \"second\"\n");
   EXPECT_EQ(action(0, "ab"), "pfirst");

@@ -35,20 +35,49 @@ PSTree* newnode(signed char c) {
   return node;
 }
 
-// The node of element `c` in the level rooted at `*t`, created at its place in the order when
-// absent. Null only when `t` is null or a node cannot be allocated.
+// A level is a binary search tree on `e` whose shape depends only on the elements it holds: the
+// element of highest priority is its root, and so on down (a treap with fixed priorities). So
+// no order of the pattern file's lines can make a level a long chain, and loading stays linear
+// in the pattern file's size. The priorities are the elements' bits reversed, which keeps even
+// the worst set of elements a few dozen nodes deep (a full level is nine).
+unsigned priority(signed char c) {
+  unsigned bits = static_cast<unsigned char>(c);
+  bits = (bits & 0xF0U) >> 4 | (bits & 0x0FU) << 4;
+  bits = (bits & 0xCCU) >> 2 | (bits & 0x33U) << 2;
+  bits = (bits & 0xAAU) >> 1 | (bits & 0x55U) << 1;
+  return bits;
+}
+
+// The node of element `c` in the level rooted at `*t`, created at its place when absent. Null
+// only when `t` is null or a node cannot be allocated.
 PSTree* PSTfindinsertelement(PSTree** t, signed char c) {
-  while (t != nullptr) {
-    PSTree* node = *t;
-    if (node == nullptr) {
-      node = newnode(c);
-      *t = node;
-      return node;
-    }
+  if (t == nullptr) return nullptr;
+  std::array<PSTree**, 256> path;  // the links followed down from the level's root
+  std::size_t depth = 0;
+  PSTree** link = t;
+  for (PSTree* node = *link; node != nullptr; node = *link) {
     if (node->e == c) return node;
-    t = node->e < c ? &node->l : &node->r;
+    path[depth++] = link;
+    link = node->e < c ? &node->l : &node->r;
   }
-  return nullptr;
+  PSTree* node = newnode(c);
+  if (node == nullptr) return nullptr;
+  *link = node;
+  // Rotate the new node up above every node of lower priority on its way.
+  for (; depth > 0; --depth) {
+    PSTree** parentlink = path[depth - 1];
+    PSTree* parent = *parentlink;
+    if (priority(parent->e) > priority(c)) break;
+    if (parent->l == node) {  // greater than its parent
+      parent->l = node->r;
+      node->r = parent;
+    } else {
+      parent->r = node->l;
+      node->l = parent;
+    }
+    *parentlink = node;
+  }
+  return node;
 }
 
 // The node of element `c` in the level whose root is `t`, or null if the level has none.

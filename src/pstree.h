@@ -8,7 +8,8 @@
 // this node, or null when the node is only a prefix.
 //
 // Invariants: no two nodes of a level share `e`; the character 0 is never stored, so a level
-// holds at most 255 nodes. Levels are not balanced: their shape follows insertion order.
+// holds at most 255 nodes. A level's shape depends only on the elements it holds, never on the
+// order they were inserted in, and keeps it shallow: a full level is nine nodes deep.
 //
 // Ownership: nodes are allocated by PSTinsert, from blocks of many, and never freed; action
 // strings are adopted, not copied, and live as long as the tree. The module knows nothing of files,

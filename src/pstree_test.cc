@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -102,6 +103,49 @@ TEST_F(PSTreeTest, BoundedMatchSeesOnlyItsLength) {
   EXPECT_EQ(length, 3);
   EXPECT_EQ(PSTmatchn(root, "abcd", 0, &length), nullptr);
   EXPECT_EQ(length, 0);
+}
+
+// The nodes of a level in order (lesser first), its shape and its depth.
+void walklevel(const PSTree* t, std::size_t depth, std::string* inorder, std::string* shape,
+               std::size_t* deepest) {
+  if (t == nullptr) {
+    *shape += '.';
+    return;
+  }
+  *deepest = std::max(*deepest, depth);
+  *shape += static_cast<char>(t->e);
+  walklevel(t->r, depth + 1, inorder, shape, deepest);
+  *inorder += static_cast<char>(t->e);
+  walklevel(t->l, depth + 1, inorder, shape, deepest);
+}
+
+// Patterns that arrive in order used to make each level a chain of up to 255 nodes, so that
+// loading a hostile table took seconds: a level's shape must not depend on the order.
+TEST_F(PSTreeTest, LevelShapeIgnoresInsertionOrder) {
+  std::string ascending;  // every non-zero byte in signed order
+  for (int c = -128; c < 128; ++c) {
+    if (c != 0) ascending += static_cast<char>(c);
+  }
+  std::string descending(ascending.rbegin(), ascending.rend());
+  std::string shuffled = ascending;
+  std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+  std::string firstshape;
+  for (const std::string& order : {ascending, descending, shuffled}) {
+    root = nullptr;
+    for (char c : order) ASSERT_EQ(insert(std::string(1, c), "x"), 1);
+    std::string inorder;
+    std::string shape;
+    std::size_t deepest = 0;
+    walklevel(root, 1, &inorder, &shape, &deepest);
+    EXPECT_EQ(inorder, ascending);  // still ordered, signed, greater elements in `l`
+    EXPECT_LE(deepest, 9U);
+    if (firstshape.empty()) firstshape = shape;
+    EXPECT_EQ(shape, firstshape);
+    for (char c : order) {
+      int length = 0;
+      EXPECT_STREQ(PSTmatch(root, std::string(1, c).c_str(), &length), "x");
+    }
+  }
 }
 
 // Differential check: random patterns over a small alphabet (so that prefixes overlap), matched

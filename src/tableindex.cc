@@ -58,12 +58,20 @@ std::size_t levelnodes(const PSTree* level, std::array<const PSTree*, 256>& foun
   return count;
 }
 
+// Node numbers are 32 bits, packed with a match length of 2 bits in a pair step, and text
+// offsets are 32 bits: a table too large for them is refused, never indexed wrongly.
+constexpr std::size_t kMostNodes = std::size_t{1} << 30;
+constexpr std::size_t kMostTexts = std::size_t{0xFFFFFFFF} - kTextSlack;
+
+[[noreturn]] void toolarge() { fatal(kExitMemory, "Error: a pattern table is too large\n"); }
+
 struct builder {
   growarray<indexnode> nodes;
   growarray<const PSTree*> levels;  // for each node, the tree level of its children
   growarray<char> texts;
 
   void addnode(const PSTree* from) {
+    if (nodes.size >= kMostNodes) toolarge();
     indexnode node{};
     if (from->a != nullptr) {
       node.ends = true;
@@ -72,6 +80,7 @@ struct builder {
       if (node.code != '\0') {
         const char* text = from->a + 1;
         const std::size_t length = std::strlen(text);
+        if (texts.size + length > kMostTexts) toolarge();
         node.textlength = static_cast<std::uint16_t>(length);
         node.textstart = static_cast<std::uint32_t>(texts.grow(length));
         std::memcpy(texts.data + node.textstart, text, length);

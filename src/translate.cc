@@ -42,7 +42,7 @@ constexpr std::size_t kChunkSize = VELK_CHUNK_SIZE;
 #else
 constexpr std::size_t kChunkSize = std::size_t{1} << 18;
 #endif
-static_assert(kChunkSize >= 2 * kWindowSize, "a chunk must hold more than a window");
+static_assert(kChunkSize >= 2 * kTextSlack, "a chunk must hold a few texts");
 
 // The input buffer: room for a chunk, the bytes that may still be given back (kPushbackSize
 // before the reading position) and the rest of a window.
@@ -195,18 +195,24 @@ std::size_t refill() {
   return keep;
 }
 
+// True when the walk down the tree over the `n` characters at `p` ends within them.
+bool walkendswithin(const tableindex& index, const char* p, std::size_t n) {
+  constexpr std::array<std::uint64_t, 4> kNoChildren{};
+  std::uint32_t node = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    node = indexchild(index.nodes[node], static_cast<unsigned char>(p[i]));
+    if (node == 0 || index.nodes[node].children == kNoChildren) return true;
+  }
+  return false;
+}
+
 // True when the decision at the `n` characters at `p` is the same whatever characters follow
 // them, and is carried out without a message, a line number or reading: the walk down the tree
-// ends within them, and the longest match found writes a text, switches tables or drops, or
-// there is none and the table is not restrictive.
+// ends within them (at a character no path takes, or at a node without children), and the
+// longest match found writes a text, switches tables or drops, or there is none and the table
+// is not restrictive.
 bool decidedwithin(const tableindex& index, bool restrictive, const char* p, std::size_t n) {
-  std::uint32_t node = 0;
-  std::size_t i = 0;
-  for (; i < n; ++i) {
-    node = indexchild(index.nodes[node], static_cast<unsigned char>(p[i]));
-    if (node == 0) break;
-  }
-  if (i == n) return false;  // the walk may go on into what has not arrived
+  if (!walkendswithin(index, p, n)) return false;  // it may go on into what has not arrived
   std::size_t length = 0;
   const indexnode* match = indexmatch(index, p, n, &length);
   if (match == nullptr) return !restrictive;

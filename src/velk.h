@@ -157,7 +157,8 @@ commandresult applycommand(const patline& p, int* currentpat);
 void reportillegalline(const char* line);
 
 /// Stores a pattern line's pattern in table `currentpat`; returns its action string, or null
-/// when the pattern was not stored (empty, or already present). Ends the process with
+/// when the pattern was not stored (empty, already present, or longer than kWindowSize, so that
+/// it can never match). Ends the process with
 /// kExitMemory when there is no memory for it.
 const char* storepattern(const patline& p, int currentpat);
 

@@ -112,6 +112,8 @@ struct checker {
       report(where.line, where.column, "warning",
              "pattern of " + std::to_string(pattern.size()) +
                  " bytes: longer than 50, it never matches");
+      storepattern(p, table);  // as velk does, which keeps nothing of it
+      return;
     }
     if ((code == 'c' || code == 's') && pattern[0] != '%') {
       report(where.line, codecolumn, "warning",
