@@ -5,12 +5,13 @@
 #include <cstdlib>
 
 #include "velk.h"
+#include "version.h"
 
 int main(int argc, char** argv) {
   using namespace velk;
   keepstandardstreams();
   processflags(argc, argv);
-  if (quiet == 0) std::fputs("velk v1.1b\n", stderr);
+  if (quiet == 0) std::fputs("velk v" VELK_VERSION "\n", stderr);
 
   std::FILE* patfile = openpatfile(patfilename);
   parsetables(patfile);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "velk.h"
+#include "version.h"
 
 namespace {
 
@@ -26,8 +27,10 @@ constexpr int kCheckClean = 0;
 constexpr int kCheckErrors = 1;
 constexpr int kCheckCannotRead = 2;
 
+constexpr const char* kUsage = "usage: velkcheck [-p patfile] [-t infile]\n";
+
 [[noreturn]] void checkusage() {
-  std::fputs("usage: velkcheck [-p patfile] [-t infile]\n", stderr);
+  std::fputs(kUsage, stderr);
   std::exit(kCheckCannotRead);
 }
 
@@ -318,6 +321,14 @@ int main(int argc, char** argv) {
   progname = "velkcheck";
   const char* traceinput = nullptr;
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0) {
+      std::fputs(kUsage, stdout);
+      return kCheckClean;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::puts("velkcheck " VELK_VERSION);
+      return kCheckClean;
+    }
     if (std::strcmp(argv[i], "-p") == 0 && i + 1 < argc) {
       patfilename = argv[++i];
     } else if (std::strcmp(argv[i], "-t") == 0 && i + 1 < argc) {

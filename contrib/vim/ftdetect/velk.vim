@@ -1,0 +1,2 @@
+" velk pattern files
+autocmd BufRead,BufNewFile *.pat setfiletype velk
