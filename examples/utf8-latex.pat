@@ -1,6 +1,7 @@
-% utf8-latex.pat: UTF-8 text to pure-ASCII LaTeX.
+% utf8-latex.pat: UTF-8 text to ASCII LaTeX.
 %
-% Every character the tables know is written as its LaTeX form, so the output needs no
+% The output is ASCII except inside comments, which are copied as they are (TeX never reads
+% them). Every character the tables know is written as its LaTeX form, so the output needs no
 % inputenc or fontenc to typeset: accented Latin letters become accent commands (e -> \'e),
 % ß and the ligatures their spelled-out forms, typographic quotes and dashes the ASCII
 % ligatures TeX builds them from (`` '' -- ---), the no-break space a tie (~).
@@ -9,6 +10,7 @@
 %   - a "%" starts a TeX comment, copied to the end of its line with code c;
 %   - a backslash starts a control word or control symbol, copied with code t, so
 %     \emph{é} keeps \emph and \& stays \& (braces are grouping and stay as they are);
+%     a UTF-8 character right after a backslash is reported, not copied raw;
 %   - & $ # _ where they are text (not in a comment, not after a backslash) are escaped
 %     as \& \$ \# \_; the tie ~ is markup and stays.
 %
@@ -152,6 +154,61 @@
 "\hC2\hA1"                 p "!`"                      % U+00A1 ¡
 "\hE2\h80\hA0"             p "\\dag{}"                 % U+2020 †
 "\hE2\h80\hA1"             p "\\ddag{}"                % U+2021 ‡
+
+% A UTF-8 character right after a backslash would be copied by code t as a control symbol
+% of its first byte, raw; report it instead, dropping the backslash with the lead byte here
+% and the continuation bytes with the patterns below.
+"\\\hC2" e "UTF-8 character after a backslash"
+"\\\hC3" e "UTF-8 character after a backslash"
+"\\\hC4" e "UTF-8 character after a backslash"
+"\\\hC5" e "UTF-8 character after a backslash"
+"\\\hC6" e "UTF-8 character after a backslash"
+"\\\hC7" e "UTF-8 character after a backslash"
+"\\\hC8" e "UTF-8 character after a backslash"
+"\\\hC9" e "UTF-8 character after a backslash"
+"\\\hCA" e "UTF-8 character after a backslash"
+"\\\hCB" e "UTF-8 character after a backslash"
+"\\\hCC" e "UTF-8 character after a backslash"
+"\\\hCD" e "UTF-8 character after a backslash"
+"\\\hCE" e "UTF-8 character after a backslash"
+"\\\hCF" e "UTF-8 character after a backslash"
+"\\\hD0" e "UTF-8 character after a backslash"
+"\\\hD1" e "UTF-8 character after a backslash"
+"\\\hD2" e "UTF-8 character after a backslash"
+"\\\hD3" e "UTF-8 character after a backslash"
+"\\\hD4" e "UTF-8 character after a backslash"
+"\\\hD5" e "UTF-8 character after a backslash"
+"\\\hD6" e "UTF-8 character after a backslash"
+"\\\hD7" e "UTF-8 character after a backslash"
+"\\\hD8" e "UTF-8 character after a backslash"
+"\\\hD9" e "UTF-8 character after a backslash"
+"\\\hDA" e "UTF-8 character after a backslash"
+"\\\hDB" e "UTF-8 character after a backslash"
+"\\\hDC" e "UTF-8 character after a backslash"
+"\\\hDD" e "UTF-8 character after a backslash"
+"\\\hDE" e "UTF-8 character after a backslash"
+"\\\hDF" e "UTF-8 character after a backslash"
+"\\\hE0" e "UTF-8 character after a backslash"
+"\\\hE1" e "UTF-8 character after a backslash"
+"\\\hE2" e "UTF-8 character after a backslash"
+"\\\hE3" e "UTF-8 character after a backslash"
+"\\\hE4" e "UTF-8 character after a backslash"
+"\\\hE5" e "UTF-8 character after a backslash"
+"\\\hE6" e "UTF-8 character after a backslash"
+"\\\hE7" e "UTF-8 character after a backslash"
+"\\\hE8" e "UTF-8 character after a backslash"
+"\\\hE9" e "UTF-8 character after a backslash"
+"\\\hEA" e "UTF-8 character after a backslash"
+"\\\hEB" e "UTF-8 character after a backslash"
+"\\\hEC" e "UTF-8 character after a backslash"
+"\\\hED" e "UTF-8 character after a backslash"
+"\\\hEE" e "UTF-8 character after a backslash"
+"\\\hEF" e "UTF-8 character after a backslash"
+"\\\hF0" e "UTF-8 character after a backslash"
+"\\\hF1" e "UTF-8 character after a backslash"
+"\\\hF2" e "UTF-8 character after a backslash"
+"\\\hF3" e "UTF-8 character after a backslash"
+"\\\hF4" e "UTF-8 character after a backslash"
 
 % Anything else in UTF-8: report the character and drop its bytes.
 "\hC2" e "unmapped UTF-8 character"
