@@ -26,6 +26,7 @@
 #endif
 
 #include "ascii.h"
+#include "automaton.h"
 #include "tableindex.h"
 #include "velk.h"
 
@@ -268,8 +269,10 @@ void writetext(const char* text, std::size_t length) {
 }
 
 std::array<tableindex, kTables> indexes{};
+std::array<automaton, kTables> automata{};
 
 const tableindex& indexof(int table) { return indexes[static_cast<std::size_t>(table)]; }
+const automaton& automatonof(int table) { return automata[static_cast<std::size_t>(table)]; }
 
 // Writes the fixed texts of the characters from `i` on, as long as they have one and the output
 // buffer surely has room; returns where it stopped.
@@ -393,6 +396,54 @@ std::size_t simplerun(const tableindex& index, std::size_t start) {
   return i - start;
 }
 
+// True when the eight bytes at `p` are all simply copied: the bitwise and of their types is
+// kCopy only then.
+inline bool eightcopied(const tableindex& index, const unsigned char* p) {
+  const steptype* type = index.type.data();
+  return (type[p[0]] & type[p[1]] & type[p[2]] & type[p[3]] & type[p[4]] & type[p[5]] &
+          type[p[6]] & type[p[7]]) == kCopy;
+}
+
+// Runs the table's automaton from `start`, where a decision begins, as long as the output
+// buffer surely has room; returns where the general loop takes over: the start of the decision
+// left open at the end of the bytes read, or of the first exit. Each step writes exactly what
+// the loop's decisions over its bytes would (automaton_test.cc and the differential tests
+// prove it). In the root state before bytes that are simply copied, it hands over to the copy
+// run, which skips such bytes many at a time. Always inlined, like replacementrun.
+[[gnu::always_inline]] inline std::size_t automatonrun(const automaton& a, const tableindex& index,
+                                                       std::size_t start) {
+  constexpr std::size_t kMostPerStep = kTextSlack + 1;
+  if (in.last != 0) return start;
+  if (outbuf.size() - out.used < 64 * kMostPerStep) flushbuffer();
+  const auto* p = reinterpret_cast<const unsigned char*>(inbuf.data());
+  const std::size_t stop = std::min(in.end, start + (outbuf.size() - out.used) / kMostPerStep);
+  const automatonstep* steps = a.steps;
+  const char* texts = a.texts;
+  char* o = outbuf.data() + out.used;
+  std::uint32_t row = 0;
+  std::size_t i = start;
+  while (i < stop) {
+    const unsigned char c = p[i++];
+    const automatonstep step = steps[row + a.classof[c]];
+    std::memcpy(o, texts + steptextstart(step.text), kTextSlack);
+    o += steptextlength(step.text);
+    if (step.row >= kExitRow) {
+      out.used = static_cast<std::size_t>(o - outbuf.data());
+      return i - (step.row - kExitRow);
+    }
+    *o = static_cast<char>(c);
+    o += stepcopies(step.text);
+    row = step.row;
+    // Eight copied bytes ahead make a run worth skipping many at a time; on dense text one of
+    // them mostly begins a pattern, and the automaton goes straight on.
+    if (row == 0 && index.type[p[i]] == kCopy && i + 8 <= stop && eightcopied(index, p + i)) {
+      break;
+    }
+  }
+  out.used = static_cast<std::size_t>(o - outbuf.data());
+  return i - a.depth[row / a.classes];
+}
+
 // The character `c` at the front of the window that ends at `windowend` matched nothing.
 void unmatched(int table, int c, std::size_t windowend) {
   if (pat[table].r != 0) {
@@ -507,8 +558,9 @@ bool inputfailed() { return in.failed; }
 #endif
 
 void preparetranslation() {
-  for (int table = 0; table < kTables; ++table) {
-    buildtableindex(pat[table], &indexes[static_cast<std::size_t>(table)]);
+  for (std::size_t table = 0; table < kTables; ++table) {
+    buildtableindex(pat[table], &indexes[table]);
+    buildautomaton(indexes[table], pat[table].r != 0, &automata[table]);
   }
 }
 
@@ -527,7 +579,12 @@ VELK_POPCNT_CLONES void velk() {
         start += simplerun(index, start);
         continue;
       }
-      if (const std::size_t matched = replacementrun(index, start); matched > 0) {
+      if (const automaton& a = automatonof(current); a.steps != nullptr) {
+        if (const std::size_t stopped = automatonrun(a, index, start); stopped != start) {
+          start = stopped;
+          continue;
+        }
+      } else if (const std::size_t matched = replacementrun(index, start); matched > 0) {
         start += matched;
         continue;
       }
