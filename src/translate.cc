@@ -396,52 +396,81 @@ std::size_t simplerun(const tableindex& index, std::size_t start) {
   return i - start;
 }
 
-// True when the eight bytes at `p` are all simply copied: the bitwise and of their types is
-// kCopy only then.
-inline bool eightcopied(const tableindex& index, const unsigned char* p) {
-  const steptype* type = index.type.data();
-  return (type[p[0]] & type[p[1]] & type[p[2]] & type[p[3]] & type[p[4]] & type[p[5]] &
-          type[p[6]] & type[p[7]]) == kCopy;
+// Where a run of the automaton is: the next byte, the state's row, the output's end.
+struct automatonposition {
+  std::size_t i;
+  std::uint32_t row;
+  char* o;
+};
+
+// One step of the automaton on the byte at `at.i`; false at an exit, with `at.i` where the
+// exit's decision begins. The caller keeps kTextSlack + 1 bytes of output room for it.
+[[gnu::always_inline]] inline bool automatonstep1(const automaton& a, const unsigned char* p,
+                                                  automatonposition& at) {
+  const unsigned char c = p[at.i++];
+  const automatonstep step = a.steps[at.row + a.classof[c]];
+  std::memcpy(at.o, a.texts + steptextstart(step.text), kTextSlack);
+  at.o += steptextlength(step.text);
+  if (step.row >= kExitRow) {
+    at.i -= step.row - kExitRow;
+    return false;
+  }
+  *at.o = static_cast<char>(c);
+  at.o += stepcopies(step.text);
+  at.row = step.row;
+  return true;
+}
+
+// True when most of the 32 bytes from `i` (before `end`) are simply copied: text where the
+// copy run pays.
+inline bool mostlycopied(const tableindex& index, const unsigned char* p, std::size_t i,
+                         std::size_t end) {
+  const std::size_t n = std::min<std::size_t>(32, end - i);
+  unsigned copied = 0;
+  for (std::size_t k = 0; k < n; ++k) copied += index.type[p[i + k]] == kCopy;
+  return copied * 2 > n;
 }
 
 // Runs the table's automaton from `start`, where a decision begins, as long as the output
 // buffer surely has room; returns where the general loop takes over: the start of the decision
 // left open at the end of the bytes read, or of the first exit. Each step writes exactly what
 // the loop's decisions over its bytes would (automaton_test.cc and the differential tests
-// prove it). In the root state before bytes that are simply copied, it hands over to the copy
-// run, which skips such bytes many at a time. Always inlined, like replacementrun.
+// prove it). Block by block it takes the loop that suits the text: on dense text the steps
+// straight; where most bytes are simply copied, the steps with the copy run skipping such
+// bytes many at a time whenever the root state is reached before two of them. Always inlined,
+// like replacementrun.
 [[gnu::always_inline]] inline std::size_t automatonrun(const automaton& a, const tableindex& index,
                                                        std::size_t start) {
   constexpr std::size_t kMostPerStep = kTextSlack + 1;
+  constexpr std::size_t kBlock = 4096;
   if (in.last != 0) return start;
   if (outbuf.size() - out.used < 64 * kMostPerStep) flushbuffer();
   const auto* p = reinterpret_cast<const unsigned char*>(inbuf.data());
   const std::size_t stop = std::min(in.end, start + (outbuf.size() - out.used) / kMostPerStep);
-  const automatonstep* steps = a.steps;
-  const char* texts = a.texts;
-  char* o = outbuf.data() + out.used;
-  std::uint32_t row = 0;
-  std::size_t i = start;
-  while (i < stop) {
-    const unsigned char c = p[i++];
-    const automatonstep step = steps[row + a.classof[c]];
-    std::memcpy(o, texts + steptextstart(step.text), kTextSlack);
-    o += steptextlength(step.text);
-    if (step.row >= kExitRow) {
-      out.used = static_cast<std::size_t>(o - outbuf.data());
-      return i - (step.row - kExitRow);
+  const steptype* type = index.type.data();
+  automatonposition at{start, 0, outbuf.data() + out.used};
+  bool exited = false;
+  while (at.i < stop && !exited) {
+    const std::size_t blockend = std::min(stop, at.i + kBlock);
+    if (!mostlycopied(index, p, at.i, blockend)) {
+      while (at.i < blockend && !exited) exited = !automatonstep1(a, p, at);
+      continue;
     }
-    *o = static_cast<char>(c);
-    o += stepcopies(step.text);
-    row = step.row;
-    // Eight copied bytes ahead make a run worth skipping many at a time; on dense text one of
-    // them mostly begins a pattern, and the automaton goes straight on.
-    if (row == 0 && index.type[p[i]] == kCopy && i + 8 <= stop && eightcopied(index, p + i)) {
-      break;
+    while (at.i < blockend && !exited) {
+      exited = !automatonstep1(a, p, at);
+      // One branch for "the root state, before two copied bytes": a branch per condition
+      // would be mispredicted at every return to the root.
+      if (!exited && at.i + 1 < blockend &&
+          (at.row | (type[p[at.i]] ^ kCopy) | (type[p[at.i + 1]] ^ kCopy)) == 0) {
+        const std::size_t copied = std::min(copyrun(index, at.i), blockend);
+        std::memcpy(at.o, p + at.i, copied - at.i);
+        at.o += copied - at.i;
+        at.i = copied;
+      }
     }
   }
-  out.used = static_cast<std::size_t>(o - outbuf.data());
-  return i - a.depth[row / a.classes];
+  out.used = static_cast<std::size_t>(at.o - outbuf.data());
+  return exited ? at.i : at.i - a.depth[at.row / a.classes];
 }
 
 // The character `c` at the front of the window that ends at `windowend` matched nothing.
