@@ -578,6 +578,8 @@ long long linenumber() {
 
 bool inputfailed() { return in.failed; }
 
+std::size_t readbuffersize() { return inbuf.size() - kPushbackSize; }
+
 // On x86-64, built twice, with and without the popcnt instruction (the match counts bits once
 // per character); the loader picks the one the processor has.
 #if defined(__x86_64__) && defined(__GNUC__)

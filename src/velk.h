@@ -184,6 +184,9 @@ void PUSHBACK(std::string_view c);
 long long linenumber();
 /// True once reading `infile` has failed.
 bool inputfailed();
+/// How many bytes the first read of the input asks for (a build setting), so that tests can
+/// place bytes at the edges of what one read brings.
+std::size_t readbuffersize();
 
 /// Translates `infile` to `outfile` from the reading position to the end of the input, with the
 /// tables as preparetranslation compiled them. Allocates nothing.

@@ -1,0 +1,176 @@
+#include "automaton.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "test_support.h"
+#include "translate_reference.h"
+#include "velk.h"
+
+namespace velk {
+namespace {
+
+class AutomatonTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::resettables(); }
+  void TearDown() override {
+    releaseautomaton(&built);
+    releasepairs(&index);
+    delete[] index.nodes;
+    delete[] index.texts;
+    testing::resettables();
+  }
+
+  static void add(int table, const std::string& pattern, const std::string& action) {
+    char* block = new char[action.size() + 1];
+    std::memcpy(block, action.c_str(), action.size() + 1);
+    if (PSTinsert(&pat[table].t, pattern.c_str(), block) == 0) delete[] block;
+  }
+
+  // Builds table 0's automaton on its own, to look at its steps.
+  const automaton& build() {
+    buildtableindex(pat[0], &index);
+    buildautomaton(index, pat[0].r != 0, &built);
+    return built;
+  }
+
+  // The translation of `input` by the whole loop, output and messages, which must agree with
+  // the plain reading of the algorithm.
+  static void expectlikereference(const std::string& input) {
+    testing::Reference reference(input);
+    reference.run();
+    infile = testing::memoryinput(input);
+    outfile = testing::memoryoutput();
+    resetinput();
+    preparetranslation();
+    ::testing::internal::CaptureStderr();
+    velk::velk();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(flushoutput());
+    const std::string out = testing::written(outfile);
+    close(infile);
+    close(outfile);
+    infile = outfile = -1;
+    ASSERT_EQ(out, reference.out);
+    ASSERT_EQ(err, reference.err);
+  }
+
+  tableindex index{};
+  automaton built{};
+};
+
+// The step that completes a decision carries what the bytes after it come to: in "abd", "abc"
+// fails, so "a" is written, "b" is decided again and written, and "d", in no pattern, copied.
+TEST_F(AutomatonTest, AStepCarriesTheDecisionsOverTheBytesReadAgain) {
+  add(0, "a", "p1");
+  add(0, "abc", "p3");
+  add(0, "b", "p2");
+  const automaton& a = build();
+  ASSERT_NE(a.steps, nullptr);
+  const automatonstep first = a.steps[a.classof['a']];  // "a" may grow into "abc"
+  ASSERT_LT(first.row, kExitRow);
+  EXPECT_EQ(steptextlength(first.text), 0U);
+  const automatonstep second = a.steps[first.row + a.classof['b']];
+  ASSERT_LT(second.row, kExitRow);
+  EXPECT_EQ(a.depth[second.row / a.classes], 2);
+  const automatonstep third = a.steps[second.row + a.classof['d']];
+  EXPECT_EQ(third.row, 0U);
+  EXPECT_EQ(std::string(a.texts + steptextstart(third.text), steptextlength(third.text)), "12");
+  EXPECT_EQ(stepcopies(third.text), 1U);
+}
+
+// Everything but a replacement, a drop or a copy leaves the automaton where its decision
+// begins, after the text decided before it: in "abq", "a" is written and the "e" pattern "bq"
+// begins two bytes before the end; in "abc" the switch "abc" begins three bytes back.
+TEST_F(AutomatonTest, ExitsBeginWhereTheirDecisionBegins) {
+  add(0, "a", "p1");
+  add(0, "abc", "1");
+  add(0, "bq", "eoops");
+  const automaton& a = build();
+  ASSERT_NE(a.steps, nullptr);
+  const std::uint32_t ab = a.steps[a.steps[a.classof['a']].row + a.classof['b']].row;
+  const automatonstep error = a.steps[ab + a.classof['q']];
+  EXPECT_EQ(error.row, kExitRow + 2);
+  EXPECT_EQ(std::string(a.texts + steptextstart(error.text), steptextlength(error.text)), "1");
+  const automatonstep switched = a.steps[ab + a.classof['c']];
+  EXPECT_EQ(switched.row, kExitRow + 3);
+  EXPECT_EQ(steptextlength(switched.text), 0U);
+}
+
+TEST_F(AutomatonTest, LargeTablesKeepTheIndex) {
+  for (int i = 0; i < 20000; ++i) add(0, std::to_string(i * 7919) + "z", "px");
+  EXPECT_EQ(build().steps, nullptr);
+}
+
+// Each kind of exit (an unknown code ends the process, and is left to the end-to-end cases),
+// with its decision placed at every offset around the edges of the reading
+// buffer, so that it falls inside the bytes a step decides again as well as at a block's end.
+TEST_F(AutomatonTest, EveryExitAtTheBufferEdges) {
+  const std::string filler = "ab";
+  const struct {
+    const char* name;
+    const char* pattern;
+    const char* action;
+    bool restrictive;
+  } exits[] = {
+      {"switch", "bq", "1Q", false},
+      {"error", "bq", "eoops", false},
+      {"copy comment", "%", "c", false},
+      {"skip comment", "%", "s", false},
+      {"copy control word", "\\", "t", false},
+      {"skip control word", "\\", "T", false},
+      {"long text", "bq", "p0123456789abcdefghij", false},
+      {"unmatched, restrictive", "zz", "pZ", true},
+  };
+  for (const auto& e : exits) {
+    SCOPED_TRACE(e.name);
+    // Every offset with a tiny buffer; a few with the usual one, whose inputs are large.
+    const std::size_t step = readbuffersize() > 4096 ? 23 : 1;
+    for (std::size_t shift = 0; shift < 3 * kWindowSize; shift += step) {
+      testing::resettables();
+      pat[0].r = e.restrictive ? 1 : 0;
+      add(0, "a", "pA");
+      add(0, "ab", "pB");
+      add(0, "abab", "pC");
+      add(0, "b", "pD");
+      add(0, "\n", "p\n");
+      add(0, " ", "p ");
+      add(0, e.pattern, e.action);
+      add(1, "q", "0");
+      std::string input;
+      while (input.size() < readbuffersize() - kWindowSize + shift) input += filler;
+      input += "bq%x y\n\\alpha q b\n";
+      expectlikereference(input);
+    }
+  }
+}
+
+// Random tables of long, overlapping patterns over a tiny alphabet, so that decisions are read
+// again deep into the path; some with exits of every kind. Inputs cross the buffer's edges.
+TEST_F(AutomatonTest, AgreesWithTheSimpleAlgorithmOnDeepTables) {
+  std::mt19937 random(77);
+  const std::string codes = "pppppppppfff1ect";  // no unknown code: velk would end the process
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    testing::resettables();
+    pat[0].r = static_cast<int>(round % 7 == 0);
+    const std::string alphabet = round % 2 == 0 ? "ab" : "abc\n";
+    for (std::size_t i = 8 + random() % 40; i > 0; --i) {
+      std::string action(1, round % 3 == 0 ? codes[random() % codes.size()] : 'p');
+      action += testing::randomtext(random, "XYZ", random() % 4 == 0 ? 20 : 3);
+      add(0, testing::randomtext(random, alphabet, 1 + random() % 14), action);
+    }
+    add(1, "a", "0");
+    buildtableindex(pat[0], &index);
+    buildautomaton(index, pat[0].r != 0, &built);
+    ASSERT_NE(built.steps, nullptr);
+    expectlikereference(testing::randomtext(random, alphabet + "%\\ ", round < 50 ? 3000 : 300000));
+  }
+}
+
+}  // namespace
+}  // namespace velk
