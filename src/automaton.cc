@@ -173,8 +173,11 @@ struct textpool {
     delete[] slots;
   }
 
-  bool init(std::size_t capacity) {
-    slotcount = std::size_t{1} << 16;
+  bool init(std::size_t capacity, std::size_t texts) {
+    // Twice as many slots as texts at most, so that probes stay short; a small table's pool
+    // costs a page or two.
+    slotcount = 1024;
+    while (slotcount < 2 * texts) slotcount *= 2;
     data = new (std::nothrow) char[capacity];
     slots = new (std::nothrow) std::uint32_t[slotcount]();
     if (data == nullptr || slots == nullptr) return false;
@@ -239,7 +242,7 @@ void buildautomaton(const tableindex& index, bool restrictive, automaton* a) {
   textpool pool;
   statefinder finder;
   if (steps == nullptr || depth == nullptr || !finder.init(states) ||
-      !pool.init(256 + stepcount * kTextSlack + kTextSlack)) {
+      !pool.init(256 + stepcount * kTextSlack + kTextSlack, stepcount)) {
     delete[] steps;
     delete[] depth;
     return;

@@ -120,7 +120,8 @@ constexpr std::size_t kPairs = std::size_t{256} * 256;
 // The pairs of a table without patterns: no walk gets anywhere. Shared, never freed.
 const std::array<pairstep, kPairs> nopairs{};
 
-// Walks every pair of first characters once, for indexmatch to look up.
+}  // namespace
+
 void buildpairs(tableindex* index) {
   const indexnode* nodes = index->nodes;
   if (nodes[0].children == std::array<std::uint64_t, 4>{}) {
@@ -142,14 +143,12 @@ void buildpairs(tableindex* index) {
   index->pairs = pairs;
 }
 
-}  // namespace
-
 void releasepairs(tableindex* index) {
   if (index->pairs != nopairs.data()) delete[] index->pairs;
   index->pairs = nullptr;
 }
 
-void buildtableindex(const patterntree& table, tableindex* index) {
+void buildtableindex(const patterntree& table, tableindex* index, bool withpairs) {
   delete[] index->nodes;
   delete[] index->texts;
   releasepairs(index);
@@ -176,7 +175,7 @@ void buildtableindex(const patterntree& table, tableindex* index) {
   index->nodes = b.nodes.data;
   index->texts = b.texts.data;
 
-  buildpairs(index);
+  if (withpairs) buildpairs(index);
   index->bytemap = true;
   for (std::size_t c = 0; c < 256; ++c) {
     const std::uint32_t child = indexchild(index->nodes[0], static_cast<unsigned char>(c));

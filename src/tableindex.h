@@ -83,8 +83,14 @@ struct tableindex {
 inline constexpr int kFewStops = 8;
 
 /// Compiles `table` into `index`, releasing what `index` held before (all null at first). Ends
-/// the process with kExitMemory when there is no memory for it.
-void buildtableindex(const patterntree& table, tableindex* index);
+/// the process with kExitMemory when there is no memory for it. Without `withpairs`, the pair
+/// table is left out (null), for a table whose translation hardly searches: indexmatch then
+/// walks from the root.
+void buildtableindex(const patterntree& table, tableindex* index, bool withpairs = true);
+
+/// Adds the pair table to an index built without it. Ends the process with kExitMemory when
+/// there is no memory for it.
+void buildpairs(tableindex* index);
 
 /// Frees the pair tables of `index` (test and fuzzing harnesses; the program keeps its indexes).
 void releasepairs(tableindex* index);
@@ -98,12 +104,30 @@ inline std::uint32_t indexchild(const indexnode& node, unsigned char c) {
          static_cast<std::uint32_t>(std::popcount(word & (bit - 1)));
 }
 
+/// indexmatch without the pair table: the walk from the root.
+inline const indexnode* indexwalk(const tableindex& index, const char* p, std::size_t n,
+                                  std::size_t* length) {
+  const indexnode* found = nullptr;
+  *length = 0;
+  std::uint32_t reached = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    reached = indexchild(index.nodes[reached], static_cast<unsigned char>(p[i]));
+    if (reached == 0) break;
+    if (index.nodes[reached].ends) {
+      found = index.nodes + reached;
+      *length = i + 1;
+    }
+  }
+  return found;
+}
+
 /// The node of the longest pattern that the `n` characters at `p` begin with, and its length in
 /// `*length`; null and 0 when none does.
 inline const indexnode* indexmatch(const tableindex& index, const char* p, std::size_t n,
                                    std::size_t* length) {
   *length = 0;
   if (n == 0) return nullptr;
+  if (index.pairs == nullptr) return indexwalk(index, p, n, length);
   // A lone character is the second-level lookup of a pair whose second character is 0, which
   // no pattern holds.
   const std::size_t pair = static_cast<std::size_t>(static_cast<unsigned char>(p[0])) << 8 |

@@ -589,9 +589,12 @@ std::size_t readbuffersize() { return inbuf.size() - kPushbackSize; }
 #endif
 
 void preparetranslation() {
+  // A table with an automaton searches only at its exits, where the walk from the root does;
+  // its pair table would cost more page faults at start-up than it saves.
   for (std::size_t table = 0; table < kTables; ++table) {
-    buildtableindex(pat[table], &indexes[table]);
+    buildtableindex(pat[table], &indexes[table], false);
     buildautomaton(indexes[table], pat[table].r != 0, &automata[table]);
+    if (automata[table].steps == nullptr) buildpairs(&indexes[table]);
   }
 }
 
