@@ -21,12 +21,9 @@
 #include <cstring>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "ascii.h"
 #include "automaton.h"
+#include "bytescan.h"
 #include "tableindex.h"
 #include "velk.h"
 
@@ -75,23 +72,9 @@ Input in;
 Output out;
 
 // Newlines among the bytes [from, to) of the input buffer. Every byte read is counted once as
-// the buffer moves on, so they are counted eight at a time: a newline is a zero byte of the word
-// xor 0x0A0A..., and the zero bytes' high bits, moved down and summed by a multiply, count them.
+// the buffer moves on, so they are counted many at a time.
 long long newlines(std::size_t from, std::size_t to) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101;
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
-  const char* p = inbuf.data();
-  long long count = 0;
-  std::size_t i = from;
-  for (; i + 8 <= to; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p + i, 8);
-    const std::uint64_t x = word ^ (kOnes * '\n');
-    const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x) & ~kLow7;
-    count += static_cast<long long>(((zero >> 7) * kOnes) >> 56);
-  }
-  for (; i < to; ++i) count += p[i] == '\n';
-  return count;
+  return countnewlines(inbuf.data() + from, to - from);
 }
 
 // Reads on to position `to` of the buffer, as that many readchar calls would.
@@ -303,44 +286,20 @@ std::size_t maprun(const tableindex& index, std::size_t i) {
   return i;
 }
 
-#if defined(__SSE2__)
-// The first position from `i` (up to the last 16 bytes of the buffer) that may stop a run of
-// copied characters, sixteen bytes at a time: one of the table's few ASCII stops, or any
-// character 128-255 when one of those is a stop. The caller checks the character found.
-std::size_t nextstop(const tableindex& index, std::size_t i) {
-  const char* p = inbuf.data();
-  __m128i stops[kFewStops];  // a plain array: std::array would drop the vector type's alignment
-  const auto count = static_cast<std::size_t>(index.asciistopcount);
-  for (std::size_t k = 0; k < count; ++k) {
-    stops[k] = _mm_set1_epi8(static_cast<char>(index.asciistops[k]));
-  }
-  for (; i + 16 <= in.end; i += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    __m128i hits = index.highstops ? bytes : _mm_setzero_si128();  // the high bit is the test
-    for (std::size_t k = 0; k < count; ++k) {
-      hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, stops[k]));
-    }
-    if (const int mask = _mm_movemask_epi8(hits); mask != 0) {
-      return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
-    }
-  }
-  return i;
-}
-#endif
-
 // The end of the run of copied characters from `i`.
 std::size_t copyrun(const tableindex& index, std::size_t i) {
   const auto* p = reinterpret_cast<const unsigned char*>(inbuf.data());
   const steptype* type = index.type.data();
-#if defined(__SSE2__)
+  // Where the table has few stops, they are looked for many bytes at a time; the scan stops
+  // before the last 16 bytes, and at any character 128-255 when one of those is a stop.
   if (index.asciistopcount >= 0) {
     for (;;) {
-      i = nextstop(index, i);
+      i += findstop(inbuf.data() + i, in.end - i, index.asciistops.data(), index.asciistopcount,
+                    index.highstops);
       if (i + 16 > in.end || type[p[i]] != kCopy) break;
       ++i;  // a character 128-255 that is copied after all
     }
   }
-#endif
   // Eight types at a time: their bitwise and is kCopy only when all eight are kCopy (kCopy = 1,
   // kText = 2, kSearch = 0).
   for (; i + 8 <= in.end; i += 8) {

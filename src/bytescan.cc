@@ -1,0 +1,151 @@
+// Tested by bytescan_test.cc.
+#include "bytescan.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define VELK_HAVE_AVX2_PATH 1
+#endif
+
+namespace velk {
+namespace {
+
+// Newlines in the bytes a word at a time: a newline is a zero byte of the word xor 0x0A0A...,
+// and the zero bytes' high bits, moved down and summed by a multiply, count them.
+long long countnewlineswords(const char* p, std::size_t n) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+  long long count = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    const std::uint64_t x = word ^ (kOnes * '\n');
+    const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x) & ~kLow7;
+    count += static_cast<long long>(((zero >> 7) * kOnes) >> 56);
+  }
+  for (; i < n; ++i) count += p[i] == '\n';
+  return count;
+}
+
+#if defined(__SSE2__)
+// Sixteen bytes at a time: each lane of the accumulator counts its newlines (a match is -1,
+// subtracted) for up to 255 blocks, then the lanes are summed.
+long long countnewlinessse2(const char* p, std::size_t n) {
+  const __m128i newline = _mm_set1_epi8('\n');
+  long long count = 0;
+  std::size_t i = 0;
+  while (n - i >= 16) {
+    __m128i lanes = _mm_setzero_si128();
+    const std::size_t blocks = std::min<std::size_t>((n - i) / 16, 255);
+    for (std::size_t b = 0; b < blocks; ++b, i += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(bytes, newline));
+    }
+    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    count += _mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums));
+  }
+  return count + countnewlineswords(p + i, n - i);
+}
+
+std::size_t findstopsse2(const char* p, std::size_t n, const unsigned char* stops, int count,
+                         bool high) {
+  __m128i wanted[8];  // a plain array: std::array would drop the vector type's alignment
+  for (int k = 0; k < count; ++k) wanted[k] = _mm_set1_epi8(static_cast<char>(stops[k]));
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    __m128i hits = high ? bytes : _mm_setzero_si128();  // the high bit is the test
+    for (int k = 0; k < count; ++k) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, wanted[k]));
+    if (const int mask = _mm_movemask_epi8(hits); mask != 0) {
+      return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+    }
+  }
+  return i;
+}
+#endif
+
+#if defined(VELK_HAVE_AVX2_PATH)
+__attribute__((target("avx2"))) long long countnewlinesavx2(const char* p, std::size_t n) {
+  const __m256i newline = _mm256_set1_epi8('\n');
+  long long count = 0;
+  std::size_t i = 0;
+  while (n - i >= 32) {
+    __m256i lanes = _mm256_setzero_si256();
+    const std::size_t blocks = std::min<std::size_t>((n - i) / 32, 255);
+    for (std::size_t b = 0; b < blocks; ++b, i += 32) {
+      const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+      lanes = _mm256_sub_epi8(lanes, _mm256_cmpeq_epi8(bytes, newline));
+    }
+    const __m256i sums = _mm256_sad_epu8(lanes, _mm256_setzero_si256());
+    count += _mm256_extract_epi64(sums, 0) + _mm256_extract_epi64(sums, 1) +
+             _mm256_extract_epi64(sums, 2) + _mm256_extract_epi64(sums, 3);
+  }
+  return count + countnewlinessse2(p + i, n - i);
+}
+
+__attribute__((target("avx2"))) std::size_t findstopavx2(const char* p, std::size_t n,
+                                                         const unsigned char* stops, int count,
+                                                         bool high) {
+  __m256i wanted[8];
+  for (int k = 0; k < count; ++k) wanted[k] = _mm256_set1_epi8(static_cast<char>(stops[k]));
+  std::size_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    __m256i hits = high ? bytes : _mm256_setzero_si256();
+    for (int k = 0; k < count; ++k) {
+      hits = _mm256_or_si256(hits, _mm256_cmpeq_epi8(bytes, wanted[k]));
+    }
+    if (const auto mask = static_cast<unsigned>(_mm256_movemask_epi8(hits)); mask != 0) {
+      return i + static_cast<std::size_t>(std::countr_zero(mask));
+    }
+  }
+  return i + findstopsse2(p + i, n - i, stops, count, high);
+}
+
+const bool kHasAvx2 = [] {
+  __builtin_cpu_init();  // this runs before main, perhaps before the C library's own check
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
+}  // namespace
+
+long long countnewlines(const char* p, std::size_t n) {
+#if defined(VELK_HAVE_AVX2_PATH)
+  if (kHasAvx2) return countnewlinesavx2(p, n);
+#endif
+#if defined(__SSE2__)
+  return countnewlinessse2(p, n);
+#else
+  return countnewlineswords(p, n);
+#endif
+}
+
+std::size_t findstop(const char* p, std::size_t n, const unsigned char* stops, int count,
+                     bool high) {
+#if defined(VELK_HAVE_AVX2_PATH)
+  if (kHasAvx2) return findstopavx2(p, n, stops, count, high);
+#endif
+#if defined(__SSE2__)
+  return findstopsse2(p, n, stops, count, high);
+#else
+  const std::size_t blocks = n - n % 16;
+  for (std::size_t i = 0; i < blocks; ++i) {
+    const auto c = static_cast<unsigned char>(p[i]);
+    if ((high && c >= 128) || std::memchr(stops, c, static_cast<std::size_t>(count)) != nullptr) {
+      return i;
+    }
+  }
+  return blocks;
+#endif
+}
+
+}  // namespace velk
