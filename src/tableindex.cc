@@ -194,6 +194,8 @@ void buildtableindex(const patterntree& table, tableindex* index, bool withpairs
     if (fixed && length != 1) index->bytemap = false;
   }
   for (std::size_t c = 0; c < 256; ++c) index->map[c] = index->texts[index->step[c].textstart];
+  index->nosearch = std::none_of(index->type.begin(), index->type.end(),
+                                 [](steptype t) { return t == kSearch; });
   index->asciistopcount = 0;
   index->highstops = false;
   for (std::size_t c = 0; c < 256; ++c) {

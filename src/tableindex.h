@@ -72,6 +72,7 @@ struct tableindex {
   std::array<simplestep, 256> step;  // for kCopy and kText
   bool bytemap;                      // every kText step writes exactly one character...
   std::array<char, 256> map;         // ...which is this one (for kCopy, the character itself)
+  bool nosearch;                     // no character is kSearch
   // For finding the end of a run of copied characters many at a time: the ASCII characters that
   // are not copied (when there are at most kFewStops of them), and whether any character
   // 128-255 is not copied.

@@ -17,6 +17,7 @@
 #include <array>
 #include <bit>
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -43,9 +44,24 @@ constexpr std::size_t kChunkSize = std::size_t{1} << 18;
 static_assert(kChunkSize >= 2 * kTextSlack, "a chunk must hold a few texts");
 
 // The input buffer: room for a chunk, the bytes that may still be given back (kPushbackSize
-// before the reading position) and the rest of a window.
-std::array<char, kChunkSize + 2 * kPushbackSize> inbuf;
-std::array<char, kChunkSize> outbuf;
+// before the reading position) and the rest of a window; and the output buffer. They are
+// placed together, half a page apart in their offsets within a page where reading (which
+// starts kPushbackSize in) and writing begin: when the two advance together, as a byte map's
+// run does, a load and a store that share a page offset would be taken for dependent (4K
+// aliasing), which costs three times the loop's speed.
+constexpr std::size_t kPage = 4096;
+constexpr std::size_t kInSize = kChunkSize + 2 * kPushbackSize;
+constexpr std::size_t kOutOffset =
+    (kInSize + kPage - 1) / kPage * kPage + (kPushbackSize + kPage / 2) % kPage;
+struct alignas(kPage) buffers {
+  std::array<char, kInSize> in;
+  std::array<char, kOutOffset - kInSize> gap;
+  std::array<char, kChunkSize> out;
+};
+static_assert(offsetof(buffers, out) == kOutOffset);
+buffers iobuffers;
+std::array<char, kInSize>& inbuf = iobuffers.in;
+std::array<char, kChunkSize>& outbuf = iobuffers.out;
 
 struct Input {
   // Reading starts kPushbackSize bytes in, so that as many characters can be given back before
@@ -281,7 +297,17 @@ std::size_t maprun(const tableindex& index, std::size_t i) {
   const auto* p = reinterpret_cast<const unsigned char*>(inbuf.data());
   const std::size_t stop = std::min(in.end, i + (outbuf.size() - out.used));
   char* o = outbuf.data() + out.used;
-  for (; i < stop && index.type[p[i]] != kSearch; ++i) *o++ = index.map[p[i]];
+  const char* map = index.map.data();
+  if (index.nosearch) {
+    // No character needs a search: a plain map, eight at a time so that the loads and stores
+    // overlap.
+    for (; i + 8 <= stop; i += 8, o += 8) {
+      for (std::size_t k = 0; k < 8; ++k) o[k] = map[p[i + k]];
+    }
+    for (; i < stop; ++i) *o++ = map[p[i]];
+  } else {
+    for (; i < stop && index.type[p[i]] != kSearch; ++i) *o++ = map[p[i]];
+  }
   out.used = static_cast<std::size_t>(o - outbuf.data());
   return i;
 }
