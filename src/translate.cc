@@ -1,16 +1,48 @@
-// Tested by translate_test.cc.
+// The translator: the push-back input, the translation loop `velk` with its shortcuts, and the
+// pass-through operations. Tested by translate_test.cc against translate_reference.h (a plain
+// reading of the algorithm, with a 50-character window shifted through a stack of ints), by
+// automaton_test.cc and bytescan_test.cc, and without end by the fuzz target fuzz_convert.
 //
-// The translator reads `infile` through a large buffer that doubles as the push-back stack:
-// giving characters back steps the reading position back over the bytes just read (overwriting
-// them when a different character is given back), so the lookahead window is simply the 50 bytes
-// before the reading position and pushing it back costs no copying. Line numbers are counted
-// lazily, only when a message needs one.
+// The basic loop, in the words of the algorithm: a decision looks at the window, the next 50
+// characters of the input (fewer at its end, which a zero byte also is). The longest pattern
+// of the current table that the window begins with is carried out: its text written ("p"),
+// the table switched and the text written ("0"-"9"), the match dropped ("f"), a message given
+// ("e"), or the window given back for a pass-through operation that reads its comment or
+// control word itself ("c", "s", "t", "T"). When no pattern matches, the first character is
+// copied, or reported in a restrictive table. The next decision begins after what was
+// consumed.
+//
+// The input is read into a large buffer that doubles as the push-back stack: giving
+// characters back steps the reading position back over the bytes just read (overwriting them
+// when a different character is given back), so a window is a view of the buffer and giving
+// it back costs no copying. The window runs ahead of the reading position: decisions move
+// the window's front (`start`) without reading, and the reading position is brought to the
+// window's end only by readto, which everything that reads the input itself (a pass-through
+// operation, through givebackwindow) or asks for a line number (through linenear) goes
+// through first. Line numbers are counted lazily, for the bytes before the reading position,
+// only when a message needs one.
 //
 // Input and output go through read(2) and write(2) on the descriptors, with buffers that exist
 // before the run starts, so translating allocates nothing. A read takes what is there (a short
 // read is not the end), and the output decided so far is written out before every read, so that
 // velk in a pipeline passes on what it can as soon as it can: only the bytes of an undecided
 // window wait for more input.
+//
+// The shortcuts. Each writes exactly what the general loop would, decision by decision, and is
+// off while a trace is taken (the trace shows every decision):
+//   - simplerun: characters whose translation is one fixed text whatever follows (no pattern
+//     begins with them, or only a one-character "p" or "f" pattern): copy runs found with the
+//     vector scans of bytescan.h, fixed texts, or a byte map. Proved by the differential tests
+//     (TranslateTest.AgreesWithTheSimpleAlgorithm has byte-map rounds).
+//   - automatonrun: a small table's automaton (automaton.h), a step per byte, which leaves to
+//     the general loop at every decision it does not carry out itself. Proved by
+//     AutomatonTest.* and the differential tests.
+//   - replacementrun: for a table too large for an automaton, runs of "p" matches with full
+//     windows, kept in registers.
+//   - decidedwithin: at the end of what has arrived, a decision that no further byte can
+//     change is taken at once instead of waiting for input.
+// These are the hot paths: measure before changing them (bench/run, BENCHMARKS.md), and keep
+// the differential tests passing, also with the 32-byte buffer of the "tiny" preset.
 #include <unistd.h>
 
 #include <algorithm>
@@ -93,7 +125,10 @@ long long newlines(std::size_t from, std::size_t to) {
   return countnewlines(inbuf.data() + from, to - from);
 }
 
-// Reads on to position `to` of the buffer, as that many readchar calls would.
+// Reads on to position `to` of the buffer, as that many readchar calls would. The window runs
+// ahead of the reading position; this is the one way the position catches up, and everything
+// that reads the input itself or asks for a line number goes through it first (linenear,
+// givebackwindow, and the window's filling).
 void readto(std::size_t to) {
   if (to > in.pos) {
     in.last -= std::min(in.last, to - in.pos);
@@ -458,11 +493,24 @@ inline bool mostlycopied(const tableindex& index, const unsigned char* p, std::s
   return exited ? at.i : at.i - a.depth[at.row / a.classes];
 }
 
+// The line a message about the window that ends at `windowend` gives: the reading position is
+// brought to the window's end, so the newlines of the whole window count.
+long long linenear(std::size_t windowend) {
+  readto(windowend);
+  return linenumber();
+}
+
+// Gives the window [start, end) back to the input, for a pass-through operation that reads its
+// construct itself from the first matched character.
+void givebackwindow(std::size_t start, std::size_t end) {
+  readto(end);
+  PUSHBACK(std::string_view(inbuf.data() + start, end - start));
+}
+
 // The character `c` at the front of the window that ends at `windowend` matched nothing.
 void unmatched(int table, int c, std::size_t windowend) {
   if (pat[table].r != 0) {
-    readto(windowend);
-    std::fprintf(stderr, "Error: illegal character '%c' near line %lld\n", c, linenumber());
+    std::fprintf(stderr, "Error: illegal character '%c' near line %lld\n", c, linenear(windowend));
   } else {
     write(c);
   }
@@ -542,8 +590,10 @@ void unreadchar(int c) {
   if (c < 0) return;  // the end of the input stays the end
   if (in.last == kPushbackSize) fatal(kExitUsage, "%s: push-back file buffer full\n", progname);
   ++in.last;
-  // The line count is kept for a position, not for the bytes before it, so it stays right
-  // whatever character takes this place.
+  // The line count is kept for a position, by counting the bytes before it; a byte given back
+  // in place of a different one is counted as given back only if the count has reached the
+  // place first, so it is brought up to date before the byte is overwritten.
+  if (inbuf[in.pos - 1] != static_cast<char>(c)) linenumber();
   inbuf[--in.pos] = static_cast<char>(c);
 }
 
@@ -585,7 +635,9 @@ void preparetranslation() {
 
 VELK_POPCNT_CLONES void velk() {
   int current = 0;
-  std::size_t start = in.pos;  // the window's front; the reading position is its end
+  // The window's front. The reading position is at or before it, at most at its end: it is
+  // brought there only when something needs it (readto).
+  std::size_t start = in.pos;
   for (;;) {
     const tableindex& index = indexof(current);
     const std::size_t length = fillwindow(start, index, pat[current].r != 0);
@@ -644,9 +696,8 @@ VELK_POPCNT_CLONES void velk() {
         case 'f':
           break;
         case 'e':
-          readto(start + length);
           std::fprintf(stderr, "Error: %.*s near line %lld\n", static_cast<int>(match->textlength),
-                       text, linenumber());
+                       text, linenear(start + length));
           break;
         case 'c':
         case 's':
@@ -654,8 +705,7 @@ VELK_POPCNT_CLONES void velk() {
         case 'T':
           // The pass-through operations read the construct themselves from its first
           // character, so the whole window goes back.
-          readto(start + length);
-          PUSHBACK(std::string_view(window, length));
+          givebackwindow(start, start + length);
           passthrough(code);
           next = in.pos;
           break;

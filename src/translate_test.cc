@@ -95,6 +95,25 @@ TEST_F(TranslateTest, GivenBackCharactersComeBackLastFirst) {
   EXPECT_EQ(linenumber(), 1);
 }
 
+// Giving back a newline in place of a character that was not one must count as giving back a
+// newline, wherever the lazy count stands: read "x", "y", give back "\n", and line 1 less one.
+TEST_F(TranslateTest, GivingBackADifferentCharacterKeepsTheLineCount) {
+  open("xy\nz");
+  EXPECT_EQ(readchar(), 'x');
+  EXPECT_EQ(readchar(), 'y');
+  unreadchar('\n');
+  EXPECT_EQ(linenumber(), 0);
+  EXPECT_EQ(readchar(), '\n');
+  EXPECT_EQ(linenumber(), 1);
+  EXPECT_EQ(readchar(), '\n');  // the input's own newline
+  EXPECT_EQ(linenumber(), 2);
+  unreadchar('a');  // in place of that newline: the count stays
+  EXPECT_EQ(linenumber(), 2);
+  EXPECT_EQ(readchar(), 'a');
+  EXPECT_EQ(readchar(), 'z');
+  EXPECT_EQ(linenumber(), 2);
+}
+
 TEST_F(TranslateTest, PushbackWorksBeforeAnythingIsRead) {
   open("");
   PUSHBACK(std::string(kPushbackSize, 'q'));
