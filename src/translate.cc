@@ -109,6 +109,7 @@ struct Input {
   std::size_t traced = kPushbackSize;
   long long traceline = 1;
   long long tracecolumn = 1;
+  long long traceoffset = 0;  // bytes before inbuf[traced], from the start of the input
 };
 
 struct Output {
@@ -138,7 +139,7 @@ void readto(std::size_t to) {
 
 // Moves the trace's position on to inbuf[to].
 void advancetrace(std::size_t to) {
-  for (; in.traced < to; ++in.traced) {
+  for (; in.traced < to; ++in.traced, ++in.traceoffset) {
     if (inbuf[in.traced] == '\n') {
       ++in.traceline;
       in.tracecolumn = 1;
@@ -158,8 +159,10 @@ tracestep tracebegin(int table, std::size_t start, std::size_t length) {
   tracestep step{};
   step.line = in.traceline;
   step.column = in.tracecolumn;
+  step.offset = in.traceoffset;
   step.table = table;
   step.matched = window.data();
+  step.window = length;
   int matchlength = 0;
   step.action = PSTmatchn(pat[table].t, window.data(), length, &matchlength);
   step.length = static_cast<std::size_t>(matchlength);
@@ -613,6 +616,12 @@ long long linenumber() {
 
 bool inputfailed() { return in.failed; }
 
+void traceend(long long* line, long long* column) {
+  advancetrace(in.end);
+  *line = in.traceline;
+  *column = in.tracecolumn;
+}
+
 std::size_t readbuffersize() { return inbuf.size() - kPushbackSize; }
 
 // On x86-64, built twice, with and without the popcnt instruction (the match counts bits once
@@ -710,6 +719,7 @@ VELK_POPCNT_CLONES void velk() {
           next = in.pos;
           break;
         default:
+          if (tracer != nullptr) tracer(step);  // the decision velk stops at
           fatal(kExitInternal, "Internal error: unknown action\n");
       }
     }

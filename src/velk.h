@@ -202,15 +202,21 @@ void skiptexcommand();
 struct tracestep {
   long long line;  // where the match, or the unmatched character, begins (from 1)
   long long column;
+  long long offset;  // the same place in bytes from the start of the input (from 0)
   int table;            // the table in force when it was taken
-  const char* matched;  // the characters matched, or the unmatched character
-  std::size_t length;
+  const char* matched;  // the characters matched, or the unmatched character, at the front
+  std::size_t length;   // of the decision's window,
+  std::size_t window;   // which holds this many characters
   const char* action;  // the action string of the pattern matched; null if none matched
 };
 
 /// Null in velk. When set, velk() takes no shortcuts and calls it after carrying out each
-/// decision, so a trace shows every step the translation takes.
+/// decision, so a trace shows every step the translation takes; for a pattern with an unknown
+/// code, it is called before velk ends the process.
 extern void (*tracer)(const tracestep& step);
+
+/// While tracing: the line and column just after the last character of the input read.
+void traceend(long long* line, long long* column);
 
 /// Writes out what the translation has buffered; false if any write to `outfile` has failed.
 bool flushoutput();

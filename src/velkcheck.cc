@@ -4,14 +4,19 @@
 //   velkcheck [-p patfile] -t infile     one line per decision of the translation
 //
 // Tested by the cases in tests/check.
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,7 +32,12 @@ constexpr int kCheckClean = 0;
 constexpr int kCheckErrors = 1;
 constexpr int kCheckCannotRead = 2;
 
-constexpr const char* kUsage = "usage: velkcheck [-p patfile] [-t infile]\n";
+constexpr const char* kUsage =
+    "usage: velkcheck [-p patfile]\n"
+    "       velkcheck [-p patfile] -c [-u] [--coverage] infile...\n"
+    "       velkcheck [-p patfile] -t infile [--reports [-C N]]\n"
+    "       velkcheck [-p patfile] -T casefile\n"
+    "       velkcheck --help | --version\n";
 
 [[noreturn]] void checkusage() {
   std::fputs(kUsage, stderr);
@@ -212,8 +222,12 @@ struct checker {
   }
 };
 
+int openorsayso(const char* name);
+
 int lint() {
-  std::FILE* stream = openpatfile(patfilename);
+  const int fd = openorsayso(patfilename);
+  std::FILE* stream = fd < 0 ? nullptr : fdopen(fd, "r");
+  if (stream == nullptr) return kCheckCannotRead;
   checker check;
   check.read(stream);
   const bool readfailed = std::ferror(stream) != 0;
@@ -233,10 +247,146 @@ int lint() {
   return check.errors ? kCheckErrors : kCheckClean;
 }
 
-// The translation's output goes to a file in memory, so that each step's text can be shown.
-const std::map<const char*, long long>* definitions = nullptr;
+// ---- What velk's run needs: its tables, its messages, its stops.
 
-// What the translation has written since the last step, which is then forgotten.
+// A pattern line of the pattern file as velk stored it (or did not).
+struct patternline {
+  long long line;
+  int table;
+  const char* action;  // null: not stored (empty, a duplicate, or longer than the window)
+};
+
+// The pattern file read as velk reads it, up to where velk stops reading it.
+struct loaded {
+  std::map<const char*, long long> definedat;  // action string -> its pattern's line
+  std::vector<patternline> patterns;
+  std::vector<diagnostic> problems;  // what velk reports about the pattern file
+  bool stops = false;                // velk would end there, with the last problem
+  std::string messages;              // velk's own messages about it, as it writes them
+};
+
+// Opens `name` for reading as the library does, but says why it cannot.
+int openorsayso(const char* name) {
+  const int fd = open(name, O_RDONLY | O_CLOEXEC);
+  struct stat s {};
+  if (fd >= 0 && fstat(fd, &s) == 0 && S_ISDIR(s.st_mode)) {
+    close(fd);
+    std::fprintf(stderr, "%s: can't open %s: %s\n", progname, name, std::strerror(EISDIR));
+    return -1;
+  }
+  if (fd < 0) std::fprintf(stderr, "%s: can't open %s: %s\n", progname, name, std::strerror(errno));
+  return fd;
+}
+
+// velk's messages, caught from standard error (descriptor 2, which the library writes to) in a
+// file in memory while a translation runs.
+struct messagecapture {
+  int memory = memfd_create("velkcheck-messages", MFD_CLOEXEC);
+  int saved = -1;
+  off_t seen = 0;
+
+  void begin() {
+    std::fflush(stderr);
+    saved = dup(STDERR_FILENO);
+    dup2(memory, STDERR_FILENO);
+  }
+  void end() {
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+  }
+  // What velk has written since the last call.
+  std::string fresh() {
+    std::string text;
+    std::array<char, 4096> block;
+    for (;;) {
+      const ssize_t got = pread(memory, block.data(), block.size(), seen);
+      if (got <= 0) break;
+      text.append(block.data(), static_cast<std::size_t>(got));
+      seen += got;
+    }
+    return text;
+  }
+  ~messagecapture() { close(memory); }
+};
+
+// velk's fatal errors end a translation, not velkcheck, while `catching` is set.
+struct stopped {
+  int status;
+  std::string message;
+};
+bool catching = false;
+
+std::string formatted(const char* format, va_list args) {
+  va_list again;
+  va_copy(again, args);
+  const int length = std::vsnprintf(nullptr, 0, format, args);
+  std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
+  std::vsnprintf(text.data(), text.size() + 1, format, again);
+  va_end(again);
+  return text;
+}
+
+loaded loadtables() {
+  loaded result;
+  messagecapture capture;
+  std::FILE* stream = nullptr;
+  {
+    const int fd = openorsayso(patfilename);
+    if (fd < 0 || (stream = fdopen(fd, "r")) == nullptr) std::exit(kCheckCannotRead);
+  }
+  capture.begin();
+  patreader reader{stream};
+  Line line;
+  patline scanned;
+  int currentpat = 0;
+  std::string stopmessage;
+  for (int notEOF = 1; notEOF != 0 && !result.stops;) {
+    sourceline where{};
+    notEOF = readsourceline(line.data(), &reader, &where);
+    scanline(line.data(), &scanned);
+    if (scanned.kind == kPatternLine) {
+      const char* stored = storepattern(scanned, currentpat);
+      if (stored != nullptr) result.definedat[stored] = where.line;
+      result.patterns.push_back({where.line, currentpat, stored});
+    } else if (scanned.kind == kIllegalLine) {
+      reportillegalline(line.data());
+      result.problems.push_back({where.line, where.column, "error",
+                                 std::string("illegal line '") + line.data() +
+                                     "': velk reports it and forgets it"});
+    } else if (scanned.kind == kCommandLine) {
+      const commandresult command = applycommand(scanned, &currentpat);
+      if (command == kEndOfTables) break;
+      if (command != kNextLine) {
+        catching = true;
+        try {
+          failcommand(command, scanned);
+        } catch (const stopped& s) {
+          stopmessage = s.message;
+          std::string text = s.message;
+          if (!text.empty() && text.back() == '\n') text.pop_back();
+          result.problems.push_back({where.line, where.column, "error", text + ": velk stops here"});
+        }
+        catching = false;
+        result.stops = true;
+      }
+    }
+  }
+  const bool readfailed = std::ferror(stream) != 0;
+  std::fclose(stream);
+  capture.end();
+  result.messages = capture.fresh() + stopmessage;
+  if (readfailed) {
+    std::fprintf(stderr, "%s: can't read %s\n", progname, patfilename);
+    std::exit(kCheckCannotRead);
+  }
+  return result;
+}
+
+// The escaped text of a pattern file's quoted string, for what velk writes or matches.
+std::string quoted(const std::string& text) { return escaped(text.data(), text.size()); }
+
+// What the translation has written to the file in memory `outfile` since the last call.
 std::string takewritten() {
   flushoutput();
   std::string text;
@@ -254,60 +404,112 @@ std::string takewritten() {
   return text;
 }
 
-void showstep(const tracestep& step) {
-  const std::string written = takewritten();
-  const std::string text = escaped(written.data(), written.size());
-  std::printf("%lld:%lld: table %d: \"%s\" ", step.line, step.column, step.table,
-              escaped(step.matched, step.length).c_str());
+bool isknowncode(char code) { return code != '\0' && std::strchr("p0123456789fecstT", code); }
+
+// A decision as a trace line shows it, after `where` (the input's name and position).
+std::string describe(const tracestep& step, const std::string& written,
+                     const std::map<const char*, long long>& definedat) {
+  std::string text = "table " + std::to_string(step.table) + ": \"" +
+                     escaped(step.matched, step.length) + "\" ";
   if (step.action == nullptr) {
-    std::printf("unmatched");
-  } else if (step.action[0] == '\0') {
-    std::printf("(no code) (%s:%lld)", patfilename, definitions->at(step.action));
+    text += "unmatched";
   } else {
-    std::printf("%c (%s:%lld)", step.action[0], patfilename, definitions->at(step.action));
+    const std::string at = std::string(patfilename) + ":" + std::to_string(definedat.at(step.action));
+    text += step.action[0] == '\0' ? "(no code) (" + at + ")"
+                                   : std::string(1, step.action[0]) + " (" + at + ")";
   }
-  std::printf(" -> \"%s\"\n", text.c_str());
+  return text + " -> \"" + quoted(written) + "\"";
 }
 
-// Reads the pattern file as velk does, stopping where velk would stop, then translates
-// `input` with the tracer set. velk's own messages come out in their places among the steps.
-int trace(const char* input) {
-  stderr = stdout;  // velk's messages go between the steps they belong to
-  std::FILE* stream = openpatfile(patfilename);
-  patreader reader{stream};
-  Line line;
-  patline scanned;
-  std::map<const char*, long long> definedat;
-  int currentpat = 0;
-  for (int notEOF = 1; notEOF != 0;) {
-    sourceline where{};
-    notEOF = readsourceline(line.data(), &reader, &where);
-    scanline(line.data(), &scanned);
-    if (scanned.kind == kPatternLine) {
-      if (const char* stored = storepattern(scanned, currentpat)) definedat[stored] = where.line;
-    } else if (scanned.kind == kIllegalLine) {
-      reportillegalline(line.data());
-    } else if (scanned.kind == kCommandLine) {
-      const commandresult result = applycommand(scanned, &currentpat);
-      if (result == kEndOfTables) break;
-      if (result != kNextLine) failcommand(result, scanned);
-    }
-  }
-  if (std::ferror(stream) != 0) fatal(kExitFile, "%s: can't read %s\n", progname, patfilename);
-  std::fclose(stream);
+// True when the decision makes velk write a message (or stop).
+bool reports(const tracestep& step) {
+  if (step.action == nullptr) return pat[static_cast<std::size_t>(step.table)].r != 0;
+  return step.action[0] == 'e' || !isknowncode(step.action[0]);
+}
 
-  preparetranslation();
-  infile = openinputfile(input);
-  outfile = memfd_create("velkcheck-trace", MFD_CLOEXEC);
-  if (outfile < 0) fatal(kExitMemory, "Error: cannot allocate\n");
-  definitions = &definedat;
-  tracer = showstep;
-  velk::velk();
+// Runs velk's loop over the input open on `fd` with `step` called after each decision, velk's
+// messages caught, and velk's stops caught; returns the message of the stop, if any.
+template <typename Step>
+std::string translate(int fd, int output, Step step, messagecapture* capture) {
+  static Step* current = nullptr;
+  current = &step;
+  infile = fd;
+  outfile = output;
+  resetinput();
+  tracer = [](const tracestep& s) { (*current)(s); };
+  capture->begin();
+  catching = true;
+  std::string stop;
+  try {
+    velk::velk();
+  } catch (const stopped& s) {
+    stop = s.message;
+  }
+  catching = false;
+  flushoutput();
+  capture->end();
   tracer = nullptr;
+  return stop;
+}
+
+// ---- The trace: -t infile [--reports [-C N]].
+
+struct traceoptions {
+  bool reportsonly = false;
+  std::size_t context = 0;
+};
+
+int trace(const char* input, const traceoptions& options) {
+  loaded tables = loadtables();
+  std::fputs(tables.messages.c_str(), stdout);  // velk's messages, in their places
+  if (tables.stops) return kExitUsage;
+  preparetranslation();
+  const int fd = openorsayso(input);
+  if (fd < 0) return kExitFile;
+  messagecapture capture;
+  const int output = memfd_create("velkcheck-trace", MFD_CLOEXEC);
+  std::deque<std::string> before;  // the last decisions not shown, for context
+  std::size_t after = 0;           // decisions still to show after a report
+  bool shownany = false;
+  bool skipped = false;
+  auto show = [&](const tracestep& step) {
+    const std::string written = takewritten();
+    const std::string messages = capture.fresh();
+    std::string line = std::string(input) + ":" + std::to_string(step.line) + ":" +
+                       std::to_string(step.column) + ": " + describe(step, written, tables.definedat);
+    if (!options.reportsonly) {
+      std::fputs(messages.c_str(), stdout);
+      std::puts(line.c_str());
+      return;
+    }
+    if (reports(step)) {
+      if (skipped && shownany) std::puts("--");
+      for (const std::string& context : before) std::puts(context.c_str());
+      before.clear();
+      std::fputs(messages.c_str(), stdout);
+      std::puts(line.c_str());
+      shownany = true;
+      skipped = false;
+      after = options.context;
+    } else if (after > 0) {
+      std::puts(line.c_str());
+      --after;
+    } else {
+      before.push_back(line);
+      if (before.size() > options.context) {
+        before.pop_front();
+        skipped = true;
+      }
+    }
+  };
+  const std::string stop = translate(fd, output, show, &capture);
+  std::fputs(capture.fresh().c_str(), stdout);  // the mode warning at the end
+  std::fputs(stop.c_str(), stdout);
   const bool readfailed = inputfailed();
-  close(infile);
-  close(outfile);
+  close(fd);
+  close(output);
   outfile = -1;
+  if (!stop.empty()) return kExitInternal;
   if (readfailed) {
     std::printf("%s: can't read %s\n", progname, input);
     return kExitFile;
@@ -315,27 +517,397 @@ int trace(const char* input) {
   return kExitSuccess;
 }
 
+// ---- The check of a run: -c infile... [-u] [--coverage].
+
+// A character named readably: printable ASCII as itself, a valid UTF-8 sequence as one
+// character with its code point, any other byte in hexadecimal.
+std::string charactername(const unsigned char* bytes, std::size_t length) {
+  if (length == 1 && bytes[0] >= 0x20 && bytes[0] < 0x7F) return std::string("'") + char(bytes[0]) + "'";
+  if (length == 1) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "\\h%02X", bytes[0]);
+    return hex;
+  }
+  unsigned code = bytes[0] & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) code = code << 6 | (bytes[i] & 0x3F);
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", code);
+  return std::string(name) + " '" + std::string(reinterpret_cast<const char*>(bytes), length) + "'";
+}
+
+// The length of the valid UTF-8 sequence of two to four bytes that `p` (holding `n` bytes)
+// begins with, or 0.
+std::size_t utf8length(const unsigned char* p, std::size_t n) {
+  const unsigned c = p[0];
+  std::size_t length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+  if (length == 0 || length > n) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((p[i] & 0xC0) != 0x80) return 0;
+  }
+  // Overlong forms, surrogates and code points past U+10FFFF are not characters.
+  if ((c == 0xE0 && p[1] < 0xA0) || (c == 0xED && p[1] >= 0xA0) || (c == 0xF0 && p[1] < 0x90) ||
+      (c == 0xF4 && p[1] >= 0x90)) {
+    return 0;
+  }
+  return length;
+}
+
+enum reportkind { kIllegal, kCopied, kOther };
+
+// One report of a run, in the order the translation makes them.
+struct report {
+  reportkind kind;
+  long long line;
+  long long column;
+  long long offset;
+  std::array<unsigned char, 4> bytes;  // a character's bytes (the window's first four)
+  std::size_t available;               // how many of them the window held
+  std::size_t length;                  // of the character: 1, or that of its UTF-8 sequence
+  const char* severity;
+  std::string text;                    // kOther: the whole text
+};
+
+// A character reported, for the summary.
+struct tally {
+  long long count = 0;
+  std::string first;  // where it was first reported
+};
+
+struct checkoptions {
+  bool unmatched = false;
+  bool coverage = false;
+};
+
+// Reports of consecutive bytes that together are one UTF-8 character become one report.
+std::vector<report> joinutf8(std::vector<report> reports) {
+  std::vector<report> joined;
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    report r = reports[i];
+    if (r.kind != kOther) {
+      const std::size_t length = utf8length(r.bytes.data(), r.available);
+      bool whole = length > 1 && i + length <= reports.size();
+      for (std::size_t k = 1; whole && k < length; ++k) {
+        const report& next = reports[i + k];
+        whole = next.kind == r.kind && next.offset == r.offset + static_cast<long long>(k);
+      }
+      if (whole) {
+        r.length = length;
+        i += length - 1;
+      }
+    }
+    joined.push_back(r);
+  }
+  return joined;
+}
+
+// True for the characters that -u reports when copied: anything TeX or a reader may choke on,
+// not printable ASCII nor the blanks of a line.
+bool worthnoting(unsigned char c) {
+  return !((c >= 0x20 && c < 0x7F) || c == '\t' || c == '\n' || c == '\r');
+}
+
+int check(const std::vector<const char*>& inputs, const checkoptions& options) {
+  loaded tables = loadtables();
+  bool found = false;
+  for (const diagnostic& d : tables.problems) {
+    std::printf("%s:%lld:%lld: %s: %s\n", patfilename, d.line, d.column, d.severity, d.text.c_str());
+    found = true;
+  }
+  if (tables.stops) return kCheckErrors;
+  preparetranslation();
+  std::map<std::string, tally> summary;
+  std::vector<std::string> order;  // the characters of the summary, as first reported
+  std::map<const char*, long long> fired;
+  bool cannotrun = false;
+  messagecapture capture;
+  const int output = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  for (const char* input : inputs) {
+    const int fd = openorsayso(input);
+    if (fd < 0) {
+      cannotrun = true;
+      continue;
+    }
+    std::vector<report> reports;
+    int mode = 0;
+    const tracestep* last = nullptr;
+    tracestep laststep{};
+    auto note = [&](const tracestep& step) {
+      laststep = step;
+      last = &laststep;
+      report r{};
+      r.line = step.line;
+      r.column = step.column;
+      r.offset = step.offset;
+      r.available = std::min<std::size_t>(4, step.window);
+      std::memcpy(r.bytes.data(), step.matched, r.available);
+      r.length = 1;
+      if (step.action == nullptr) {
+        const bool restrictive = pat[static_cast<std::size_t>(step.table)].r != 0;
+        if (restrictive || (options.unmatched && worthnoting(r.bytes[0]))) {
+          r.kind = restrictive ? kIllegal : kCopied;
+          reports.push_back(r);
+        }
+        return;
+      }
+      ++fired[step.action];
+      const char code = step.action[0];
+      const std::string at = std::string(" (") + patfilename + ":" +
+                             std::to_string(tables.definedat.at(step.action)) + ")";
+      r.kind = kOther;
+      if (code == 'e') {
+        r.severity = "error";
+        r.text = std::string(step.action + 1) + at;
+        reports.push_back(r);
+      } else if (!isknowncode(code)) {
+        r.severity = "error";
+        r.text = (code == '\0' ? std::string("pattern without a code")
+                               : std::string("unknown action code '") + code + "'") +
+                 at + ": velk stops here with \"Internal error: unknown action\"";
+        reports.push_back(r);
+      } else if (code >= '0' && code <= '9') {
+        mode = code - '0';
+      }
+    };
+    const std::string stop = translate(fd, output, note, &capture);
+    capture.fresh();  // velk's own messages: what they say is reported above, with places
+    long long endline = 1;
+    long long endcolumn = 1;
+    traceend(&endline, &endcolumn);
+    if (!stop.empty() && (last == nullptr || last->action == nullptr || isknowncode(last->action[0]))) {
+      // A stop other than an unknown code: the push-back stack.
+      std::string text = stop;
+      if (!text.empty() && text.back() == '\n') text.pop_back();
+      reports.push_back({kOther, endline, endcolumn, 0, {}, 0, 0, "error", text + ": velk stops here"});
+    }
+    if (stop.empty() && inputfailed()) {
+      reports.push_back({kOther, endline, endcolumn, 0, {}, 0, 0, "error",
+                         std::string("can't read ") + input + ": velk stops here with status 2"});
+    }
+    if (stop.empty() && mode != 0) {
+      reports.push_back({kOther, endline, endcolumn, 0, {}, 0, 0, "warning",
+                         "mode = " + std::to_string(mode) + " at end of file"});
+    }
+    close(fd);
+    for (const report& r : joinutf8(std::move(reports))) {
+      const std::string place =
+          std::string(input) + ":" + std::to_string(r.line) + ":" + std::to_string(r.column);
+      found = true;
+      if (r.kind == kOther) {
+        std::printf("%s: %s: %s\n", place.c_str(), r.severity, r.text.c_str());
+        continue;
+      }
+      const std::string name = charactername(r.bytes.data(), r.length);
+      if (r.kind == kIllegal) {
+        std::printf("%s: error: illegal character %s\n", place.c_str(), name.c_str());
+      } else {
+        std::printf("%s: note: unmatched character %s copied\n", place.c_str(), name.c_str());
+      }
+      tally& t = summary[name];
+      if (t.count++ == 0) {
+        t.first = place;
+        order.push_back(name);
+      }
+    }
+  }
+  close(output);
+  outfile = -1;
+  if (!order.empty()) {
+    std::printf("summary: %zu distinct character%s reported\n", order.size(), order.size() == 1 ? "" : "s");
+    for (const std::string& name : order) {
+      const tally& t = summary[name];
+      std::printf("  %s: %lld time%s, first at %s\n", name.c_str(), t.count, t.count == 1 ? "" : "s",
+                  t.first.c_str());
+    }
+  }
+  if (options.coverage) {
+    for (const patternline& p : tables.patterns) {
+      const long long count = p.action == nullptr ? 0 : fired[p.action];
+      if (count == 0) {
+        std::printf("%s:%lld: note: never matched\n", patfilename, p.line);
+      } else {
+        std::printf("%s:%lld: note: matched %lld time%s\n", patfilename, p.line, count,
+                    count == 1 ? "" : "s");
+      }
+    }
+  }
+  if (cannotrun) return kCheckCannotRead;
+  return found ? kCheckErrors : kCheckClean;
+}
+
+// ---- Table tests: -T casefile.
+
+int runcases(const char* casefile) {
+  loaded tables = loadtables();
+  for (const diagnostic& d : tables.problems) {
+    std::printf("%s:%lld:%lld: %s: %s\n", patfilename, d.line, d.column, d.severity, d.text.c_str());
+  }
+  if (tables.stops) return kCheckErrors;
+  preparetranslation();
+  const int fd = openorsayso(casefile);
+  std::FILE* stream = fd < 0 ? nullptr : fdopen(fd, "r");
+  if (stream == nullptr) return kCheckCannotRead;
+  patreader reader{stream};
+  Line line;
+  messagecapture capture;
+  int failures = 0;
+  int cases = 0;
+  for (int notEOF = 1; notEOF != 0;) {
+    sourceline where{};
+    notEOF = readsourceline(line.data(), &reader, &where);
+    if (line[0] == '\0') continue;  // blank, or a comment
+    Line input;
+    Line expected;
+    Line messages;
+    bool closed = false;
+    int pos = 0;
+    bool wellformed = line[0] == '"';
+    if (wellformed) {
+      pos = scanquotedstring(line.data(), input.data(), &closed);
+      wellformed = closed;
+      const int next = pos + getword(line.data() + pos, messages.data());  // only blanks
+      wellformed = wellformed && messages[0] == '\0' && line[static_cast<std::size_t>(next)] == '"';
+    }
+    if (wellformed) {
+      pos += scanquotedstring(line.data() + pos, expected.data(), &closed);
+      wellformed = closed;
+    }
+    bool checkmessages = false;
+    if (wellformed) {
+      int next = pos;
+      while (line[static_cast<std::size_t>(next)] == ' ' || line[static_cast<std::size_t>(next)] == '\t') ++next;
+      if (line[static_cast<std::size_t>(next)] == '"') {
+        scanquotedstring(line.data() + pos, messages.data(), &closed);
+        checkmessages = true;
+        wellformed = closed;
+      }
+    }
+    if (!wellformed) {
+      std::printf("%s:%lld: error: not a case: an input and its expected output, as two quoted "
+                  "strings, may be followed by the expected messages\n", casefile, where.line);
+      ++failures;
+      continue;
+    }
+    ++cases;
+    // The case's input, translated by velk's loop from table 0, each decision kept with the
+    // part of the output it wrote.
+    const int in = memfd_create("velkcheck-case", MFD_CLOEXEC);
+    const std::size_t inputlength = std::strlen(input.data());
+    if (inputlength > 0 && write(in, input.data(), inputlength) != static_cast<ssize_t>(inputlength)) {
+      fatal(kExitFile, "%s: can't write a case's input\n", progname);
+    }
+    lseek(in, 0, SEEK_SET);
+    const int out = memfd_create("velkcheck-case-output", MFD_CLOEXEC);
+    std::string got;
+    std::vector<std::pair<std::size_t, std::string>> decisions;  // output offset, description
+    auto keep = [&](const tracestep& step) {
+      const std::string written = takewritten();
+      decisions.emplace_back(got.size(), std::to_string(step.line) + ":" + std::to_string(step.column) +
+                                             ": " + describe(step, written, tables.definedat));
+      got += written;
+    };
+    const std::string stop = translate(in, out, keep, &capture);
+    got += takewritten();
+    const std::string said = capture.fresh() + stop;
+    close(in);
+    close(out);
+    outfile = -1;
+    const std::string want = expected.data();
+    bool failed = false;
+    if (got != want) {
+      failed = true;
+      std::printf("%s:%lld: error: expected \"%s\", got \"%s\"\n", casefile, where.line,
+                  quoted(want).c_str(), quoted(got).c_str());
+      std::size_t differs = 0;
+      while (differs < got.size() && differs < want.size() && got[differs] == want[differs]) ++differs;
+      const std::pair<std::size_t, std::string>* culprit = nullptr;
+      for (const auto& d : decisions) {
+        if (d.first <= differs) culprit = &d;
+      }
+      if (culprit != nullptr) {
+        std::printf("%s:%lld: note: the output differs from byte %zu on, written by the decision at "
+                    "%s\n", casefile, where.line, differs + 1, culprit->second.c_str());
+      }
+    }
+    if (checkmessages && said != messages.data()) {
+      failed = true;
+      std::printf("%s:%lld: error: expected messages \"%s\", got \"%s\"\n", casefile, where.line,
+                  quoted(messages.data()).c_str(), quoted(said).c_str());
+    }
+    if (failed) ++failures;
+  }
+  std::fclose(stream);
+  std::printf("%s: %d case%s, %d failed\n", casefile, cases, cases == 1 ? "" : "s", failures);
+  return failures > 0 ? kCheckErrors : kCheckClean;
+}
+
 }  // namespace
+
+namespace velk {
+
+// velkcheck's own fatal, in place of the library's: while it runs velk's loop, velk's stop
+// ends that translation (or that pattern file) and is reported, not the whole program.
+void fatal(int status, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const std::string message = formatted(format, args);
+  va_end(args);
+  if (catching) throw stopped{status, message};
+  std::fputs(message.c_str(), stderr);
+  if (outfile >= 0) flushoutput();
+  std::exit(status);
+}
+
+}  // namespace velk
 
 int main(int argc, char** argv) {
   progname = "velkcheck";
   const char* traceinput = nullptr;
+  const char* casefile = nullptr;
+  std::vector<const char*> checkinputs;
+  bool checking = false;
+  traceoptions traceopts;
+  checkoptions checkopts;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
+    const std::string arg = argv[i];
+    if (arg == "--help") {
       std::fputs(kUsage, stdout);
       return kCheckClean;
     }
-    if (std::strcmp(argv[i], "--version") == 0) {
+    if (arg == "--version") {
       std::puts("velkcheck " VELK_VERSION);
       return kCheckClean;
     }
-    if (std::strcmp(argv[i], "-p") == 0 && i + 1 < argc) {
+    if (arg == "-p" && i + 1 < argc) {
       patfilename = argv[++i];
-    } else if (std::strcmp(argv[i], "-t") == 0 && i + 1 < argc) {
+    } else if (arg == "-t" && i + 1 < argc) {
       traceinput = argv[++i];
+    } else if (arg == "-T" && i + 1 < argc) {
+      casefile = argv[++i];
+    } else if (arg == "-c") {
+      checking = true;
+    } else if (arg == "-u") {
+      checkopts.unmatched = true;
+    } else if (arg == "--coverage") {
+      checkopts.coverage = true;
+    } else if (arg == "--reports") {
+      traceopts.reportsonly = true;
+    } else if (arg == "-C" && i + 1 < argc && std::strspn(argv[i + 1], "0123456789") == std::strlen(argv[i + 1]) &&
+               argv[i + 1][0] != '\0') {
+      traceopts.context = static_cast<std::size_t>(std::strtoul(argv[++i], nullptr, 10));
+    } else if (checking && arg[0] != '-') {
+      checkinputs.push_back(argv[i]);
     } else {
       checkusage();
     }
   }
-  return traceinput == nullptr ? lint() : trace(traceinput);
+  const int modes = (traceinput != nullptr) + (casefile != nullptr) + checking;
+  if (modes > 1 || (checking && checkinputs.empty()) ||
+      ((checkopts.unmatched || checkopts.coverage) && !checking) ||
+      ((traceopts.reportsonly || traceopts.context > 0) && traceinput == nullptr)) {
+    checkusage();
+  }
+  if (traceinput != nullptr) return trace(traceinput, traceopts);
+  if (casefile != nullptr) return runcases(casefile);
+  if (checking) return check(checkinputs, checkopts);
+  return lint();
 }
