@@ -755,6 +755,7 @@ int runcases(const char* casefile) {
     sourceline where{};
     notEOF = readsourceline(line.data(), &reader, &where);
     if (line[0] == '\0') continue;  // blank, or a comment
+    ++cases;
     Line input;
     Line expected;
     Line messages;
@@ -787,7 +788,6 @@ int runcases(const char* casefile) {
       ++failures;
       continue;
     }
-    ++cases;
     // The case's input, translated by velk's loop from table 0, each decision kept with the
     // part of the output it wrote.
     const int in = memfd_create("velkcheck-case", MFD_CLOEXEC);

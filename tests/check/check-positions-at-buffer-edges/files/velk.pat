@@ -1,0 +1,3 @@
+@rpatterns 0
+"a" p "a"
+"\n" p "\n"
