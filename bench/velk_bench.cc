@@ -65,7 +65,7 @@ void BM_indexmatch(benchmark::State& state) {
   const Workload w = dense(static_cast<std::size_t>(state.range(0)), 1 << 16);
   loadtable(w);
   tableindex index{};
-  buildtableindex(pat[0], &index);
+  buildtableindex(pat[0].t, &index);
   std::size_t at = 0;
   for (auto _ : state) {
     std::size_t length = 0;

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fresh) stored[patterns[i]] = actions[i].c_str();
   }
   tableindex index{};
-  buildtableindex(table, &index);
+  buildtableindex(table.t, &index);
 
   for (const std::string& text : texts) {
     const char* expected = nullptr;
@@ -62,9 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::abort();
     }
   }
-  delete[] index.nodes;
-  delete[] index.texts;
-  releasepairs(&index);
+  releasetableindex(&index);
   PSTfreeall();
   return 0;
 }

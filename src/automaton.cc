@@ -5,6 +5,8 @@
 #include <cstring>
 #include <new>
 
+#include "velk.h"
+
 namespace velk {
 namespace {
 

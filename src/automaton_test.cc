@@ -19,9 +19,7 @@ class AutomatonTest : public ::testing::Test {
   void SetUp() override { testing::resettables(); }
   void TearDown() override {
     releaseautomaton(&built);
-    releasepairs(&index);
-    delete[] index.nodes;
-    delete[] index.texts;
+    releasetableindex(&index);
     testing::resettables();
   }
 
@@ -33,7 +31,7 @@ class AutomatonTest : public ::testing::Test {
 
   // Builds table 0's automaton on its own, to look at its steps.
   const automaton& build() {
-    buildtableindex(pat[0], &index);
+    buildtableindex(pat[0].t, &index);
     buildautomaton(index, pat[0].r != 0, &built);
     return built;
   }
@@ -165,7 +163,7 @@ TEST_F(AutomatonTest, AgreesWithTheSimpleAlgorithmOnDeepTables) {
       add(0, testing::randomtext(random, alphabet, 1 + random() % 14), action);
     }
     add(1, "a", "0");
-    buildtableindex(pat[0], &index);
+    buildtableindex(pat[0].t, &index);
     buildautomaton(index, pat[0].r != 0, &built);
     ASSERT_NE(built.steps, nullptr);
     expectlikereference(testing::randomtext(random, alphabet + "%\\ ", round < 50 ? 3000 : 300000));

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <new>
 
+#include "velk.h"
+
 namespace velk {
 namespace {
 
@@ -133,30 +135,30 @@ void buildpairs(tableindex* index) {
   for (std::size_t c0 = 0; c0 < 256; ++c0) {
     const std::uint32_t first = indexchild(nodes[0], static_cast<unsigned char>(c0));
     if (first == 0) continue;
-    const std::uint32_t firstmatch = nodes[first].ends ? first << 2 | 1 : 0;
+    const std::uint32_t firstmatch = nodes[first].ends ? pairmatch(first, 1) : 0;
     for (std::size_t c1 = 0; c1 < 256; ++c1) {
       const std::uint32_t second = indexchild(nodes[first], static_cast<unsigned char>(c1));
       pairs[c0 << 8 | c1] =
-          pairstep{second, second != 0 && nodes[second].ends ? second << 2 | 2 : firstmatch};
+          pairstep{second, second != 0 && nodes[second].ends ? pairmatch(second, 2) : firstmatch};
     }
   }
   index->pairs = pairs;
 }
 
-void releasepairs(tableindex* index) {
+void releasetableindex(tableindex* index) {
   if (index->pairs != nopairs.data()) delete[] index->pairs;
-  index->pairs = nullptr;
-}
-
-void buildtableindex(const patterntree& table, tableindex* index, bool withpairs) {
   delete[] index->nodes;
   delete[] index->texts;
-  releasepairs(index);
+  *index = tableindex{};
+}
+
+void buildtableindex(const PSTree* root, tableindex* index, bool withpairs) {
+  releasetableindex(index);
   builder b;
   b.texts.grow(256);
   for (std::size_t c = 0; c < 256; ++c) b.texts.data[c] = static_cast<char>(c);
   b.nodes.push(indexnode{});
-  b.levels.push(table.t);
+  b.levels.push(root);
   // Depth first, so that the walk follows the tree's nodes roughly in the order they were
   // made (pattern by pattern) rather than jumping across all of them level by level.
   growarray<std::uint32_t> pending;
@@ -174,39 +176,42 @@ void buildtableindex(const patterntree& table, tableindex* index, bool withpairs
   delete[] b.levels.data;
   index->nodes = b.nodes.data;
   index->texts = b.texts.data;
-
   if (withpairs) buildpairs(index);
-  index->bytemap = true;
+}
+
+void buildruntable(const tableindex& index, bool restrictive, runtable* runs) {
+  runs->texts = index.texts;
+  runs->bytemap = true;
   for (std::size_t c = 0; c < 256; ++c) {
-    const std::uint32_t child = indexchild(index->nodes[0], static_cast<unsigned char>(c));
+    const std::uint32_t child = indexchild(index.nodes[0], static_cast<unsigned char>(c));
     if (child == 0) {
-      index->type[c] = table.r == 0 ? kCopy : kSearch;
-      index->step[c] = simplestep{static_cast<std::uint32_t>(c), 1};
+      runs->type[c] = restrictive ? kSearch : kCopy;
+      runs->step[c] = simplestep{static_cast<std::uint32_t>(c), 1};
       continue;
     }
-    const indexnode& node = index->nodes[child];
+    const indexnode& node = index.nodes[child];
     const bool leaf = node.children == std::array<std::uint64_t, 4>{};
     const std::uint32_t length = node.code == 'p' ? node.textlength : 0;
     const bool fixed =
         leaf && node.ends && (node.code == 'p' || node.code == 'f') && length <= kTextSlack;
-    index->type[c] = fixed ? kText : kSearch;
-    index->step[c] = simplestep{node.textstart, length};
-    if (fixed && length != 1) index->bytemap = false;
+    runs->type[c] = fixed ? kText : kSearch;
+    runs->step[c] = simplestep{node.textstart, length};
+    if (fixed && length != 1) runs->bytemap = false;
   }
-  for (std::size_t c = 0; c < 256; ++c) index->map[c] = index->texts[index->step[c].textstart];
-  index->nosearch = std::none_of(index->type.begin(), index->type.end(),
-                                 [](steptype t) { return t == kSearch; });
-  index->asciistopcount = 0;
-  index->highstops = false;
+  for (std::size_t c = 0; c < 256; ++c) runs->map[c] = index.texts[runs->step[c].textstart];
+  runs->nosearch = std::none_of(runs->type.begin(), runs->type.end(),
+                                [](steptype t) { return t == kSearch; });
+  runs->asciistopcount = 0;
+  runs->highstops = false;
   for (std::size_t c = 0; c < 256; ++c) {
-    if (index->type[c] == kCopy) continue;
+    if (runs->type[c] == kCopy) continue;
     if (c >= 128) {
-      index->highstops = true;
-    } else if (index->asciistopcount >= 0 && index->asciistopcount < kFewStops) {
-      index->asciistops[static_cast<std::size_t>(index->asciistopcount++)] =
+      runs->highstops = true;
+    } else if (runs->asciistopcount >= 0 && runs->asciistopcount < kFewStops) {
+      runs->asciistops[static_cast<std::size_t>(runs->asciistopcount++)] =
           static_cast<unsigned char>(c);
     } else {
-      index->asciistopcount = -1;
+      runs->asciistopcount = -1;
     }
   }
 }

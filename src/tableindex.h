@@ -12,13 +12,14 @@
 //   - the walk over the first two characters is looked up at once, in `pairs`;
 //   - replacement texts are copied into `texts`, after the 256 bytes 0-255 themselves (so a
 //     copied character is a one-byte text too) and followed by kTextSlack spare bytes, so that a
-//     short text may be copied with one fixed-size move;
-//   - `type` tells, for each first character, whether its translation is one fixed text whatever
-//     follows: no pattern begins with it in a table that is not restrictive (copied), or exactly
-//     one pattern of one character begins with it, with code "f" or code "p" and a text of at
-//     most kTextSlack characters; `step` holds that text. Runs of such characters need no
-//     window and no search.
-// Memory is allocated once per table and never freed, like the trees.
+//     short text may be copied with one fixed-size move.
+// Beside it, a table's `runtable` tells, for each first character, whether its translation is
+// one fixed text whatever follows: no pattern begins with it in a table that is not restrictive
+// (copied), or exactly one pattern of one character begins with it, with code "f" or code "p"
+// and a text of at most kTextSlack characters. Runs of such characters need no window and no
+// search.
+// The program builds an index once per table and keeps it; releasetableindex frees one (for
+// tests and harnesses that build many).
 #ifndef VELK_TABLEINDEX_H_
 #define VELK_TABLEINDEX_H_
 
@@ -27,11 +28,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "velk.h"
+#include "pstree.h"
 
 namespace velk {
 
 inline constexpr std::size_t kTextSlack = 16;
+inline constexpr int kFewStops = 8;  // ASCII stops of a copy run looked for many at a time
 
 struct indexnode {
   std::array<std::uint64_t, 4> children;  // bit c of the set: a child for character c
@@ -43,7 +45,30 @@ struct indexnode {
   bool ends;  // a pattern ends here (its code may be 0: an empty action string)
 };
 
+// Where the walk over two characters leads: the node reached after both (0 if the walk stops
+// sooner), and the longest match among them, packed as its node and its length (0: none) by
+// pairmatch. Side by side, so that one lookup reads one cache line.
+struct pairstep {
+  std::uint32_t reached;
+  std::uint32_t match;
+};
+
+/// The packed longest match of a pair step: node numbers stay below 2^30.
+inline std::uint32_t pairmatch(std::uint32_t node, std::uint32_t length) {
+  return node << 2 | length;
+}
+inline std::uint32_t pairmatchnode(const pairstep& step) { return step.match >> 2; }
+inline std::size_t pairmatchlength(const pairstep& step) { return step.match & 3; }
+
+struct tableindex {
+  const indexnode* nodes;
+  const char* texts;
+  // The walk over the first two characters, looked up at once by their pair (c0 << 8 | c1).
+  const pairstep* pairs;
+};
+
 // What a table does with a character at the front of the window, when that alone decides it.
+// The values carry meaning: the copy run ands eight types together and compares with kCopy.
 enum steptype : std::uint8_t {
   kSearch = 0,  // it needs the window and a search
   kCopy = 1,    // no pattern begins with it and the table is not restrictive: it is copied
@@ -51,50 +76,41 @@ enum steptype : std::uint8_t {
 };
 
 struct simplestep {
-  std::uint32_t textstart;  // in `texts`; a copied character is its own text
+  std::uint32_t textstart;  // in the index's `texts`; a copied character is its own text
   std::uint32_t textlength;
 };
 
-// Where the walk over two characters leads: the node reached after both (0 if the walk stops
-// sooner), and the longest match among them as its node number times 4 plus its length (0:
-// none). Side by side, so that one lookup reads one cache line.
-struct pairstep {
-  std::uint32_t reached;
-  std::uint32_t match;
-};
-
-struct tableindex {
-  const indexnode* nodes;
-  const char* texts;
-  // The walk over the first two characters, looked up at once by their pair (c0 << 8 | c1).
-  const pairstep* pairs;
+// The translation of each first character that needs no window, for the loop's runs.
+struct runtable {
+  const char* texts;  // the index's
   std::array<steptype, 256> type;
-  std::array<simplestep, 256> step;  // for kCopy and kText
+  std::array<simplestep, 256> step;  // for kCopy and kText, in `texts`
   bool bytemap;                      // every kText step writes exactly one character...
   std::array<char, 256> map;         // ...which is this one (for kCopy, the character itself)
   bool nosearch;                     // no character is kSearch
   // For finding the end of a run of copied characters many at a time: the ASCII characters that
   // are not copied (when there are at most kFewStops of them), and whether any character
   // 128-255 is not copied.
-  std::array<unsigned char, 8> asciistops;
+  std::array<unsigned char, kFewStops> asciistops;
   int asciistopcount;  // -1: too many for that
   bool highstops;
 };
 
-inline constexpr int kFewStops = 8;
-
-/// Compiles `table` into `index`, releasing what `index` held before (all null at first). Ends
-/// the process with kExitMemory when there is no memory for it. Without `withpairs`, the pair
-/// table is left out (null), for a table whose translation hardly searches: indexmatch then
-/// walks from the root.
-void buildtableindex(const patterntree& table, tableindex* index, bool withpairs = true);
+/// Compiles the tree whose root is `root` into `index`, releasing what `index` held before (all
+/// null at first). Ends the process with kExitMemory when there is no memory for it. Without
+/// `withpairs`, the pair table is left out (null), for a table whose translation hardly
+/// searches: indexmatch then walks from the root.
+void buildtableindex(const PSTree* root, tableindex* index, bool withpairs = true);
 
 /// Adds the pair table to an index built without it. Ends the process with kExitMemory when
 /// there is no memory for it.
 void buildpairs(tableindex* index);
 
-/// Frees the pair tables of `index` (test and fuzzing harnesses; the program keeps its indexes).
-void releasepairs(tableindex* index);
+/// Frees all that `index` holds, leaving it empty.
+void releasetableindex(tableindex* index);
+
+/// The runs of the table whose index is `index`, restrictive or not.
+void buildruntable(const tableindex& index, bool restrictive, runtable* runs);
 
 /// The number of the child of `node` for character `c`, or 0 when there is none.
 inline std::uint32_t indexchild(const indexnode& node, unsigned char c) {
@@ -134,9 +150,8 @@ inline const indexnode* indexmatch(const tableindex& index, const char* p, std::
   const std::size_t pair = static_cast<std::size_t>(static_cast<unsigned char>(p[0])) << 8 |
                            (n > 1 ? static_cast<unsigned char>(p[1]) : 0);
   const pairstep& step = index.pairs[pair];
-  const std::uint32_t best = step.match;
-  const indexnode* found = best == 0 ? nullptr : index.nodes + (best >> 2);
-  *length = best & 3;
+  const indexnode* found = step.match == 0 ? nullptr : index.nodes + pairmatchnode(step);
+  *length = pairmatchlength(step);
   std::uint32_t reached = step.reached;
   for (std::size_t i = 2; reached != 0 && i < n; ++i) {
     const indexnode* node = index.nodes + reached;

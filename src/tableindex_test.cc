@@ -15,14 +15,17 @@ class tableindexTest : public ::testing::Test {
  protected:
   void TearDown() override {
     PSTfreeall();
-    delete[] index.nodes;
-    delete[] index.texts;
-    releasepairs(&index);
+    releasetableindex(&index);
+  }
+
+  void build() {
+    buildtableindex(table.t, &index);
+    buildruntable(index, table.r != 0, &runs);
   }
 
   // The index must find what the tree finds, for every text: same length, same code and text.
   void expectsamematches(const std::vector<std::string>& texts) {
-    buildtableindex(table, &index);
+    build();
     for (const std::string& text : texts) {
       SCOPED_TRACE(text);
       int treelength = 0;
@@ -43,6 +46,7 @@ class tableindexTest : public ::testing::Test {
 
   patterntree table{nullptr, 0};
   tableindex index{};
+  runtable runs{};
 };
 
 // Random patterns over alphabets small and large (every byte 1-255), so that nodes have few
@@ -84,10 +88,10 @@ TEST_F(tableindexTest, ChainLevelBecomesSimpleSteps) {
   }
   expectsamematches(probes);
   for (std::size_t c = 1; c < 256; ++c) {
-    EXPECT_EQ(index.type[c], kText);
-    EXPECT_EQ(index.step[c].textlength, 3u);
+    EXPECT_EQ(runs.type[c], kText);
+    EXPECT_EQ(runs.step[c].textlength, 3u);
   }
-  EXPECT_FALSE(index.bytemap);
+  EXPECT_FALSE(runs.bytemap);
 }
 
 TEST_F(tableindexTest, SimpleStepsOnlyWhereTheTranslationIsFixed) {
@@ -99,21 +103,21 @@ TEST_F(tableindexTest, SimpleStepsOnlyWhereTheTranslationIsFixed) {
   PSTinsert(&table.t, "e", "eE");    // a message needs the line: not simple
   PSTinsert(&table.t, "g", "1G");    // a switch: not simple
   PSTinsert(&table.t, "h", longtext.c_str());
-  buildtableindex(table, &index);
-  auto simple = [&](char c) { return index.type[static_cast<unsigned char>(c)] != kSearch; };
+  build();
+  auto simple = [&](char c) { return runs.type[static_cast<unsigned char>(c)] != kSearch; };
   EXPECT_TRUE(simple('a'));
   EXPECT_FALSE(simple('b'));
   EXPECT_TRUE(simple('d'));
-  EXPECT_EQ(index.step['d'].textlength, 0u);
+  EXPECT_EQ(runs.step['d'].textlength, 0u);
   EXPECT_FALSE(simple('e'));
   EXPECT_FALSE(simple('g'));
   EXPECT_FALSE(simple('h'));
-  EXPECT_EQ(index.type['z'], kCopy);
+  EXPECT_EQ(runs.type['z'], kCopy);
   table.r = 1;
-  buildtableindex(table, &index);
+  build();
   EXPECT_FALSE(simple('z'));  // reported in a restrictive table
   EXPECT_TRUE(simple('a'));
-  EXPECT_FALSE(index.bytemap);  // "d" writes nothing
+  EXPECT_FALSE(runs.bytemap);  // "d" writes nothing
 }
 
 }  // namespace

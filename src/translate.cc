@@ -306,20 +306,22 @@ void writetext(const char* text, std::size_t length) {
 }
 
 std::array<tableindex, kTables> indexes{};
+std::array<runtable, kTables> runtables{};
 std::array<automaton, kTables> automata{};
 
 const tableindex& indexof(int table) { return indexes[static_cast<std::size_t>(table)]; }
+const runtable& runsof(int table) { return runtables[static_cast<std::size_t>(table)]; }
 const automaton& automatonof(int table) { return automata[static_cast<std::size_t>(table)]; }
 
 // Writes the fixed texts of the characters from `i` on, as long as they have one and the output
 // buffer surely has room; returns where it stopped.
-std::size_t textrun(const tableindex& index, std::size_t i) {
+std::size_t textrun(const runtable& runs, std::size_t i) {
   const auto* p = reinterpret_cast<const unsigned char*>(inbuf.data());
   const std::size_t stop = std::min(in.end, i + (outbuf.size() - out.used) / kTextSlack);
   char* o = outbuf.data() + out.used;
-  for (; i < stop && index.type[p[i]] == kText; ++i) {
-    const simplestep& step = index.step[p[i]];
-    std::memcpy(o, index.texts + step.textstart, kTextSlack);
+  for (; i < stop && runs.type[p[i]] == kText; ++i) {
+    const simplestep& step = runs.step[p[i]];
+    std::memcpy(o, runs.texts + step.textstart, kTextSlack);
     o += step.textlength;
   }
   out.used = static_cast<std::size_t>(o - outbuf.data());
@@ -330,13 +332,13 @@ std::size_t textrun(const tableindex& index, std::size_t i) {
 // For a table whose fixed texts are all one character: writes the characters from `i` on
 // through the table's byte map, up to one that needs a search, the end of the buffer, or a full
 // output buffer; returns where it stopped.
-std::size_t maprun(const tableindex& index, std::size_t i) {
+std::size_t maprun(const runtable& runs, std::size_t i) {
   if (out.used == outbuf.size()) flushbuffer();
   const auto* p = reinterpret_cast<const unsigned char*>(inbuf.data());
   const std::size_t stop = std::min(in.end, i + (outbuf.size() - out.used));
   char* o = outbuf.data() + out.used;
-  const char* map = index.map.data();
-  if (index.nosearch) {
+  const char* map = runs.map.data();
+  if (runs.nosearch) {
     // No character needs a search: a plain map, eight at a time so that the loads and stores
     // overlap.
     for (; i + 8 <= stop; i += 8, o += 8) {
@@ -344,28 +346,29 @@ std::size_t maprun(const tableindex& index, std::size_t i) {
     }
     for (; i < stop; ++i) *o++ = map[p[i]];
   } else {
-    for (; i < stop && index.type[p[i]] != kSearch; ++i) *o++ = map[p[i]];
+    for (; i < stop && runs.type[p[i]] != kSearch; ++i) *o++ = map[p[i]];
   }
   out.used = static_cast<std::size_t>(o - outbuf.data());
   return i;
 }
 
 // The end of the run of copied characters from `i`.
-std::size_t copyrun(const tableindex& index, std::size_t i) {
+std::size_t copyrun(const runtable& runs, std::size_t i) {
   const auto* p = reinterpret_cast<const unsigned char*>(inbuf.data());
-  const steptype* type = index.type.data();
+  const steptype* type = runs.type.data();
   // Where the table has few stops, they are looked for many bytes at a time; the scan stops
   // before the last 16 bytes, and at any character 128-255 when one of those is a stop.
-  if (index.asciistopcount >= 0) {
+  if (runs.asciistopcount >= 0) {
     for (;;) {
-      i += findstop(inbuf.data() + i, in.end - i, index.asciistops.data(), index.asciistopcount,
-                    index.highstops);
+      i += findstop(inbuf.data() + i, in.end - i, runs.asciistops.data(), runs.asciistopcount,
+                    runs.highstops);
       if (i + 16 > in.end || type[p[i]] != kCopy) break;
       ++i;  // a character 128-255 that is copied after all
     }
   }
-  // Eight types at a time: their bitwise and is kCopy only when all eight are kCopy (kCopy = 1,
-  // kText = 2, kSearch = 0).
+  // Eight types at a time: their bitwise and is kCopy only when all eight are kCopy.
+  static_assert(kCopy == 1 && kText == 2 && kSearch == 0,
+                "kCopy must be the one type whose bit no other type has");
   for (; i + 8 <= in.end; i += 8) {
     const unsigned all = type[p[i]] & type[p[i + 1]] & type[p[i + 2]] & type[p[i + 3]] &
                          type[p[i + 4]] & type[p[i + 5]] & type[p[i + 6]] & type[p[i + 7]];
@@ -379,15 +382,15 @@ std::size_t copyrun(const tableindex& index, std::size_t i) {
 // that needs a search or the end of the buffer; returns how many there were. Each would have
 // been one step of the loop, with its one-character match or no match at all. Copied characters
 // go out a block at a time, the others a fixed text at a time.
-std::size_t simplerun(const tableindex& index, std::size_t start) {
+std::size_t simplerun(const runtable& runs, std::size_t start) {
   const auto* p = reinterpret_cast<const unsigned char*>(inbuf.data());
-  if (index.bytemap) return maprun(index, start) - start;
+  if (runs.bytemap) return maprun(runs, start) - start;
   std::size_t i = start;
   while (i < in.end) {
-    const std::size_t copied = copyrun(index, i);
+    const std::size_t copied = copyrun(runs, i);
     write(inbuf.data() + i, copied - i);
-    i = textrun(index, copied);
-    if (i < in.end && index.type[p[i]] == kSearch) break;
+    i = textrun(runs, copied);
+    if (i < in.end && runs.type[p[i]] == kSearch) break;
   }
   return i - start;
 }
@@ -446,11 +449,11 @@ struct automatonposition {
 
 // True when most of the 32 bytes from `i` (before `end`) are simply copied: text where the
 // copy run pays.
-inline bool mostlycopied(const tableindex& index, const unsigned char* p, std::size_t i,
+inline bool mostlycopied(const runtable& runs, const unsigned char* p, std::size_t i,
                          std::size_t end) {
   const std::size_t n = std::min<std::size_t>(32, end - i);
   unsigned copied = 0;
-  for (std::size_t k = 0; k < n; ++k) copied += index.type[p[i + k]] == kCopy;
+  for (std::size_t k = 0; k < n; ++k) copied += runs.type[p[i + k]] == kCopy;
   return copied * 2 > n;
 }
 
@@ -462,7 +465,7 @@ inline bool mostlycopied(const tableindex& index, const unsigned char* p, std::s
 // straight; where most bytes are simply copied, the steps with the copy run skipping such
 // bytes many at a time whenever the root state is reached before two of them. Always inlined,
 // like replacementrun.
-[[gnu::always_inline]] inline std::size_t automatonrun(const automaton& a, const tableindex& index,
+[[gnu::always_inline]] inline std::size_t automatonrun(const automaton& a, const runtable& runs,
                                                        std::size_t start) {
   constexpr std::size_t kMostPerStep = kTextSlack + 1;
   constexpr std::size_t kBlock = 4096;
@@ -470,12 +473,12 @@ inline bool mostlycopied(const tableindex& index, const unsigned char* p, std::s
   if (outbuf.size() - out.used < 64 * kMostPerStep) flushbuffer();
   const auto* p = reinterpret_cast<const unsigned char*>(inbuf.data());
   const std::size_t stop = std::min(in.end, start + (outbuf.size() - out.used) / kMostPerStep);
-  const steptype* type = index.type.data();
+  const steptype* type = runs.type.data();
   automatonposition at{start, 0, outbuf.data() + out.used};
   bool exited = false;
   while (at.i < stop && !exited) {
     const std::size_t blockend = std::min(stop, at.i + kBlock);
-    if (!mostlycopied(index, p, at.i, blockend)) {
+    if (!mostlycopied(runs, p, at.i, blockend)) {
       while (at.i < blockend && !exited) exited = !automatonstep1(a, p, at);
       continue;
     }
@@ -485,7 +488,7 @@ inline bool mostlycopied(const tableindex& index, const unsigned char* p, std::s
       // would be mispredicted at every return to the root.
       if (!exited && at.i + 1 < blockend &&
           (at.row | (type[p[at.i]] ^ kCopy) | (type[p[at.i + 1]] ^ kCopy)) == 0) {
-        const std::size_t copied = std::min(copyrun(index, at.i), blockend);
+        const std::size_t copied = std::min(copyrun(runs, at.i), blockend);
         std::memcpy(at.o, p + at.i, copied - at.i);
         at.o += copied - at.i;
         at.i = copied;
@@ -636,7 +639,8 @@ void preparetranslation() {
   // A table with an automaton searches only at its exits, where the walk from the root does;
   // its pair table would cost more page faults at start-up than it saves.
   for (std::size_t table = 0; table < kTables; ++table) {
-    buildtableindex(pat[table], &indexes[table], false);
+    buildtableindex(pat[table].t, &indexes[table], false);
+    buildruntable(indexes[table], pat[table].r != 0, &runtables[table]);
     buildautomaton(indexes[table], pat[table].r != 0, &automata[table]);
     if (automata[table].steps == nullptr) buildpairs(&indexes[table]);
   }
@@ -649,18 +653,19 @@ VELK_POPCNT_CLONES void velk() {
   std::size_t start = in.pos;
   for (;;) {
     const tableindex& index = indexof(current);
+    const runtable& runs = runsof(current);
     const std::size_t length = fillwindow(start, index, pat[current].r != 0);
     if (length == 0) break;  // the end of the input
     const char* window = inbuf.data() + start;
     const int front = static_cast<unsigned char>(*window);
     // Shortcuts over many decisions at once; a trace shows every one of them.
     if (tracer == nullptr) {
-      if (index.type[static_cast<std::size_t>(front)] != kSearch) {
-        start += simplerun(index, start);
+      if (runs.type[static_cast<std::size_t>(front)] != kSearch) {
+        start += simplerun(runs, start);
         continue;
       }
       if (const automaton& a = automatonof(current); a.steps != nullptr) {
-        if (const std::size_t stopped = automatonrun(a, index, start); stopped != start) {
+        if (const std::size_t stopped = automatonrun(a, runs, start); stopped != start) {
           start = stopped;
           continue;
         }
