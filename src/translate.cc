@@ -12,7 +12,7 @@
 // copied, or reported in a restrictive table. The next decision begins after what was
 // consumed.
 //
-// The input is read into a large buffer that doubles as the push-back stack: giving
+// The input is read into a large buffer (buffers.h) that doubles as the push-back stack: giving
 // characters back steps the reading position back over the bytes just read (overwriting them
 // when a different character is given back), so a window is a view of the buffer and giving
 // it back costs no copying. The window runs ahead of the reading position: decisions move
@@ -56,6 +56,7 @@
 
 #include "ascii.h"
 #include "automaton.h"
+#include "buffers.h"
 #include "bytescan.h"
 #include "tableindex.h"
 #include "velk.h"
@@ -65,89 +66,6 @@ namespace velk {
 void (*tracer)(const tracestep& step) = nullptr;
 
 namespace {
-
-// Bytes read or written at a time. A build may make it tiny, so that tests and fuzzing cross the
-// buffer's edges often.
-#ifdef VELK_CHUNK_SIZE
-constexpr std::size_t kChunkSize = VELK_CHUNK_SIZE;
-#else
-constexpr std::size_t kChunkSize = std::size_t{1} << 18;
-#endif
-static_assert(kChunkSize >= 2 * kTextSlack, "a chunk must hold a few texts");
-
-// The input buffer: room for a chunk, the bytes that may still be given back (kPushbackSize
-// before the reading position) and the rest of a window; and the output buffer. They are
-// placed together, half a page apart in their offsets within a page where reading (which
-// starts kPushbackSize in) and writing begin: when the two advance together, as a byte map's
-// run does, a load and a store that share a page offset would be taken for dependent (4K
-// aliasing), which costs three times the loop's speed.
-constexpr std::size_t kPage = 4096;
-constexpr std::size_t kInSize = kChunkSize + 2 * kPushbackSize;
-constexpr std::size_t kOutOffset =
-    (kInSize + kPage - 1) / kPage * kPage + (kPushbackSize + kPage / 2) % kPage;
-struct alignas(kPage) buffers {
-  std::array<char, kInSize> in;
-  std::array<char, kOutOffset - kInSize> gap;
-  std::array<char, kChunkSize> out;
-};
-static_assert(offsetof(buffers, out) == kOutOffset);
-buffers iobuffers;
-std::array<char, kInSize>& inbuf = iobuffers.in;
-std::array<char, kChunkSize>& outbuf = iobuffers.out;
-
-struct Input {
-  // Reading starts kPushbackSize bytes in, so that as many characters can be given back before
-  // the first one is read.
-  std::size_t pos = kPushbackSize;  // reading position
-  std::size_t end = kPushbackSize;  // end of the bytes read from infile so far
-  std::size_t last = 0;             // characters given back and not yet read again
-  bool ended = false;  // infile has no more to give: its end, its first zero byte or a read error
-  bool failed = false;  // reading infile failed
-  std::size_t counted = kPushbackSize;  // inbuf[0, counted) has been searched for newlines...
-  long long line = 1;  // ...and holds line - 1 of them, counting from the start of the input
-  // Only while tracing: the position of inbuf[traced] in lines and columns.
-  std::size_t traced = kPushbackSize;
-  long long traceline = 1;
-  long long tracecolumn = 1;
-  long long traceoffset = 0;  // bytes before inbuf[traced], from the start of the input
-};
-
-struct Output {
-  std::size_t used = 0;
-  bool failed = false;
-};
-
-Input in;
-Output out;
-
-// Newlines among the bytes [from, to) of the input buffer. Every byte read is counted once as
-// the buffer moves on, so they are counted many at a time.
-long long newlines(std::size_t from, std::size_t to) {
-  return countnewlines(inbuf.data() + from, to - from);
-}
-
-// Reads on to position `to` of the buffer, as that many readchar calls would. The window runs
-// ahead of the reading position; this is the one way the position catches up, and everything
-// that reads the input itself or asks for a line number goes through it first (linenear,
-// givebackwindow, and the window's filling).
-void readto(std::size_t to) {
-  if (to > in.pos) {
-    in.last -= std::min(in.last, to - in.pos);
-    in.pos = to;
-  }
-}
-
-// Moves the trace's position on to inbuf[to].
-void advancetrace(std::size_t to) {
-  for (; in.traced < to; ++in.traced, ++in.traceoffset) {
-    if (inbuf[in.traced] == '\n') {
-      ++in.traceline;
-      in.tracecolumn = 1;
-    } else {
-      ++in.tracecolumn;
-    }
-  }
-}
 
 // The beginning of a trace step for the decision at inbuf[start], with its window of `length`
 // characters: its position, its table, and the longest match as the table's tree finds it. The
@@ -167,70 +85,6 @@ tracestep tracebegin(int table, std::size_t start, std::size_t length) {
   step.action = PSTmatchn(pat[table].t, window.data(), length, &matchlength);
   step.length = static_cast<std::size_t>(matchlength);
   return step;
-}
-
-// Writes `length` bytes to the output, all of them unless it fails. After a failure nothing more
-// is written, so that the output holds an exact prefix of the translation, never one with a gap.
-void writeout(const char* text, std::size_t length) {
-  while (length > 0 && !out.failed) {
-    const ssize_t written = ::write(outfile, text, length);
-    if (written < 0) {
-      if (errno != EINTR) out.failed = true;
-      continue;
-    }
-    text += written;
-    length -= static_cast<std::size_t>(written);
-  }
-}
-
-void flushbuffer() {
-  writeout(outbuf.data(), out.used);
-  out.used = 0;
-}
-
-// Reads what the input has, up to `room` bytes, into `to`: 0 at its end, -1 when reading fails.
-ssize_t readin(char* to, std::size_t room) {
-  ssize_t got = 0;
-  do {
-    got = ::read(infile, to, room);
-  } while (got < 0 && errno == EINTR);
-  return got;
-}
-
-// Moves the bytes that may still be read or given back to the front of the buffer and reads
-// what the input has after them, having first written out all the translation decided so far:
-// reading may wait. Returns how far the bytes moved.
-std::size_t refill() {
-  flushbuffer();
-  const std::size_t keep = in.pos > kPushbackSize ? in.pos - kPushbackSize : 0;
-  if (in.counted < keep) {
-    in.line += newlines(in.counted, keep);
-    in.counted = keep;
-  }
-  if (tracer != nullptr) {
-    if (in.traced < keep) advancetrace(keep);
-    in.traced -= keep;
-  }
-  std::memmove(inbuf.data(), inbuf.data() + keep, in.end - keep);
-  in.pos -= keep;
-  in.end -= keep;
-  in.counted -= keep;
-
-  char* fresh = inbuf.data() + in.end;
-  const ssize_t result = readin(fresh, inbuf.size() - in.end);
-  std::size_t got = result > 0 ? static_cast<std::size_t>(result) : 0;
-  if (result <= 0) {
-    in.ended = true;
-    in.failed = result < 0;
-  }
-  // The first zero byte ends the input: nothing after it is ever read, so neither a reader that
-  // keeps its end open nor a read error beyond it holds velk up.
-  if (const void* zero = std::memchr(fresh, 0, got); zero != nullptr) {
-    got = static_cast<std::size_t>(static_cast<const char*>(zero) - fresh);
-    in.ended = true;
-  }
-  in.end += got;
-  return keep;
 }
 
 // True when the walk down the tree over the `n` characters at `p` ends within them.
@@ -281,28 +135,6 @@ std::size_t fillwindowslow(std::size_t& start, const tableindex& index, bool res
 inline std::size_t fillwindow(std::size_t& start, const tableindex& index, bool restrictive) {
   if (in.end - start >= kWindowSize && in.last == 0) return kWindowSize;
   return fillwindowslow(start, index, restrictive);
-}
-
-void write(const char* text, std::size_t length) {
-  if (length > outbuf.size() - out.used) {
-    flushbuffer();
-    if (length > outbuf.size()) return writeout(text, length);
-  }
-  std::memcpy(outbuf.data() + out.used, text, length);
-  out.used += length;
-}
-
-void write(int c) {
-  if (out.used == outbuf.size()) flushbuffer();
-  outbuf[out.used++] = static_cast<char>(c);
-}
-
-// Writes a text of the index, whose kTextSlack bytes past its end may be read: a short text
-// goes in one fixed-size move.
-void writetext(const char* text, std::size_t length) {
-  if (length > kTextSlack || outbuf.size() - out.used < kTextSlack) return write(text, length);
-  std::memcpy(outbuf.data() + out.used, text, kTextSlack);
-  out.used += length;
 }
 
 std::array<tableindex, kTables> indexes{};
@@ -578,55 +410,6 @@ void passtexcommand(bool copy) {
 
 }  // namespace
 
-void resetinput() {
-  in = Input{};
-  out = Output{};
-}
-
-int readchar() {
-  while (in.pos == in.end) {
-    if (in.ended) return -1;
-    refill();
-  }
-  if (in.last > 0) --in.last;
-  return static_cast<unsigned char>(inbuf[in.pos++]);
-}
-
-void unreadchar(int c) {
-  if (c < 0) return;  // the end of the input stays the end
-  if (in.last == kPushbackSize) fatal(kExitUsage, "%s: push-back file buffer full\n", progname);
-  ++in.last;
-  // The line count is kept for a position, by counting the bytes before it; a byte given back
-  // in place of a different one is counted as given back only if the count has reached the
-  // place first, so it is brought up to date before the byte is overwritten.
-  if (inbuf[in.pos - 1] != static_cast<char>(c)) linenumber();
-  inbuf[--in.pos] = static_cast<char>(c);
-}
-
-void PUSHBACK(std::string_view c) {
-  for (std::size_t i = c.size(); i > 0; --i) unreadchar(static_cast<unsigned char>(c[i - 1]));
-}
-
-long long linenumber() {
-  if (in.counted < in.pos) {
-    in.line += newlines(in.counted, in.pos);
-  } else {
-    in.line -= newlines(in.pos, in.counted);
-  }
-  in.counted = in.pos;
-  return in.line;
-}
-
-bool inputfailed() { return in.failed; }
-
-void traceend(long long* line, long long* column) {
-  advancetrace(in.end);
-  *line = in.traceline;
-  *column = in.tracecolumn;
-}
-
-std::size_t readbuffersize() { return inbuf.size() - kPushbackSize; }
-
 // On x86-64, built twice, with and without the popcnt instruction (the match counts bits once
 // per character); the loader picks the one the processor has.
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -738,10 +521,5 @@ void copycomment() { passcomment(true); }
 void skipcomment() { passcomment(false); }
 void copytexcommand() { passtexcommand(true); }
 void skiptexcommand() { passtexcommand(false); }
-
-bool flushoutput() {
-  flushbuffer();
-  return !out.failed;
-}
 
 }  // namespace velk
