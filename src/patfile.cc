@@ -4,6 +4,7 @@
 #include <new>
 
 #include "ascii.h"
+#include "patfile.h"
 #include "velk.h"
 
 namespace velk {
@@ -233,28 +234,38 @@ void reportillegalline(const char* line) {
   std::fprintf(stderr, "Error: illegal line '%s' in %s\nI will forget it\n", line, patfilename);
 }
 
+bool readpatline(patreader* reader, patstep* step) {
+  if (reader->stream == nullptr) return false;
+  const int notEOF = readsourceline(step->text.data(), reader, &step->where);
+  scanline(step->text.data(), &step->scanned);
+  step->command = kNextLine;
+  if (step->scanned.kind == kCommandLine && !reader->ended) {
+    step->command = applycommand(step->scanned, &reader->table);
+    if (step->command == kEndOfTables) reader->ended = true;
+  }
+  // The last line, the one that ends at the end of the file, is still handled: the stream is
+  // let go only once it has been returned.
+  if (notEOF == 0) reader->stream = nullptr;
+  return true;
+}
+
 void parsetables(std::FILE* patfile) {
-  int currentpat = 0;
-  Line line;
-  patline scanned;
-  int notEOF = 1;
-  while (notEOF != 0) {
-    notEOF = readline(line.data(), patfile);
-    scanline(line.data(), &scanned);
-    switch (scanned.kind) {
+  patreader reader{patfile};
+  patstep step;
+  while (!reader.ended && readpatline(&reader, &step)) {
+    switch (step.scanned.kind) {
       case kEmptyLine:
         break;
-      case kCommandLine: {
-        const commandresult result = applycommand(scanned, &currentpat);
-        if (result == kEndOfTables) return;
-        if (result != kNextLine) failcommand(result, scanned);
+      case kCommandLine:
+        if (step.command != kNextLine && step.command != kEndOfTables) {
+          failcommand(step.command, step.scanned);
+        }
         break;
-      }
       case kPatternLine:
-        storepattern(scanned, currentpat);
+        storepattern(step.scanned, reader.table);
         break;
       case kIllegalLine:
-        reportillegalline(line.data());
+        reportillegalline(step.text.data());
     }
   }
 }

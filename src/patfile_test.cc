@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "test_support.h"
+#include "patfile.h"
 #include "velk.h"
 
 namespace velk {
@@ -14,7 +15,7 @@ namespace {
 std::vector<std::pair<std::string, int>> readlines(const std::string& text) {
   std::FILE* f = testing::readstream(text);
   std::vector<std::pair<std::string, int>> lines;
-  Line line;
+  linebuffer line;
   int result = 1;
   while (result != 0) {
     result = readline(line.data(), f);
@@ -52,7 +53,7 @@ TEST(readline, SplitsLinesAndStripsLeadingBlanksAndComments) {
 
 TEST(readline, StoresZeroBytesAndHighBytes) {
   std::FILE* f = testing::readstream(std::string("a\0b\xE9\n", 5));
-  Line line;
+  linebuffer line;
   EXPECT_EQ(readline(line.data(), f), 1);
   EXPECT_EQ(std::string(line.data(), 4), std::string("a\0b\xE9", 4));
   std::fclose(f);
@@ -81,7 +82,7 @@ TEST(readsourceline, TellsWhereEachLineBegins) {
   };
   for (const Row& row : expected) {
     SCOPED_TRACE(row.number);
-    Line line;
+    linebuffer line;
     sourceline where{};
     readsourceline(line.data(), &reader, &where);
     EXPECT_EQ(std::string(line.data()), row.line);
@@ -108,7 +109,7 @@ TEST(getword, ReadsLettersAndDigitsAfterBlanks) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
-    Line word;
+    linebuffer word;
     EXPECT_EQ(getword(row.text, word.data()), row.position);
     EXPECT_STREQ(word.data(), row.word);
   }
@@ -136,7 +137,7 @@ TEST(getquotedstring, DecodesTheStringAndReportsWhereItEnded) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
-    Line decoded;
+    linebuffer decoded;
     EXPECT_EQ(getquotedstring(row.text.c_str(), decoded.data()), row.position);
     EXPECT_EQ(std::string(decoded.data()), row.decoded);
   }

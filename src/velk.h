@@ -99,69 +99,6 @@ int what_escape(const char* s, char* result);
 /// Reads the pattern file to its "@end" line or its end and fills `pat`.
 void parsetables(std::FILE* patfile);
 
-// The pattern file reader's steps, shared with velkcheck, which reads the file the same way
-// and reports what it finds.
-
-using Line = std::array<char, kLineSize + 1>;
-
-/// A pattern file being read, and the physical position reached in it (from 1).
-struct patreader {
-  std::FILE* stream;
-  long long line = 1;
-  long long column = 1;
-};
-
-/// Where a line given by readsourceline came from.
-struct sourceline {
-  long long line;    // physical line of its first stored character
-  long long column;  // column of that character
-  bool cut;          // the line went on past kLineSize characters, and its next one was lost
-};
-
-/// readline, also telling where the line came from.
-int readsourceline(char* l, patreader* reader, sourceline* where);
-
-/// getquotedstring, also telling whether the string had its closing quote.
-int scanquotedstring(const char* s, char* d, bool* closed);
-
-enum linekind { kEmptyLine, kCommandLine, kPatternLine, kIllegalLine };
-
-/// A line of the pattern file taken apart.
-struct patline {
-  linekind kind;
-  Line word;      // command line: the command word
-  Line argument;  // command line: the word after it
-  Line pattern;   // pattern line: the decoded pattern
-  Line code;      // pattern line: the command word; its first character is the action code
-  std::array<char, kLineSize + 2> action;  // pattern line: the action string
-  int codeat;  // pattern line: where the command word (or what stands there) begins
-  int textat;  // pattern line: where the replacement text (or what stands there) begins
-  bool patternclosed;
-  bool textclosed;
-};
-
-/// Takes apart a line as readline stored it.
-void scanline(const char* line, patline* p);
-
-enum commandresult { kNextLine, kEndOfTables, kUnknownCommand, kIllegalTable };
-
-/// Carries out a command line: selects the table in `*currentpat` and sets its restrictive mark.
-/// Changes nothing unless the result is kNextLine.
-commandresult applycommand(const patline& p, int* currentpat);
-
-/// Ends the process as velk does on a command line whose result is kIllegalTable or
-/// kUnknownCommand.
-[[noreturn]] void failcommand(commandresult result, const patline& p);
-
-/// Reports, as velk does, a line that is neither blank, a comment, a command nor a pattern line.
-void reportillegalline(const char* line);
-
-/// Stores a pattern line's pattern in table `currentpat`; returns its action string, or null
-/// when the pattern was not stored (empty, already present, or longer than kWindowSize, so that
-/// it can never match). Ends the process with
-/// kExitMemory when there is no memory for it.
-const char* storepattern(const patline& p, int currentpat);
-
 // Translator (translate.cc).
 
 /// Compiles the ten tables for the translation loop: every allocation the translation needs is

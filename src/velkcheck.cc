@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "patfile.h"
 #include "velk.h"
 #include "version.h"
 
@@ -153,12 +154,10 @@ struct checker {
     }
   }
 
-  void checkcommand(const sourceline& where, const patline& p, int* currentpat, bool* ended) {
-    switch (applycommand(p, currentpat)) {
+  void checkcommand(const sourceline& where, const patline& p, commandresult result) {
+    switch (result) {
       case kNextLine:
-        break;
       case kEndOfTables:
-        *ended = true;
         break;
       case kIllegalTable:
         report(where.line, where.column, "error",
@@ -173,36 +172,31 @@ struct checker {
 
   void read(std::FILE* stream) {
     patreader reader{stream};
-    Line line;
-    patline scanned;
-    int currentpat = 0;
-    bool ended = false;
+    patstep step;
     bool notedend = false;
-    int notEOF = 1;
-    while (notEOF != 0) {
-      sourceline where{};
-      notEOF = readsourceline(line.data(), &reader, &where);
+    while (readpatline(&reader, &step)) {
+      const sourceline& where = step.where;
       if (where.cut) {
         report(where.line, where.column + static_cast<long long>(kLineSize), "warning",
                "line cut at 512 characters: the next one is lost and the rest is read as a "
                "line of its own");
       }
-      scanline(line.data(), &scanned);
-      if (ended) {
-        if (scanned.kind != kEmptyLine && !notedend) {
+      const bool endline = step.scanned.kind == kCommandLine && step.command == kEndOfTables;
+      if (reader.ended && !endline) {
+        if (step.scanned.kind != kEmptyLine && !notedend) {
           report(where.line, where.column, "note", "text after @end is not read");
           notedend = true;
         }
         continue;
       }
-      switch (scanned.kind) {
+      switch (step.scanned.kind) {
         case kEmptyLine:
           break;
         case kCommandLine:
-          checkcommand(where, scanned, &currentpat, &ended);
+          checkcommand(where, step.scanned, step.command);
           break;
         case kPatternLine:
-          checkpattern(line.data(), where, scanned, currentpat);
+          checkpattern(step.text.data(), where, step.scanned, reader.table);
           break;
         case kIllegalLine:
           report(where.line, where.column, "error",
@@ -337,39 +331,32 @@ loaded loadtables() {
   }
   capture.begin();
   patreader reader{stream};
-  Line line;
-  patline scanned;
-  int currentpat = 0;
+  patstep step;
   std::string stopmessage;
-  for (int notEOF = 1; notEOF != 0 && !result.stops;) {
-    sourceline where{};
-    notEOF = readsourceline(line.data(), &reader, &where);
-    scanline(line.data(), &scanned);
-    if (scanned.kind == kPatternLine) {
-      const char* stored = storepattern(scanned, currentpat);
+  while (!reader.ended && !result.stops && readpatline(&reader, &step)) {
+    const sourceline& where = step.where;
+    if (step.scanned.kind == kPatternLine) {
+      const char* stored = storepattern(step.scanned, reader.table);
       if (stored != nullptr) result.definedat[stored] = where.line;
-      result.patterns.push_back({where.line, currentpat, stored});
-    } else if (scanned.kind == kIllegalLine) {
-      reportillegalline(line.data());
+      result.patterns.push_back({where.line, reader.table, stored});
+    } else if (step.scanned.kind == kIllegalLine) {
+      reportillegalline(step.text.data());
       result.problems.push_back({where.line, where.column, "error",
-                                 std::string("illegal line '") + line.data() +
+                                 std::string("illegal line '") + step.text.data() +
                                      "': velk reports it and forgets it"});
-    } else if (scanned.kind == kCommandLine) {
-      const commandresult command = applycommand(scanned, &currentpat);
-      if (command == kEndOfTables) break;
-      if (command != kNextLine) {
-        catching = true;
-        try {
-          failcommand(command, scanned);
-        } catch (const stopped& s) {
-          stopmessage = s.message;
-          std::string text = s.message;
-          if (!text.empty() && text.back() == '\n') text.pop_back();
-          result.problems.push_back({where.line, where.column, "error", text + ": velk stops here"});
-        }
-        catching = false;
-        result.stops = true;
+    } else if (step.scanned.kind == kCommandLine && step.command != kNextLine &&
+               step.command != kEndOfTables) {
+      catching = true;
+      try {
+        failcommand(step.command, step.scanned);
+      } catch (const stopped& s) {
+        stopmessage = s.message;
+        std::string text = s.message;
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        result.problems.push_back({where.line, where.column, "error", text + ": velk stops here"});
       }
+      catching = false;
+      result.stops = true;
     }
   }
   const bool readfailed = std::ferror(stream) != 0;
@@ -747,7 +734,7 @@ int runcases(const char* casefile) {
   std::FILE* stream = fd < 0 ? nullptr : fdopen(fd, "r");
   if (stream == nullptr) return kCheckCannotRead;
   patreader reader{stream};
-  Line line;
+  linebuffer line;
   messagecapture capture;
   int failures = 0;
   int cases = 0;
@@ -756,9 +743,9 @@ int runcases(const char* casefile) {
     notEOF = readsourceline(line.data(), &reader, &where);
     if (line[0] == '\0') continue;  // blank, or a comment
     ++cases;
-    Line input;
-    Line expected;
-    Line messages;
+    linebuffer input;
+    linebuffer expected;
+    linebuffer messages;
     bool closed = false;
     int pos = 0;
     bool wellformed = line[0] == '"';
