@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tableindex.h"
-#include "test_support.h"
+#include "testing/support.h"
 #include "velk.h"
 
 namespace velk {
@@ -19,16 +19,16 @@ namespace {
 
 // A table of `count` patterns of 1-4 letters over a small alphabet, each replaced by a short
 // text, and a text made of them.
-struct Workload {
+struct workload {
   std::vector<std::string> patterns;
   std::vector<std::string> actions;
   std::string text;
 };
 
-Workload dense(std::size_t count, std::size_t textsize) {
+workload dense(std::size_t count, std::size_t textsize) {
   std::mt19937 random(42);
   const std::string letters = "aeiouknstmrhgdbpy";
-  Workload w;
+  workload w;
   while (w.patterns.size() < count) {
     std::string p(1 + random() % 4, ' ');
     for (char& c : p) c = letters[random() % letters.size()];
@@ -39,7 +39,7 @@ Workload dense(std::size_t count, std::size_t textsize) {
   return w;
 }
 
-void loadtable(const Workload& w) {
+void loadtable(const workload& w) {
   pat[0] = patterntree{nullptr, 0};  // the old nodes stay where they are, never freed
   for (std::size_t i = 0; i < w.patterns.size(); ++i) {
     PSTinsert(&pat[0].t, w.patterns[i].c_str(), w.actions[i].c_str());
@@ -47,7 +47,7 @@ void loadtable(const Workload& w) {
 }
 
 void BM_PSTmatch(benchmark::State& state) {
-  const Workload w = dense(static_cast<std::size_t>(state.range(0)), 1 << 16);
+  const workload w = dense(static_cast<std::size_t>(state.range(0)), 1 << 16);
   loadtable(w);
   std::size_t at = 0;
   for (auto _ : state) {
@@ -62,7 +62,7 @@ void BM_PSTmatch(benchmark::State& state) {
 BENCHMARK(BM_PSTmatch)->Arg(200)->Arg(100000);
 
 void BM_indexmatch(benchmark::State& state) {
-  const Workload w = dense(static_cast<std::size_t>(state.range(0)), 1 << 16);
+  const workload w = dense(static_cast<std::size_t>(state.range(0)), 1 << 16);
   loadtable(w);
   tableindex index{};
   buildtableindex(pat[0].t, &index);
@@ -77,7 +77,7 @@ BENCHMARK(BM_indexmatch)->Arg(200)->Arg(100000);
 
 // The whole loop: a dense table over 16 MiB held in a temporary file, written to /dev/null.
 void BM_translate(benchmark::State& state) {
-  const Workload w = dense(200, std::size_t{16} << 20);
+  const workload w = dense(200, std::size_t{16} << 20);
   loadtable(w);
   const int input = testing::memoryinput(w.text);
   outfile = open("/dev/null", O_WRONLY);

@@ -7,8 +7,8 @@
 
 #include <unistd.h>
 
-#include "../src/test_support.h"
-#include "../src/translate_reference.h"
+#include "../src/testing/support.h"
+#include "../src/testing/plainreading.h"
 #include "harness.h"
 #include "velk.h"
 
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     close(outfile);
     infile = outfile = -1;
 
-    testing::Reference reference(input);
+    testing::plainreading reference(input);
     reference.run();
     if (out != reference.out || err != reference.err) {
       stderr = savederr;

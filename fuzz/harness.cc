@@ -2,7 +2,7 @@
 
 #include <cstdarg>
 
-#include "../src/test_support.h"
+#include "../src/testing/support.h"
 #include "velk.h"
 
 namespace velk {

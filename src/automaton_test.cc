@@ -7,14 +7,14 @@
 #include <random>
 #include <string>
 
-#include "test_support.h"
-#include "translate_reference.h"
+#include "testing/support.h"
+#include "testing/plainreading.h"
 #include "velk.h"
 
 namespace velk {
 namespace {
 
-class AutomatonTest : public ::testing::Test {
+class automatonTest : public ::testing::Test {
  protected:
   void SetUp() override { testing::resettables(); }
   void TearDown() override {
@@ -39,7 +39,7 @@ class AutomatonTest : public ::testing::Test {
   // The translation of `input` by the whole loop, output and messages, which must agree with
   // the plain reading of the algorithm.
   static void expectlikereference(const std::string& input) {
-    testing::Reference reference(input);
+    testing::plainreading reference(input);
     reference.run();
     infile = testing::memoryinput(input);
     outfile = testing::memoryoutput();
@@ -63,7 +63,7 @@ class AutomatonTest : public ::testing::Test {
 
 // The step that completes a decision carries what the bytes after it come to: in "abd", "abc"
 // fails, so "a" is written, "b" is decided again and written, and "d", in no pattern, copied.
-TEST_F(AutomatonTest, AStepCarriesTheDecisionsOverTheBytesReadAgain) {
+TEST_F(automatonTest, AStepCarriesTheDecisionsOverTheBytesReadAgain) {
   add(0, "a", "p1");
   add(0, "abc", "p3");
   add(0, "b", "p2");
@@ -84,7 +84,7 @@ TEST_F(AutomatonTest, AStepCarriesTheDecisionsOverTheBytesReadAgain) {
 // Everything but a replacement, a drop or a copy leaves the automaton where its decision
 // begins, after the text decided before it: in "abq", "a" is written and the "e" pattern "bq"
 // begins two bytes before the end; in "abc" the switch "abc" begins three bytes back.
-TEST_F(AutomatonTest, ExitsBeginWhereTheirDecisionBegins) {
+TEST_F(automatonTest, ExitsBeginWhereTheirDecisionBegins) {
   add(0, "a", "p1");
   add(0, "abc", "1");
   add(0, "bq", "eoops");
@@ -99,7 +99,7 @@ TEST_F(AutomatonTest, ExitsBeginWhereTheirDecisionBegins) {
   EXPECT_EQ(steptextlength(switched.text), 0U);
 }
 
-TEST_F(AutomatonTest, LargeTablesKeepTheIndex) {
+TEST_F(automatonTest, LargeTablesKeepTheIndex) {
   for (int i = 0; i < 20000; ++i) add(0, std::to_string(i * 7919) + "z", "px");
   EXPECT_EQ(build().steps, nullptr);
 }
@@ -107,7 +107,7 @@ TEST_F(AutomatonTest, LargeTablesKeepTheIndex) {
 // Each kind of exit (an unknown code ends the process, and is left to the end-to-end cases),
 // with its decision placed at every offset around the edges of the reading
 // buffer, so that it falls inside the bytes a step decides again as well as at a block's end.
-TEST_F(AutomatonTest, EveryExitAtTheBufferEdges) {
+TEST_F(automatonTest, EveryExitAtTheBufferEdges) {
   const std::string filler = "ab";
   const struct {
     const char* name;
@@ -149,7 +149,7 @@ TEST_F(AutomatonTest, EveryExitAtTheBufferEdges) {
 
 // Random tables of long, overlapping patterns over a tiny alphabet, so that decisions are read
 // again deep into the path; some with exits of every kind. Inputs cross the buffer's edges.
-TEST_F(AutomatonTest, AgreesWithTheSimpleAlgorithmOnDeepTables) {
+TEST_F(automatonTest, AgreesWithTheSimpleAlgorithmOnDeepTables) {
   std::mt19937 random(77);
   const std::string codes = "pppppppppfff1ect";  // no unknown code: velk would end the process
   for (int round = 0; round < 60; ++round) {

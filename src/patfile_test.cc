@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "testing/support.h"
 #include "patfile.h"
 #include "velk.h"
 
@@ -65,13 +65,13 @@ TEST(readsourceline, TellsWhereEachLineBegins) {
   const std::string text = "a\n\n  \tb c\n% note\n" + std::string(512, 'x') + "Q  rest\nlast";
   std::FILE* f = testing::readstream(text);
   patreader reader{f};
-  struct Row {
+  struct testrow {
     std::string line;
     long long number;
     long long column;
     bool cut;
   };
-  const std::vector<Row> expected = {
+  const std::vector<testrow> expected = {
       {"a", 1, 1, false},
       {"", 2, 1, false},
       {"b c", 3, 4, false},
@@ -80,7 +80,7 @@ TEST(readsourceline, TellsWhereEachLineBegins) {
       {"rest", 5, 516, false},
       {"last", 6, 1, false},
   };
-  for (const Row& row : expected) {
+  for (const testrow& row : expected) {
     SCOPED_TRACE(row.number);
     linebuffer line;
     sourceline where{};
@@ -94,12 +94,12 @@ TEST(readsourceline, TellsWhereEachLineBegins) {
 }
 
 TEST(getword, ReadsLettersAndDigitsAfterBlanks) {
-  struct Row {
+  struct testrow {
     const char* text;
     const char* word;
     int position;
   };
-  const Row rows[] = {
+  const testrow rows[] = {
       {"  patterns 3", "patterns", 10},
       {"", "", 0},
       {"-1", "", 0},
@@ -107,7 +107,7 @@ TEST(getword, ReadsLettersAndDigitsAfterBlanks) {
       {"ab\xE9", "ab", 2},
       {"   ", "", 3},
   };
-  for (const Row& row : rows) {
+  for (const testrow& row : rows) {
     SCOPED_TRACE(row.text);
     linebuffer word;
     EXPECT_EQ(getword(row.text, word.data()), row.position);
@@ -116,12 +116,12 @@ TEST(getword, ReadsLettersAndDigitsAfterBlanks) {
 }
 
 TEST(getquotedstring, DecodesTheStringAndReportsWhereItEnded) {
-  struct Row {
+  struct testrow {
     std::string text;
     std::string decoded;
     int position;
   };
-  const std::vector<Row> rows = {
+  const std::vector<testrow> rows = {
       {" \"ab\" x", "ab", 5},
       {" x", "", 2},
       {"", "", 1},
@@ -135,7 +135,7 @@ TEST(getquotedstring, DecodesTheStringAndReportsWhereItEnded) {
       {"\"ab\\", "ab\\", 4},
       {"\"\\h4", "\x04", 4},
   };
-  for (const Row& row : rows) {
+  for (const testrow& row : rows) {
     SCOPED_TRACE(row.text);
     linebuffer decoded;
     EXPECT_EQ(getquotedstring(row.text.c_str(), decoded.data()), row.position);
@@ -144,12 +144,12 @@ TEST(getquotedstring, DecodesTheStringAndReportsWhereItEnded) {
 }
 
 TEST(what_escape, DecodesEveryKindOfEscape) {
-  struct Row {
+  struct testrow {
     const char* escape;
     int result;
     int offset;
   };
-  const Row rows[] = {
+  const testrow rows[] = {
       {"\\\"", '"', 1},    {"\\\\", '\\', 1},   {"\\t", 9, 1},      {"\\n", 10, 1},
       {"\\b", 8, 1},       {"\\h41", 'A', 3},   {"\\h4g", 4, 2},    {"\\hFF", 255, 3},
       {"\\hff", 255, 3},   {"\\h123", 0x12, 3}, {"\\h", 'h', 1},    {"\\hg", 'h', 1},
@@ -159,7 +159,7 @@ TEST(what_escape, DecodesEveryKindOfEscape) {
       {"\\q", 'q', 1},     {"\\r", 'r', 1},     {"\\x41", 'x', 1},  {"\\H41", 'H', 1},
       {"\\\xE9", 0xE9, 1}, {"\\", '\\', 0},
   };
-  for (const Row& row : rows) {
+  for (const testrow& row : rows) {
     SCOPED_TRACE(row.escape);
     char result = 'z';
     EXPECT_EQ(what_escape(row.escape, &result), row.offset);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "testing/support.h"
 
 namespace velk {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "testing/support.h"
 
 namespace velk {
 namespace {

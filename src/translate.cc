@@ -33,10 +33,10 @@
 //   - simplerun: characters whose translation is one fixed text whatever follows (no pattern
 //     begins with them, or only a one-character "p" or "f" pattern): copy runs found with the
 //     vector scans of bytescan.h, fixed texts, or a byte map. Proved by the differential tests
-//     (TranslateTest.AgreesWithTheSimpleAlgorithm has byte-map rounds).
+//     (translateTest.AgreesWithTheSimpleAlgorithm has byte-map rounds).
 //   - automatonrun: a small table's automaton (automaton.h), a step per byte, which leaves to
 //     the general loop at every decision it does not carry out itself. Proved by
-//     AutomatonTest.* and the differential tests.
+//     automatonTest.* and the differential tests.
 //   - replacementrun: for a table too large for an automaton, runs of "p" matches with full
 //     windows, kept in registers.
 //   - decidedwithin: at the end of what has arrived, a decision that no further byte can

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
-#include "translate_reference.h"
+#include "testing/support.h"
+#include "testing/plainreading.h"
 #include "velk.h"
 
 namespace velk {
 namespace {
 
-class TranslateTest : public ::testing::Test {
+class translateTest : public ::testing::Test {
  protected:
   void SetUp() override { testing::resettables(); }
   void TearDown() override {
@@ -36,20 +36,20 @@ class TranslateTest : public ::testing::Test {
     std::fclose(f);
   }
 
-  struct Result {
+  struct translation {
     std::string out;
     std::string err;
   };
 
   // Runs the translation loop over `input` with the tables as they are.
-  Result translate(const std::string& input) {
+  translation translate(const std::string& input) {
     open(input);
     if (outfile >= 0) close(outfile);
     outfile = testing::memoryoutput();
     preparetranslation();
     ::testing::internal::CaptureStderr();
     velk();
-    Result result;
+    translation result;
     result.err = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(flushoutput());
     result.out = testing::written(outfile);
@@ -57,7 +57,7 @@ class TranslateTest : public ::testing::Test {
   }
 };
 
-TEST_F(TranslateTest, ReadcharGivesEveryByteThenTheEndForEver) {
+TEST_F(translateTest, ReadcharGivesEveryByteThenTheEndForEver) {
   open("a\xFF\n\x01");
   EXPECT_EQ(readchar(), 'a');
   EXPECT_EQ(readchar(), 0xFF);
@@ -69,7 +69,7 @@ TEST_F(TranslateTest, ReadcharGivesEveryByteThenTheEndForEver) {
 }
 
 // Text after a zero byte must never leak into the output, whatever path reads it.
-TEST_F(TranslateTest, ZeroByteEndsTheInput) {
+TEST_F(translateTest, ZeroByteEndsTheInput) {
   open(std::string("ab\0cd\n", 6));
   EXPECT_EQ(readchar(), 'a');
   EXPECT_EQ(readchar(), 'b');
@@ -77,7 +77,7 @@ TEST_F(TranslateTest, ZeroByteEndsTheInput) {
   EXPECT_EQ(readchar(), -1);
 }
 
-TEST_F(TranslateTest, GivenBackCharactersComeBackLastFirst) {
+TEST_F(translateTest, GivenBackCharactersComeBackLastFirst) {
   open("xyz");
   EXPECT_EQ(readchar(), 'x');
   unreadchar('x');
@@ -97,7 +97,7 @@ TEST_F(TranslateTest, GivenBackCharactersComeBackLastFirst) {
 
 // Giving back a newline in place of a character that was not one must count as giving back a
 // newline, wherever the lazy count stands: read "x", "y", give back "\n", and line 1 less one.
-TEST_F(TranslateTest, GivingBackADifferentCharacterKeepsTheLineCount) {
+TEST_F(translateTest, GivingBackADifferentCharacterKeepsTheLineCount) {
   open("xy\nz");
   EXPECT_EQ(readchar(), 'x');
   EXPECT_EQ(readchar(), 'y');
@@ -114,14 +114,14 @@ TEST_F(TranslateTest, GivingBackADifferentCharacterKeepsTheLineCount) {
   EXPECT_EQ(linenumber(), 2);
 }
 
-TEST_F(TranslateTest, PushbackWorksBeforeAnythingIsRead) {
+TEST_F(translateTest, PushbackWorksBeforeAnythingIsRead) {
   open("");
   PUSHBACK(std::string(kPushbackSize, 'q'));
   for (std::size_t i = 0; i < kPushbackSize; ++i) ASSERT_EQ(readchar(), 'q');
   EXPECT_EQ(readchar(), -1);
 }
 
-TEST_F(TranslateTest, FullPushbackStackIsFatal) {
+TEST_F(translateTest, FullPushbackStackIsFatal) {
   open("");
   EXPECT_EXIT(
       {
@@ -131,7 +131,7 @@ TEST_F(TranslateTest, FullPushbackStackIsFatal) {
       ::testing::ExitedWithCode(kExitUsage), "velk: push-back file buffer full\n");
 }
 
-struct LoopCase {
+struct loopcase {
   const char* name;
   std::string patterns;
   std::string input;
@@ -139,14 +139,14 @@ struct LoopCase {
   std::string err;
 };
 
-void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const loopcase& c, std::ostream* os) { *os << c.name; }
 
-class TranslateLoop : public TranslateTest, public ::testing::WithParamInterface<LoopCase> {};
+class translateLoop : public translateTest, public ::testing::WithParamInterface<loopcase> {};
 
-TEST_P(TranslateLoop, GivesTheExpectedOutputAndMessages) {
-  const LoopCase& c = GetParam();
+TEST_P(translateLoop, GivesTheExpectedOutputAndMessages) {
+  const loopcase& c = GetParam();
   tables(c.patterns);
-  const Result result = translate(c.input);
+  const translation result = translate(c.input);
   EXPECT_EQ(result.out, c.out);
   EXPECT_EQ(result.err, c.err);
 }
@@ -154,77 +154,77 @@ TEST_P(TranslateLoop, GivesTheExpectedOutputAndMessages) {
 const std::string k50(50, 'k');
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TranslateLoop,
+    Cases, translateLoop,
     ::testing::Values(
-        LoopCase{"EmptyInput", "\"a\" p \"b\"\n", "", "", ""},
-        LoopCase{"NoPatternsCopies", "", "ab\xE9\r\n\x01z", "ab\xE9\r\n\x01z", ""},
-        LoopCase{"LongestMatch", "\"a\" p \"1\"\n\"ab\" p \"2\"\n", "abac", "21c", ""},
-        LoopCase{"PartialMatchAtEnd", "\"abc\" p \"X\"\n", "ab", "ab", ""},
-        LoopCase{"ShorterPatternAtEnd", "\"abc\" p \"X\"\n\"a\" p \"Y\"\n", "ab", "Yb", ""},
-        LoopCase{"DropAndHighBytes", "\"\\hC3\\hA9\" p \"\\\\'e\"\n\"-\" f\n", "-caf\xC3\xA9-",
+        loopcase{"EmptyInput", "\"a\" p \"b\"\n", "", "", ""},
+        loopcase{"NoPatternsCopies", "", "ab\xE9\r\n\x01z", "ab\xE9\r\n\x01z", ""},
+        loopcase{"LongestMatch", "\"a\" p \"1\"\n\"ab\" p \"2\"\n", "abac", "21c", ""},
+        loopcase{"PartialMatchAtEnd", "\"abc\" p \"X\"\n", "ab", "ab", ""},
+        loopcase{"ShorterPatternAtEnd", "\"abc\" p \"X\"\n\"a\" p \"Y\"\n", "ab", "Yb", ""},
+        loopcase{"DropAndHighBytes", "\"\\hC3\\hA9\" p \"\\\\'e\"\n\"-\" f\n", "-caf\xC3\xA9-",
                  "caf\\'e", ""},
-        LoopCase{"EmptyTextDeletes", "\"ab\" p\n", "xaby", "xy", ""},
-        LoopCase{"Restrictive", "@rpatterns 0\n\"a\" p \"A\"\n", "axa", "AA",
+        loopcase{"EmptyTextDeletes", "\"ab\" p\n", "xaby", "xy", ""},
+        loopcase{"Restrictive", "@rpatterns 0\n\"a\" p \"A\"\n", "axa", "AA",
                  "Error: illegal character 'x' near line 1\n"},
         // The newline is already in the window when 'x' is reported.
-        LoopCase{"RestrictiveNearLine", "@rpatterns 0\n", "x\n", "",
+        loopcase{"RestrictiveNearLine", "@rpatterns 0\n", "x\n", "",
                  "Error: illegal character 'x' near line 2\n"
                  "Error: illegal character '\n' near line 2\n"},
-        LoopCase{"ErrorCodeLineCountsWindow", "\"!\" e \"bang\"\n", "\n\n!a\nb", "\n\na\nb",
+        loopcase{"ErrorCodeLineCountsWindow", "\"!\" e \"bang\"\n", "\n\n!a\nb", "\n\na\nb",
                  "Error: bang near line 4\n"},
-        LoopCase{"TableSwitch", "\"<\" 1 \"[\"\n@patterns 1\n\">\" 0 \"]\"\n\"a\" p \"A\"\n",
+        loopcase{"TableSwitch", "\"<\" 1 \"[\"\n@patterns 1\n\">\" 0 \"]\"\n\"a\" p \"A\"\n",
                  "a<a>a<a", "a[A]a[A", "Warning: mode = 1 at end of file\n"},
-        LoopCase{"SwitchToEmptyTable", "\"<\" 5\n", "a<a<", "aa<",
+        loopcase{"SwitchToEmptyTable", "\"<\" 5\n", "a<a<", "aa<",
                  "Warning: mode = 5 at end of file\n"},
-        LoopCase{"FiftyCharacterPattern", "\"" + k50 + "\" p \"50\"\n", k50 + k50.substr(1),
+        loopcase{"FiftyCharacterPattern", "\"" + k50 + "\" p \"50\"\n", k50 + k50.substr(1),
                  "50" + k50.substr(1), ""},
-        LoopCase{"FiftyOneNeverMatches", "\"" + k50 + "k\" p \"51\"\n", k50 + "kk", k50 + "kk", ""},
-        LoopCase{"CopyComment", "\"%\" c \"\"\n\"x\" p \"X\"\n", "a%x y\nbx", "a%x y\nbX", ""},
-        LoopCase{"SkipComment", "\"%\" s \"\"\n", "a%x y\nb", "ab", ""},
-        LoopCase{"CommentAtEndGetsNewline", "\"%\" c\n", "a%x", "a%x\n", ""},
-        LoopCase{"SkippedCommentAtEnd", "\"%\" s\n", "a%x", "a", ""},
-        LoopCase{"CopyControlWord", "\"\\\\\" t\n\"2\" p \"two\"\n\"a\" p \"A\"\n", "\\alpha2 a",
+        loopcase{"FiftyOneNeverMatches", "\"" + k50 + "k\" p \"51\"\n", k50 + "kk", k50 + "kk", ""},
+        loopcase{"CopyComment", "\"%\" c \"\"\n\"x\" p \"X\"\n", "a%x y\nbx", "a%x y\nbX", ""},
+        loopcase{"SkipComment", "\"%\" s \"\"\n", "a%x y\nb", "ab", ""},
+        loopcase{"CommentAtEndGetsNewline", "\"%\" c\n", "a%x", "a%x\n", ""},
+        loopcase{"SkippedCommentAtEnd", "\"%\" s\n", "a%x", "a", ""},
+        loopcase{"CopyControlWord", "\"\\\\\" t\n\"2\" p \"two\"\n\"a\" p \"A\"\n", "\\alpha2 a",
                  "\\alphatwo A", ""},
-        LoopCase{"CopyControlSymbol", "\"\\\\\" t\n\"x\" p \"X\"\n", "\\%x", "\\%X", ""},
-        LoopCase{"SkipControlWord", "\"\\\\\" T\n", "\\beta x", " x", ""},
-        LoopCase{"MatchLongerThanConstruct", "\"\\\\a1\" t\n\"1\" p \"one\"\n", "\\a1", "\\aone",
+        loopcase{"CopyControlSymbol", "\"\\\\\" t\n\"x\" p \"X\"\n", "\\%x", "\\%X", ""},
+        loopcase{"SkipControlWord", "\"\\\\\" T\n", "\\beta x", " x", ""},
+        loopcase{"MatchLongerThanConstruct", "\"\\\\a1\" t\n\"1\" p \"one\"\n", "\\a1", "\\aone",
                  ""},
-        LoopCase{"BackslashAtEnd", "\"\\\\\" t\n", "a\\", "a\\", ""},
-        LoopCase{"BackslashNewline", "\"\\\\\" t\n", "a\\\nb", "a\\\nb", ""},
-        LoopCase{"SkippedBackslashNewlineJoins", "\"\\\\\" T\n", "a\\\nb", "ab", ""},
-        LoopCase{"ControlWordAtEnd", "\"\\\\\" T\n", "x\\end", "x", ""},
-        LoopCase{"PassThroughHighBytes", "\"%\" c\n\"\\\\\" t\n\"\\hE9\" p \"e\"\n",
+        loopcase{"BackslashAtEnd", "\"\\\\\" t\n", "a\\", "a\\", ""},
+        loopcase{"BackslashNewline", "\"\\\\\" t\n", "a\\\nb", "a\\\nb", ""},
+        loopcase{"SkippedBackslashNewlineJoins", "\"\\\\\" T\n", "a\\\nb", "ab", ""},
+        loopcase{"ControlWordAtEnd", "\"\\\\\" T\n", "x\\end", "x", ""},
+        loopcase{"PassThroughHighBytes", "\"%\" c\n\"\\\\\" t\n\"\\hE9\" p \"e\"\n",
                  "\xE9%\xE9\n\\\xE9\xE9",
                  "e%\xE9\n\\\xE9"
                  "e",
                  ""},
         // A pass-through code whose match does not begin its construct must still make
         // progress: the front character is unmatched.
-        LoopCase{"PassThroughNotAtConstruct", "\"x%\" c\n\"y\" t\n", "x%ay", "x%ay", ""},
-        LoopCase{"PassThroughNotAtConstructRestrictive", "@rpatterns 0\n\"y\" s\n\"a\" p\n", "ya",
+        loopcase{"PassThroughNotAtConstruct", "\"x%\" c\n\"y\" t\n", "x%ay", "x%ay", ""},
+        loopcase{"PassThroughNotAtConstructRestrictive", "@rpatterns 0\n\"y\" s\n\"a\" p\n", "ya",
                  "", "Error: illegal character 'y' near line 1\n"},
-        LoopCase{"ZeroByteEnds", "\"%\" c\n", std::string("a%b\0c\nd", 7), "a%b\n", ""},
-        LoopCase{"ZeroByteEndsCopying", "", std::string("ab\0\ncd", 6), "ab", ""}),
-    [](const ::testing::TestParamInfo<LoopCase>& row) { return std::string(row.param.name); });
+        loopcase{"ZeroByteEnds", "\"%\" c\n", std::string("a%b\0c\nd", 7), "a%b\n", ""},
+        loopcase{"ZeroByteEndsCopying", "", std::string("ab\0\ncd", 6), "ab", ""}),
+    [](const ::testing::TestParamInfo<loopcase>& row) { return std::string(row.param.name); });
 
 // Runs of long replacements over inputs a little larger than the reading buffer, shifted by
 // every offset, so that one of them ends a match exactly at the end of the bytes read: nothing
 // past them may be looked at (the sanitizers tell).
-TEST_F(TranslateTest, MatchesEndingAtTheEndOfTheBufferReadNoFurther) {
+TEST_F(translateTest, MatchesEndingAtTheEndOfTheBufferReadNoFurther) {
   const std::string pattern(kWindowSize, 'k');
   tables("\"" + pattern + "\" p \"K\"\n");
   std::string body;
   for (int i = 0; i < 6000; ++i) body += pattern;
   for (std::size_t shift = 0; shift < kWindowSize; ++shift) {
     SCOPED_TRACE(shift);
-    const Result result = translate(std::string(shift, 'x') + body);
+    const translation result = translate(std::string(shift, 'x') + body);
     ASSERT_EQ(result.out, std::string(shift, 'x') + std::string(6000, 'K'));
   }
 }
 
 // Random tables and inputs over a small alphabet full of pattern starts, newlines, comment and
 // control-word characters; the larger inputs cross the boundaries of the reading buffer.
-TEST_F(TranslateTest, AgreesWithTheSimpleAlgorithm) {
+TEST_F(translateTest, AgreesWithTheSimpleAlgorithm) {
   std::mt19937 random(2024);
   const std::string alphabet = "ab%\\\n \xE9x";
   const std::string codes = "ppppp0123fecstT";
@@ -247,9 +247,9 @@ TEST_F(TranslateTest, AgreesWithTheSimpleAlgorithm) {
     }
     std::string input = text(round < 190 ? 300 : 700000);
     if (round % 17 == 0) input.insert(random() % (input.size() + 1), 1, '\0');
-    testing::Reference reference(input);
+    testing::plainreading reference(input);
     reference.run();
-    const Result result = translate(input);
+    const translation result = translate(input);
     ASSERT_EQ(result.out, reference.out);
     ASSERT_EQ(result.err, reference.err);
   }

@@ -1,6 +1,6 @@
 // Helpers shared by the unit tests.
-#ifndef VELK_TEST_SUPPORT_H_
-#define VELK_TEST_SUPPORT_H_
+#ifndef VELK_TESTING_SUPPORT_H_
+#define VELK_TESTING_SUPPORT_H_
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -86,4 +86,4 @@ inline std::string contents(std::FILE* f) {
 
 }  // namespace velk::testing
 
-#endif  // VELK_TEST_SUPPORT_H_
+#endif  // VELK_TESTING_SUPPORT_H_

@@ -1,6 +1,6 @@
 // Test support: a plain reading of the translation loop, for differential checks.
-#ifndef VELK_TRANSLATE_REFERENCE_H_
-#define VELK_TRANSLATE_REFERENCE_H_
+#ifndef VELK_TESTING_PLAINREADING_H_
+#define VELK_TESTING_PLAINREADING_H_
 
 #include <cstring>
 #include <string>
@@ -14,8 +14,8 @@ namespace velk::testing {
 /// a 50-character window shifted and refilled one readchar at a time through a stack of ints,
 /// each level of each tree searched by PSTmatch. Output and messages are collected in `out` and
 /// `err`; an unknown action code ends the run with its message, as it ends the program.
-struct Reference {
-  explicit Reference(const std::string& text) : input(text) {}
+struct plainreading {
+  explicit plainreading(const std::string& text) : input(text) {}
 
   int readchar() {
     int c = -1;
@@ -121,4 +121,4 @@ struct Reference {
 
 }  // namespace velk::testing
 
-#endif  // VELK_TRANSLATE_REFERENCE_H_
+#endif  // VELK_TESTING_PLAINREADING_H_
