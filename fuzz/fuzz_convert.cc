@@ -2,13 +2,13 @@
 // pattern file's length), read and translated on in-memory streams. The translation must agree
 // byte for byte, output and messages, with the plain reading of the algorithm in
 // translate_reference.h.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 
-#include <unistd.h>
-
-#include "../src/testing/support.h"
 #include "../src/testing/plainreading.h"
+#include "../src/testing/support.h"
 #include "harness.h"
 #include "velk.h"
 

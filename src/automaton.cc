@@ -26,10 +26,10 @@ bool isinner(const tableindex& index, std::uint32_t node) {
 struct outcome {
   std::array<char, kTextSlack + 1> text;
   std::size_t length;
-  bool toolong;      // more text than a step can write
-  bool copiedlast;   // the last decision copied the last byte, unmatched
-  bool exits;        // stopped at a decision the general loop must carry out...
-  std::size_t from;  // ...which begins here; or where the open decision begins
+  bool toolong;        // more text than a step can write
+  bool copiedlast;     // the last decision copied the last byte, unmatched
+  bool exits;          // stopped at a decision the general loop must carry out...
+  std::size_t from;    // ...which begins here; or where the open decision begins
   std::uint32_t open;  // the node the open decision's bytes lead to (0: the root, none read)
 };
 
@@ -104,8 +104,8 @@ outcome decide(const tableindex& index, bool restrictive, const unsigned char* q
 
 // The states: the inner nodes of the tree, root first, each with the bytes of its path.
 struct statelist {
-  std::uint32_t* node = nullptr;      // the index node of each state
-  unsigned char* path = nullptr;      // kWindowSize bytes for each state
+  std::uint32_t* node = nullptr;  // the index node of each state
+  unsigned char* path = nullptr;  // kWindowSize bytes for each state
   std::uint8_t* depth = nullptr;
   std::size_t count = 0;
 

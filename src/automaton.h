@@ -39,8 +39,8 @@ namespace velk {
 /// and the text to write: where it is in `texts`, its length (at most kTextSlack), and whether
 /// the byte read follows it.
 struct automatonstep {
-  std::uint32_t row;  // kExitRow + back: an exit whose decision begins `back` bytes before the
-                      // byte after the one read
+  std::uint32_t row;   // kExitRow + back: an exit whose decision begins `back` bytes before the
+                       // byte after the one read
   std::uint32_t text;  // start << 6 | copy << 5 | length
 };
 

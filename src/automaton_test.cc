@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "testing/support.h"
 #include "testing/plainreading.h"
+#include "testing/support.h"
 #include "velk.h"
 
 namespace velk {

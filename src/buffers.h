@@ -58,7 +58,7 @@ struct inputstate {
   std::size_t pos = kPushbackSize;  // reading position
   std::size_t end = kPushbackSize;  // end of the bytes read from infile so far
   std::size_t last = 0;             // characters given back and not yet read again
-  bool ended = false;  // infile has no more to give: its end, its first zero byte or a read error
+  bool ended = false;   // infile has no more to give: its end, its first zero byte or a read error
   bool failed = false;  // reading infile failed
   std::size_t counted = kPushbackSize;  // inbuf[0, counted) has been searched for newlines...
   long long line = 1;  // ...and holds line - 1 of them, counting from the start of the input

@@ -17,7 +17,8 @@ TEST(bytescan, AgreesWithAByteLoop) {
     std::string bytes(300, ' ');
     const std::size_t every = 1 + random() % 40;
     for (char& c : bytes) {
-      c = random() % every == 0 ? static_cast<char>(random()) : static_cast<char>('a' + random() % 3);
+      c = random() % every == 0 ? static_cast<char>(random())
+                                : static_cast<char>('a' + random() % 3);
     }
     const std::size_t from = random() % 64;
     const std::size_t n = random() % (bytes.size() - from);

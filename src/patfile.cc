@@ -1,10 +1,11 @@
 // Tested by patfile_test.cc.
+#include "patfile.h"
+
 #include <array>
 #include <cstring>
 #include <new>
 
 #include "ascii.h"
-#include "patfile.h"
 #include "velk.h"
 
 namespace velk {

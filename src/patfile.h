@@ -11,7 +11,6 @@
 
 namespace velk {
 
-
 /// A line of the pattern file, or a text decoded from one, with its terminating zero.
 using linebuffer = std::array<char, kLineSize + 1>;
 

@@ -1,3 +1,5 @@
+#include "patfile.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "testing/support.h"
-#include "patfile.h"
 #include "velk.h"
 
 namespace velk {

@@ -199,8 +199,8 @@ void buildruntable(const tableindex& index, bool restrictive, runtable* runs) {
     if (fixed && length != 1) runs->bytemap = false;
   }
   for (std::size_t c = 0; c < 256; ++c) runs->map[c] = index.texts[runs->step[c].textstart];
-  runs->nosearch = std::none_of(runs->type.begin(), runs->type.end(),
-                                [](steptype t) { return t == kSearch; });
+  runs->nosearch =
+      std::none_of(runs->type.begin(), runs->type.end(), [](steptype t) { return t == kSearch; });
   runs->asciistopcount = 0;
   runs->highstops = false;
   for (std::size_t c = 0; c < 256; ++c) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "testing/support.h"
 #include "testing/plainreading.h"
+#include "testing/support.h"
 #include "velk.h"
 
 namespace velk {

@@ -139,12 +139,12 @@ void skiptexcommand();
 struct tracestep {
   long long line;  // where the match, or the unmatched character, begins (from 1)
   long long column;
-  long long offset;  // the same place in bytes from the start of the input (from 0)
+  long long offset;     // the same place in bytes from the start of the input (from 0)
   int table;            // the table in force when it was taken
   const char* matched;  // the characters matched, or the unmatched character, at the front
   std::size_t length;   // of the decision's window,
   std::size_t window;   // which holds this many characters
-  const char* action;  // the action string of the pattern matched; null if none matched
+  const char* action;   // the action string of the pattern matched; null if none matched
 };
 
 /// Null in velk. When set, velk() takes no shortcuts and calls it after carrying out each

@@ -341,9 +341,9 @@ loaded loadtables() {
       result.patterns.push_back({where.line, reader.table, stored});
     } else if (step.scanned.kind == kIllegalLine) {
       reportillegalline(step.text.data());
-      result.problems.push_back({where.line, where.column, "error",
-                                 std::string("illegal line '") + step.text.data() +
-                                     "': velk reports it and forgets it"});
+      result.problems.push_back(
+          {where.line, where.column, "error",
+           std::string("illegal line '") + step.text.data() + "': velk reports it and forgets it"});
     } else if (step.scanned.kind == kCommandLine && step.command != kNextLine &&
                step.command != kEndOfTables) {
       catching = true;
@@ -396,12 +396,13 @@ bool isknowncode(char code) { return code != '\0' && std::strchr("p0123456789fec
 // A decision as a trace line shows it, after `where` (the input's name and position).
 std::string describe(const tracestep& step, const std::string& written,
                      const std::map<const char*, long long>& definedat) {
-  std::string text = "table " + std::to_string(step.table) + ": \"" +
-                     escaped(step.matched, step.length) + "\" ";
+  std::string text =
+      "table " + std::to_string(step.table) + ": \"" + escaped(step.matched, step.length) + "\" ";
   if (step.action == nullptr) {
     text += "unmatched";
   } else {
-    const std::string at = std::string(patfilename) + ":" + std::to_string(definedat.at(step.action));
+    const std::string at =
+        std::string(patfilename) + ":" + std::to_string(definedat.at(step.action));
     text += step.action[0] == '\0' ? "(no code) (" + at + ")"
                                    : std::string(1, step.action[0]) + " (" + at + ")";
   }
@@ -463,7 +464,8 @@ int trace(const char* input, const traceoptions& options) {
     const std::string written = takewritten();
     const std::string messages = capture.fresh();
     std::string line = std::string(input) + ":" + std::to_string(step.line) + ":" +
-                       std::to_string(step.column) + ": " + describe(step, written, tables.definedat);
+                       std::to_string(step.column) + ": " +
+                       describe(step, written, tables.definedat);
     if (!options.reportsonly) {
       std::fputs(messages.c_str(), stdout);
       std::puts(line.c_str());
@@ -509,7 +511,8 @@ int trace(const char* input, const traceoptions& options) {
 // A character named readably: printable ASCII as itself, a valid UTF-8 sequence as one
 // character with its code point, any other byte in hexadecimal.
 std::string charactername(const unsigned char* bytes, std::size_t length) {
-  if (length == 1 && bytes[0] >= 0x20 && bytes[0] < 0x7F) return std::string("'") + char(bytes[0]) + "'";
+  if (length == 1 && bytes[0] >= 0x20 && bytes[0] < 0x7F)
+    return std::string("'") + char(bytes[0]) + "'";
   if (length == 1) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "\\h%02X", bytes[0]);
@@ -526,7 +529,10 @@ std::string charactername(const unsigned char* bytes, std::size_t length) {
 // begins with, or 0.
 std::size_t utf8length(const unsigned char* p, std::size_t n) {
   const unsigned c = p[0];
-  std::size_t length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+  std::size_t length = c >= 0xC2 && c <= 0xDF   ? 2
+                       : c >= 0xE0 && c <= 0xEF ? 3
+                       : c >= 0xF0 && c <= 0xF4 ? 4
+                                                : 0;
   if (length == 0 || length > n) return 0;
   for (std::size_t i = 1; i < length; ++i) {
     if ((p[i] & 0xC0) != 0x80) return 0;
@@ -551,7 +557,7 @@ struct report {
   std::size_t available;               // how many of them the window held
   std::size_t length;                  // of the character: 1, or that of its UTF-8 sequence
   const char* severity;
-  std::string text;                    // kOther: the whole text
+  std::string text;  // kOther: the whole text
 };
 
 // A character reported, for the summary.
@@ -597,7 +603,8 @@ int check(const std::vector<const char*>& inputs, const checkoptions& options) {
   loaded tables = loadtables();
   bool found = false;
   for (const diagnostic& d : tables.problems) {
-    std::printf("%s:%lld:%lld: %s: %s\n", patfilename, d.line, d.column, d.severity, d.text.c_str());
+    std::printf("%s:%lld:%lld: %s: %s\n", patfilename, d.line, d.column, d.severity,
+                d.text.c_str());
     found = true;
   }
   if (tables.stops) return kCheckErrors;
@@ -660,18 +667,34 @@ int check(const std::vector<const char*>& inputs, const checkoptions& options) {
     long long endline = 1;
     long long endcolumn = 1;
     traceend(&endline, &endcolumn);
-    if (!stop.empty() && (last == nullptr || last->action == nullptr || isknowncode(last->action[0]))) {
+    if (!stop.empty() &&
+        (last == nullptr || last->action == nullptr || isknowncode(last->action[0]))) {
       // A stop other than an unknown code: the push-back stack.
       std::string text = stop;
       if (!text.empty() && text.back() == '\n') text.pop_back();
-      reports.push_back({kOther, endline, endcolumn, 0, {}, 0, 0, "error", text + ": velk stops here"});
+      reports.push_back(
+          {kOther, endline, endcolumn, 0, {}, 0, 0, "error", text + ": velk stops here"});
     }
     if (stop.empty() && inputfailed()) {
-      reports.push_back({kOther, endline, endcolumn, 0, {}, 0, 0, "error",
+      reports.push_back({kOther,
+                         endline,
+                         endcolumn,
+                         0,
+                         {},
+                         0,
+                         0,
+                         "error",
                          std::string("can't read ") + input + ": velk stops here with status 2"});
     }
     if (stop.empty() && mode != 0) {
-      reports.push_back({kOther, endline, endcolumn, 0, {}, 0, 0, "warning",
+      reports.push_back({kOther,
+                         endline,
+                         endcolumn,
+                         0,
+                         {},
+                         0,
+                         0,
+                         "warning",
                          "mode = " + std::to_string(mode) + " at end of file"});
     }
     close(fd);
@@ -699,11 +722,12 @@ int check(const std::vector<const char*>& inputs, const checkoptions& options) {
   close(output);
   outfile = -1;
   if (!order.empty()) {
-    std::printf("summary: %zu distinct character%s reported\n", order.size(), order.size() == 1 ? "" : "s");
+    std::printf("summary: %zu distinct character%s reported\n", order.size(),
+                order.size() == 1 ? "" : "s");
     for (const std::string& name : order) {
       const tally& t = summary[name];
-      std::printf("  %s: %lld time%s, first at %s\n", name.c_str(), t.count, t.count == 1 ? "" : "s",
-                  t.first.c_str());
+      std::printf("  %s: %lld time%s, first at %s\n", name.c_str(), t.count,
+                  t.count == 1 ? "" : "s", t.first.c_str());
     }
   }
   if (options.coverage) {
@@ -726,7 +750,8 @@ int check(const std::vector<const char*>& inputs, const checkoptions& options) {
 int runcases(const char* casefile) {
   loaded tables = loadtables();
   for (const diagnostic& d : tables.problems) {
-    std::printf("%s:%lld:%lld: %s: %s\n", patfilename, d.line, d.column, d.severity, d.text.c_str());
+    std::printf("%s:%lld:%lld: %s: %s\n", patfilename, d.line, d.column, d.severity,
+                d.text.c_str());
   }
   if (tables.stops) return kCheckErrors;
   preparetranslation();
@@ -762,7 +787,9 @@ int runcases(const char* casefile) {
     bool checkmessages = false;
     if (wellformed) {
       int next = pos;
-      while (line[static_cast<std::size_t>(next)] == ' ' || line[static_cast<std::size_t>(next)] == '\t') ++next;
+      while (line[static_cast<std::size_t>(next)] == ' ' ||
+             line[static_cast<std::size_t>(next)] == '\t')
+        ++next;
       if (line[static_cast<std::size_t>(next)] == '"') {
         scanquotedstring(line.data() + pos, messages.data(), &closed);
         checkmessages = true;
@@ -770,8 +797,10 @@ int runcases(const char* casefile) {
       }
     }
     if (!wellformed) {
-      std::printf("%s:%lld: error: not a case: an input and its expected output, as two quoted "
-                  "strings, may be followed by the expected messages\n", casefile, where.line);
+      std::printf(
+          "%s:%lld: error: not a case: an input and its expected output, as two quoted "
+          "strings, may be followed by the expected messages\n",
+          casefile, where.line);
       ++failures;
       continue;
     }
@@ -779,7 +808,8 @@ int runcases(const char* casefile) {
     // part of the output it wrote.
     const int in = memfd_create("velkcheck-case", MFD_CLOEXEC);
     const std::size_t inputlength = std::strlen(input.data());
-    if (inputlength > 0 && write(in, input.data(), inputlength) != static_cast<ssize_t>(inputlength)) {
+    if (inputlength > 0 &&
+        write(in, input.data(), inputlength) != static_cast<ssize_t>(inputlength)) {
       fatal(kExitFile, "%s: can't write a case's input\n", progname);
     }
     lseek(in, 0, SEEK_SET);
@@ -788,8 +818,9 @@ int runcases(const char* casefile) {
     std::vector<std::pair<std::size_t, std::string>> decisions;  // output offset, description
     auto keep = [&](const tracestep& step) {
       const std::string written = takewritten();
-      decisions.emplace_back(got.size(), std::to_string(step.line) + ":" + std::to_string(step.column) +
-                                             ": " + describe(step, written, tables.definedat));
+      decisions.emplace_back(got.size(), std::to_string(step.line) + ":" +
+                                             std::to_string(step.column) + ": " +
+                                             describe(step, written, tables.definedat));
       got += written;
     };
     const std::string stop = translate(in, out, keep, &capture);
@@ -805,14 +836,17 @@ int runcases(const char* casefile) {
       std::printf("%s:%lld: error: expected \"%s\", got \"%s\"\n", casefile, where.line,
                   quoted(want).c_str(), quoted(got).c_str());
       std::size_t differs = 0;
-      while (differs < got.size() && differs < want.size() && got[differs] == want[differs]) ++differs;
+      while (differs < got.size() && differs < want.size() && got[differs] == want[differs])
+        ++differs;
       const std::pair<std::size_t, std::string>* culprit = nullptr;
       for (const auto& d : decisions) {
         if (d.first <= differs) culprit = &d;
       }
       if (culprit != nullptr) {
-        std::printf("%s:%lld: note: the output differs from byte %zu on, written by the decision at "
-                    "%s\n", casefile, where.line, differs + 1, culprit->second.c_str());
+        std::printf(
+            "%s:%lld: note: the output differs from byte %zu on, written by the decision at "
+            "%s\n",
+            casefile, where.line, differs + 1, culprit->second.c_str());
       }
     }
     if (checkmessages && said != messages.data()) {
@@ -878,7 +912,8 @@ int main(int argc, char** argv) {
       checkopts.coverage = true;
     } else if (arg == "--reports") {
       traceopts.reportsonly = true;
-    } else if (arg == "-C" && i + 1 < argc && std::strspn(argv[i + 1], "0123456789") == std::strlen(argv[i + 1]) &&
+    } else if (arg == "-C" && i + 1 < argc &&
+               std::strspn(argv[i + 1], "0123456789") == std::strlen(argv[i + 1]) &&
                argv[i + 1][0] != '\0') {
       traceopts.context = static_cast<std::size_t>(std::strtoul(argv[++i], nullptr, 10));
     } else if (checking && arg[0] != '-') {
