@@ -69,8 +69,8 @@ TEST_F(tableindexTest, FindsWhatTheTreeFinds) {
       strings[i] = code == '\0' ? std::string() : code + text(20);  // "": an empty action string
       PSTinsert(&table.t, text(alphabet == 3 ? 8 : 3).c_str(), strings[i].c_str());
     }
-    std::vector<std::string> probes;
-    for (int i = 0; i < 2000; ++i) probes.push_back(text(60));
+    std::vector<std::string> probes(2000);
+    for (std::string& probe : probes) probe = text(60);
     expectsamematches(probes);
   }
 }

@@ -284,7 +284,7 @@ struct automatonposition {
 inline bool mostlycopied(const runtable& runs, const unsigned char* p, std::size_t i,
                          std::size_t end) {
   const std::size_t n = std::min<std::size_t>(32, end - i);
-  unsigned copied = 0;
+  std::size_t copied = 0;
   for (std::size_t k = 0; k < n; ++k) copied += runs.type[p[i + k]] == kCopy;
   return copied * 2 > n;
 }

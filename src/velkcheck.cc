@@ -880,7 +880,9 @@ void fatal(int status, const char* format, ...) {
 
 }  // namespace velk
 
-int main(int argc, char** argv) {
+// velk's stops are caught where the loop runs; what else escapes (no memory for velkcheck's own
+// records) ends the program, as it should.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   progname = "velkcheck";
   const char* traceinput = nullptr;
   const char* casefile = nullptr;
