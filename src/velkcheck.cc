@@ -38,6 +38,8 @@ constexpr const char* kUsage =
     "       velkcheck [-p patfile] -c [-u] [--coverage] infile...\n"
     "       velkcheck [-p patfile] -t infile [--reports [-C N]]\n"
     "       velkcheck [-p patfile] -T casefile\n"
+    "       velkcheck [-p patfile] --invert\n"
+    "       velkcheck [-p patfile] --roundtrip reverse.pat infile...\n"
     "       velkcheck --help | --version\n";
 
 [[noreturn]] void checkusage() {
@@ -248,6 +250,8 @@ struct patternline {
   long long line;
   int table;
   const char* action;  // null: not stored (empty, a duplicate, or longer than the window)
+  std::string pattern;
+  std::string code;  // the line's action string: its code, then its text
 };
 
 // The pattern file read as velk reads it, up to where velk stops reading it.
@@ -338,7 +342,8 @@ loaded loadtables() {
     if (step.scanned.kind == kPatternLine) {
       const char* stored = storepattern(step.scanned, reader.table);
       if (stored != nullptr) result.definedat[stored] = where.line;
-      result.patterns.push_back({where.line, reader.table, stored});
+      result.patterns.push_back({where.line, reader.table, stored, step.scanned.pattern.data(),
+                                 step.scanned.action.data()});
     } else if (step.scanned.kind == kIllegalLine) {
       reportillegalline(step.text.data());
       result.problems.push_back(
@@ -745,6 +750,182 @@ int check(const std::vector<const char*>& inputs, const checkoptions& options) {
   return found ? kCheckErrors : kCheckClean;
 }
 
+// ---- Reverse tables: --invert, and round trips: --roundtrip reverse.pat infile...
+
+// Writes the reverse of the pattern file on standard output: each replacement becomes the
+// pattern and the pattern the replacement, table by table, restrictive where the table was.
+int invert() {
+  loaded tables = loadtables();
+  bool refused = false;
+  for (const diagnostic& d : tables.problems) {
+    std::fprintf(stderr, "%s:%lld:%lld: %s: %s\n", patfilename, d.line, d.column, d.severity,
+                 d.text.c_str());
+    refused = true;
+  }
+  for (const patternline& p : tables.patterns) {
+    const char code = p.code.empty() ? '\0' : p.code[0];
+    if (code != 'p' && code != 'f') {
+      std::fprintf(stderr,
+                   "%s:%lld: error: code '%c' cannot be reversed: only replacements (p) and "
+                   "drops (f) can\n",
+                   patfilename, p.line, code == '\0' ? '?' : code);
+      refused = true;
+    }
+  }
+  if (refused) return kCheckErrors;
+  std::printf("%% The reverse of %s, written by velkcheck --invert.\n", patfilename);
+  for (int table = 0; table < kTables; ++table) {
+    std::map<std::string, long long> reversed;  // the reverse's patterns, and their lines
+    bool any = false;
+    for (const patternline& p : tables.patterns) {
+      if (p.table != table || p.action == nullptr) continue;  // a duplicate, long or empty
+      const std::string text = p.code.substr(1);
+      if (p.code[0] == 'f' || text.empty()) {
+        std::fprintf(stderr,
+                     "%s:%lld: warning: the pattern writes nothing: the reverse cannot bring "
+                     "\"%s\" back\n",
+                     patfilename, p.line, quoted(p.pattern).c_str());
+        continue;
+      }
+      if (const auto first = reversed.find(text); first != reversed.end()) {
+        std::fprintf(stderr,
+                     "%s:%lld: warning: \"%s\" is written by line %lld too: the reverse is "
+                     "ambiguous and keeps line %lld\n",
+                     patfilename, p.line, quoted(text).c_str(), first->second, first->second);
+        continue;
+      }
+      if (text.size() > kWindowSize) {
+        std::fprintf(stderr,
+                     "%s:%lld: warning: the replacement is longer than 50 bytes: as a pattern it "
+                     "never matches\n",
+                     patfilename, p.line);
+      }
+      if (!any) {
+        std::printf("%s %d\n", pat[table].r != 0 ? "@rpatterns" : "@patterns", table);
+        any = true;
+      }
+      reversed[text] = p.line;
+      std::printf("\"%s\" p \"%s\"\n", quoted(text).c_str(), quoted(p.pattern).c_str());
+    }
+  }
+  return kCheckClean;
+}
+
+// The translation of `text` by the tables loaded, with each decision's place in `text` and in
+// the output.
+struct traced {
+  std::string out;
+  struct decision {
+    long long offset;  // in the input
+    long long line;
+    long long column;
+    std::size_t outstart;
+    std::string description;
+  };
+  std::vector<decision> decisions;
+};
+
+traced translatetext(const std::string& text, const loaded& tables, messagecapture* capture) {
+  traced result;
+  const int in = memfd_create("velkcheck-roundtrip", MFD_CLOEXEC);
+  if (!text.empty() && write(in, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+    fatal(kExitFile, "%s: can't write a round trip's text\n", progname);
+  }
+  lseek(in, 0, SEEK_SET);
+  const int out = memfd_create("velkcheck-roundtrip-output", MFD_CLOEXEC);
+  auto keep = [&](const tracestep& step) {
+    const std::string written = takewritten();
+    result.decisions.push_back({step.offset, step.line, step.column, result.out.size(),
+                                describe(step, written, tables.definedat)});
+    result.out += written;
+  };
+  translate(in, out, keep, capture);
+  result.out += takewritten();
+  capture->fresh();
+  close(in);
+  close(out);
+  outfile = -1;
+  return result;
+}
+
+// The decision that wrote output byte `at` (or began at input byte `at`, by `offset`).
+const traced::decision* decisionat(const traced& t, std::size_t at, bool byoutput) {
+  const traced::decision* found = nullptr;
+  for (const traced::decision& d : t.decisions) {
+    const std::size_t place = byoutput ? d.outstart : static_cast<std::size_t>(d.offset);
+    if (place <= at) found = &d;
+  }
+  return found;
+}
+
+int roundtrip(const char* reversefile, const std::vector<const char*>& inputs) {
+  const char* forwardfile = patfilename;
+  loaded forward = loadtables();
+  if (forward.stops) return kCheckErrors;
+  std::array<patterntree, kTables> forwardtables;
+  std::copy(std::begin(pat), std::end(pat), forwardtables.begin());
+  for (patterntree& table : pat) table = patterntree{nullptr, 0};
+  patfilename = reversefile;
+  loaded reverse = loadtables();
+  if (reverse.stops) return kCheckErrors;
+  std::array<patterntree, kTables> reversetables;
+  std::copy(std::begin(pat), std::end(pat), reversetables.begin());
+  messagecapture capture;
+  bool failed = false;
+  bool cannotrun = false;
+  for (const char* input : inputs) {
+    const int fd = openorsayso(input);
+    if (fd < 0) {
+      cannotrun = true;
+      continue;
+    }
+    std::string text;
+    std::array<char, 65536> block;
+    for (ssize_t got; (got = read(fd, block.data(), block.size())) > 0;) {
+      text.append(block.data(), static_cast<std::size_t>(got));
+    }
+    close(fd);
+    if (const std::size_t zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
+    std::copy(forwardtables.begin(), forwardtables.end(), std::begin(pat));
+    patfilename = forwardfile;
+    preparetranslation();
+    const traced there = translatetext(text, forward, &capture);
+    std::copy(reversetables.begin(), reversetables.end(), std::begin(pat));
+    patfilename = reversefile;
+    preparetranslation();
+    const traced back = translatetext(there.out, reverse, &capture);
+    if (back.out == text) continue;
+    failed = true;
+    std::size_t k = 0;
+    while (k < text.size() && k < back.out.size() && text[k] == back.out[k]) ++k;
+    const traced::decision* out = decisionat(there, k, false);
+    long long line = 1;
+    long long column = 1;
+    for (std::size_t i = 0; i < k; ++i) {
+      if (text[i] == '\n') {
+        ++line;
+        column = 1;
+      } else {
+        ++column;
+      }
+    }
+    std::printf("%s:%lld:%lld: error: the text does not come back: \"%s\" became \"%s\"\n", input,
+                line, column, quoted(text.substr(k, 16)).c_str(),
+                quoted(back.out.substr(k, 16)).c_str());
+    if (out != nullptr) {
+      std::printf("%s:%lld:%lld: note: there: %s\n", input, out->line, out->column,
+                  out->description.c_str());
+      if (const traced::decision* in = decisionat(back, out->outstart, true); in != nullptr) {
+        std::printf("%s:%lld:%lld: note: and back, in its output: %s\n", input, out->line,
+                    out->column, in->description.c_str());
+      }
+    }
+  }
+  patfilename = forwardfile;
+  if (cannotrun) return kCheckCannotRead;
+  return failed ? kCheckErrors : kCheckClean;
+}
+
 // ---- Table tests: -T casefile.
 
 int runcases(const char* casefile) {
@@ -888,6 +1069,8 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   const char* casefile = nullptr;
   std::vector<const char*> checkinputs;
   bool checking = false;
+  bool inverting = false;
+  const char* reversefile = nullptr;
   traceoptions traceopts;
   checkoptions checkopts;
   for (int i = 1; i < argc; ++i) {
@@ -908,6 +1091,11 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
       casefile = argv[++i];
     } else if (arg == "-c") {
       checking = true;
+    } else if (arg == "--invert") {
+      inverting = true;
+    } else if (arg == "--roundtrip" && i + 1 < argc) {
+      reversefile = argv[++i];
+      checking = true;
     } else if (arg == "-u") {
       checkopts.unmatched = true;
     } else if (arg == "--coverage") {
@@ -924,7 +1112,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
       checkusage();
     }
   }
-  const int modes = (traceinput != nullptr) + (casefile != nullptr) + checking;
+  const int modes = (traceinput != nullptr) + (casefile != nullptr) + checking + inverting;
   if (modes > 1 || (checking && checkinputs.empty()) ||
       ((checkopts.unmatched || checkopts.coverage) && !checking) ||
       ((traceopts.reportsonly || traceopts.context > 0) && traceinput == nullptr)) {
@@ -932,6 +1120,8 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   }
   if (traceinput != nullptr) return trace(traceinput, traceopts);
   if (casefile != nullptr) return runcases(casefile);
+  if (inverting) return invert();
+  if (reversefile != nullptr) return roundtrip(reversefile, checkinputs);
   if (checking) return check(checkinputs, checkopts);
   return lint();
 }
