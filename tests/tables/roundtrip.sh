@@ -26,4 +26,8 @@ for name in cp1252 latin1; do
   cmp -s committed.out inverted.out || fail "the inverse of utf8-$name converts otherwise than $name-utf8"
   cmp -s committed.err inverted.err || fail "the inverse of utf8-$name reports otherwise than $name-utf8"
 done
+# Harvard-Kyoto through IAST and back.
+printf 'dharmakSetre kurukSetre samavetA yuyutsavaH |\nmAmakAH pANDavAz caiva kim akurvata saMjaya ||\nRRtam lRkAra jJAnam gaGgA\n' >sanskrit.hk
+"$velkcheck" -p "$tables/hk-iast.pat" --roundtrip "$tables/iast-hk.pat" sanskrit.hk ||
+  fail "Harvard-Kyoto -> IAST -> Harvard-Kyoto does not come back"
 exit $failed
