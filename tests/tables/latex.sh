@@ -18,7 +18,7 @@ fail() { echo "FAIL: $*"; failed=1; }
 # The characters and decomposed sequences of the table, ten a line, from its own lines.
 python3 - "$tables/utf8-latex.pat" <<'PY'
 import re, sys
-composed, decomposed = [], []
+composed, decomposed, extra = [], [], []
 for line in open(sys.argv[1], encoding="latin-1"):
     m = re.match(r'"((?:\\h[0-9A-F]{2})+)" p ".*"\s+% U\+([0-9A-F]+) (.*)$', line)
     if not m:
@@ -26,6 +26,8 @@ for line in open(sys.argv[1], encoding="latin-1"):
     text = bytes(int(h, 16) for h in re.findall(r"\\h([0-9A-F]{2})", m.group(1))).decode()
     if m.group(3) == "decomposed":
         decomposed.append((text, chr(int(m.group(2), 16))))
+    elif m.group(3).endswith("(not in LaTeX's own UTF-8 support)"):
+        extra.append(text)
     else:
         composed.append(text)
 def lines(items):
@@ -33,6 +35,7 @@ def lines(items):
 open("composed.txt", "w").write(lines(composed))
 open("decomposed.txt", "w").write(lines([d for d, _ in decomposed]))
 open("decomposed-composed.txt", "w").write(lines([c for _, c in decomposed]))
+open("extra.txt", "w").write("a" + "a".join(extra) + "a\n")
 print("%d characters, %d decomposed sequences" % (len(composed), len(decomposed)))
 PY
 document() {  # BODY NAME: a document that typesets BODY
@@ -53,6 +56,9 @@ document composed.txt utf8
 document composed.ascii ascii
 document decomposed-composed.txt nfc
 document decomposed.ascii nfd
+# The spaces LaTeX's own UTF-8 leaves out typeset from velk's output without a complaint.
+"$velk" -p "$tables/utf8-latex.pat" extra.txt extra.ascii 2>err && [ ! -s err ] || fail "velk on the extra spaces"
+document extra.ascii extra
 cmp -s utf8.dvi ascii.dvi || fail "the pages from velk's output differ from LaTeX's own UTF-8"
 cmp -s nfc.dvi nfd.dvi || fail "decomposed letters typeset otherwise than composed ones"
 # The characters latex-utf8.pat writes (those whose LaTeX form is a command that names them
