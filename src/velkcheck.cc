@@ -276,6 +276,19 @@ int openorsayso(const char* name) {
   return fd;
 }
 
+// The contents of the file in memory `fd` from byte `from` on.
+std::string readfrom(int fd, off_t from) {
+  std::string text;
+  std::array<char, 4096> block;
+  for (;;) {
+    const ssize_t got = pread(fd, block.data(), block.size(), from);
+    if (got <= 0) break;
+    text.append(block.data(), static_cast<std::size_t>(got));
+    from += got;
+  }
+  return text;
+}
+
 // velk's messages, caught from standard error (descriptor 2, which the library writes to) in a
 // file in memory while a translation runs.
 struct messagecapture {
@@ -295,14 +308,8 @@ struct messagecapture {
   }
   // What velk has written since the last call.
   std::string fresh() {
-    std::string text;
-    std::array<char, 4096> block;
-    for (;;) {
-      const ssize_t got = pread(memory, block.data(), block.size(), seen);
-      if (got <= 0) break;
-      text.append(block.data(), static_cast<std::size_t>(got));
-      seen += got;
-    }
+    std::string text = readfrom(memory, seen);
+    seen += static_cast<off_t>(text.size());
     return text;
   }
   ~messagecapture() { close(memory); }
@@ -381,14 +388,7 @@ std::string quoted(const std::string& text) { return escaped(text.data(), text.s
 // What the translation has written to the file in memory `outfile` since the last call.
 std::string takewritten() {
   flushoutput();
-  std::string text;
-  std::array<char, 4096> block;
-  for (off_t at = 0;;) {
-    const ssize_t got = pread(outfile, block.data(), block.size(), at);
-    if (got <= 0) break;
-    text.append(block.data(), static_cast<std::size_t>(got));
-    at += got;
-  }
+  std::string text = readfrom(outfile, 0);
   // The next step's text is written over this one's.
   if (ftruncate(outfile, 0) != 0 || lseek(outfile, 0, SEEK_SET) != 0) {
     fatal(kExitFile, "%s: can't write the trace\n", progname);
