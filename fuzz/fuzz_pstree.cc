@@ -55,11 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (static_cast<std::size_t>(length) != expectedlength) std::abort();
 
     std::size_t indexlength = 99;
-    const indexnode* node = indexmatch(index, text.data(), text.size(), &indexlength);
-    if (indexlength != expectedlength || (node == nullptr) != (expected == nullptr)) std::abort();
-    if (node != nullptr &&
-        std::string(index.texts + node->textstart, node->textlength) != expected + 1) {
-      std::abort();
+    const std::uint32_t node = indexmatch(index, text.data(), text.size(), &indexlength);
+    if (indexlength != expectedlength || (node == 0) != (expected == nullptr)) std::abort();
+    if (node != 0) {
+      const indexaction found = indexactionof(index, node);
+      if (found.code != expected[0] ||
+          std::string(index.texts + found.textstart, found.textlength) != expected + 1) {
+        std::abort();
+      }
     }
   }
   releasetableindex(&index);

@@ -15,12 +15,6 @@ constexpr std::size_t kMostStates = 4096;
 constexpr std::size_t kMostSteps = std::size_t{1} << 15;
 static_assert(kMostSteps * (kTextSlack + 1) < (std::size_t{1} << 26), "text offsets need 26 bits");
 
-constexpr std::array<std::uint64_t, 4> kNoChildren{};
-
-bool isinner(const tableindex& index, std::uint32_t node) {
-  return index.nodes[node].children != kNoChildren;
-}
-
 // What the decisions over a few bytes come to: the text they write, and the decision they
 // leave open at the end (its node, where it begins) or the exit they stop at.
 struct outcome {
@@ -51,21 +45,21 @@ outcome decide(const tableindex& index, bool restrictive, const unsigned char* q
     std::uint32_t node = 0;
     std::size_t j = pos;
     std::size_t best = 0;
-    const indexnode* match = nullptr;
+    std::uint32_t match = 0;
     bool open = true;  // the walk could go on past the bytes given
     while (j < n) {
-      const std::uint32_t child = indexchild(index.nodes[node], q[j]);
+      const std::uint32_t child = indexchild(index, node, q[j]);
       if (child == 0) {
         open = false;
         break;
       }
       node = child;
       ++j;
-      if (index.nodes[node].ends) {
+      if (indexends(index, node)) {
         best = j - pos;
-        match = &index.nodes[node];
+        match = node;
       }
-      if (!isinner(index, node)) {
+      if (!indexinner(index, node)) {
         open = false;
         break;
       }
@@ -76,7 +70,7 @@ outcome decide(const tableindex& index, bool restrictive, const unsigned char* q
       return r;
     }
     r.copiedlast = false;
-    if (match == nullptr) {
+    if (match == 0) {
       if (restrictive) {
         r.exits = true;
         r.from = pos;
@@ -88,9 +82,10 @@ outcome decide(const tableindex& index, bool restrictive, const unsigned char* q
       pos += 1;
       continue;
     }
-    if (match->code == 'p') {
-      append(&r, index.texts + match->textstart, match->textlength);
-    } else if (match->code != 'f') {
+    const indexaction action = indexactionof(index, match);
+    if (action.code == 'p') {
+      append(&r, index.texts + action.textstart, action.textlength);
+    } else if (action.code != 'f') {
       r.exits = true;
       r.from = pos;
       return r;
@@ -126,10 +121,9 @@ bool liststates(const tableindex& index, statelist* s) {
   s->depth[0] = 0;
   s->count = 1;
   for (std::size_t k = 0; k < s->count; ++k) {
-    const indexnode& parent = index.nodes[s->node[k]];
     for (unsigned c = 0; c < 256; ++c) {
-      const std::uint32_t child = indexchild(parent, static_cast<unsigned char>(c));
-      if (child == 0 || !isinner(index, child)) continue;
+      const std::uint32_t child = indexchild(index, s->node[k], static_cast<unsigned char>(c));
+      if (child == 0 || !indexinner(index, child)) continue;
       if (s->count == kMostStates) return false;
       const std::size_t at = s->count++;
       s->node[at] = child;
@@ -219,7 +213,7 @@ void releaseautomaton(automaton* a) {
 
 void buildautomaton(const tableindex& index, bool restrictive, automaton* a) {
   releaseautomaton(a);
-  if (!isinner(index, 0)) return;  // an empty table: every byte is copied or reported
+  if (!indexinner(index, 0)) return;  // an empty table: every byte is copied or reported
   statelist states;
   if (!liststates(index, &states)) return;
 
@@ -227,7 +221,8 @@ void buildautomaton(const tableindex& index, bool restrictive, automaton* a) {
   // which ends the input, at least).
   std::array<std::uint64_t, 4> used{};
   for (std::size_t k = 0; k < states.count; ++k) {
-    for (std::size_t w = 0; w < 4; ++w) used[w] |= index.nodes[states.node[k]].children[w];
+    const std::array<std::uint64_t, 4> set = indexchildset(index, states.node[k]);
+    for (std::size_t w = 0; w < 4; ++w) used[w] |= set[w];
   }
   std::array<unsigned char, 256> representative{};
   std::uint32_t classes = 1;

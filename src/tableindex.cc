@@ -2,16 +2,19 @@
 #include "tableindex.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "velk.h"
 
 namespace velk {
 namespace {
 
-// An array that grows by doubling, for plain records; running out of memory is fatal. Its
-// blocks are never freed except when outgrown.
+// An array that grows by doubling, for plain records; running out of memory is fatal. Grown with
+// realloc, a large block is moved by remapping its pages rather than copied, and the part not
+// yet used takes no memory.
 template <typename T>
 struct growarray {
   T* data = nullptr;
@@ -22,18 +25,16 @@ struct growarray {
     if (wanted <= capacity) return;
     std::size_t grown = capacity == 0 ? 256 : capacity * 2;
     while (grown < wanted) grown *= 2;
-    T* bigger = new (std::nothrow) T[grown];
+    void* bigger = std::realloc(data, grown * sizeof(T));
     if (bigger == nullptr) fatal(kExitMemory, "Error: cannot allocate\n");
-    std::copy(data, data + size, bigger);
-    delete[] data;
-    data = bigger;
+    data = static_cast<T*>(bigger);
     capacity = grown;
   }
 
   // Appends `count` zero elements and returns the position of the first.
   std::size_t grow(std::size_t count) {
     reserve(size + count);
-    std::fill(data + size, data + size + count, T{});
+    std::memset(static_cast<void*>(data + size), 0, count * sizeof(T));
     size += count;
     return size - count;
   }
@@ -42,6 +43,11 @@ struct growarray {
     const std::size_t at = grow(1);  // before reading `data`, which growing may move
     data[at] = value;
   }
+
+  // Hands the records over, for release with std::free.
+  T* take() { return std::exchange(data, nullptr); }
+
+  ~growarray() { std::free(data); }
 };
 
 // The nodes of the level rooted at `level`, in no particular order. A level holds at most 255
@@ -69,26 +75,34 @@ constexpr std::size_t kMostTexts = std::size_t{0xFFFFFFFF} - kTextSlack;
 
 struct builder {
   growarray<indexnode> nodes;
+  growarray<indexaction> actions;
+  growarray<childset> wide;
   growarray<const PSTree*> levels;  // for each node, the tree level of its children
   growarray<char> texts;
 
   void addnode(const PSTree* from) {
     if (nodes.size >= kMostNodes) toolarge();
     indexnode node{};
+    indexaction action{};
     if (from->a != nullptr) {
-      node.ends = true;
-      node.code = from->a[0];
+      node.flags = kEnds;
+      action.code = from->a[0];
       // An empty action string has no text after its (missing) code.
-      if (node.code != '\0') {
+      if (action.code != '\0') {
         const char* text = from->a + 1;
         const std::size_t length = std::strlen(text);
         if (texts.size + length > kMostTexts) toolarge();
-        node.textlength = static_cast<std::uint16_t>(length);
-        node.textstart = static_cast<std::uint32_t>(texts.grow(length));
-        std::memcpy(texts.data + node.textstart, text, length);
+        action.textlength = static_cast<std::uint16_t>(length);
+        action.textstart = static_cast<std::uint32_t>(texts.grow(length));
+        std::memcpy(texts.data + action.textstart, text, length);
       }
     }
+    // Until its children are added, the node is a leaf and keeps its action itself.
+    node.firstchild = action.textstart;
+    node.textlength = action.textlength;
+    node.low = static_cast<std::uint8_t>(action.code);
     nodes.push(node);
+    actions.push(action);
     levels.push(from->n);
   }
 
@@ -102,17 +116,30 @@ struct builder {
               [](const PSTree* a, const PSTree* b) {
                 return static_cast<unsigned char>(a->e) < static_cast<unsigned char>(b->e);
               });
-    indexnode& node = nodes.data[k];
-    node.firstchild = static_cast<std::uint32_t>(nodes.size);
-    for (std::size_t i = 0; i < count; ++i) {
-      const auto c = static_cast<unsigned char>(children[i]->e);
-      node.children[c >> 6] |= std::uint64_t{1} << (c & 63);
+    nodes.data[k].textlength = 0;
+    const auto low = static_cast<unsigned char>(children[0]->e);
+    const auto high = static_cast<unsigned char>(children[count - 1]->e);
+    if (high - low < 64) {
+      indexnode& node = nodes.data[k];
+      node.low = low;
+      for (std::size_t i = 0; i < count; ++i) {
+        node.children |= std::uint64_t{1} << (static_cast<unsigned char>(children[i]->e) - low);
+      }
+    } else {
+      childset set{};
+      for (std::size_t i = 0; i < count; ++i) {
+        const auto c = static_cast<unsigned char>(children[i]->e);
+        set.children[c >> 6] |= std::uint64_t{1} << (c & 63);
+      }
+      for (std::size_t w = 1; w < 4; ++w) {
+        set.before[w] =
+            static_cast<std::uint8_t>(set.before[w - 1] + std::popcount(set.children[w - 1]));
+      }
+      nodes.data[k].flags |= kWide;
+      nodes.data[k].children = wide.size;
+      wide.push(set);
     }
-    for (std::size_t w = 1; w < 4; ++w) {
-      node.before[w] =
-          static_cast<std::uint8_t>(node.before[w - 1] + std::popcount(node.children[w - 1]));
-    }
-    // `node` may move as nodes are added: it is not used past here.
+    nodes.data[k].firstchild = static_cast<std::uint32_t>(nodes.size);
     for (std::size_t i = 0; i < count; ++i) addnode(children[i]);
   }
 };
@@ -124,22 +151,32 @@ const std::array<pairstep, kPairs> nopairs{};
 
 }  // namespace
 
+std::array<std::uint64_t, 4> indexchildset(const tableindex& index, std::uint32_t k) {
+  const indexnode& node = index.nodes[k];
+  if ((node.flags & kWide) != 0) return index.wide[node.children].children;
+  std::array<std::uint64_t, 4> set{};
+  for (std::uint64_t bits = node.children; bits != 0; bits &= bits - 1) {
+    const unsigned c = node.low + static_cast<unsigned>(std::countr_zero(bits));
+    set[c >> 6] |= std::uint64_t{1} << (c & 63);
+  }
+  return set;
+}
+
 void buildpairs(tableindex* index) {
-  const indexnode* nodes = index->nodes;
-  if (nodes[0].children == std::array<std::uint64_t, 4>{}) {
+  if (!indexinner(*index, 0)) {
     index->pairs = nopairs.data();
     return;
   }
   auto* pairs = new (std::nothrow) pairstep[kPairs]();
   if (pairs == nullptr) fatal(kExitMemory, "Error: cannot allocate\n");
   for (std::size_t c0 = 0; c0 < 256; ++c0) {
-    const std::uint32_t first = indexchild(nodes[0], static_cast<unsigned char>(c0));
+    const std::uint32_t first = indexchild(*index, 0, static_cast<unsigned char>(c0));
     if (first == 0) continue;
-    const std::uint32_t firstmatch = nodes[first].ends ? pairmatch(first, 1) : 0;
+    const std::uint32_t firstmatch = indexends(*index, first) ? pairmatch(first, 1) : 0;
     for (std::size_t c1 = 0; c1 < 256; ++c1) {
-      const std::uint32_t second = indexchild(nodes[first], static_cast<unsigned char>(c1));
-      pairs[c0 << 8 | c1] =
-          pairstep{second, second != 0 && nodes[second].ends ? pairmatch(second, 2) : firstmatch};
+      const std::uint32_t second = indexchild(*index, first, static_cast<unsigned char>(c1));
+      pairs[c0 << 8 | c1] = pairstep{
+          second, second != 0 && indexends(*index, second) ? pairmatch(second, 2) : firstmatch};
     }
   }
   index->pairs = pairs;
@@ -147,8 +184,10 @@ void buildpairs(tableindex* index) {
 
 void releasetableindex(tableindex* index) {
   if (index->pairs != nopairs.data()) delete[] index->pairs;
-  delete[] index->nodes;
-  delete[] index->texts;
+  std::free(const_cast<indexnode*>(index->nodes));
+  std::free(const_cast<indexaction*>(index->actions));
+  std::free(const_cast<childset*>(index->wide));
+  std::free(const_cast<char*>(index->texts));
   *index = tableindex{};
 }
 
@@ -158,6 +197,7 @@ void buildtableindex(const PSTree* root, tableindex* index, bool withpairs) {
   b.texts.grow(256);
   for (std::size_t c = 0; c < 256; ++c) b.texts.data[c] = static_cast<char>(c);
   b.nodes.push(indexnode{});
+  b.actions.push(indexaction{});
   b.levels.push(root);
   // Depth first, so that the walk follows the tree's nodes roughly in the order they were
   // made (pattern by pattern) rather than jumping across all of them level by level.
@@ -171,11 +211,11 @@ void buildtableindex(const PSTree* root, tableindex* index, bool withpairs) {
       pending.push(static_cast<std::uint32_t>(child - 1));
     }
   }
-  delete[] pending.data;
   b.texts.grow(kTextSlack);
-  delete[] b.levels.data;
-  index->nodes = b.nodes.data;
-  index->texts = b.texts.data;
+  index->nodes = b.nodes.take();
+  index->actions = b.actions.take();
+  index->wide = b.wide.take();
+  index->texts = b.texts.take();
   if (withpairs) buildpairs(index);
 }
 
@@ -183,19 +223,18 @@ void buildruntable(const tableindex& index, bool restrictive, runtable* runs) {
   runs->texts = index.texts;
   runs->bytemap = true;
   for (std::size_t c = 0; c < 256; ++c) {
-    const std::uint32_t child = indexchild(index.nodes[0], static_cast<unsigned char>(c));
+    const std::uint32_t child = indexchild(index, 0, static_cast<unsigned char>(c));
     if (child == 0) {
       runs->type[c] = restrictive ? kSearch : kCopy;
       runs->step[c] = simplestep{static_cast<std::uint32_t>(c), 1};
       continue;
     }
-    const indexnode& node = index.nodes[child];
-    const bool leaf = node.children == std::array<std::uint64_t, 4>{};
-    const std::uint32_t length = node.code == 'p' ? node.textlength : 0;
-    const bool fixed =
-        leaf && node.ends && (node.code == 'p' || node.code == 'f') && length <= kTextSlack;
+    const indexaction action = indexactionof(index, child);
+    const std::uint32_t length = action.code == 'p' ? action.textlength : 0;
+    const bool fixed = !indexinner(index, child) && indexends(index, child) &&
+                       (action.code == 'p' || action.code == 'f') && length <= kTextSlack;
     runs->type[c] = fixed ? kText : kSearch;
-    runs->step[c] = simplestep{node.textstart, length};
+    runs->step[c] = simplestep{action.textstart, length};
     if (fixed && length != 1) runs->bytemap = false;
   }
   for (std::size_t c = 0; c < 256; ++c) runs->map[c] = index.texts[runs->step[c].textstart];

@@ -6,9 +6,12 @@
 //     nodes were made in, for locality), node 0 being the root (the level of first characters);
 //     a child's number is never 0, so 0 means none;
 //   - the children of a node are numbered one after another in the order of their characters,
-//     so a 256-bit set of the characters that have one, with a count per 64-bit word, gives the
-//     number of any of them; a node is 48 bytes, so the nodes of a small table stay in the
-//     first-level cache;
+//     so a set of the characters that have one gives the number of any of them by counting the
+//     set's bits below it. The set is 64 bits wide from the node's lowest child character when
+//     its children span fewer than 64 characters, as almost all do; the other nodes keep a full
+//     256-bit `childset` aside. So a node is 16 bytes, four to a cache line, and the levels near
+//     the root, which every walk passes through, stay in the caches even for a large table;
+//   - what a node's pattern does, which only a match reads, is its `indexaction`, kept aside;
 //   - the walk over the first two characters is looked up at once, in `pairs`;
 //   - replacement texts are copied into `texts`, after the 256 bytes 0-255 themselves (so a
 //     copied character is a one-byte text too) and followed by kTextSlack spare bytes, so that a
@@ -35,14 +38,33 @@ namespace velk {
 inline constexpr std::size_t kTextSlack = 16;
 inline constexpr int kFewStops = 8;  // ASCII stops of a copy run looked for many at a time
 
+// A node, as the walk reads it. A leaf (no children: `children` is 0 and it is not wide) needs
+// neither `firstchild` nor `low`, and keeps its action in them: its text's start in
+// `firstchild`, its code in `low`, so that a match ending at a leaf reads no other line.
 struct indexnode {
-  std::array<std::uint64_t, 4> children;  // bit c of the set: a child for character c
-  std::uint32_t firstchild;               // the number of the child with the lowest character
-  std::array<std::uint8_t, 4> before;     // children for the characters of the words before
-  std::uint32_t textstart;                // the replacement text in `texts`
+  std::uint64_t children;    // bit d: a child for character low + d; for a wide node, its childset
+  std::uint32_t firstchild;  // the number of the child with the lowest character
+  std::uint8_t low;
+  std::uint8_t flags;        // kEnds, kWide
+  std::uint16_t textlength;  // a leaf's
+};
+static_assert(sizeof(indexnode) == 16, "four nodes to a cache line");
+
+inline constexpr std::uint8_t kEnds = 1;  // a pattern ends here (its code may be 0)
+inline constexpr std::uint8_t kWide = 2;  // the children span 64 characters or more
+
+// The children of a wide node: bit c of the set for character c, with the number of children
+// for the characters of the words before each word.
+struct childset {
+  std::array<std::uint64_t, 4> children;
+  std::array<std::uint8_t, 4> before;
+};
+
+// What the pattern ending at a node does.
+struct indexaction {
+  std::uint32_t textstart;  // the replacement text in `texts`
   std::uint16_t textlength;
-  char code;  // the action code of the pattern ending here
-  bool ends;  // a pattern ends here (its code may be 0: an empty action string)
+  char code;  // the action code (0 for an empty action string)
 };
 
 // Where the walk over two characters leads: the node reached after both (0 if the walk stops
@@ -62,6 +84,8 @@ inline std::size_t pairmatchlength(const pairstep& step) { return step.match & 3
 
 struct tableindex {
   const indexnode* nodes;
+  const indexaction* actions;  // one per node; read only where a pattern ends at an inner node
+  const childset* wide;        // the sets of the wide nodes
   const char* texts;
   // The walk over the first two characters, looked up at once by their pair (c0 << 8 | c1).
   const pairstep* pairs;
@@ -112,26 +136,53 @@ void releasetableindex(tableindex* index);
 /// The runs of the table whose index is `index`, restrictive or not.
 void buildruntable(const tableindex& index, bool restrictive, runtable* runs);
 
-/// The number of the child of `node` for character `c`, or 0 when there is none.
-inline std::uint32_t indexchild(const indexnode& node, unsigned char c) {
-  const std::uint64_t word = node.children[c >> 6];
-  const std::uint64_t bit = std::uint64_t{1} << (c & 63);
-  if ((word & bit) == 0) return 0;
-  return node.firstchild + node.before[c >> 6] +
-         static_cast<std::uint32_t>(std::popcount(word & (bit - 1)));
+/// The number of the child of node `k` for character `c`, or 0 when there is none.
+inline std::uint32_t indexchild(const tableindex& index, std::uint32_t k, unsigned char c) {
+  const indexnode& node = index.nodes[k];
+  if ((node.flags & kWide) != 0) [[unlikely]] {
+    const childset& set = index.wide[node.children];
+    const std::uint64_t word = set.children[c >> 6];
+    const std::uint64_t bit = std::uint64_t{1} << (c & 63);
+    if ((word & bit) == 0) return 0;
+    return node.firstchild + set.before[c >> 6] +
+           static_cast<std::uint32_t>(std::popcount(word & (bit - 1)));
+  }
+  const unsigned offset = static_cast<unsigned>(c) - node.low;  // wraps below `low`
+  if (offset >= 64 || (node.children >> offset & 1) == 0) return 0;
+  const std::uint64_t below = (std::uint64_t{1} << offset) - 1;
+  return node.firstchild + static_cast<std::uint32_t>(std::popcount(node.children & below));
 }
 
+/// Whether node `k` has children: whether a walk may go on past it.
+inline bool indexinner(const tableindex& index, std::uint32_t k) {
+  return (index.nodes[k].flags & kWide) != 0 || index.nodes[k].children != 0;
+}
+
+inline bool indexends(const tableindex& index, std::uint32_t k) {
+  return (index.nodes[k].flags & kEnds) != 0;
+}
+
+/// What the pattern ending at node `k` does.
+inline indexaction indexactionof(const tableindex& index, std::uint32_t k) {
+  const indexnode& node = index.nodes[k];
+  if (indexinner(index, k)) return index.actions[k];
+  return indexaction{node.firstchild, node.textlength, static_cast<char>(node.low)};
+}
+
+/// The characters that have a child of node `k`, bit c for character c.
+std::array<std::uint64_t, 4> indexchildset(const tableindex& index, std::uint32_t k);
+
 /// indexmatch without the pair table: the walk from the root.
-inline const indexnode* indexwalk(const tableindex& index, const char* p, std::size_t n,
-                                  std::size_t* length) {
-  const indexnode* found = nullptr;
+inline std::uint32_t indexwalk(const tableindex& index, const char* p, std::size_t n,
+                               std::size_t* length) {
+  std::uint32_t found = 0;
   *length = 0;
   std::uint32_t reached = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    reached = indexchild(index.nodes[reached], static_cast<unsigned char>(p[i]));
+    reached = indexchild(index, reached, static_cast<unsigned char>(p[i]));
     if (reached == 0) break;
-    if (index.nodes[reached].ends) {
-      found = index.nodes + reached;
+    if (indexends(index, reached)) {
+      found = reached;
       *length = i + 1;
     }
   }
@@ -139,25 +190,24 @@ inline const indexnode* indexwalk(const tableindex& index, const char* p, std::s
 }
 
 /// The node of the longest pattern that the `n` characters at `p` begin with, and its length in
-/// `*length`; null and 0 when none does.
-inline const indexnode* indexmatch(const tableindex& index, const char* p, std::size_t n,
-                                   std::size_t* length) {
+/// `*length`; 0 and 0 when none does (the root never ends a pattern).
+inline std::uint32_t indexmatch(const tableindex& index, const char* p, std::size_t n,
+                                std::size_t* length) {
   *length = 0;
-  if (n == 0) return nullptr;
+  if (n == 0) return 0;
   if (index.pairs == nullptr) return indexwalk(index, p, n, length);
   // A lone character is the second-level lookup of a pair whose second character is 0, which
   // no pattern holds.
   const std::size_t pair = static_cast<std::size_t>(static_cast<unsigned char>(p[0])) << 8 |
                            (n > 1 ? static_cast<unsigned char>(p[1]) : 0);
   const pairstep& step = index.pairs[pair];
-  const indexnode* found = step.match == 0 ? nullptr : index.nodes + pairmatchnode(step);
+  std::uint32_t found = pairmatchnode(step);
   *length = pairmatchlength(step);
   std::uint32_t reached = step.reached;
   for (std::size_t i = 2; reached != 0 && i < n; ++i) {
-    const indexnode* node = index.nodes + reached;
-    reached = indexchild(*node, static_cast<unsigned char>(p[i]));
-    if (reached != 0 && index.nodes[reached].ends) {
-      found = index.nodes + reached;
+    reached = indexchild(index, reached, static_cast<unsigned char>(p[i]));
+    if (reached != 0 && indexends(index, reached)) {
+      found = reached;
       *length = i + 1;
     }
   }

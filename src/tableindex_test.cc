@@ -31,14 +31,15 @@ class tableindexTest : public ::testing::Test {
       int treelength = 0;
       const char* action = PSTmatch(table.t, text.substr(0, kWindowSize).c_str(), &treelength);
       std::size_t length = 99;
-      const indexnode* node =
+      const std::uint32_t node =
           indexmatch(index, text.data(), std::min(text.size(), kWindowSize), &length);
       ASSERT_EQ(static_cast<int>(length), treelength);
-      ASSERT_EQ(node == nullptr, action == nullptr);
-      if (node == nullptr) continue;
-      ASSERT_EQ(node->code, action[0]);
+      ASSERT_EQ(node == 0, action == nullptr);
+      if (node == 0) continue;
+      const indexaction found = indexactionof(index, node);
+      ASSERT_EQ(found.code, action[0]);
       if (action[0] != '\0') {
-        ASSERT_EQ(std::string(index.texts + node->textstart, node->textlength),
+        ASSERT_EQ(std::string(index.texts + found.textstart, found.textlength),
                   std::string(action + 1));
       }
     }

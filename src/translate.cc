@@ -37,8 +37,9 @@
 //   - automatonrun: a small table's automaton (automaton.h), a step per byte, which leaves to
 //     the general loop at every decision it does not carry out itself. Proved by
 //     automatonTest.* and the differential tests.
-//   - replacementrun: for a table too large for an automaton, runs of "p" matches with full
-//     windows, kept in registers.
+//   - lanerun: for a table too large for an automaton, runs of replacements, drops and copied
+//     characters with full windows, their matches found many positions at a time so that the
+//     walks' waits on memory overlap.
 //   - decidedwithin: at the end of what has arrived, a decision that no further byte can
 //     change is taken at once instead of waiting for input.
 // These are the hot paths: measure before changing them (bench/run, BENCHMARKS.md), and keep
@@ -89,11 +90,10 @@ tracestep tracebegin(int table, std::size_t start, std::size_t length) {
 
 // True when the walk down the tree over the `n` characters at `p` ends within them.
 bool walkendswithin(const tableindex& index, const char* p, std::size_t n) {
-  constexpr std::array<std::uint64_t, 4> kNoChildren{};
   std::uint32_t node = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    node = indexchild(index.nodes[node], static_cast<unsigned char>(p[i]));
-    if (node == 0 || index.nodes[node].children == kNoChildren) return true;
+    node = indexchild(index, node, static_cast<unsigned char>(p[i]));
+    if (node == 0 || !indexinner(index, node)) return true;
   }
   return false;
 }
@@ -106,9 +106,9 @@ bool walkendswithin(const tableindex& index, const char* p, std::size_t n) {
 bool decidedwithin(const tableindex& index, bool restrictive, const char* p, std::size_t n) {
   if (!walkendswithin(index, p, n)) return false;  // it may go on into what has not arrived
   std::size_t length = 0;
-  const indexnode* match = indexmatch(index, p, n, &length);
-  if (match == nullptr) return !restrictive;
-  const char code = match->code;
+  const std::uint32_t matched = indexmatch(index, p, n, &length);
+  if (matched == 0) return !restrictive;
+  const char code = indexactionof(index, matched).code;
   return code == 'p' || code == 'f' || (code >= '0' && code <= '9');
 }
 
@@ -227,27 +227,82 @@ std::size_t simplerun(const runtable& runs, std::size_t start) {
   return i - start;
 }
 
-// Carries out, one after another, the matches from `start` on that write a short replacement
-// ("p"), as long as the window is full and the output buffer surely has room; returns how many
-// characters they consumed. The translation loop would do the same one pass per match; this
-// keeps the state of a long run of replacements in registers. A character no pattern begins
-// with ends the run, and the loop hands what follows to simplerun. Always inlined, so that it is
-// built into each version of velk() below.
-[[gnu::always_inline]] inline std::size_t replacementrun(const tableindex& index,
-                                                         std::size_t start) {
+// The longest matches at the kLanes positions from `p`, walked side by side: for a table too
+// large for the caches, each walk down the index waits on memory at nearly every level, and
+// walks that are independent of each other wait together. `found` gets each position's matched
+// node (0: none), `length` its length. Every position must have a full window.
+constexpr std::size_t kLanes = 2;
+
+[[gnu::always_inline]] inline void walklanes(const tableindex& index, const char* p,
+                                             std::array<std::uint32_t, kLanes>& found,
+                                             std::array<std::uint32_t, kLanes>& length) {
+  std::array<std::uint32_t, kLanes> reached;
+  for (std::size_t l = 0; l < kLanes; ++l) {
+    const std::size_t pair = static_cast<std::size_t>(static_cast<unsigned char>(p[l])) << 8 |
+                             static_cast<unsigned char>(p[l + 1]);
+    const pairstep& step = index.pairs[pair];
+    reached[l] = step.reached;
+    found[l] = pairmatchnode(step);
+    length[l] = static_cast<std::uint32_t>(pairmatchlength(step));
+  }
+  for (std::size_t depth = 2; depth < kWindowSize; ++depth) {
+    std::uint32_t going = 0;
+    for (std::size_t l = 0; l < kLanes; ++l) {
+      if (reached[l] == 0) continue;
+      const std::uint32_t next =
+          indexchild(index, reached[l], static_cast<unsigned char>(p[l + depth]));
+      reached[l] = next;
+      going |= next;
+      if (next != 0 && indexends(index, next)) {
+        found[l] = next;
+        length[l] = static_cast<std::uint32_t>(depth + 1);
+        // A leaf's text is fetched while the other walks go on.
+        if (!indexinner(index, next))
+          __builtin_prefetch(index.texts + index.nodes[next].firstchild);
+      }
+    }
+    if (going == 0) break;
+  }
+}
+
+// For a table too large for an automaton: carries out, one after another, the decisions from
+// `start` on that write a short replacement ("p"), drop ("f") or copy an unmatched character
+// (in a table that is not restrictive), as long as the windows are full and the output buffer
+// surely has room; returns how many characters they consumed. The translation loop would do
+// the same one pass per decision. The matches are found kLanes positions at a time, by
+// walklanes, and those of the positions a decision passes over go unused. Always inlined, so
+// that it is built into each version of velk() below.
+[[gnu::always_inline]] inline std::size_t lanerun(const tableindex& index, bool restrictive,
+                                                  std::size_t start) {
   if (in.last != 0) return 0;
   const char* p = inbuf.data();
   const std::size_t end = in.end;
   char* o = outbuf.data() + out.used;
-  const char* const ofull = outbuf.data() + outbuf.size() - kTextSlack;
+  const char* const ofull = outbuf.data() + outbuf.size() - kLanes * kTextSlack;
   std::size_t i = start;
-  while (i + kWindowSize <= end && o <= ofull) {
-    std::size_t len = 0;
-    const indexnode* match = indexmatch(index, p + i, kWindowSize, &len);
-    if (match == nullptr || match->code != 'p' || match->textlength > kTextSlack) break;
-    std::memcpy(o, index.texts + match->textstart, kTextSlack);
-    o += match->textlength;
-    i += len;
+  std::array<std::uint32_t, kLanes> found;
+  std::array<std::uint32_t, kLanes> length;
+  while (i + kLanes + kWindowSize <= end && o <= ofull) {
+    walklanes(index, p + i, found, length);
+    std::size_t k = 0;
+    while (k < kLanes) {
+      if (found[k] == 0) {
+        if (restrictive) break;
+        *o++ = p[i + k];
+        k += 1;
+        continue;
+      }
+      const indexaction match = indexactionof(index, found[k]);
+      if (match.code == 'p' && match.textlength <= kTextSlack) {
+        std::memcpy(o, index.texts + match.textstart, kTextSlack);
+        o += match.textlength;
+      } else if (match.code != 'f') {
+        break;
+      }
+      k += length[k];
+    }
+    i += k;
+    if (k < kLanes) break;  // a decision for the general loop
   }
   out.used = static_cast<std::size_t>(o - outbuf.data());
   if (o > ofull) flushbuffer();
@@ -296,7 +351,7 @@ inline bool mostlycopied(const runtable& runs, const unsigned char* p, std::size
 // prove it). Block by block it takes the loop that suits the text: on dense text the steps
 // straight; where most bytes are simply copied, the steps with the copy run skipping such
 // bytes many at a time whenever the root state is reached before two of them. Always inlined,
-// like replacementrun.
+// like lanerun.
 [[gnu::always_inline]] inline std::size_t automatonrun(const automaton& a, const runtable& runs,
                                                        std::size_t start) {
   constexpr std::size_t kMostPerStep = kTextSlack + 1;
@@ -452,7 +507,8 @@ VELK_POPCNT_CLONES void velk() {
           start = stopped;
           continue;
         }
-      } else if (const std::size_t matched = replacementrun(index, start); matched > 0) {
+      } else if (const std::size_t matched = lanerun(index, pat[current].r != 0, start);
+                 matched > 0) {
         start += matched;
         continue;
       }
@@ -461,21 +517,22 @@ VELK_POPCNT_CLONES void velk() {
     tracestep step{};
     if (tracer != nullptr) step = tracebegin(current, start, length);
     std::size_t len = 0;
-    const indexnode* match = indexmatch(index, window, length, &len);
-    const char code = match == nullptr ? '\0' : match->code;
+    const std::uint32_t matched = indexmatch(index, window, length, &len);
+    const indexaction match = matched == 0 ? indexaction{} : indexactionof(index, matched);
+    const char code = match.code;
     std::size_t next = start + len;
     // A pass-through code whose match does not begin with its construct would consume nothing
     // and recur for ever: its front character counts as unmatched instead.
-    if (match == nullptr || (ispassthrough(code) && front != passthroughstart(code))) {
+    if (matched == 0 || (ispassthrough(code) && front != passthroughstart(code))) {
       unmatched(current, front, start + length);
       next = start + 1;
       step.action = nullptr;
       step.length = 1;
     } else {
-      const char* text = index.texts + match->textstart;
+      const char* text = index.texts + match.textstart;
       switch (code) {
         case 'p':
-          writetext(text, match->textlength);
+          writetext(text, match.textlength);
           break;
         case '0':
         case '1':
@@ -488,12 +545,12 @@ VELK_POPCNT_CLONES void velk() {
         case '8':
         case '9':
           current = code - '0';
-          writetext(text, match->textlength);
+          writetext(text, match.textlength);
           break;
         case 'f':
           break;
         case 'e':
-          std::fprintf(stderr, "Error: %.*s near line %lld\n", static_cast<int>(match->textlength),
+          std::fprintf(stderr, "Error: %.*s near line %lld\n", static_cast<int>(match.textlength),
                        text, linenear(start + length));
           break;
         case 'c':

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "automaton.h"
+#include "tableindex.h"
 #include "testing/plainreading.h"
 #include "testing/support.h"
 #include "velk.h"
@@ -247,6 +249,49 @@ TEST_F(translateTest, AgreesWithTheSimpleAlgorithm) {
     }
     std::string input = text(round < 190 ? 300 : 700000);
     if (round % 17 == 0) input.insert(random() % (input.size() + 1), 1, '\0');
+    testing::plainreading reference(input);
+    reference.run();
+    const translation result = translate(input);
+    ASSERT_EQ(result.out, reference.out);
+    ASSERT_EQ(result.err, reference.err);
+  }
+}
+
+// Tables too large for an automaton, whose runs of decisions are found two positions at a time:
+// mostly replacements and drops of words of every length, with the odd switch, message and
+// pass-through code, restrictive or not, on inputs many buffers long.
+TEST_F(translateTest, LargeTablesAgreeWithTheSimpleAlgorithm) {
+  std::mt19937 random(99);
+  // The input has characters that no pattern has: unmatched, copied or reported.
+  const std::string alphabet = "abcdef %\\\n\xE9";
+  const std::string inputalphabet = alphabet + "xy";
+  const std::string codes = "ppppppppppppppppfffe1cs";
+  auto text = [&](std::size_t most) { return testing::randomtext(random, alphabet, most); };
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    testing::resettables();
+    pat[0].r = round % 3 == 2 ? 1 : 0;
+    for (int i = 0; i < 6000; ++i) {
+      std::string action = text(round % 2 == 0 ? 3 : 20);
+      action.insert(action.begin(), codes[random() % codes.size()]);
+      char* block = new char[action.size() + 1];
+      std::memcpy(block, action.c_str(), action.size() + 1);
+      if (PSTinsert(&pat[0].t, text(8).c_str(), block) == 0) delete[] block;
+    }
+    // Table 1 sends the translation back to table 0 at once.
+    char* back = new char[3];
+    std::memcpy(back, "0>", 3);
+    if (PSTinsert(&pat[1].t, " ", back) == 0) delete[] back;
+
+    tableindex index{};
+    automaton compiled{};
+    buildtableindex(pat[0].t, &index);
+    buildautomaton(index, pat[0].r != 0, &compiled);
+    ASSERT_EQ(compiled.steps, nullptr) << "the table must be too large for an automaton";
+    releasetableindex(&index);
+
+    std::string input = testing::randomtext(random, inputalphabet, 400000);
+    if (round == 3) input.insert(random() % input.size(), 1, '\0');
     testing::plainreading reference(input);
     reference.run();
     const translation result = translate(input);
