@@ -24,9 +24,7 @@ class automatonTest : public ::testing::Test {
   }
 
   static void add(int table, const std::string& pattern, const std::string& action) {
-    char* block = new char[action.size() + 1];
-    std::memcpy(block, action.c_str(), action.size() + 1);
-    if (PSTinsert(&pat[table].t, pattern.c_str(), block) == 0) delete[] block;
+    testing::insert(table, pattern, action);
   }
 
   // Builds table 0's automaton on its own, to look at its steps.

@@ -1,9 +1,13 @@
 // Tested by patfile_test.cc.
 #include "patfile.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "ascii.h"
 #include "velk.h"
@@ -208,20 +212,57 @@ commandresult applycommand(const patline& p, int* currentpat) {
   return kUnknownCommand;
 }
 
+namespace {
+
+// Action strings are many and small, and live as long as the process: they are copied one after
+// another into blocks, one allocation for many strings.
+struct stringblock {
+  static constexpr std::size_t kSize = std::size_t{1} << 16;  // room for the longest, and more
+  stringblock* previous;
+  std::size_t used;
+  std::array<char, kSize> text;
+};
+static_assert(stringblock::kSize > kLineSize + 2, "a block holds the longest action string");
+
+stringblock* neweststrings = nullptr;
+
+// Hands back the string just kept, which nothing will use.
+void unkeeplast(const char* a) {
+  neweststrings->used = static_cast<std::size_t>(a - neweststrings->text.data());
+}
+
+}  // namespace
+
+const char* keepactionstring(const char* a) {
+  const std::size_t size = std::strlen(a) + 1;
+  if (neweststrings == nullptr || stringblock::kSize - neweststrings->used < size) {
+    auto* block = new (std::nothrow) stringblock;
+    if (block == nullptr) fatal(kExitMemory, "Error: cannot allocate\n");
+    block->previous = neweststrings;
+    block->used = 0;
+    neweststrings = block;
+  }
+  char* kept = neweststrings->text.data() + neweststrings->used;
+  std::memcpy(kept, a, size);
+  neweststrings->used += size;
+  return kept;
+}
+
+void releaseactionstrings() {
+  while (neweststrings != nullptr) delete std::exchange(neweststrings, neweststrings->previous);
+}
+
 const char* storepattern(const patline& p, int currentpat) {
-  const std::size_t length = std::strlen(p.action.data());
-  char* block = new (std::nothrow) char[length + 1];
-  if (block == nullptr) fatal(kExitMemory, "Error: cannot allocate\n");
-  std::memcpy(block, p.action.data(), length + 1);
-  // A pattern that is empty or already present is not stored, and neither is one longer than
-  // the window, which can never match (its nodes would only take memory and loading time);
-  // nothing else will ever use its block, so it goes back at once.
-  if (std::strlen(p.pattern.data()) > kWindowSize ||
-      PSTinsert(&pat[currentpat].t, p.pattern.data(), block) == 0) {
-    delete[] block;
+  // A pattern longer than the window can never match: its nodes would only take memory and
+  // loading time. One that is empty or already present is not stored either; nothing will use
+  // its action string, which goes back at once.
+  if (std::strlen(p.pattern.data()) > kWindowSize) return nullptr;
+  const char* action = keepactionstring(p.action.data());
+  if (PSTinsert(&pat[currentpat].t, p.pattern.data(), action) == 0) {
+    unkeeplast(action);
     return nullptr;
   }
-  return block;
+  return action;
 }
 
 void failcommand(commandresult result, const patline& p) {
@@ -250,9 +291,64 @@ bool readpatline(patreader* reader, patstep* step) {
   return true;
 }
 
+namespace {
+
+// The pattern lines of a file, kept until the whole file has been read and then stored in an
+// order that keeps the tree's insertions local: sorted by table and by their first eight
+// characters, patterns that share a beginning are stored one after another, and each finds the
+// nodes of that beginning still in the cache, where the file's order would send every one to
+// nodes all over the tree. The tree comes out the same in any order (a level's shape depends
+// only on its elements); what the order must keep is that the first of two lines with the same
+// pattern is stored first, so equal keys keep the file's order.
+class patternbatch {
+ public:
+  void add(const patline& p, int table) {
+    const std::size_t length = std::strlen(p.pattern.data());
+    if (length > kWindowSize) return;  // it can never match: not stored
+    const std::size_t at = patterns.size();
+    patterns.insert(patterns.end(), p.pattern.data(), p.pattern.data() + length + 1);
+    lines.push_back(
+        line{sortkey(p.pattern.data()), table, at, keepactionstring(p.action.data())});
+  }
+
+  void store() {
+    std::sort(lines.begin(), lines.end(), [](const line& a, const line& b) {
+      if (a.table != b.table) return a.table < b.table;
+      if (a.key != b.key) return a.key < b.key;
+      return a.pattern < b.pattern;  // the file's order
+    });
+    // An action string left unused by a pattern already present stays kept: it is small.
+    for (const line& l : lines) PSTinsert(&pat[l.table].t, patterns.data() + l.pattern, l.action);
+  }
+
+ private:
+  struct line {
+    std::uint64_t key;
+    int table;
+    std::size_t pattern;  // where it is in `patterns`
+    const char* action;
+  };
+
+  // The first eight characters, the first the most significant.
+  static std::uint64_t sortkey(const char* p) {
+    std::uint64_t key = 0;
+    for (int i = 0; i < 8; ++i) {
+      key = key << 8 | static_cast<unsigned char>(*p);
+      if (*p != '\0') ++p;
+    }
+    return key;
+  }
+
+  std::vector<char> patterns;
+  std::vector<line> lines;
+};
+
+}  // namespace
+
 void parsetables(std::FILE* patfile) {
   patreader reader{patfile};
   patstep step;
+  patternbatch batch;
   while (!reader.ended && readpatline(&reader, &step)) {
     switch (step.scanned.kind) {
       case kEmptyLine:
@@ -263,12 +359,13 @@ void parsetables(std::FILE* patfile) {
         }
         break;
       case kPatternLine:
-        storepattern(step.scanned, reader.table);
+        batch.add(step.scanned, reader.table);
         break;
       case kIllegalLine:
         reportillegalline(step.text.data());
     }
   }
+  batch.store();
 }
 
 }  // namespace velk

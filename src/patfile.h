@@ -75,6 +75,15 @@ void reportillegalline(const char* line);
 /// kExitMemory when there is no memory for it.
 const char* storepattern(const patline& p, int currentpat);
 
+/// A copy of the action string `a` (zero-terminated) that lives as long as the tables: the
+/// reader's and the tests' action strings are kept together in large blocks. Ends the process
+/// with kExitMemory when there is no memory for it.
+const char* keepactionstring(const char* a);
+
+/// Frees every kept action string at once, leaving the trees that hold them dangling. The
+/// program never calls it; tests and fuzzing harnesses that read many tables do.
+void releaseactionstrings();
+
 /// One line read by readpatline: its text as readline stores it, where it came from, what it
 /// is, and for a command line what carrying it out gave.
 struct patstep {

@@ -259,9 +259,24 @@ TEST_F(parsetablesTest, PatternsLongerThanTheWindowAreNotStored) {
   EXPECT_EQ(action(1, fifty), "p50");
 }
 
+// Also when the definitions are far apart, among patterns that sort before and after them,
+// share their first eight characters, or belong to other tables.
 TEST_F(parsetablesTest, FirstDefinitionOfAPatternStays) {
-  parse("\"ab\" p \"first\"\n\"ab\" p \"second\"\n");
+  parse(
+      "\"ab\" p \"first\"\n"
+      "\"abcdefghij\" p \"long first\"\n"
+      "\"zz\" p \"z\"\n"
+      "\"abcdefghi\" p \"shorter\"\n"
+      "@patterns 1\n"
+      "\"ab\" p \"other table\"\n"
+      "@patterns 0\n"
+      "\"abcdefghij\" p \"long second\"\n"
+      "\"a\" p \"a\"\n"
+      "\"ab\" p \"second\"\n");
   EXPECT_EQ(action(0, "ab"), "pfirst");
+  EXPECT_EQ(action(0, "abcdefghij"), "plong first");
+  EXPECT_EQ(action(0, "abcdefghi"), "pshorter");
+  EXPECT_EQ(action(1, "ab"), "pother table");
 }
 
 TEST_F(parsetablesTest, EndStopsReadingAndIllegalLinesAreReported) {

@@ -76,8 +76,8 @@ constexpr std::size_t kMostTexts = std::size_t{0xFFFFFFFF} - kTextSlack;
 struct builder {
   growarray<indexnode> nodes;
   growarray<indexaction> actions;
+  growarray<actionrank> ranks;
   growarray<childset> wide;
-  growarray<const PSTree*> levels;  // for each node, the tree level of its children
   growarray<char> texts;
 
   void addnode(const PSTree* from) {
@@ -101,16 +101,24 @@ struct builder {
     node.firstchild = action.textstart;
     node.textlength = action.textlength;
     node.low = static_cast<std::uint8_t>(action.code);
+    // Until then, the tree level of its children waits in the place of their set.
+    node.children = reinterpret_cast<std::uintptr_t>(from->n);
+    const std::size_t k = nodes.size;
+    if (k % 64 == 0) ranks.push(actionrank{0, actions.size});
+    if (from->a != nullptr && from->n != nullptr) {  // it will be an inner node
+      ranks.data[k / 64].ends |= std::uint64_t{1} << (k % 64);
+      actions.push(action);
+    }
     nodes.push(node);
-    actions.push(action);
-    levels.push(from->n);
   }
 
   // Numbers the children of node `k`, in the order of their characters, after all the nodes
   // numbered so far.
   void addchildren(std::size_t k) {
     std::array<const PSTree*, 256> children;
-    const std::size_t count = levelnodes(levels.data[k], children);
+    const std::size_t count =
+        levelnodes(reinterpret_cast<const PSTree*>(nodes.data[k].children), children);
+    nodes.data[k].children = 0;
     if (count == 0) return;
     std::sort(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(count),
               [](const PSTree* a, const PSTree* b) {
@@ -186,6 +194,7 @@ void releasetableindex(tableindex* index) {
   if (index->pairs != nopairs.data()) delete[] index->pairs;
   std::free(const_cast<indexnode*>(index->nodes));
   std::free(const_cast<indexaction*>(index->actions));
+  std::free(const_cast<actionrank*>(index->ranks));
   std::free(const_cast<childset*>(index->wide));
   std::free(const_cast<char*>(index->texts));
   *index = tableindex{};
@@ -196,9 +205,8 @@ void buildtableindex(const PSTree* root, tableindex* index, bool withpairs) {
   builder b;
   b.texts.grow(256);
   for (std::size_t c = 0; c < 256; ++c) b.texts.data[c] = static_cast<char>(c);
-  b.nodes.push(indexnode{});
-  b.actions.push(indexaction{});
-  b.levels.push(root);
+  b.nodes.push(indexnode{reinterpret_cast<std::uintptr_t>(root), 0, 0, 0, 0});
+  b.ranks.push(actionrank{});
   // Depth first, so that the walk follows the tree's nodes roughly in the order they were
   // made (pattern by pattern) rather than jumping across all of them level by level.
   growarray<std::uint32_t> pending;
@@ -214,6 +222,7 @@ void buildtableindex(const PSTree* root, tableindex* index, bool withpairs) {
   b.texts.grow(kTextSlack);
   index->nodes = b.nodes.take();
   index->actions = b.actions.take();
+  index->ranks = b.ranks.take();
   index->wide = b.wide.take();
   index->texts = b.texts.take();
   if (withpairs) buildpairs(index);
@@ -229,7 +238,8 @@ void buildruntable(const tableindex& index, bool restrictive, runtable* runs) {
       runs->step[c] = simplestep{static_cast<std::uint32_t>(c), 1};
       continue;
     }
-    const indexaction action = indexactionof(index, child);
+    const indexaction action =
+        indexends(index, child) ? indexactionof(index, child) : indexaction{};
     const std::uint32_t length = action.code == 'p' ? action.textlength : 0;
     const bool fixed = !indexinner(index, child) && indexends(index, child) &&
                        (action.code == 'p' || action.code == 'f') && length <= kTextSlack;

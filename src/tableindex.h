@@ -11,7 +11,8 @@
 //     its children span fewer than 64 characters, as almost all do; the other nodes keep a full
 //     256-bit `childset` aside. So a node is 16 bytes, four to a cache line, and the levels near
 //     the root, which every walk passes through, stay in the caches even for a large table;
-//   - what a node's pattern does, which only a match reads, is its `indexaction`, kept aside;
+//   - what a node's pattern does, which only a match reads, is its `indexaction`: kept in the
+//     node itself for a leaf, aside for the few inner nodes that end a pattern;
 //   - the walk over the first two characters is looked up at once, in `pairs`;
 //   - replacement texts are copied into `texts`, after the 256 bytes 0-255 themselves (so a
 //     copied character is a one-byte text too) and followed by kTextSlack spare bytes, so that a
@@ -67,6 +68,13 @@ struct indexaction {
   char code;  // the action code (0 for an empty action string)
 };
 
+// Which nodes of 64 consecutive ones are inner nodes that end a pattern (bit k & 63 of node k),
+// and how many such nodes come before them: the number of such a node's action.
+struct actionrank {
+  std::uint64_t ends;
+  std::uint64_t before;
+};
+
 // Where the walk over two characters leads: the node reached after both (0 if the walk stops
 // sooner), and the longest match among them, packed as its node and its length (0: none) by
 // pairmatch. Side by side, so that one lookup reads one cache line.
@@ -84,8 +92,11 @@ inline std::size_t pairmatchlength(const pairstep& step) { return step.match & 3
 
 struct tableindex {
   const indexnode* nodes;
-  const indexaction* actions;  // one per node; read only where a pattern ends at an inner node
-  const childset* wide;        // the sets of the wide nodes
+  // The actions of the inner nodes that end a pattern (a leaf keeps its own), in the order of
+  // their nodes, found through `ranks`.
+  const indexaction* actions;
+  const actionrank* ranks;
+  const childset* wide;  // the sets of the wide nodes
   const char* texts;
   // The walk over the first two characters, looked up at once by their pair (c0 << 8 | c1).
   const pairstep* pairs;
@@ -162,10 +173,14 @@ inline bool indexends(const tableindex& index, std::uint32_t k) {
   return (index.nodes[k].flags & kEnds) != 0;
 }
 
-/// What the pattern ending at node `k` does.
+/// What the pattern ending at node `k` does; `k` must end one.
 inline indexaction indexactionof(const tableindex& index, std::uint32_t k) {
   const indexnode& node = index.nodes[k];
-  if (indexinner(index, k)) return index.actions[k];
+  if (indexinner(index, k)) {
+    const actionrank& rank = index.ranks[k >> 6];
+    const std::uint64_t below = (std::uint64_t{1} << (k & 63)) - 1;
+    return index.actions[rank.before + static_cast<std::size_t>(std::popcount(rank.ends & below))];
+  }
   return indexaction{node.firstchild, node.textlength, static_cast<char>(node.low)};
 }
 

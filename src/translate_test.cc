@@ -242,9 +242,7 @@ TEST_F(translateTest, AgreesWithTheSimpleAlgorithm) {
         std::string action = text(most);
         if (round % 5 == 0) action.resize(1, 'y');
         action.insert(action.begin(), codes[random() % codes.size()]);
-        char* block = new char[action.size() + 1];
-        std::memcpy(block, action.c_str(), action.size() + 1);
-        if (PSTinsert(&pat[table].t, text(4).c_str(), block) == 0) delete[] block;
+        testing::insert(table, text(4), action);
       }
     }
     std::string input = text(round < 190 ? 300 : 700000);
@@ -274,14 +272,9 @@ TEST_F(translateTest, LargeTablesAgreeWithTheSimpleAlgorithm) {
     for (int i = 0; i < 6000; ++i) {
       std::string action = text(round % 2 == 0 ? 3 : 20);
       action.insert(action.begin(), codes[random() % codes.size()]);
-      char* block = new char[action.size() + 1];
-      std::memcpy(block, action.c_str(), action.size() + 1);
-      if (PSTinsert(&pat[0].t, text(8).c_str(), block) == 0) delete[] block;
+      testing::insert(0, text(8), action);
     }
-    // Table 1 sends the translation back to table 0 at once.
-    char* back = new char[3];
-    std::memcpy(back, "0>", 3);
-    if (PSTinsert(&pat[1].t, " ", back) == 0) delete[] back;
+    testing::insert(1, " ", "0>");  // table 1 sends the translation back to table 0 at once
 
     tableindex index{};
     automaton compiled{};

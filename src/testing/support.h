@@ -10,26 +10,21 @@
 #include <random>
 #include <string>
 
+#include "patfile.h"
 #include "velk.h"
 
 namespace velk::testing {
 
-/// Frees the action strings of a tree, allocated by the pattern file reader.
-inline void freeactions(PSTree* t) {
-  if (t == nullptr) return;
-  freeactions(t->l);
-  freeactions(t->r);
-  freeactions(t->n);
-  delete[] t->a;
-}
-
 /// Empties the ten pattern tables, freeing what they held.
 inline void resettables() {
-  for (patterntree& table : pat) {
-    freeactions(table.t);
-    table = patterntree{nullptr, 0};
-  }
+  for (patterntree& table : pat) table = patterntree{nullptr, 0};
   PSTfreeall();
+  releaseactionstrings();
+}
+
+/// Stores `pattern` with the action string `action` in table `table`, as the reader would.
+inline void insert(int table, const std::string& pattern, const std::string& action) {
+  PSTinsert(&pat[table].t, pattern.c_str(), keepactionstring(action.c_str()));
 }
 
 /// A random text of up to `most` characters drawn from `alphabet`.
