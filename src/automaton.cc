@@ -2,6 +2,7 @@
 #include "automaton.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <new>
 
@@ -36,16 +37,29 @@ void append(outcome* r, const char* text, std::size_t length) {
   r->length += length;
 }
 
+// How far the walk of a decision has come: the node reached after the first `read` bytes, and
+// the longest match among them (its node, 0 for none, and its length).
+struct walkstate {
+  std::uint32_t node;
+  std::size_t read;
+  std::uint32_t match;
+  std::size_t best;
+};
+
 // Decides the bytes `q[0, n)` as the translation loop would, decision by decision from the
-// root, up to the first exit or the decision the bytes leave open.
-outcome decide(const tableindex& index, bool restrictive, const unsigned char* q, std::size_t n) {
+// root, up to the first exit or the decision the bytes leave open. The first decision's walk
+// has already come as far as `first` says.
+[[gnu::always_inline]] inline outcome decide(const tableindex& index, bool restrictive,
+                                             const unsigned char* q, std::size_t n,
+                                             walkstate first) {
   outcome r{};
   std::size_t pos = 0;
   while (pos < n) {
-    std::uint32_t node = 0;
-    std::size_t j = pos;
-    std::size_t best = 0;
-    std::uint32_t match = 0;
+    const walkstate from = pos == 0 ? first : walkstate{};
+    std::uint32_t node = from.node;
+    std::size_t j = pos + from.read;
+    std::size_t best = from.best;
+    std::uint32_t match = from.match;
     bool open = true;  // the walk could go on past the bytes given
     while (j < n) {
       const std::uint32_t child = indexchild(index, node, q[j]);
@@ -97,18 +111,26 @@ outcome decide(const tableindex& index, bool restrictive, const unsigned char* q
   return r;
 }
 
-// The states: the inner nodes of the tree, root first, each with the bytes of its path.
+// The states: the inner nodes of the tree, root first, each with the bytes of its path and the
+// longest match along it.
 struct statelist {
   std::uint32_t* node = nullptr;  // the index node of each state
   unsigned char* path = nullptr;  // kWindowSize bytes for each state
   std::uint8_t* depth = nullptr;
+  std::uint32_t* match = nullptr;  // the node of the longest match on the path, 0: none
+  std::uint8_t* best = nullptr;    // its length
   std::size_t count = 0;
 
   ~statelist() {
     delete[] node;
     delete[] path;
     delete[] depth;
+    delete[] match;
+    delete[] best;
   }
+
+  // The walk of a decision that has read the whole path of state `k`.
+  walkstate walked(std::size_t k) const { return walkstate{node[k], depth[k], match[k], best[k]}; }
 };
 
 // Lists the states breadth first; false when there are more than kMostStates or no memory.
@@ -116,45 +138,104 @@ bool liststates(const tableindex& index, statelist* s) {
   s->node = new (std::nothrow) std::uint32_t[kMostStates];
   s->path = new (std::nothrow) unsigned char[kMostStates * kWindowSize];
   s->depth = new (std::nothrow) std::uint8_t[kMostStates];
-  if (s->node == nullptr || s->path == nullptr || s->depth == nullptr) return false;
+  s->match = new (std::nothrow) std::uint32_t[kMostStates];
+  s->best = new (std::nothrow) std::uint8_t[kMostStates];
+  if (s->node == nullptr || s->path == nullptr || s->depth == nullptr || s->match == nullptr ||
+      s->best == nullptr) {
+    return false;
+  }
   s->node[0] = 0;
   s->depth[0] = 0;
+  s->match[0] = 0;
+  s->best[0] = 0;
   s->count = 1;
   for (std::size_t k = 0; k < s->count; ++k) {
-    for (unsigned c = 0; c < 256; ++c) {
-      const std::uint32_t child = indexchild(index, s->node[k], static_cast<unsigned char>(c));
-      if (child == 0 || !indexinner(index, child)) continue;
-      if (s->count == kMostStates) return false;
-      const std::size_t at = s->count++;
-      s->node[at] = child;
-      s->depth[at] = static_cast<std::uint8_t>(s->depth[k] + 1);
-      std::memcpy(s->path + at * kWindowSize, s->path + k * kWindowSize, s->depth[k]);
-      s->path[at * kWindowSize + s->depth[k]] = static_cast<unsigned char>(c);
+    // The children are numbered one after another in the order of their characters.
+    const std::array<std::uint64_t, 4> set = indexchildset(index, s->node[k]);
+    std::uint32_t child = index.nodes[s->node[k]].firstchild;
+    for (unsigned w = 0; w < 4; ++w) {
+      for (std::uint64_t bits = set[w]; bits != 0; bits &= bits - 1, ++child) {
+        if (!indexinner(index, child)) continue;
+        if (s->count == kMostStates) return false;
+        const auto c = static_cast<unsigned char>(w * 64 + std::countr_zero(bits));
+        const std::size_t at = s->count++;
+        const std::uint8_t depth = s->depth[k];
+        s->node[at] = child;
+        s->depth[at] = static_cast<std::uint8_t>(depth + 1);
+        const bool ends = indexends(index, child);
+        s->match[at] = ends ? child : s->match[k];
+        s->best[at] = ends ? static_cast<std::uint8_t>(depth + 1) : s->best[k];
+        std::memcpy(s->path + at * kWindowSize, s->path + k * kWindowSize, depth);
+        s->path[at * kWindowSize + depth] = c;
+      }
     }
   }
   return true;
 }
 
-// The state of each inner node, found by the node's number: the states sorted by node.
+// The state of each inner node, found by the node's number.
 struct statefinder {
-  std::uint64_t* sorted = nullptr;  // node << 32 | state
+  std::uint16_t* state = nullptr;  // by node number, up to the last state's node
 
-  ~statefinder() { delete[] sorted; }
+  ~statefinder() { delete[] state; }
 
   bool init(const statelist& s) {
-    sorted = new (std::nothrow) std::uint64_t[s.count];
-    if (sorted == nullptr) return false;
-    for (std::size_t k = 0; k < s.count; ++k) sorted[k] = std::uint64_t{s.node[k]} << 32 | k;
-    std::sort(sorted, sorted + s.count);
+    static_assert(kMostStates <= 65536, "a state number fits 16 bits");
+    const std::uint32_t last = *std::max_element(s.node, s.node + s.count);
+    state = new (std::nothrow) std::uint16_t[std::size_t{last} + 1];
+    if (state == nullptr) return false;
+    for (std::size_t k = 0; k < s.count; ++k) state[s.node[k]] = static_cast<std::uint16_t>(k);
     return true;
   }
 
-  std::size_t stateof(const statelist& s, std::uint32_t node) const {
-    const std::uint64_t key = std::uint64_t{node} << 32;
-    const std::uint64_t* found = std::lower_bound(sorted, sorted + s.count, key);
-    return static_cast<std::uint32_t>(*found);
-  }
+  std::size_t stateof(std::uint32_t node) const { return state[node]; }
 };
+
+// The decision a state's path comes to when the next byte is one that no pattern continues it
+// with: the longest match along the path is carried out (or its first byte copied), and the
+// bytes after what that consumed are decided again from the root. When they spell a state's
+// path (`rest`), the step of the state for that byte is the text written here followed by the
+// step of `rest` for the same byte, which a breadth-first order has already built.
+struct pathend {
+  bool known = false;  // false: the bytes after it are no state's path, or its text is too long
+  bool exits = false;  // the decision is the general loop's
+  std::array<char, kTextSlack> text;
+  std::size_t length = 0;
+  std::size_t rest = 0;
+};
+
+pathend endofpath(const tableindex& index, bool restrictive, const statelist& states,
+                  const statefinder& finder, std::size_t k) {
+  pathend e;
+  const unsigned char* path = states.path + k * kWindowSize;
+  std::size_t skip = 1;
+  if (states.match[k] != 0) {
+    const indexaction action = indexactionof(index, states.match[k]);
+    skip = states.best[k];
+    if (action.code == 'p') {
+      if (action.textlength > kTextSlack) return e;
+      std::memcpy(e.text.data(), index.texts + action.textstart, action.textlength);
+      e.length = action.textlength;
+    } else if (action.code != 'f') {
+      e.known = e.exits = true;
+      return e;
+    }
+  } else if (restrictive) {
+    e.known = e.exits = true;
+    return e;
+  } else {
+    e.text[0] = static_cast<char>(path[0]);
+    e.length = 1;
+  }
+  std::uint32_t node = 0;
+  for (std::size_t i = skip; i < states.depth[k]; ++i) {
+    node = indexchild(index, node, path[i]);
+    if (node == 0 || !indexinner(index, node)) return e;
+  }
+  e.rest = finder.stateof(node);
+  e.known = true;
+  return e;
+}
 
 // The texts of the steps, each stored once: the 256 single bytes first, longer texts after,
 // found again through a hash table.
@@ -202,6 +283,22 @@ struct textpool {
   }
 };
 
+// The step of a state whose path ends at `end`, for a byte whose step from `end.rest` is `then`:
+// `end`'s text before what `then` writes, and where `then` leads. `n` is the number of bytes the
+// state's decision has read with the byte.
+automatonstep endstep(const pathend& end, automatonstep then, std::size_t n, textpool* pool) {
+  const automatonstep whole{kExitRow + static_cast<std::uint32_t>(n), 0};  // the loop's
+  if (end.exits) return whole;
+  const std::size_t length = end.length + steptextlength(then.text);
+  if (length > kTextSlack) return whole;
+  std::array<char, 2 * kTextSlack> text;
+  std::memcpy(text.data(), end.text.data(), end.length);
+  std::memcpy(text.data() + end.length, pool->data + steptextstart(then.text),
+              steptextlength(then.text));
+  const std::size_t start = pool->add(text.data(), length);
+  return automatonstep{then.row, static_cast<std::uint32_t>(start << 6 | length)};
+}
+
 }  // namespace
 
 void releaseautomaton(automaton* a) {
@@ -211,7 +308,7 @@ void releaseautomaton(automaton* a) {
   *a = automaton{};
 }
 
-void buildautomaton(const tableindex& index, bool restrictive, automaton* a) {
+VELK_POPCNT_CLONES void buildautomaton(const tableindex& index, bool restrictive, automaton* a) {
   releaseautomaton(a);
   if (!indexinner(index, 0)) return;  // an empty table: every byte is copied or reported
   statelist states;
@@ -249,17 +346,27 @@ void buildautomaton(const tableindex& index, bool restrictive, automaton* a) {
   for (std::size_t k = 0; k < states.count; ++k) {
     const std::size_t n = states.depth[k] + std::size_t{1};
     std::memcpy(q.data(), states.path + k * kWindowSize, states.depth[k]);
+    const pathend end = k == 0 ? pathend{} : endofpath(index, restrictive, states, finder, k);
     for (std::uint32_t cls = 0; cls < classes; ++cls) {
       // Class 0's bytes occur in no pattern: any of them stands for all (here 0, never read).
       q[n - 1] = representative[cls];
-      outcome r = decide(index, restrictive, q.data(), n);
+      automatonstep& step = steps[k * classes + cls];
+      if (const std::uint32_t child = indexchild(index, states.node[k], q[n - 1]);
+          cls != 0 && child != 0 && indexinner(index, child)) {
+        // The byte only extends the path, as most do: nothing to decide.
+        step = automatonstep{static_cast<std::uint32_t>(finder.stateof(child) * classes), 0};
+        continue;
+      } else if (cls != 0 && child == 0 && end.known) {
+        step = endstep(end, steps[end.rest * classes + cls], n, &pool);
+        continue;
+      }
+      outcome r = decide(index, restrictive, q.data(), n, states.walked(k));
       bool copies = false;
       if (!r.exits && cls == 0) {
         // Such a byte is never matched nor part of an open path: it ends up copied, last.
         copies = r.copiedlast && r.open == 0;
         if (copies) r.length -= 1;
       }
-      automatonstep& step = steps[k * classes + cls];
       if (r.toolong || (cls == 0 && !r.exits && !copies)) {
         // The general loop takes the decision this state began.
         step = automatonstep{kExitRow + static_cast<std::uint32_t>(n), 0};
@@ -268,7 +375,7 @@ void buildautomaton(const tableindex& index, bool restrictive, automaton* a) {
       const std::size_t start = pool.add(r.text.data(), r.length);
       step.text = static_cast<std::uint32_t>(start << 6 | std::size_t{copies} << 5 | r.length);
       step.row = r.exits ? kExitRow + static_cast<std::uint32_t>(n - r.from)
-                         : static_cast<std::uint32_t>(finder.stateof(states, r.open) * classes);
+                         : static_cast<std::uint32_t>(finder.stateof(r.open) * classes);
     }
   }
   auto* texts = new (std::nothrow) char[pool.size + kTextSlack]();

@@ -147,6 +147,15 @@ void releasetableindex(tableindex* index);
 /// The runs of the table whose index is `index`, restrictive or not.
 void buildruntable(const tableindex& index, bool restrictive, runtable* runs);
 
+// Code that finds many children (the translation loop, the building of the automaton), on
+// x86-64, is built twice, with and without the popcnt instruction, and the loader picks the one
+// the processor has: without it, each count is a call.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VELK_POPCNT_CLONES __attribute__((target_clones("popcnt", "default")))
+#else
+#define VELK_POPCNT_CLONES
+#endif
+
 /// The number of the child of node `k` for character `c`, or 0 when there is none.
 inline std::uint32_t indexchild(const tableindex& index, std::uint32_t k, unsigned char c) {
   const indexnode& node = index.nodes[k];

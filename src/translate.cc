@@ -465,14 +465,6 @@ void passtexcommand(bool copy) {
 
 }  // namespace
 
-// On x86-64, built twice, with and without the popcnt instruction (the match counts bits once
-// per character); the loader picks the one the processor has.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define VELK_POPCNT_CLONES __attribute__((target_clones("popcnt", "default")))
-#else
-#define VELK_POPCNT_CLONES
-#endif
-
 void preparetranslation() {
   // A table with an automaton searches only at its exits, where the walk from the root does;
   // its pair table would cost more page faults at start-up than it saves.
