@@ -79,6 +79,10 @@ struct builder {
   growarray<actionrank> ranks;
   growarray<childset> wide;
   growarray<char> texts;
+  // The texts of the inner nodes' actions, which go after the leaves' in `texts`: few, and
+  // together they stay in the caches (short patterns that longer ones begin with are the
+  // likeliest matches).
+  growarray<char> innertexts;
 
   void addnode(const PSTree* from) {
     if (nodes.size >= kMostNodes) toolarge();
@@ -91,10 +95,11 @@ struct builder {
       if (action.code != '\0') {
         const char* text = from->a + 1;
         const std::size_t length = std::strlen(text);
-        if (texts.size + length > kMostTexts) toolarge();
+        if (texts.size + innertexts.size + length > kMostTexts) toolarge();
+        growarray<char>& to = from->n != nullptr ? innertexts : texts;
         action.textlength = static_cast<std::uint16_t>(length);
-        action.textstart = static_cast<std::uint32_t>(texts.grow(length));
-        std::memcpy(texts.data + action.textstart, text, length);
+        action.textstart = static_cast<std::uint32_t>(to.grow(length));
+        std::memcpy(to.data + action.textstart, text, length);
       }
     }
     // Until its children are added, the node is a leaf and keeps its action itself.
@@ -218,6 +223,13 @@ void buildtableindex(const PSTree* root, tableindex* index, bool withpairs) {
     for (std::size_t child = b.nodes.size; child > firstchild; --child) {
       pending.push(static_cast<std::uint32_t>(child - 1));
     }
+  }
+  const std::size_t innerstart = b.texts.grow(b.innertexts.size);
+  if (b.innertexts.size > 0) {
+    std::memcpy(b.texts.data + innerstart, b.innertexts.data, b.innertexts.size);
+  }
+  for (std::size_t a = 0; a < b.actions.size; ++a) {
+    b.actions.data[a].textstart += static_cast<std::uint32_t>(innerstart);
   }
   b.texts.grow(kTextSlack);
   index->nodes = b.nodes.take();
