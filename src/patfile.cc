@@ -307,8 +307,7 @@ class patternbatch {
     if (length > kWindowSize) return;  // it can never match: not stored
     const std::size_t at = patterns.size();
     patterns.insert(patterns.end(), p.pattern.data(), p.pattern.data() + length + 1);
-    lines.push_back(
-        line{sortkey(p.pattern.data()), table, at, keepactionstring(p.action.data())});
+    lines.push_back(line{sortkey(p.pattern.data()), table, at, keepactionstring(p.action.data())});
   }
 
   void store() {
