@@ -38,8 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (attached != (fresh ? 1 : 0)) std::abort();
     if (fresh) stored[patterns[i]] = actions[i].c_str();
   }
+  // The index with and without tails (chains below a node read in one go).
   tableindex index{};
   buildtableindex(table.t, &index);
+  tableindex tailed{};
+  buildtableindex(table.t, &tailed, true, true);
 
   for (const std::string& text : texts) {
     const char* expected = nullptr;
@@ -54,18 +57,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (PSTmatch(table.t, text.c_str(), &length) != expected) std::abort();
     if (static_cast<std::size_t>(length) != expectedlength) std::abort();
 
-    std::size_t indexlength = 99;
-    const std::uint32_t node = indexmatch(index, text.data(), text.size(), &indexlength);
-    if (indexlength != expectedlength || (node == 0) != (expected == nullptr)) std::abort();
-    if (node != 0) {
-      const indexaction found = indexactionof(index, node);
-      if (found.code != expected[0] ||
-          std::string(index.texts + found.textstart, found.textlength) != expected + 1) {
-        std::abort();
+    for (const tableindex* compiled : {&index, &tailed}) {
+      std::size_t indexlength = 99;
+      const std::uint32_t node = indexmatch(*compiled, text.data(), text.size(), &indexlength);
+      if (indexlength != expectedlength || (node == 0) != (expected == nullptr)) std::abort();
+      if (node != 0) {
+        const indexaction found = indexactionof(*compiled, node);
+        if (found.code != expected[0] ||
+            std::string(compiled->texts + found.textstart, found.textlength) != expected + 1) {
+          std::abort();
+        }
       }
     }
   }
   releasetableindex(&index);
+  releasetableindex(&tailed);
   PSTfreeall();
   return 0;
 }

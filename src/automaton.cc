@@ -12,7 +12,6 @@ namespace velk {
 namespace {
 
 // Beyond these the steps no longer fit in the second-level cache, and the index does better.
-constexpr std::size_t kMostStates = 4096;
 constexpr std::size_t kMostSteps = std::size_t{1} << 15;
 static_assert(kMostSteps * (kTextSlack + 1) < (std::size_t{1} << 26), "text offsets need 26 bits");
 

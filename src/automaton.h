@@ -46,6 +46,9 @@ struct automatonstep {
 
 inline constexpr std::uint32_t kExitRow = 0xFFFFFF00;
 
+// The most states an automaton has (a table with more nodes with children keeps the index).
+inline constexpr std::size_t kMostStates = 4096;
+
 inline std::uint32_t steptextstart(std::uint32_t text) { return text >> 6; }
 inline std::uint32_t steptextlength(std::uint32_t text) { return text & 31; }
 inline std::uint32_t stepcopies(std::uint32_t text) { return text >> 5 & 1; }
@@ -58,9 +61,9 @@ struct automaton {
   const std::uint8_t* depth;  // of each state: how many bytes its decision has read
 };
 
-/// Compiles the table whose index is `index` into `a`, releasing what `a` held before (all null
-/// at first). Leaves `a` without steps when the table is empty, too large, or memory runs out:
-/// the loop then uses the index.
+/// Compiles the table whose index is `index` (built without tails) into `a`, releasing what `a`
+/// held before (all null at first). Leaves `a` without steps when the table is empty, too large, or
+/// memory runs out: the loop then uses the index.
 void buildautomaton(const tableindex& index, bool restrictive, automaton* a);
 
 /// Frees what `a` holds.

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <new>
 #include <utility>
-#include <vector>
 
 #include "ascii.h"
+#include "growarray.h"
 #include "velk.h"
 
 namespace velk {
@@ -305,19 +305,22 @@ class patternbatch {
   void add(const patline& p, int table) {
     const std::size_t length = std::strlen(p.pattern.data());
     if (length > kWindowSize) return;  // it can never match: not stored
-    const std::size_t at = patterns.size();
-    patterns.insert(patterns.end(), p.pattern.data(), p.pattern.data() + length + 1);
-    lines.push_back(line{sortkey(p.pattern.data()), table, at, keepactionstring(p.action.data())});
+    const std::size_t at = patterns.grow(length + 1);
+    std::memcpy(patterns.data + at, p.pattern.data(), length + 1);
+    lines.push(line{sortkey(p.pattern.data()), table, at, keepactionstring(p.action.data())});
   }
 
   void store() {
-    std::sort(lines.begin(), lines.end(), [](const line& a, const line& b) {
+    std::sort(lines.data, lines.data + lines.size, [](const line& a, const line& b) {
       if (a.table != b.table) return a.table < b.table;
       if (a.key != b.key) return a.key < b.key;
       return a.pattern < b.pattern;  // the file's order
     });
     // An action string left unused by a pattern already present stays kept: it is small.
-    for (const line& l : lines) PSTinsert(&pat[l.table].t, patterns.data() + l.pattern, l.action);
+    for (std::size_t k = 0; k < lines.size; ++k) {
+      const line& l = lines.data[k];
+      PSTinsert(&pat[l.table].t, patterns.data + l.pattern, l.action);
+    }
   }
 
  private:
@@ -338,8 +341,8 @@ class patternbatch {
     return key;
   }
 
-  std::vector<char> patterns;
-  std::vector<line> lines;
+  growarray<char> patterns;
+  growarray<line> lines;
 };
 
 }  // namespace

@@ -7,48 +7,11 @@
 #include <new>
 #include <utility>
 
+#include "growarray.h"
 #include "velk.h"
 
 namespace velk {
 namespace {
-
-// An array that grows by doubling, for plain records; running out of memory is fatal. Grown with
-// realloc, a large block is moved by remapping its pages rather than copied, and the part not
-// yet used takes no memory.
-template <typename T>
-struct growarray {
-  T* data = nullptr;
-  std::size_t size = 0;
-  std::size_t capacity = 0;
-
-  void reserve(std::size_t wanted) {
-    if (wanted <= capacity) return;
-    std::size_t grown = capacity == 0 ? 256 : capacity * 2;
-    while (grown < wanted) grown *= 2;
-    void* bigger = std::realloc(data, grown * sizeof(T));
-    if (bigger == nullptr) fatal(kExitMemory, "Error: cannot allocate\n");
-    data = static_cast<T*>(bigger);
-    capacity = grown;
-  }
-
-  // Appends `count` zero elements and returns the position of the first.
-  std::size_t grow(std::size_t count) {
-    reserve(size + count);
-    std::memset(static_cast<void*>(data + size), 0, count * sizeof(T));
-    size += count;
-    return size - count;
-  }
-
-  void push(const T& value) {
-    const std::size_t at = grow(1);  // before reading `data`, which growing may move
-    data[at] = value;
-  }
-
-  // Hands the records over, for release with std::free.
-  T* take() { return std::exchange(data, nullptr); }
-
-  ~growarray() { std::free(data); }
-};
 
 // The nodes of the level rooted at `level`, in no particular order. A level holds at most 255
 // nodes, one per non-zero character, so fixed arrays suffice.
@@ -73,6 +36,22 @@ constexpr std::size_t kMostTexts = std::size_t{0xFFFFFFFF} - kTextSlack;
 
 [[noreturn]] void toolarge() { fatal(kExitMemory, "Error: a pattern table is too large\n"); }
 
+// The chain below tree node `from`, when its descendants are one chain of at most kMostTail
+// nodes, none ending a pattern but the last, which has no children: its length, with its last
+// node in `*last`; otherwise 0.
+std::size_t chainbelow(const PSTree* from, const PSTree** last) {
+  std::size_t length = 0;
+  for (const PSTree* level = from->n; level != nullptr; level = level->n) {
+    if (level->l != nullptr || level->r != nullptr || ++length > kMostTail) return 0;
+    if (level->n == nullptr) {
+      *last = level;
+      return level->a != nullptr ? length : 0;
+    }
+    if (level->a != nullptr) return 0;
+  }
+  return 0;
+}
+
 struct builder {
   growarray<indexnode> nodes;
   growarray<indexaction> actions;
@@ -83,23 +62,30 @@ struct builder {
   // together they stay in the caches (short patterns that longer ones begin with are the
   // likeliest matches).
   growarray<char> innertexts;
+  growarray<std::uint8_t> depths;  // of each node: how many characters lead to it
+  bool withtails = false;
 
-  void addnode(const PSTree* from) {
+  void addnode(const PSTree* from, std::size_t depth) {
     if (nodes.size >= kMostNodes) toolarge();
     indexnode node{};
     indexaction action{};
-    if (from->a != nullptr) {
+    const PSTree* last = nullptr;
+    // Tails only from the third character on, where a walk begins after the pair table.
+    const std::size_t chain =
+        withtails && depth >= 3 && from->a == nullptr ? chainbelow(from, &last) : 0;
+    const PSTree* ending = chain > 0 ? last : from;
+    if (ending->a != nullptr) {
       node.flags = kEnds;
-      action.code = from->a[0];
+      action.code = ending->a[0];
       // An empty action string has no text after its (missing) code.
       if (action.code != '\0') {
-        const char* text = from->a + 1;
+        const char* text = ending->a + 1;
         const std::size_t length = std::strlen(text);
         if (texts.size + innertexts.size + length > kMostTexts) toolarge();
-        growarray<char>& to = from->n != nullptr ? innertexts : texts;
+        growarray<char>& to = from->n != nullptr && chain == 0 ? innertexts : texts;
         action.textlength = static_cast<std::uint16_t>(length);
         action.textstart = static_cast<std::uint32_t>(to.grow(length));
-        std::memcpy(to.data + action.textstart, text, length);
+        if (length > 0) std::memcpy(to.data + action.textstart, text, length);
       }
     }
     // Until its children are added, the node is a leaf and keeps its action itself.
@@ -108,6 +94,14 @@ struct builder {
     node.low = static_cast<std::uint8_t>(action.code);
     // Until then, the tree level of its children waits in the place of their set.
     node.children = reinterpret_cast<std::uintptr_t>(from->n);
+    if (chain > 0) {
+      node.flags = static_cast<std::uint8_t>(kTail | chain << 4);
+      node.children = 0;
+      std::size_t j = 0;
+      for (const PSTree* level = from->n; level != nullptr; level = level->n, ++j) {
+        node.children |= std::uint64_t{static_cast<unsigned char>(level->e)} << (8 * j);
+      }
+    }
     const std::size_t k = nodes.size;
     if (k % 64 == 0) ranks.push(actionrank{0, actions.size});
     if (from->a != nullptr && from->n != nullptr) {  // it will be an inner node
@@ -115,11 +109,13 @@ struct builder {
       actions.push(action);
     }
     nodes.push(node);
+    depths.push(static_cast<std::uint8_t>(depth));
   }
 
   // Numbers the children of node `k`, in the order of their characters, after all the nodes
   // numbered so far.
   void addchildren(std::size_t k) {
+    if ((nodes.data[k].flags & kTail) != 0) return;  // its chain has no nodes
     std::array<const PSTree*, 256> children;
     const std::size_t count =
         levelnodes(reinterpret_cast<const PSTree*>(nodes.data[k].children), children);
@@ -153,7 +149,7 @@ struct builder {
       wide.push(set);
     }
     nodes.data[k].firstchild = static_cast<std::uint32_t>(nodes.size);
-    for (std::size_t i = 0; i < count; ++i) addnode(children[i]);
+    for (std::size_t i = 0; i < count; ++i) addnode(children[i], depths.data[k] + std::size_t{1});
   }
 };
 
@@ -166,6 +162,7 @@ const std::array<pairstep, kPairs> nopairs{};
 
 std::array<std::uint64_t, 4> indexchildset(const tableindex& index, std::uint32_t k) {
   const indexnode& node = index.nodes[k];
+  if ((node.flags & kTail) != 0) return {};
   if ((node.flags & kWide) != 0) return index.wide[node.children].children;
   std::array<std::uint64_t, 4> set{};
   for (std::uint64_t bits = node.children; bits != 0; bits &= bits - 1) {
@@ -205,9 +202,27 @@ void releasetableindex(tableindex* index) {
   *index = tableindex{};
 }
 
-void buildtableindex(const PSTree* root, tableindex* index, bool withpairs) {
+bool fewinnernodes(const PSTree* root, std::size_t most) {
+  growarray<const PSTree*> pending;
+  if (root != nullptr) pending.push(root);
+  std::size_t inner = 0;
+  while (pending.size > 0) {
+    const PSTree* node = pending.data[--pending.size];
+    if (node->n != nullptr) {
+      if (++inner > most) return false;
+      pending.push(node->n);
+    }
+    if (node->l != nullptr) pending.push(node->l);
+    if (node->r != nullptr) pending.push(node->r);
+  }
+  return true;
+}
+
+void buildtableindex(const PSTree* root, tableindex* index, bool withpairs, bool withtails) {
   releasetableindex(index);
   builder b;
+  b.withtails = withtails;
+  b.depths.push(0);
   b.texts.grow(256);
   for (std::size_t c = 0; c < 256; ++c) b.texts.data[c] = static_cast<char>(c);
   b.nodes.push(indexnode{reinterpret_cast<std::uintptr_t>(root), 0, 0, 0, 0});

@@ -53,6 +53,13 @@ static_assert(sizeof(indexnode) == 16, "four nodes to a cache line");
 
 inline constexpr std::uint8_t kEnds = 1;  // a pattern ends here (its code may be 0)
 inline constexpr std::uint8_t kWide = 2;  // the children span 64 characters or more
+// A tail: the node's descendants are one chain of at most kMostTail characters down to a leaf,
+// and nothing ends before it. The chain's characters are packed in `children`, the first in the
+// lowest byte, their count in the high four bits of `flags`, and the leaf's action is kept as a
+// leaf keeps its own; the chain has no nodes. A match of the tail reports the tail's node. Only
+// an index built with tails has them, never within two characters of the root.
+inline constexpr std::uint8_t kTail = 4;
+inline constexpr std::size_t kMostTail = 8;
 
 // The children of a wide node: bit c of the set for character c, with the number of children
 // for the characters of the words before each word.
@@ -134,8 +141,15 @@ struct runtable {
 /// Compiles the tree whose root is `root` into `index`, releasing what `index` held before (all
 /// null at first). Ends the process with kExitMemory when there is no memory for it. Without
 /// `withpairs`, the pair table is left out (null), for a table whose translation hardly
-/// searches: indexmatch then walks from the root.
-void buildtableindex(const PSTree* root, tableindex* index, bool withpairs = true);
+/// searches: indexmatch then walks from the root. With `withtails`, chains down to a leaf
+/// become tails (kTail), which a large table's walks read in one go; the automaton's builder
+/// knows no tails.
+void buildtableindex(const PSTree* root, tableindex* index, bool withpairs = true,
+                     bool withtails = false);
+
+/// Whether the tree whose root is `root` has at most `most` nodes with children (found without
+/// visiting more of them).
+bool fewinnernodes(const PSTree* root, std::size_t most);
 
 /// Adds the pair table to an index built without it. Ends the process with kExitMemory when
 /// there is no memory for it.
@@ -156,10 +170,12 @@ void buildruntable(const tableindex& index, bool restrictive, runtable* runs);
 #define VELK_POPCNT_CLONES
 #endif
 
-/// The number of the child of node `k` for character `c`, or 0 when there is none.
+/// The number of the child of node `k` for character `c`, or 0 when there is none (also for a
+/// tail, whose chain has no nodes).
 inline std::uint32_t indexchild(const tableindex& index, std::uint32_t k, unsigned char c) {
   const indexnode& node = index.nodes[k];
-  if ((node.flags & kWide) != 0) [[unlikely]] {
+  if ((node.flags & (kWide | kTail)) != 0) [[unlikely]] {
+    if ((node.flags & kTail) != 0) return 0;
     const childset& set = index.wide[node.children];
     const std::uint64_t word = set.children[c >> 6];
     const std::uint64_t bit = std::uint64_t{1} << (c & 63);
@@ -182,10 +198,27 @@ inline bool indexends(const tableindex& index, std::uint32_t k) {
   return (index.nodes[k].flags & kEnds) != 0;
 }
 
-/// What the pattern ending at node `k` does; `k` must end one.
+inline bool indextail(const tableindex& index, std::uint32_t k) {
+  return (index.nodes[k].flags & kTail) != 0;
+}
+
+/// For a walk that has reached tail node `k` after `read` of the `n` characters at `p`: the
+/// length of the match its chain completes, or 0 when the characters differ or are too few.
+inline std::size_t tailmatch(const tableindex& index, std::uint32_t k, const char* p,
+                             std::size_t read, std::size_t n) {
+  const indexnode& node = index.nodes[k];
+  const std::size_t chain = node.flags >> 4;
+  if (read + chain > n) return 0;
+  for (std::size_t j = 0; j < chain; ++j) {
+    if (static_cast<unsigned char>(p[read + j]) != (node.children >> (8 * j) & 0xFF)) return 0;
+  }
+  return read + chain;
+}
+
+/// What the pattern ending at node `k` (or at the end of its tail) does; `k` must end one.
 inline indexaction indexactionof(const tableindex& index, std::uint32_t k) {
   const indexnode& node = index.nodes[k];
-  if (indexinner(index, k)) {
+  if (indexinner(index, k) && (node.flags & kTail) == 0) {
     const actionrank& rank = index.ranks[k >> 6];
     const std::uint64_t below = (std::uint64_t{1} << (k & 63)) - 1;
     return index.actions[rank.before + static_cast<std::size_t>(std::popcount(rank.ends & below))];
@@ -209,6 +242,13 @@ inline std::uint32_t indexwalk(const tableindex& index, const char* p, std::size
       found = reached;
       *length = i + 1;
     }
+    if (indextail(index, reached)) [[unlikely]] {
+      if (const std::size_t matched = tailmatch(index, reached, p, i + 1, n); matched != 0) {
+        found = reached;
+        *length = matched;
+      }
+      break;
+    }
   }
   return found;
 }
@@ -230,9 +270,17 @@ inline std::uint32_t indexmatch(const tableindex& index, const char* p, std::siz
   std::uint32_t reached = step.reached;
   for (std::size_t i = 2; reached != 0 && i < n; ++i) {
     reached = indexchild(index, reached, static_cast<unsigned char>(p[i]));
-    if (reached != 0 && indexends(index, reached)) {
+    if (reached == 0) break;
+    if (indexends(index, reached)) {
       found = reached;
       *length = i + 1;
+    }
+    if (indextail(index, reached)) {
+      if (const std::size_t matched = tailmatch(index, reached, p, i + 1, n); matched != 0) {
+        found = reached;
+        *length = matched;
+      }
+      break;
     }
   }
   return found;

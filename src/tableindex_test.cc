@@ -19,7 +19,7 @@ class tableindexTest : public ::testing::Test {
   }
 
   void build() {
-    buildtableindex(table.t, &index);
+    buildtableindex(table.t, &index, true, tails);
     buildruntable(index, table.r != 0, &runs);
   }
 
@@ -48,31 +48,51 @@ class tableindexTest : public ::testing::Test {
   patterntree table{nullptr, 0};
   tableindex index{};
   runtable runs{};
+  bool tails = false;
 };
 
 // Random patterns over alphabets small and large (every byte 1-255), so that nodes have few
-// and many children in every 64-bit word of their sets, against PSTmatch on the same tree.
+// and many children in every 64-bit word of their sets, short and long enough for chains of
+// every length below a node, against PSTmatch on the same tree; with tails and without.
 TEST_F(tableindexTest, FindsWhatTheTreeFinds) {
   std::mt19937 random(7);
-  for (const std::size_t alphabet : {3u, 12u, 255u}) {
-    SCOPED_TRACE(alphabet);
-    TearDown();
-    table = patterntree{nullptr, 0};
-    index = tableindex{};
-    std::vector<std::string> strings(400);  // owns the action strings
-    auto text = [&](std::size_t most) {
-      std::string s(random() % (most + 1), ' ');
-      for (char& c : s) c = static_cast<char>(1 + random() % alphabet);
-      return s;
-    };
-    for (std::size_t i = 0; i < strings.size(); ++i) {
-      const char code = "pfe0c\0"[random() % 6];
-      strings[i] = code == '\0' ? std::string() : code + text(20);  // "": an empty action string
-      PSTinsert(&table.t, text(alphabet == 3 ? 8 : 3).c_str(), strings[i].c_str());
+  for (const std::size_t alphabet : {3u, 12u, 255u, 4u}) {
+    for (const bool withtails : {false, true}) {
+      SCOPED_TRACE(alphabet);
+      SCOPED_TRACE(withtails);
+      tails = withtails;
+      TearDown();
+      table = patterntree{nullptr, 0};
+      index = tableindex{};
+      std::vector<std::string> strings(400);  // owns the action strings
+      std::vector<std::string> patterns;
+      auto text = [&](std::size_t most) {
+        std::string s(random() % (most + 1), ' ');
+        for (char& c : s) c = static_cast<char>(1 + random() % alphabet);
+        return s;
+      };
+      for (std::size_t i = 0; i < strings.size(); ++i) {
+        const char code = "pfe0c\0"[random() % 6];
+        strings[i] = code == '\0' ? std::string() : code + text(20);  // "": an empty action string
+        const std::size_t most = alphabet == 3 ? 8 : (alphabet == 4 ? 14 : 3);
+        patterns.push_back(text(most));
+        PSTinsert(&table.t, patterns.back().c_str(), strings[i].c_str());
+      }
+      std::vector<std::string> probes(2000);
+      for (std::string& probe : probes) probe = text(60);
+      // Each pattern, longer, cut short, and with its last character changed: the ends of the
+      // chains below the nodes.
+      for (const std::string& pattern : patterns) {
+        if (pattern.empty()) continue;
+        probes.push_back(pattern);
+        probes.push_back(pattern + text(3));
+        probes.push_back(pattern.substr(0, pattern.size() - 1));
+        std::string changed = pattern;
+        changed.back() = static_cast<char>(1 + random() % alphabet);
+        probes.push_back(changed);
+      }
+      expectsamematches(probes);
     }
-    std::vector<std::string> probes(2000);
-    for (std::string& probe : probes) probe = text(60);
-    expectsamematches(probes);
   }
 }
 

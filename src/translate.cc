@@ -94,6 +94,17 @@ bool walkendswithin(const tableindex& index, const char* p, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
     node = indexchild(index, node, static_cast<unsigned char>(p[i]));
     if (node == 0 || !indexinner(index, node)) return true;
+    if (indextail(index, node)) {
+      // It ends at the first character that differs from the chain's, or at the chain's end.
+      const std::size_t chain = index.nodes[node].flags >> 4;
+      for (std::size_t j = 0; j < chain && i + 1 + j < n; ++j) {
+        if (static_cast<unsigned char>(p[i + 1 + j]) !=
+            (index.nodes[node].children >> (8 * j) & 0xFF)) {
+          return true;
+        }
+      }
+      return i + 1 + chain <= n;
+    }
   }
   return false;
 }
@@ -259,6 +270,14 @@ constexpr std::size_t kLanes = 2;
         // A leaf's text is fetched while the other walks go on.
         if (!indexinner(index, next))
           __builtin_prefetch(index.texts + index.nodes[next].firstchild);
+      }
+      if (next != 0 && indextail(index, next)) {
+        if (const std::size_t matched = tailmatch(index, next, p + l, depth + 1, kWindowSize)) {
+          found[l] = next;
+          length[l] = static_cast<std::uint32_t>(matched);
+          __builtin_prefetch(index.texts + index.nodes[next].firstchild);
+        }
+        reached[l] = 0;
       }
     }
     if (going == 0) break;
@@ -468,11 +487,17 @@ void passtexcommand(bool copy) {
 void preparetranslation() {
   // A table with an automaton searches only at its exits, where the walk from the root does;
   // its pair table would cost more page faults at start-up than it saves.
+  // A table too large for an automaton gets its pair table and tails instead.
   for (std::size_t table = 0; table < kTables; ++table) {
-    buildtableindex(pat[table].t, &indexes[table], false);
-    buildruntable(indexes[table], pat[table].r != 0, &runtables[table]);
-    buildautomaton(indexes[table], pat[table].r != 0, &automata[table]);
-    if (automata[table].steps == nullptr) buildpairs(&indexes[table]);
+    const PSTree* root = pat[table].t;
+    const bool restrictive = pat[table].r != 0;
+    releaseautomaton(&automata[table]);
+    if (fewinnernodes(root, kMostStates)) {
+      buildtableindex(root, &indexes[table], false);
+      buildautomaton(indexes[table], restrictive, &automata[table]);
+    }
+    if (automata[table].steps == nullptr) buildtableindex(root, &indexes[table], true, true);
+    buildruntable(indexes[table], restrictive, &runtables[table]);
   }
 }
 

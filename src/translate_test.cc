@@ -255,9 +255,10 @@ TEST_F(translateTest, AgreesWithTheSimpleAlgorithm) {
   }
 }
 
-// Tables too large for an automaton, whose runs of decisions are found two positions at a time:
-// mostly replacements and drops of words of every length, with the odd switch, message and
-// pass-through code, restrictive or not, on inputs many buffers long.
+// Tables too large for an automaton, whose runs of decisions are found two positions at a time
+// and whose chains below a node are read in one go: mostly replacements and drops of words of
+// every length, with the odd switch, message and pass-through code, restrictive or not, on
+// inputs many buffers long.
 TEST_F(translateTest, LargeTablesAgreeWithTheSimpleAlgorithm) {
   std::mt19937 random(99);
   // The input has characters that no pattern has: unmatched, copied or reported.
@@ -269,10 +270,12 @@ TEST_F(translateTest, LargeTablesAgreeWithTheSimpleAlgorithm) {
     SCOPED_TRACE(round);
     testing::resettables();
     pat[0].r = round % 3 == 2 ? 1 : 0;
+    std::vector<std::string> patterns;
     for (int i = 0; i < 6000; ++i) {
       std::string action = text(round % 2 == 0 ? 3 : 20);
       action.insert(action.begin(), codes[random() % codes.size()]);
-      testing::insert(0, text(8), action);
+      patterns.push_back(text(12));
+      testing::insert(0, patterns.back(), action);
     }
     testing::insert(1, " ", "0>");  // table 1 sends the translation back to table 0 at once
 
@@ -283,7 +286,13 @@ TEST_F(translateTest, LargeTablesAgreeWithTheSimpleAlgorithm) {
     ASSERT_EQ(compiled.steps, nullptr) << "the table must be too large for an automaton";
     releasetableindex(&index);
 
-    std::string input = testing::randomtext(random, inputalphabet, 400000);
+    // Half of it the table's patterns, whole: long matches, also across the reading buffer's
+    // edges, where the decisions still open wait for more input.
+    std::string input;
+    while (input.size() < 400000) {
+      input += random() % 2 == 0 ? patterns[random() % patterns.size()]
+                                 : testing::randomtext(random, inputalphabet, 10);
+    }
     if (round == 3) input.insert(random() % input.size(), 1, '\0');
     testing::plainreading reference(input);
     reference.run();

@@ -1,0 +1,60 @@
+// A growing array of plain records for the builders of the tables, which end the process when
+// memory runs out rather than throw.
+#ifndef VELK_GROWARRAY_H_
+#define VELK_GROWARRAY_H_
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "velk.h"
+
+namespace velk {
+
+// An array that grows by doubling, for plain records; running out of memory is fatal. Grown with
+// realloc, a large block is moved by remapping its pages rather than copied, and the part not
+// yet used takes no memory.
+template <typename T>
+struct growarray {
+  T* data = nullptr;
+  std::size_t size = 0;
+  std::size_t capacity = 0;
+
+  growarray() = default;
+  growarray(const growarray&) = delete;
+  growarray& operator=(const growarray&) = delete;
+
+  void reserve(std::size_t wanted) {
+    if (wanted <= capacity) return;
+    std::size_t grown = capacity == 0 ? 256 : capacity * 2;
+    while (grown < wanted) grown *= 2;
+    void* bigger = std::realloc(data, grown * sizeof(T));
+    if (bigger == nullptr) fatal(kExitMemory, "Error: cannot allocate\n");
+    data = static_cast<T*>(bigger);
+    capacity = grown;
+  }
+
+  // Appends `count` zero elements and returns the position of the first.
+  std::size_t grow(std::size_t count) {
+    if (count == 0) return size;  // (`data` may still be null)
+    reserve(size + count);
+    std::memset(static_cast<void*>(data + size), 0, count * sizeof(T));
+    size += count;
+    return size - count;
+  }
+
+  void push(const T& value) {
+    const std::size_t at = grow(1);  // before reading `data`, which growing may move
+    data[at] = value;
+  }
+
+  // Hands the records over, for release with std::free.
+  T* take() { return std::exchange(data, nullptr); }
+
+  ~growarray() { std::free(data); }
+};
+
+}  // namespace velk
+
+#endif  // VELK_GROWARRAY_H_
