@@ -37,9 +37,8 @@
 //   - automatonrun: a small table's automaton (automaton.h), a step per byte, which leaves to
 //     the general loop at every decision it does not carry out itself. Proved by
 //     automatonTest.* and the differential tests.
-//   - lanerun: for a table too large for an automaton, runs of replacements, drops and copied
-//     characters with full windows, their matches found many positions at a time so that the
-//     walks' waits on memory overlap.
+//   - matchrun: for a table too large for an automaton, runs of replacements, drops and copied
+//     characters with full windows, kept in registers.
 //   - decidedwithin: at the end of what has arrived, a decision that no further byte can
 //     change is taken at once instead of waiting for input.
 // These are the hot paths: measure before changing them (bench/run, BENCHMARKS.md), and keep
@@ -238,90 +237,37 @@ std::size_t simplerun(const runtable& runs, std::size_t start) {
   return i - start;
 }
 
-// The longest matches at the kLanes positions from `p`, walked side by side: for a table too
-// large for the caches, each walk down the index waits on memory at nearly every level, and
-// walks that are independent of each other wait together. `found` gets each position's matched
-// node (0: none), `length` its length. Every position must have a full window.
-constexpr std::size_t kLanes = 2;
-
-[[gnu::always_inline]] inline void walklanes(const tableindex& index, const char* p,
-                                             std::array<std::uint32_t, kLanes>& found,
-                                             std::array<std::uint32_t, kLanes>& length) {
-  std::array<std::uint32_t, kLanes> reached;
-  for (std::size_t l = 0; l < kLanes; ++l) {
-    const std::size_t pair = static_cast<std::size_t>(static_cast<unsigned char>(p[l])) << 8 |
-                             static_cast<unsigned char>(p[l + 1]);
-    const pairstep& step = index.pairs[pair];
-    reached[l] = step.reached;
-    found[l] = pairmatchnode(step);
-    length[l] = static_cast<std::uint32_t>(pairmatchlength(step));
-  }
-  for (std::size_t depth = 2; depth < kWindowSize; ++depth) {
-    std::uint32_t going = 0;
-    for (std::size_t l = 0; l < kLanes; ++l) {
-      if (reached[l] == 0) continue;
-      const std::uint32_t next =
-          indexchild(index, reached[l], static_cast<unsigned char>(p[l + depth]));
-      reached[l] = next;
-      going |= next;
-      if (next != 0 && indexends(index, next)) {
-        found[l] = next;
-        length[l] = static_cast<std::uint32_t>(depth + 1);
-        // A leaf's text is fetched while the other walks go on.
-        if (!indexinner(index, next))
-          __builtin_prefetch(index.texts + index.nodes[next].firstchild);
-      }
-      if (next != 0 && indextail(index, next)) {
-        if (const std::size_t matched = tailmatch(index, next, p + l, depth + 1, kWindowSize)) {
-          found[l] = next;
-          length[l] = static_cast<std::uint32_t>(matched);
-          __builtin_prefetch(index.texts + index.nodes[next].firstchild);
-        }
-        reached[l] = 0;
-      }
-    }
-    if (going == 0) break;
-  }
-}
-
 // For a table too large for an automaton: carries out, one after another, the decisions from
 // `start` on that write a short replacement ("p"), drop ("f") or copy an unmatched character
 // (in a table that is not restrictive), as long as the windows are full and the output buffer
 // surely has room; returns how many characters they consumed. The translation loop would do
-// the same one pass per decision. The matches are found kLanes positions at a time, by
-// walklanes, and those of the positions a decision passes over go unused. Always inlined, so
-// that it is built into each version of velk() below.
-[[gnu::always_inline]] inline std::size_t lanerun(const tableindex& index, bool restrictive,
-                                                  std::size_t start) {
+// the same one pass per decision; this keeps the state of a long run in registers. Always
+// inlined, so that it is built into each version of velk() below.
+[[gnu::always_inline]] inline std::size_t matchrun(const tableindex& index, bool restrictive,
+                                                   std::size_t start) {
   if (in.last != 0) return 0;
   const char* p = inbuf.data();
   const std::size_t end = in.end;
   char* o = outbuf.data() + out.used;
-  const char* const ofull = outbuf.data() + outbuf.size() - kLanes * kTextSlack;
+  const char* const ofull = outbuf.data() + outbuf.size() - kTextSlack;
   std::size_t i = start;
-  std::array<std::uint32_t, kLanes> found;
-  std::array<std::uint32_t, kLanes> length;
-  while (i + kLanes + kWindowSize <= end && o <= ofull) {
-    walklanes(index, p + i, found, length);
-    std::size_t k = 0;
-    while (k < kLanes) {
-      if (found[k] == 0) {
-        if (restrictive) break;
-        *o++ = p[i + k];
-        k += 1;
-        continue;
-      }
-      const indexaction match = indexactionof(index, found[k]);
-      if (match.code == 'p' && match.textlength <= kTextSlack) {
-        std::memcpy(o, index.texts + match.textstart, kTextSlack);
-        o += match.textlength;
-      } else if (match.code != 'f') {
-        break;
-      }
-      k += length[k];
+  while (i + kWindowSize <= end && o <= ofull) {
+    std::size_t length = 0;
+    const std::uint32_t matched = indexmatch(index, p + i, kWindowSize, &length);
+    if (matched == 0) {
+      if (restrictive) break;
+      *o++ = p[i];
+      i += 1;
+      continue;
     }
-    i += k;
-    if (k < kLanes) break;  // a decision for the general loop
+    const indexaction match = indexactionof(index, matched);
+    if (match.code == 'p' && match.textlength <= kTextSlack) {
+      std::memcpy(o, index.texts + match.textstart, kTextSlack);
+      o += match.textlength;
+    } else if (match.code != 'f') {
+      break;
+    }
+    i += length;
   }
   out.used = static_cast<std::size_t>(o - outbuf.data());
   if (o > ofull) flushbuffer();
@@ -370,7 +316,7 @@ inline bool mostlycopied(const runtable& runs, const unsigned char* p, std::size
 // prove it). Block by block it takes the loop that suits the text: on dense text the steps
 // straight; where most bytes are simply copied, the steps with the copy run skipping such
 // bytes many at a time whenever the root state is reached before two of them. Always inlined,
-// like lanerun.
+// like matchrun.
 [[gnu::always_inline]] inline std::size_t automatonrun(const automaton& a, const runtable& runs,
                                                        std::size_t start) {
   constexpr std::size_t kMostPerStep = kTextSlack + 1;
@@ -524,7 +470,7 @@ VELK_POPCNT_CLONES void velk() {
           start = stopped;
           continue;
         }
-      } else if (const std::size_t matched = lanerun(index, pat[current].r != 0, start);
+      } else if (const std::size_t matched = matchrun(index, pat[current].r != 0, start);
                  matched > 0) {
         start += matched;
         continue;

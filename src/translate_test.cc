@@ -255,8 +255,8 @@ TEST_F(translateTest, AgreesWithTheSimpleAlgorithm) {
   }
 }
 
-// Tables too large for an automaton, whose runs of decisions are found two positions at a time
-// and whose chains below a node are read in one go: mostly replacements and drops of words of
+// Tables too large for an automaton, whose runs of decisions are taken in one loop and whose
+// chains below a node are read in one go: mostly replacements and drops of words of
 // every length, with the odd switch, message and pass-through code, restrictive or not, on
 // inputs many buffers long.
 TEST_F(translateTest, LargeTablesAgreeWithTheSimpleAlgorithm) {
