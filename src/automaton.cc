@@ -156,7 +156,8 @@ bool liststates(const tableindex& index, statelist* s) {
       for (std::uint64_t bits = set[w]; bits != 0; bits &= bits - 1, ++child) {
         if (!indexinner(index, child)) continue;
         if (s->count == kMostStates) return false;
-        const auto c = static_cast<unsigned char>(w * 64 + std::countr_zero(bits));
+        const auto c =
+            static_cast<unsigned char>(w * 64 + static_cast<unsigned>(std::countr_zero(bits)));
         const std::size_t at = s->count++;
         const std::uint8_t depth = s->depth[k];
         s->node[at] = child;
@@ -350,12 +351,13 @@ VELK_POPCNT_CLONES void buildautomaton(const tableindex& index, bool restrictive
       // Class 0's bytes occur in no pattern: any of them stands for all (here 0, never read).
       q[n - 1] = representative[cls];
       automatonstep& step = steps[k * classes + cls];
-      if (const std::uint32_t child = indexchild(index, states.node[k], q[n - 1]);
-          cls != 0 && child != 0 && indexinner(index, child)) {
+      const std::uint32_t child = indexchild(index, states.node[k], q[n - 1]);
+      if (cls != 0 && child != 0 && indexinner(index, child)) {
         // The byte only extends the path, as most do: nothing to decide.
         step = automatonstep{static_cast<std::uint32_t>(finder.stateof(child) * classes), 0};
         continue;
-      } else if (cls != 0 && child == 0 && end.known) {
+      }
+      if (cls != 0 && child == 0 && end.known) {
         step = endstep(end, steps[end.rest * classes + cls], n, &pool);
         continue;
       }

@@ -29,6 +29,7 @@ struct growarray {
     if (wanted <= capacity) return;
     std::size_t grown = capacity == 0 ? 256 : capacity * 2;
     while (grown < wanted) grown *= 2;
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): the records may be pointers
     void* bigger = std::realloc(data, grown * sizeof(T));
     if (bigger == nullptr) fatal(kExitMemory, "Error: cannot allocate\n");
     data = static_cast<T*>(bigger);
@@ -39,6 +40,7 @@ struct growarray {
   std::size_t grow(std::size_t count) {
     if (count == 0) return size;  // (`data` may still be null)
     reserve(size + count);
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): the records may be pointers
     std::memset(static_cast<void*>(data + size), 0, count * sizeof(T));
     size += count;
     return size - count;

@@ -62,7 +62,8 @@ struct builder {
   // together they stay in the caches (short patterns that longer ones begin with are the
   // likeliest matches).
   growarray<char> innertexts;
-  growarray<std::uint8_t> depths;  // of each node: how many characters lead to it
+  growarray<const PSTree*> levels;  // for each node, the tree level of its children
+  growarray<std::uint8_t> depths;   // of each node: how many characters lead to it
   bool withtails = false;
 
   void addnode(const PSTree* from, std::size_t depth) {
@@ -92,8 +93,6 @@ struct builder {
     node.firstchild = action.textstart;
     node.textlength = action.textlength;
     node.low = static_cast<std::uint8_t>(action.code);
-    // Until then, the tree level of its children waits in the place of their set.
-    node.children = reinterpret_cast<std::uintptr_t>(from->n);
     if (chain > 0) {
       node.flags = static_cast<std::uint8_t>(kTail | chain << 4);
       node.children = 0;
@@ -109,6 +108,7 @@ struct builder {
       actions.push(action);
     }
     nodes.push(node);
+    levels.push(from->n);
     depths.push(static_cast<std::uint8_t>(depth));
   }
 
@@ -117,9 +117,7 @@ struct builder {
   void addchildren(std::size_t k) {
     if ((nodes.data[k].flags & kTail) != 0) return;  // its chain has no nodes
     std::array<const PSTree*, 256> children;
-    const std::size_t count =
-        levelnodes(reinterpret_cast<const PSTree*>(nodes.data[k].children), children);
-    nodes.data[k].children = 0;
+    const std::size_t count = levelnodes(levels.data[k], children);
     if (count == 0) return;
     std::sort(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(count),
               [](const PSTree* a, const PSTree* b) {
@@ -225,7 +223,8 @@ void buildtableindex(const PSTree* root, tableindex* index, bool withpairs, bool
   b.depths.push(0);
   b.texts.grow(256);
   for (std::size_t c = 0; c < 256; ++c) b.texts.data[c] = static_cast<char>(c);
-  b.nodes.push(indexnode{reinterpret_cast<std::uintptr_t>(root), 0, 0, 0, 0});
+  b.nodes.push(indexnode{});
+  b.levels.push(root);
   b.ranks.push(actionrank{});
   // Depth first, so that the walk follows the tree's nodes roughly in the order they were
   // made (pattern by pattern) rather than jumping across all of them level by level.
