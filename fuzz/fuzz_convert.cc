@@ -43,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // of the translation compared.
   std::FILE* const savederr = stderr;
   capture parsemessages;
-  capture messages;
   stderr = parsemessages.stream;
   std::FILE* patfile = fuzzing::readfrom(patterns);
   bool parsed = true;
@@ -53,31 +52,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     parsed = false;
   }
   std::fclose(patfile);
-  stderr = messages.stream;
 
   if (parsed) {
-    infile = testing::memoryinput(input);
-    outfile = testing::memoryoutput();
-    resetinput();
-    try {
-      preparetranslation();
-      velk::velk();
-    } catch (const fuzzing::fatalexit& e) {
-      if (e.status != kExitInternal) std::abort();
-    }
-    flushoutput();
-    const std::string out = testing::written(outfile);
-    const std::string err = messages.text();
-    close(infile);
-    close(outfile);
-    infile = outfile = -1;
-
     testing::plainreading reference(input);
     reference.run();
-    if (out != reference.out || err != reference.err) {
+    // With the automata of the small tables, and with every table compiled as a large one.
+    for (const bool automata : {true, false}) {
+      capture messages;
+      stderr = messages.stream;
+      infile = testing::memoryinput(input);
+      outfile = testing::memoryoutput();
+      resetinput();
+      try {
+        preparetranslation(automata);
+        velk::velk();
+      } catch (const fuzzing::fatalexit& e) {
+        if (e.status != kExitInternal) std::abort();
+      }
+      flushoutput();
+      const std::string out = testing::written(outfile);
+      const std::string err = messages.text();
+      close(infile);
+      close(outfile);
+      infile = outfile = -1;
       stderr = savederr;
-      std::fprintf(stderr, "velk and the reference differ\n");
-      std::abort();
+      if (out != reference.out || err != reference.err) {
+        std::fprintf(stderr, "velk (%s) and the reference differ\n",
+                     automata ? "automata" : "no automata");
+        std::abort();
+      }
     }
   }
   stderr = savederr;

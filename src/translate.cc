@@ -430,7 +430,7 @@ void passtexcommand(bool copy) {
 
 }  // namespace
 
-void preparetranslation() {
+void preparetranslation(bool withautomata) {
   // A table with an automaton searches only at its exits, where the walk from the root does;
   // its pair table would cost more page faults at start-up than it saves.
   // A table too large for an automaton gets its pair table and tails instead.
@@ -438,7 +438,7 @@ void preparetranslation() {
     const PSTree* root = pat[table].t;
     const bool restrictive = pat[table].r != 0;
     releaseautomaton(&automata[table]);
-    if (fewinnernodes(root, kMostStates)) {
+    if (withautomata && fewinnernodes(root, kMostStates)) {
       buildtableindex(root, &indexes[table], false);
       buildautomaton(indexes[table], restrictive, &automata[table]);
     }

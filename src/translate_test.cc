@@ -43,12 +43,13 @@ class translateTest : public ::testing::Test {
     std::string err;
   };
 
-  // Runs the translation loop over `input` with the tables as they are.
-  translation translate(const std::string& input) {
+  // Runs the translation loop over `input` with the tables as they are, compiled with automata
+  // for the small tables or without.
+  translation translate(const std::string& input, bool automata = true) {
     open(input);
     if (outfile >= 0) close(outfile);
     outfile = testing::memoryoutput();
-    preparetranslation();
+    preparetranslation(automata);
     ::testing::internal::CaptureStderr();
     velk();
     translation result;
@@ -225,7 +226,8 @@ TEST_F(translateTest, MatchesEndingAtTheEndOfTheBufferReadNoFurther) {
 }
 
 // Random tables and inputs over a small alphabet full of pattern starts, newlines, comment and
-// control-word characters; the larger inputs cross the boundaries of the reading buffer.
+// control-word characters; the larger inputs cross the boundaries of the reading buffer. With
+// the automata of small tables, and with every table compiled as a large one.
 TEST_F(translateTest, AgreesWithTheSimpleAlgorithm) {
   std::mt19937 random(2024);
   const std::string alphabet = "ab%\\\n \xE9x";
@@ -249,9 +251,12 @@ TEST_F(translateTest, AgreesWithTheSimpleAlgorithm) {
     if (round % 17 == 0) input.insert(random() % (input.size() + 1), 1, '\0');
     testing::plainreading reference(input);
     reference.run();
-    const translation result = translate(input);
-    ASSERT_EQ(result.out, reference.out);
-    ASSERT_EQ(result.err, reference.err);
+    for (const bool automata : {true, false}) {
+      SCOPED_TRACE(automata);
+      const translation result = translate(input, automata);
+      ASSERT_EQ(result.out, reference.out);
+      ASSERT_EQ(result.err, reference.err);
+    }
   }
 }
 

@@ -103,8 +103,10 @@ void parsetables(std::FILE* patfile);
 
 /// Compiles the ten tables for the translation loop: every allocation the translation needs is
 /// made here, so that a run out of memory stops with kExitMemory before the output is touched.
-/// Call it once the tables are complete, and again whenever they change.
-void preparetranslation();
+/// Call it once the tables are complete, and again whenever they change. Without `withautomata`,
+/// every table is compiled as one too large for an automaton is (tests hold both ways of
+/// translating to the same results).
+void preparetranslation(bool withautomata = true);
 /// Starts reading `infile` afresh at line 1 with an empty push-back stack, and forgets what was
 /// written to `outfile` and not yet flushed.
 void resetinput();
