@@ -27,6 +27,7 @@
 #ifndef VELK_TABLEINDEX_H_
 #define VELK_TABLEINDEX_H_
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -202,17 +203,32 @@ inline bool indextail(const tableindex& index, std::uint32_t k) {
   return (index.nodes[k].flags & kTail) != 0;
 }
 
-/// For a walk that has reached tail node `k` after `read` of the `n` characters at `p`: the
-/// length of the match its chain completes, or 0 when the characters differ or are too few.
+/// The number of characters in the chain of tail node `k`.
+inline std::size_t taillength(const tableindex& index, std::uint32_t k) {
+  return index.nodes[k].flags >> 4;
+}
+
+/// For a walk that has reached tail node `k` after `read` of the `n` characters at `p`: how many
+/// of the chain's characters the characters after those agree with, up to the first that
+/// differs or the last of the `n`.
+inline std::size_t tailagreement(const tableindex& index, std::uint32_t k, const char* p,
+                                 std::size_t read, std::size_t n) {
+  const std::uint64_t chain = index.nodes[k].children;
+  const std::size_t most = std::min(taillength(index, k), n - read);
+  std::size_t agree = 0;
+  while (agree < most &&
+         static_cast<unsigned char>(p[read + agree]) == (chain >> (8 * agree) & 0xFF)) {
+    ++agree;
+  }
+  return agree;
+}
+
+/// For such a walk: the length of the match the chain completes, or 0 when the characters
+/// differ or are too few.
 inline std::size_t tailmatch(const tableindex& index, std::uint32_t k, const char* p,
                              std::size_t read, std::size_t n) {
-  const indexnode& node = index.nodes[k];
-  const std::size_t chain = node.flags >> 4;
-  if (read + chain > n) return 0;
-  for (std::size_t j = 0; j < chain; ++j) {
-    if (static_cast<unsigned char>(p[read + j]) != (node.children >> (8 * j) & 0xFF)) return 0;
-  }
-  return read + chain;
+  const std::size_t chain = taillength(index, k);
+  return tailagreement(index, k, p, read, n) == chain ? read + chain : 0;
 }
 
 /// What the pattern ending at node `k` (or at the end of its tail) does; `k` must end one.

@@ -95,14 +95,8 @@ bool walkendswithin(const tableindex& index, const char* p, std::size_t n) {
     if (node == 0 || !indexinner(index, node)) return true;
     if (indextail(index, node)) {
       // It ends at the first character that differs from the chain's, or at the chain's end.
-      const std::size_t chain = index.nodes[node].flags >> 4;
-      for (std::size_t j = 0; j < chain && i + 1 + j < n; ++j) {
-        if (static_cast<unsigned char>(p[i + 1 + j]) !=
-            (index.nodes[node].children >> (8 * j) & 0xFF)) {
-          return true;
-        }
-      }
-      return i + 1 + chain <= n;
+      const std::size_t agree = tailagreement(index, node, p, i + 1, n);
+      return agree == taillength(index, node) || i + 1 + agree < n;
     }
   }
   return false;
