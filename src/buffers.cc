@@ -59,6 +59,12 @@ ssize_t readin(char* to, std::size_t room) {
 // reading may wait. Returns how far the bytes moved.
 std::size_t refill() {
   flushbuffer();
+  // Once the output cannot be written, nothing more is read: the run ends at once, with what
+  // it wrote an exact prefix of the translation.
+  if (out.failed) {
+    in.ended = true;
+    return 0;
+  }
   const std::size_t keep = in.pos > kPushbackSize ? in.pos - kPushbackSize : 0;
   if (in.counted < keep) {
     in.line += newlines(in.counted, keep);
@@ -85,8 +91,10 @@ std::size_t refill() {
   if (const void* zero = std::memchr(fresh, 0, got); zero != nullptr) {
     got = static_cast<std::size_t>(static_cast<const char*>(zero) - fresh);
     in.ended = true;
+    in.zeroat = in.read + static_cast<long long>(got);
   }
   in.end += got;
+  in.read += static_cast<long long>(got);
   return keep;
 }
 
@@ -130,6 +138,15 @@ long long linenumber() {
 }
 
 bool inputfailed() { return in.failed; }
+
+bool outputfailed() { return out.failed; }
+
+long long zerobyteat(long long* line) {
+  if (in.zeroat < 0) return -1;
+  readto(in.end);
+  *line = linenumber();
+  return in.zeroat;
+}
 
 void traceend(long long* line, long long* column) {
   advancetrace(in.end);

@@ -60,6 +60,8 @@ struct inputstate {
   std::size_t last = 0;             // characters given back and not yet read again
   bool ended = false;   // infile has no more to give: its end, its first zero byte or a read error
   bool failed = false;  // reading infile failed
+  long long read = 0;   // bytes read from infile before the buffer's end, up to a zero byte
+  long long zeroat = -1;  // where the zero byte that ended the input is, from the input's start
   std::size_t counted = kPushbackSize;  // inbuf[0, counted) has been searched for newlines...
   long long line = 1;  // ...and holds line - 1 of them, counting from the start of the input
   // Only while tracing: the position of inbuf[traced] in lines and columns.

@@ -1,4 +1,5 @@
 // velk: converts a text file with the pattern tables of a pattern file.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -6,6 +7,25 @@
 
 #include "velk.h"
 #include "version.h"
+
+namespace {
+
+// A zero byte ends the input; where velk can tell without reading on that bytes follow it (a
+// regular file longer than that), it says how much of the file it left untranslated.
+void reportzerobyte(int fd, off_t start) {
+  long long line = 0;
+  const long long zero = velk::zerobyteat(&line);
+  struct stat s {};
+  if (zero < 0 || start < 0 || fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) return;
+  const long long after = static_cast<long long>(s.st_size - start) - zero;
+  if (after <= 0) return;
+  std::fprintf(stderr,
+               "Warning: input ends at a zero byte near line %lld (byte offset %lld): %lld "
+               "bytes not translated\n",
+               line, zero, after);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace velk;
@@ -24,13 +44,15 @@ int main(int argc, char** argv) {
   // nothing is allocated.
   preparetranslation();
   infile = openinputfile(infilename);
+  const off_t inputstart = lseek(infile, 0, SEEK_CUR);
   outfile = createoutputfile(patfilename, infilename);
   velk::velk();
 
   const bool readfailed = inputfailed();
-  close(infile);
   bool writefailed = !flushoutput();
-  if (outfile != STDOUT_FILENO && close(outfile) != 0) writefailed = true;
+  if (!writefailed) reportzerobyte(infile, inputstart);
+  close(infile);
+  if (!closeoutputfile()) writefailed = true;
   outfile = -1;
   if (readfailed) std::fprintf(stderr, "%s: can't read %s\n", progname, infilename);
   if (writefailed) std::fprintf(stderr, "%s: can't write %s\n", progname, outfilename);

@@ -258,7 +258,9 @@ const char* storepattern(const patline& p, int currentpat) {
   // its action string, which goes back at once.
   if (std::strlen(p.pattern.data()) > kWindowSize) return nullptr;
   const char* action = keepactionstring(p.action.data());
-  if (PSTinsert(&pat[currentpat].t, p.pattern.data(), action) == 0) {
+  const int stored = PSTinsert(&pat[currentpat].t, p.pattern.data(), action);
+  if (stored == kNoMemory) fatal(kExitMemory, "Error: cannot allocate\n");
+  if (stored == 0) {
     unkeeplast(action);
     return nullptr;
   }
@@ -319,7 +321,9 @@ class patternbatch {
     // An action string left unused by a pattern already present stays kept: it is small.
     for (std::size_t k = 0; k < lines.size; ++k) {
       const line& l = lines.data[k];
-      PSTinsert(&pat[l.table].t, patterns.data + l.pattern, l.action);
+      if (PSTinsert(&pat[l.table].t, patterns.data + l.pattern, l.action) == kNoMemory) {
+        fatal(kExitMemory, "Error: cannot allocate\n");
+      }
     }
   }
 

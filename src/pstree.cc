@@ -99,7 +99,7 @@ int PSTinsert(PSTree** t, const char* p, const char* a) {
   // allocation part-way leaves prefix nodes behind, which carry no action and change no match.
   for (;;) {
     PSTree* node = PSTfindinsertelement(t, static_cast<signed char>(*p));
-    if (node == nullptr) return 0;
+    if (node == nullptr) return kNoMemory;  // `t` is not null here
     if (*++p == '\0') {
       if (node->a != nullptr) return 0;
       node->a = a;

@@ -31,8 +31,10 @@ struct PSTree {
 
 /// Stores pattern `p` (zero-terminated) with action string `a` in the tree whose root pointer is
 /// `*t`, creating the root when the tree is empty. Returns 1 when `a` was attached; 0 when
-/// nothing was: null `t` or `p`, empty pattern, no memory for a node, or `p` already present
-/// (the first action stays and `a` is not kept).
+/// nothing was: null `t` or `p`, empty pattern, or `p` already present (the first action stays
+/// and `a` is not kept); kNoMemory when a node could not be allocated, so that the caller can
+/// tell a pattern lost for want of memory from a duplicate.
+inline constexpr int kNoMemory = -1;
 int PSTinsert(PSTree** t, const char* p, const char* a);
 
 /// Returns the action string of the longest stored pattern that is a prefix of the

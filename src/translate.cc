@@ -447,6 +447,7 @@ VELK_POPCNT_CLONES void velk() {
   // brought there only when something needs it (readto).
   std::size_t start = in.pos;
   for (;;) {
+    if (out.failed) return;  // the output is lost: the run ends here, without its end's warning
     const tableindex& index = indexof(current);
     const runtable& runs = runsof(current);
     const std::size_t length = fillwindow(start, index, pat[current].r != 0);

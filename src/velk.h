@@ -63,21 +63,26 @@ void processflags(int argc, char** argv);
 // Opening the files (files.cc). Each ends the process with kExitFile when it cannot.
 
 /// Opens descriptor 0, 1 or 2 on /dev/null where it is closed, so that no file the program opens
-/// takes its place and receives messages meant for standard error.
+/// takes its place and receives messages meant for standard error; where /dev/null cannot be
+/// opened, an empty pipe takes the place, and where nothing can, it ends the process.
 void keepstandardstreams();
 /// Opens the pattern file `name` for reading, refusing a directory as a file that cannot be
 /// opened, and remembers which file it is, for createoutputfile.
 std::FILE* openpatfile(const char* name);
-/// Opens `name` for reading and returns its descriptor, refusing a directory. A name that leads
-/// to the file standard input already has open is read through standard input, from where it
-/// stands.
+/// Opens `name` for reading and returns its descriptor, refusing a directory. A name of a
+/// descriptor the process was given (/dev/stdin, /dev/fd/N, /proc/self/fd/N, or any name of the
+/// file such a descriptor has open for reading) is read through that descriptor, from where it
+/// stands, and refused when it is a directory or not open for reading.
 int openinputfile(const char* name);
 /// Opens `outfilename` for writing and returns its descriptor. It refuses, before anything is
 /// truncated, a regular file that is the open input or the pattern file read (checked in that
-/// order), which it must not destroy; only then is a regular file emptied. A name that leads to
-/// the file standard output already has open is written through standard output as it stands:
-/// nothing is truncated, and its offset and append mode are kept.
+/// order), which it must not destroy; only then is a regular file emptied. A name of a
+/// descriptor the process was given (/dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N, or
+/// any name of the file such a descriptor has open for writing) is written through that
+/// descriptor as it stands: nothing is truncated, and its offset and append mode are kept.
 int createoutputfile(const char* patfile, const char* input);
+/// Closes the output if velk opened it itself; false if closing failed.
+bool closeoutputfile();
 
 // Pattern file reader (patfile.cc).
 
@@ -123,6 +128,11 @@ void PUSHBACK(std::string_view c);
 long long linenumber();
 /// True once reading `infile` has failed.
 bool inputfailed();
+/// True once writing `outfile` has failed; the translation then stops reading.
+bool outputfailed();
+/// Once the translation has ended: where the zero byte that ended the input is, in bytes from
+/// the start of the input, with its line in `*line`; -1 when no zero byte ended it.
+long long zerobyteat(long long* line);
 /// How many bytes the first read of the input asks for (a build setting), so that tests can
 /// place bytes at the edges of what one read brings.
 std::size_t readbuffersize();

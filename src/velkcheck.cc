@@ -550,6 +550,41 @@ std::size_t utf8length(const unsigned char* p, std::size_t n) {
   return length;
 }
 
+// The encoding the first bytes of a text look like when it holds zero bytes: UTF-32 or UTF-16
+// with their byte order (by the byte order mark, or by where the zeros of ASCII text fall);
+// empty when they look like neither.
+std::string zeroencoding(const unsigned char* b, std::size_t n) {
+  // With a byte order mark, iconv's plain name reads the order from the mark.
+  if (n >= 4 && b[0] == 0xFF && b[1] == 0xFE && b[2] == 0 && b[3] == 0) return "UTF-32";
+  if (n >= 4 && b[0] == 0 && b[1] == 0 && b[2] == 0xFE && b[3] == 0xFF) return "UTF-32";
+  if (n >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF))) return "UTF-16";
+  if (n >= 4 && b[0] != 0 && b[1] == 0 && b[2] == 0 && b[3] == 0) return "UTF-32LE";
+  if (n >= 4 && b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] != 0) return "UTF-32BE";
+  if (n >= 4 && b[0] != 0 && b[1] == 0 && b[2] != 0 && b[3] == 0) return "UTF-16LE";
+  if (n >= 4 && b[0] == 0 && b[1] != 0 && b[2] == 0 && b[3] != 0) return "UTF-16BE";
+  return "";
+}
+
+// After a run over the regular file open on `fd` (read from its start): what a zero byte that
+// ended the input left untranslated, as a report's text; empty when nothing followed it.
+std::string untranslatedafterzero(int fd) {
+  long long line = 0;
+  const long long zero = zerobyteat(&line);
+  struct stat s {};
+  if (zero < 0 || fstat(fd, &s) != 0 || !S_ISREG(s.st_mode) || s.st_size <= zero) return "";
+  std::string text =
+      "input ends at a zero byte: " + std::to_string(s.st_size - zero) + " bytes not translated";
+  std::array<unsigned char, 4> first{};
+  const ssize_t got = pread(fd, first.data(), first.size(), 0);
+  const std::string encoding =
+      zeroencoding(first.data(), got > 0 ? static_cast<std::size_t>(got) : 0);
+  if (!encoding.empty()) {
+    text += " (the text looks like " + encoding + ": convert it to UTF-8 first, as iconv -f " +
+            encoding + " -t UTF-8 does)";
+  }
+  return text;
+}
+
 enum reportkind { kIllegal, kCopied, kOther };
 
 // One report of a run, in the order the translation makes them.
@@ -701,6 +736,11 @@ int check(const std::vector<const char*>& inputs, const checkoptions& options) {
                          0,
                          "warning",
                          "mode = " + std::to_string(mode) + " at end of file"});
+    }
+    if (stop.empty()) {
+      if (const std::string lost = untranslatedafterzero(fd); !lost.empty()) {
+        reports.push_back({kOther, endline, endcolumn, 0, {}, 0, 0, "error", lost});
+      }
     }
     close(fd);
     for (const report& r : joinutf8(std::move(reports))) {

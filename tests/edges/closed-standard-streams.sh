@@ -12,4 +12,21 @@ status=$?
 "$velk" -p t.pat in /dev/stdout <&- >&- 2>&-
 status=$?
 [ "$status" = 0 ] || fail "status $status with every standard stream closed"
+# Where /dev/null cannot be opened (a sandbox or chroot), something else must hold the closed
+# descriptors: a mount namespace with an empty /dev shows it, where one can be made.
+namespace=
+for flags in "-m --propagation private" "-r -m"; do
+  # shellcheck disable=SC2086
+  if unshare $flags sh -c 'mount -t tmpfs none /dev' 2>/dev/null; then namespace=$flags; break; fi
+done
+if [ -n "$namespace" ]; then
+  rm -f out
+  # shellcheck disable=SC2086
+  unshare $namespace sh -c 'mount -t tmpfs none /dev && exec "$@"' sh "$velk" -p t.pat in out >&- 2>&-
+  status=$?
+  [ "$status" = 0 ] || fail "without /dev/null: status $status"
+  [ "$(cat out)" = AA ] || fail "without /dev/null, the output holds: $(od -c out | head -3)"
+else
+  echo "no mount namespace here: the case without /dev/null is not run"
+fi
 exit $failed
