@@ -6,8 +6,6 @@
 #include <cstring>
 #include <new>
 
-#include "velk.h"
-
 namespace velk {
 namespace {
 
@@ -54,36 +52,21 @@ struct walkstate {
   outcome r{};
   std::size_t pos = 0;
   while (pos < n) {
-    const walkstate from = pos == 0 ? first : walkstate{};
-    std::uint32_t node = from.node;
-    std::size_t j = pos + from.read;
-    std::size_t best = from.best;
-    std::uint32_t match = from.match;
-    bool open = true;  // the walk could go on past the bytes given
-    while (j < n) {
-      const std::uint32_t child = indexchild(index, node, q[j]);
-      if (child == 0) {
-        open = false;
-        break;
-      }
-      node = child;
-      ++j;
-      if (indexends(index, node)) {
-        best = j - pos;
-        match = node;
-      }
-      if (!indexinner(index, node)) {
-        open = false;
-        break;
-      }
+    indexwalk w;
+    if (pos == 0) {
+      w.node = first.node;
+      w.read = first.read;
+      w.match = first.match;
+      w.length = first.best;
     }
-    if (open) {
-      r.open = node;
+    walkon(index, reinterpret_cast<const char*>(q + pos), n - pos, w);
+    if (!w.over) {  // the walk could go on past the bytes given
+      r.open = w.node;
       r.from = pos;
       return r;
     }
     r.copiedlast = false;
-    if (match == 0) {
+    if (w.match == 0) {
       if (restrictive) {
         r.exits = true;
         r.from = pos;
@@ -95,15 +78,25 @@ struct walkstate {
       pos += 1;
       continue;
     }
-    const indexaction action = indexactionof(index, match);
-    if (action.code == 'p') {
-      append(&r, index.texts + action.textstart, action.textlength);
-    } else if (action.code != 'f') {
-      r.exits = true;
-      r.from = pos;
-      return r;
+    const indexaction action = indexactionof(index, w.match);
+    switch (action.kind) {
+      case actionkind::replace:
+        append(&r, index.texts + action.textstart, action.textlength);
+        break;
+      case actionkind::drop:
+        break;
+      case actionkind::unknown:
+      case actionkind::switchtable:
+      case actionkind::error:
+      case actionkind::copycomment:
+      case actionkind::skipcomment:
+      case actionkind::copycommand:
+      case actionkind::skipcommand:
+        r.exits = true;  // the general loop's
+        r.from = pos;
+        return r;
     }
-    pos += best;
+    pos += w.length;
   }
   r.open = 0;
   r.from = n;
@@ -151,7 +144,7 @@ bool liststates(const tableindex& index, statelist* s) {
   for (std::size_t k = 0; k < s->count; ++k) {
     // The children are numbered one after another in the order of their characters.
     const std::array<std::uint64_t, 4> set = indexchildset(index, s->node[k]);
-    std::uint32_t child = index.nodes[s->node[k]].firstchild;
+    std::uint32_t child = indexfirstchild(index, s->node[k]);
     for (unsigned w = 0; w < 4; ++w) {
       for (std::uint64_t bits = set[w]; bits != 0; bits &= bits - 1, ++child) {
         if (!indexinner(index, child)) continue;
@@ -212,13 +205,23 @@ pathend endofpath(const tableindex& index, bool restrictive, const statelist& st
   if (states.match[k] != 0) {
     const indexaction action = indexactionof(index, states.match[k]);
     skip = states.best[k];
-    if (action.code == 'p') {
-      if (action.textlength > kTextSlack) return e;
-      std::memcpy(e.text.data(), index.texts + action.textstart, action.textlength);
-      e.length = action.textlength;
-    } else if (action.code != 'f') {
-      e.known = e.exits = true;
-      return e;
+    switch (action.kind) {
+      case actionkind::replace:
+        if (action.textlength > kTextSlack) return e;
+        std::memcpy(e.text.data(), index.texts + action.textstart, action.textlength);
+        e.length = action.textlength;
+        break;
+      case actionkind::drop:
+        break;
+      case actionkind::unknown:
+      case actionkind::switchtable:
+      case actionkind::error:
+      case actionkind::copycomment:
+      case actionkind::skipcomment:
+      case actionkind::copycommand:
+      case actionkind::skipcommand:
+        e.known = e.exits = true;
+        return e;
     }
   } else if (restrictive) {
     e.known = e.exits = true;
@@ -227,11 +230,13 @@ pathend endofpath(const tableindex& index, bool restrictive, const statelist& st
     e.text[0] = static_cast<char>(path[0]);
     e.length = 1;
   }
-  std::uint32_t node = 0;
-  for (std::size_t i = skip; i < states.depth[k]; ++i) {
-    node = indexchild(index, node, path[i]);
-    if (node == 0 || !indexinner(index, node)) return e;
-  }
+  // The bytes after what that consumed must spell a state's path: a walk over them that
+  // neither stops nor reaches a leaf.
+  indexwalk w;
+  const std::size_t rest = states.depth[k] - skip;
+  walkon(index, reinterpret_cast<const char*>(path + skip), rest, w);
+  if (w.over || w.read != rest) return e;
+  const std::uint32_t node = w.node;
   e.rest = finder.stateof(node);
   e.known = true;
   return e;

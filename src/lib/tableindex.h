@@ -1,10 +1,9 @@
-// A pattern table compiled for the translation loop. Derived from the table's tree once the
-// pattern file has been read (the tree stays the one source of truth), it finds exactly the
-// matches PSTmatch finds, with a bit test and a count per character instead of a walk down each
-// level's binary tree:
-//   - every tree node becomes an `indexnode`, numbered depth first (roughly the order the tree's
-//     nodes were made in, for locality), node 0 being the root (the level of first characters);
-//     a child's number is never 0, so 0 means none;
+// A pattern table compiled for the translation loop: the trie of its stored patterns
+// (patterns.h, which stay the one source of truth), with a bit test and a count per character:
+//   - every distinct beginning of a pattern is a node, an `indexnode`, numbered depth first,
+//     node 0 being the root (the empty beginning, before the first character); a child's
+//     number is never 0, so 0 means none. A walk from the root over a text passes the nodes of
+//     its beginnings, and the last one passed that ends a pattern is the longest match;
 //   - the children of a node are numbered one after another in the order of their characters,
 //     so a set of the characters that have one gives the number of any of them by counting the
 //     set's bits below it. The set is 64 bits wide from the node's lowest child character when
@@ -22,10 +21,20 @@
 // (copied), or exactly one pattern of one character begins with it, with code "f" or code "p"
 // and a text of at most kTextSlack characters. Runs of such characters need no window and no
 // search.
-// The program builds an index once per table and keeps it; releasetableindex frees one (for
-// tests and harnesses that build many).
-#ifndef VELK_TABLEINDEX_H_
-#define VELK_TABLEINDEX_H_
+//
+// The layout's rules, which the walk, the builder and the automaton's builder rely on:
+//   - a node is a leaf when it has no children and is not wide; a leaf keeps its action in its
+//     own fields (`firstchild`: the text's start, `textlength`, `low`: the kind and target);
+//     an inner node keeps `low` as its lowest child character, and its action, if it ends a
+//     pattern, aside in `actions`, found through `ranks` by its number;
+//   - children are numbered one after another in the order of their characters, so a child's
+//     number is `firstchild` plus the count of the set's bits below its character;
+//   - a tail counts as a leaf for everything but the walk: its node holds the chain's
+//     characters and, as a leaf does, the action at the chain's end; nothing ends on the way;
+//   - the automaton's builder reads an index built without tails.
+// Each table's index is built once and owned by the compiled tables, which release it.
+#ifndef VELK_LIB_TABLEINDEX_H_
+#define VELK_LIB_TABLEINDEX_H_
 
 #include <algorithm>
 #include <array>
@@ -33,7 +42,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "pstree.h"
+#include "actions.h"
+#include "patterns.h"
 
 namespace velk {
 
@@ -42,25 +52,31 @@ inline constexpr int kFewStops = 8;  // ASCII stops of a copy run looked for man
 
 // A node, as the walk reads it. A leaf (no children: `children` is 0 and it is not wide) needs
 // neither `firstchild` nor `low`, and keeps its action in them: its text's start in
-// `firstchild`, its code in `low`, so that a match ending at a leaf reads no other line.
+// `firstchild`, its kind and target in `low`, so that a match ending at a leaf reads no other
+// line. Read its fields through the functions below.
 struct indexnode {
   std::uint64_t children;    // bit d: a child for character low + d; for a wide node, its childset
   std::uint32_t firstchild;  // the number of the child with the lowest character
   std::uint8_t low;
-  std::uint8_t flags;        // kEnds, kWide
+  std::uint8_t flags;        // kEnds, kWide, kTail and a tail's length
   std::uint16_t textlength;  // a leaf's
 };
 static_assert(sizeof(indexnode) == 16, "four nodes to a cache line");
 
 inline constexpr std::uint8_t kEnds = 1;  // a pattern ends here (its code may be 0)
 inline constexpr std::uint8_t kWide = 2;  // the children span 64 characters or more
-// A tail: the node's descendants are one chain of at most kMostTail characters down to a leaf,
-// and nothing ends before it. The chain's characters are packed in `children`, the first in the
-// lowest byte, their count in the high four bits of `flags`, and the leaf's action is kept as a
-// leaf keeps its own; the chain has no nodes. A match of the tail reports the tail's node. Only
-// an index built with tails has them, never within two characters of the root.
+// A tail: the node's descendants are one chain of characters down to a leaf, and nothing ends
+// before it. A chain of at most kMostTail characters is packed in `children`, the first in the
+// lowest byte, their count in the high four bits of `flags`; a longer one (kLongTail) is kept in
+// the index's `tails`, `children` holding where it starts and, in its top six bits, its length.
+// The leaf's action is kept as a leaf keeps its own; the chain has no nodes. A match of the
+// tail reports the tail's node. Only an index built with tails has them, never within two
+// characters of the root. So a table of long patterns costs a few nodes and its patterns'
+// bytes, not a node per character.
 inline constexpr std::uint8_t kTail = 4;
+inline constexpr std::uint8_t kLongTail = 8;
 inline constexpr std::size_t kMostTail = 8;
+inline constexpr int kLongTailShift = 58;
 
 // The children of a wide node: bit c of the set for character c, with the number of children
 // for the characters of the words before each word.
@@ -73,8 +89,15 @@ struct childset {
 struct indexaction {
   std::uint32_t textstart;  // the replacement text in `texts`
   std::uint16_t textlength;
-  char code;  // the action code (0 for an empty action string)
+  actionkind kind;
+  std::uint8_t target;  // a switch's table
 };
+
+/// A leaf's kind and target, packed in one byte.
+inline std::uint8_t packaction(actionkind kind, std::uint8_t target) {
+  static_assert(static_cast<int>(actionkind::skipcommand) < 16, "a kind fits four bits");
+  return static_cast<std::uint8_t>(static_cast<unsigned>(kind) | unsigned{target} << 4);
+}
 
 // Which nodes of 64 consecutive ones are inner nodes that end a pattern (bit k & 63 of node k),
 // and how many such nodes come before them: the number of such a node's action.
@@ -106,6 +129,7 @@ struct tableindex {
   const actionrank* ranks;
   const childset* wide;  // the sets of the wide nodes
   const char* texts;
+  const char* tails;  // the chains of the long tails
   // The walk over the first two characters, looked up at once by their pair (c0 << 8 | c1).
   const pairstep* pairs;
 };
@@ -139,21 +163,18 @@ struct runtable {
   bool highstops;
 };
 
-/// Compiles the tree whose root is `root` into `index`, releasing what `index` held before (all
-/// null at first). Ends the process with kExitMemory when there is no memory for it. Without
-/// `withpairs`, the pair table is left out (null), for a table whose translation hardly
-/// searches: indexmatch then walks from the root. With `withtails`, chains down to a leaf
-/// become tails (kTail), which a large table's walks read in one go; the automaton's builder
-/// knows no tails.
-void buildtableindex(const PSTree* root, tableindex* index, bool withpairs = true,
+/// Compiles the stored patterns of a table into `index`, releasing what `index` held before (all
+/// null at first). Throws when there is no memory for it. Without `withpairs`, the pair table
+/// is left out (null), for a table whose translation hardly searches: indexmatch then walks
+/// from the root. With `withtails`, chains down to a leaf become tails (kTail), which a large
+/// table's walks read in one go; the automaton's builder knows no tails.
+void buildtableindex(const tablepatterns& patterns, tableindex* index, bool withpairs = true,
                      bool withtails = false);
 
-/// Whether the tree whose root is `root` has at most `most` nodes with children (found without
-/// visiting more of them).
-bool fewinnernodes(const PSTree* root, std::size_t most);
+/// Whether the trie of `patterns` has at most `most` nodes with children.
+bool fewinnernodes(const tablepatterns& patterns, std::size_t most);
 
-/// Adds the pair table to an index built without it. Ends the process with kExitMemory when
-/// there is no memory for it.
+/// Adds the pair table to an index built without it. Throws when there is no memory for it.
 void buildpairs(tableindex* index);
 
 /// Frees all that `index` holds, leaving it empty.
@@ -205,7 +226,9 @@ inline bool indextail(const tableindex& index, std::uint32_t k) {
 
 /// The number of characters in the chain of tail node `k`.
 inline std::size_t taillength(const tableindex& index, std::uint32_t k) {
-  return index.nodes[k].flags >> 4;
+  const indexnode& node = index.nodes[k];
+  if ((node.flags & kLongTail) != 0) return node.children >> kLongTailShift;
+  return node.flags >> 4;
 }
 
 /// For a walk that has reached tail node `k` after `read` of the `n` characters at `p`: how many
@@ -213,9 +236,16 @@ inline std::size_t taillength(const tableindex& index, std::uint32_t k) {
 /// differs or the last of the `n`.
 inline std::size_t tailagreement(const tableindex& index, std::uint32_t k, const char* p,
                                  std::size_t read, std::size_t n) {
-  const std::uint64_t chain = index.nodes[k].children;
+  const indexnode& node = index.nodes[k];
   const std::size_t most = std::min(taillength(index, k), n - read);
   std::size_t agree = 0;
+  if ((node.flags & kLongTail) != 0) {
+    const char* chain =
+        index.tails + (node.children & ((std::uint64_t{1} << kLongTailShift) - 1));
+    while (agree < most && p[read + agree] == chain[agree]) ++agree;
+    return agree;
+  }
+  const std::uint64_t chain = node.children;
   while (agree < most &&
          static_cast<unsigned char>(p[read + agree]) == (chain >> (8 * agree) & 0xFF)) {
     ++agree;
@@ -223,12 +253,9 @@ inline std::size_t tailagreement(const tableindex& index, std::uint32_t k, const
   return agree;
 }
 
-/// For such a walk: the length of the match the chain completes, or 0 when the characters
-/// differ or are too few.
-inline std::size_t tailmatch(const tableindex& index, std::uint32_t k, const char* p,
-                             std::size_t read, std::size_t n) {
-  const std::size_t chain = taillength(index, k);
-  return tailagreement(index, k, p, read, n) == chain ? read + chain : 0;
+/// The number of the child of node `k` with the lowest character (of an inner node).
+inline std::uint32_t indexfirstchild(const tableindex& index, std::uint32_t k) {
+  return index.nodes[k].firstchild;
 }
 
 /// What the pattern ending at node `k` (or at the end of its tail) does; `k` must end one.
@@ -239,69 +266,84 @@ inline indexaction indexactionof(const tableindex& index, std::uint32_t k) {
     const std::uint64_t below = (std::uint64_t{1} << (k & 63)) - 1;
     return index.actions[rank.before + static_cast<std::size_t>(std::popcount(rank.ends & below))];
   }
-  return indexaction{node.firstchild, node.textlength, static_cast<char>(node.low)};
+  return indexaction{node.firstchild, node.textlength, static_cast<actionkind>(node.low & 15),
+                     static_cast<std::uint8_t>(node.low >> 4)};
 }
 
 /// The characters that have a child of node `k`, bit c for character c.
 std::array<std::uint64_t, 4> indexchildset(const tableindex& index, std::uint32_t k);
 
-/// indexmatch without the pair table: the walk from the root.
-inline std::uint32_t indexwalk(const tableindex& index, const char* p, std::size_t n,
-                               std::size_t* length) {
-  std::uint32_t found = 0;
-  *length = 0;
-  std::uint32_t reached = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    reached = indexchild(index, reached, static_cast<unsigned char>(p[i]));
-    if (reached == 0) break;
-    if (indexends(index, reached)) {
-      found = reached;
-      *length = i + 1;
+/// A walk down the index over the characters of a text: the node reached after the first
+/// `read` of them, the longest match on the way (its node, 0 for none, and its length), and
+/// whether the walk is over (no pattern goes on past where it stopped) or could go on into
+/// characters after those given.
+struct indexwalk {
+  std::uint32_t node = 0;
+  std::size_t read = 0;
+  std::uint32_t match = 0;
+  std::size_t length = 0;
+  bool over = false;
+};
+
+/// The step of every walk over the index: walks `w` on over the characters p[w.read, n).
+[[gnu::always_inline]] inline void walkon(const tableindex& index, const char* p, std::size_t n,
+                                          indexwalk& w) {
+  while (w.read < n) {
+    const std::uint32_t child = indexchild(index, w.node, static_cast<unsigned char>(p[w.read]));
+    if (child == 0) {
+      w.over = true;
+      return;
     }
-    if (indextail(index, reached)) [[unlikely]] {
-      if (const std::size_t matched = tailmatch(index, reached, p, i + 1, n); matched != 0) {
-        found = reached;
-        *length = matched;
+    w.node = child;
+    ++w.read;
+    if (indexends(index, child)) {
+      w.match = child;
+      w.length = w.read;
+    }
+    if (indextail(index, child)) [[unlikely]] {
+      // It ends at the first character that differs from the chain's, or at the chain's end.
+      const std::size_t agree = tailagreement(index, child, p, w.read, n);
+      const bool whole = agree == taillength(index, child);
+      w.read += agree;
+      if (whole) {
+        w.match = child;
+        w.length = w.read;
       }
-      break;
+      w.over = whole || w.read < n;
+      return;
+    }
+    if (!indexinner(index, child)) {
+      w.over = true;
+      return;
     }
   }
-  return found;
 }
 
 /// The node of the longest pattern that the `n` characters at `p` begin with, and its length in
 /// `*length`; 0 and 0 when none does (the root never ends a pattern).
 inline std::uint32_t indexmatch(const tableindex& index, const char* p, std::size_t n,
                                 std::size_t* length) {
-  *length = 0;
-  if (n == 0) return 0;
-  if (index.pairs == nullptr) return indexwalk(index, p, n, length);
-  // A lone character is the second-level lookup of a pair whose second character is 0, which
-  // no pattern holds.
-  const std::size_t pair = static_cast<std::size_t>(static_cast<unsigned char>(p[0])) << 8 |
-                           (n > 1 ? static_cast<unsigned char>(p[1]) : 0);
-  const pairstep& step = index.pairs[pair];
-  std::uint32_t found = pairmatchnode(step);
-  *length = pairmatchlength(step);
-  std::uint32_t reached = step.reached;
-  for (std::size_t i = 2; reached != 0 && i < n; ++i) {
-    reached = indexchild(index, reached, static_cast<unsigned char>(p[i]));
-    if (reached == 0) break;
-    if (indexends(index, reached)) {
-      found = reached;
-      *length = i + 1;
-    }
-    if (indextail(index, reached)) {
-      if (const std::size_t matched = tailmatch(index, reached, p, i + 1, n); matched != 0) {
-        found = reached;
-        *length = matched;
-      }
-      break;
+  indexwalk w;
+  if (n > 0 && index.pairs != nullptr) {
+    // The first two characters at once; a lone character is the second-level lookup of a pair
+    // whose second character is 0, which no pattern holds.
+    const std::size_t pair = static_cast<std::size_t>(static_cast<unsigned char>(p[0])) << 8 |
+                             (n > 1 ? static_cast<unsigned char>(p[1]) : 0);
+    const pairstep& step = index.pairs[pair];
+    w.match = pairmatchnode(step);
+    w.length = pairmatchlength(step);
+    w.node = step.reached;
+    w.read = 2;
+    if (w.node == 0) {
+      *length = w.length;
+      return w.match;
     }
   }
-  return found;
+  walkon(index, p, n, w);
+  *length = w.length;
+  return w.match;
 }
 
 }  // namespace velk
 
-#endif  // VELK_TABLEINDEX_H_
+#endif  // VELK_LIB_TABLEINDEX_H_

@@ -1,5 +1,9 @@
 // Tested by the command-line cases in tests/cli.
+#include <cstdio>
+#include <cstdlib>
+
 #include "velk.h"
+#include "velk/velk.hpp"
 
 namespace velk {
 
@@ -9,7 +13,10 @@ int quiet = 1;
 const char* infilename = nullptr;
 const char* outfilename = nullptr;
 
-void usage() { fatal(kExitUsage, "usage: %s [-v] [-p patfile] infile outfile\n", progname); }
+void usage() {
+  std::fprintf(stderr, "usage: %s [-v] [-p patfile] infile outfile\n", progname);
+  std::exit(kExitUsage);
+}
 
 void processflags(int argc, char** argv) {
   // Options come first and are known by their second character alone ("-verbose" is "-v").

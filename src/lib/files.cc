@@ -1,4 +1,6 @@
 // Tested by the file cases in tests/cli and the edge cases in tests/edges.
+#include "files.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,22 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "velk.h"
-
-namespace velk {
-
-int infile = -1;
-int outfile = -1;
-
+namespace velk::detail {
 namespace {
-
-// The pattern file as it was opened, so that the output is compared with the file that was
-// read, whatever its name leads to by then.
-struct stat patfileidentity {};
-bool patfileknown = false;
-// Whether velk opened the input and the output itself, or uses descriptors it was given.
-bool owninput = false;
-bool ownoutput = false;
 
 bool isregular(const struct stat& s) { return S_ISREG(s.st_mode); }
 
@@ -110,12 +98,13 @@ bool isdirectory(int fd) {
   return fstat(fd, &s) == 0 && S_ISDIR(s.st_mode);
 }
 
-// Opens `name` for reading; -1 when it cannot, or when it is a directory, which opens but reads
-// as nothing.
-int openforreading(const char* name) {
+
+}  // namespace
+
+int openforreading(const std::string& name) {
   int fd = -1;
   do {
-    fd = open(name, O_RDONLY | O_CLOEXEC);
+    fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
   if (fd >= 0 && isdirectory(fd)) {
     close(fd);
@@ -124,102 +113,53 @@ int openforreading(const char* name) {
   return fd;
 }
 
-void closeoutput(int fd) {
-  if (ownoutput) close(fd);
-}
-
-[[noreturn]] void refusesamefile(int fd, const char* source) {
-  closeoutput(fd);
-  fatal(kExitFile, "%s: can't create %s: same file as %s\n", progname, outfilename, source);
-}
-
-// A descriptor that reads as empty and refuses writes: the read end of a pipe whose write end
-// is closed. -1 when there is none.
-int emptyreader() {
-  int ends[2];
-  if (pipe(ends) != 0) return -1;
-  close(ends[1]);
-  return ends[0];
-}
-
-}  // namespace
-
-void keepstandardstreams() {
-  int filler = -1;  // stands in for /dev/null where it cannot be opened
-  for (int fd = 0; fd <= 2; ++fd) {
-    if (isopen(fd) || errno != EBADF) continue;
-    // open gives the lowest free descriptor, which is this one.
-    int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
-    if (opened < 0) {
-      // A sandbox or chroot without /dev/null: an empty pipe's read end takes the place. Writes
-      // to it fail, so velk's messages are lost there, as they would be in /dev/null.
-      if (filler < 0) filler = emptyreader();
-      opened = filler < 0 || filler == fd ? filler : dup2(filler, fd);
-    }
-    // Where nothing can hold the place, a file velk opens would take it and receive velk's
-    // messages: stop before any is opened.
-    if (opened != fd) fatal(kExitFile, "%s: can't open /dev/null\n", progname);
-  }
-  if (filler > 2) close(filler);
-}
-
-std::FILE* openpatfile(const char* name) {
-  const int fd = openforreading(name);
-  std::FILE* f = fd < 0 ? nullptr : fdopen(fd, "r");
-  if (f == nullptr) {
-    if (fd >= 0) close(fd);
-    fatal(kExitFile, "%s: can't open %s\n", progname, name);
-  }
-  patfileknown = fstat(fd, &patfileidentity) == 0;
-  return f;
-}
-
-int openinputfile(const char* name) {
+openedfile openinputfile(const std::string& name) {
   // A name of a descriptor velk was given (standard input redirected from a file, or
   // /dev/fd/N) is read through that descriptor, from where it stands; it is refused, as a
   // named file would be, when it is a directory or not open for reading.
-  int fd = descriptorfor(name, false, -1);
-  owninput = fd == -1;
-  if (fd == -1) {
-    fd = openforreading(name);
-  } else if (fd >= 0 && isdirectory(fd)) {
-    fd = -1;
+  openedfile input{descriptorfor(name.c_str(), false, -1), false};
+  if (input.fd == -1) {
+    input = openedfile{openforreading(name), true};
+  } else if (input.fd >= 0 && isdirectory(input.fd)) {
+    input.fd = -1;
   }
-  if (fd < 0) fatal(kExitFile, "%s: can't open %s\n", progname, name);
-  return fd;
+  if (input.fd < 0) throw error(kExitFile, "velk: can't open " + name + "\n");
+  return input;
 }
 
-int createoutputfile(const char* patfile, const char* input) {
+openedfile createoutputfile(const std::string& name, const openedfile& input,
+                            const std::string& inputname, const compiledtables& tables) {
   // A name of a descriptor velk was given is written through it as it stands: nothing is
   // truncated, and its offset and append mode are kept. Any other name is opened without
   // truncating it and compared, as opened, with the files still to be read (or just read): a
   // check of the names before opening could be overtaken by a link made in between.
-  int fd = descriptorfor(outfilename, true, owninput ? infile : -1);
-  ownoutput = fd == -1;
-  if (fd == -2) fatal(kExitFile, "%s: can't create %s\n", progname, outfilename);
-  if (ownoutput) {
+  openedfile output{descriptorfor(name.c_str(), true, input.own ? input.fd : -1), false};
+  if (output.fd == -2) throw error(kExitFile, "velk: can't create " + name + "\n");
+  if (output.fd == -1) {
     do {
-      fd = open(outfilename, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) fatal(kExitFile, "%s: can't create %s\n", progname, outfilename);
+      output.fd = open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    } while (output.fd < 0 && errno == EINTR);
+    if (output.fd < 0) throw error(kExitFile, "velk: can't create " + name + "\n");
+    output.own = true;
   }
+  auto refuse = [&](const std::string& other) {
+    closefile(output);
+    throw error(kExitFile, "velk: can't create " + name + ": same file as " + other + "\n");
+  };
   struct stat target {};
-  if (fstat(fd, &target) != 0 || !isregular(target)) return fd;
+  if (fstat(output.fd, &target) != 0 || !isregular(target)) return output;
   struct stat source {};
-  if (infile >= 0 && fstat(infile, &source) == 0 && samefile(source, target)) {
-    refusesamefile(fd, input);
+  if (fstat(input.fd, &source) == 0 && samefile(source, target)) refuse(inputname);
+  if (tables.fromfile && tables.device == target.st_dev && tables.inode == target.st_ino) {
+    refuse(tables.name);
   }
-  if (patfileknown && samefile(patfileidentity, target)) refusesamefile(fd, patfile);
-  if (ownoutput && ftruncate(fd, 0) != 0) {
-    close(fd);
-    fatal(kExitFile, "%s: can't create %s\n", progname, outfilename);
+  if (output.own && ftruncate(output.fd, 0) != 0) {
+    closefile(output);
+    throw error(kExitFile, "velk: can't create " + name + "\n");
   }
-  return fd;
+  return output;
 }
 
-bool closeoutputfile() {
-  if (!ownoutput) return true;
-  return close(outfile) == 0;
-}
+bool closefile(const openedfile& file) { return !file.own || close(file.fd) == 0; }
 
-}  // namespace velk
+}  // namespace velk::detail

@@ -1,18 +1,18 @@
-// A growing array of plain records for the builders of the tables, which end the process when
-// memory runs out rather than throw.
-#ifndef VELK_GROWARRAY_H_
-#define VELK_GROWARRAY_H_
+// A growing array of plain records for the reader and the builders of the tables.
+#ifndef VELK_LIB_GROWARRAY_H_
+#define VELK_LIB_GROWARRAY_H_
 
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
-#include "velk.h"
+#include "failure.h"
 
 namespace velk {
 
-// An array that grows by doubling, for plain records; running out of memory is fatal. Grown with
+// An array that grows by doubling, for plain records; running out of memory throws the error
+// that ends the loading (nomemory). Grown with
 // realloc, a large block is moved by remapping its pages rather than copied, and the part not
 // yet used takes no memory.
 template <typename T>
@@ -31,7 +31,7 @@ struct growarray {
     while (grown < wanted) grown *= 2;
     // NOLINTNEXTLINE(bugprone-sizeof-expression): the records may be pointers
     void* bigger = std::realloc(data, grown * sizeof(T));
-    if (bigger == nullptr) fatal(kExitMemory, "Error: cannot allocate\n");
+    if (bigger == nullptr) nomemory();
     data = static_cast<T*>(bigger);
     capacity = grown;
   }
@@ -59,4 +59,4 @@ struct growarray {
 
 }  // namespace velk
 
-#endif  // VELK_GROWARRAY_H_
+#endif  // VELK_LIB_GROWARRAY_H_

@@ -1,0 +1,297 @@
+// The library's edge (velk/velk.hpp): loading tables, sources and sinks, conversions. Tested by
+// api_test.cc, and through the programs by the end-to-end cases.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <new>
+#include <utility>
+
+#include "compiled.h"
+#include "failure.h"
+#include "files.h"
+#include "patfile.h"
+#include "patterns.h"
+#include "translator.h"
+#include "velk/velk.hpp"
+
+namespace velk {
+
+error::error(int status, const std::string& message, report where)
+    : std::runtime_error(message), status_(status), where_(std::move(where)) {}
+
+void nomemory() { throw error(kExitMemory, "Error: cannot allocate\n"); }
+
+void toolarge() { throw error(kExitMemory, "Error: a pattern table is too large\n"); }
+
+namespace {
+
+// Reads what `fd` holds from where it stands into `text`; false when reading failed part-way
+// (what was read before stays).
+bool readall(int fd, std::string* text) {
+  std::array<char, 65536> block;
+  for (;;) {
+    const ssize_t got = ::read(fd, block.data(), block.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    text->append(block.data(), static_cast<std::size_t>(got));
+  }
+}
+
+// Reads the pattern file `text` into fresh compiled tables named `name`, as velk does, and
+// compiles them. `readfailed` says the text ends where reading the file failed: the lines before
+// are read as they are, then the failure is the error.
+std::shared_ptr<detail::compiledtables> load(std::string_view text, const std::string& name,
+                                             const loadoptions& options, bool readfailed,
+                                             const struct stat* identity) {
+  try {
+    auto compiled = std::make_shared<detail::compiledtables>();
+    compiled->name = name;
+    if (identity != nullptr) {
+      compiled->fromfile = true;
+      compiled->device = identity->st_dev;
+      compiled->inode = identity->st_ino;
+    }
+    patreader reader{text};
+    parsetables(&reader, name, &compiled->patterns, [&](const report& r) {
+      compiled->reports.push_back(r);
+      if (options.onreport) options.onreport(r);
+    });
+    if (readfailed) throw error(kExitFile, "velk: can't read " + name + "\n");
+    compiled->compile(!options.withoutautomata);
+    return compiled;
+  } catch (const std::bad_alloc&) {
+    nomemory();
+  }
+}
+
+}  // namespace
+
+tables::tables(std::shared_ptr<const detail::compiledtables> compiled)
+    : compiled_(std::move(compiled)) {}
+
+tables tables::fromtext(std::string_view text, const std::string& name,
+                        const loadoptions& options) {
+  return tables(load(text, name, options, false, nullptr));
+}
+
+tables tables::fromdescriptor(int fd, const std::string& name, const loadoptions& options) {
+  std::string text;
+  bool failed = false;
+  try {
+    failed = !readall(fd, &text);
+  } catch (const std::bad_alloc&) {
+    nomemory();
+  }
+  struct stat identity {};
+  const bool known = fstat(fd, &identity) == 0;
+  return tables(load(text, name, options, failed, known ? &identity : nullptr));
+}
+
+tables tables::fromfile(const std::string& path, const loadoptions& options) {
+  const int fd = detail::openforreading(path);
+  if (fd < 0) throw error(kExitFile, "velk: can't open " + path + "\n");
+  try {
+    tables t = fromdescriptor(fd, path, options);
+    close(fd);
+    return t;
+  } catch (...) {
+    close(fd);
+    throw;
+  }
+}
+
+const std::string& tables::name() const { return compiled_->name; }
+const std::vector<report>& tables::reports() const { return compiled_->reports; }
+
+std::string tables::messages() const {
+  std::string all;
+  for (const report& r : compiled_->reports) all += r.message;
+  return all;
+}
+
+const std::vector<patternline>& tables::patterns() const { return compiled_->lines(); }
+bool tables::restrictive(int table) const { return compiled_->restrictive(table); }
+
+bool tables::holdspatterns(int table) const {
+  return patternsof(compiled_->patterns, table).count > 0;
+}
+
+std::string tables::convert(std::string_view input, std::vector<report>* reports) const {
+  std::string output;
+  source from = source::memory(input);
+  sink to = sink::memory(&output);
+  runoptions options;
+  if (reports != nullptr) options.onreport = [reports](const report& r) { reports->push_back(r); };
+  converter c(*this);
+  c.run(from, to, options);
+  return output;
+}
+
+source source::descriptor(int fd) {
+  source s;
+  s.kind_ = kdescriptor;
+  s.fd_ = fd;
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) s.start_ = lseek(fd, 0, SEEK_CUR);
+  return s;
+}
+
+source source::memory(std::string_view text) {
+  source s;
+  s.kind_ = kmemory;
+  s.text_ = text;
+  return s;
+}
+
+source source::callback(pull next) {
+  source s;
+  s.kind_ = kcallback;
+  s.next_ = std::move(next);
+  return s;
+}
+
+std::ptrdiff_t source::read(char* to, std::size_t room) {
+  switch (kind_) {
+    case kdescriptor: {
+      ssize_t got = 0;
+      do {
+        got = ::read(fd_, to, room);
+      } while (got < 0 && errno == EINTR);
+      return got;
+    }
+    case kmemory: {
+      const std::size_t n = std::min(room, text_.size() - at_);
+      std::memcpy(to, text_.data() + at_, n);
+      at_ += n;
+      return static_cast<std::ptrdiff_t>(n);
+    }
+    case kcallback:
+      return next_(to, room);
+  }
+  return -1;
+}
+
+long long source::after(long long offset) const {
+  switch (kind_) {
+    case kdescriptor: {
+      struct stat st {};
+      if (start_ < 0 || fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+      return static_cast<long long>(st.st_size) - start_ - offset;
+    }
+    case kmemory:
+      return static_cast<long long>(text_.size()) - offset;
+    case kcallback:
+      return -1;
+  }
+  return -1;
+}
+
+sink sink::descriptor(int fd) {
+  sink k;
+  k.kind_ = kdescriptor;
+  k.fd_ = fd;
+  return k;
+}
+
+sink sink::memory(std::string* text) {
+  sink k;
+  k.kind_ = kmemory;
+  k.text_ = text;
+  return k;
+}
+
+sink sink::callback(push take) {
+  sink k;
+  k.kind_ = kcallback;
+  k.take_ = std::move(take);
+  return k;
+}
+
+bool sink::write(std::string_view bytes) {
+  switch (kind_) {
+    case kdescriptor:
+      while (!bytes.empty()) {
+        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        if (written < 0) {
+          if (errno == EINTR) continue;
+          return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+      }
+      return true;
+    case kmemory:
+      try {
+        text_->append(bytes);
+      } catch (const std::bad_alloc&) {
+        return false;
+      }
+      return true;
+    case kcallback:
+      return take_(bytes);
+  }
+  return false;
+}
+
+converter::converter(velk::tables t) {
+  try {
+    state_ = std::make_unique<detail::translator>(std::move(t));
+  } catch (const std::bad_alloc&) {
+    nomemory();
+  }
+}
+
+converter::~converter() = default;
+converter::converter(converter&&) noexcept = default;
+converter& converter::operator=(converter&&) noexcept = default;
+
+const tables& converter::usedtables() const { return state_->owner; }
+
+runresult converter::run(source& from, sink& to, const runoptions& options) {
+  detail::translator& t = *state_;
+  t.reset(&from, &to, &options);
+  detail::velk(t);
+  t.flushbuffer();
+  runresult result{
+      t.in.failed, t.out.failed,
+      t.in.shift + static_cast<long long>(t.in.pos) - static_cast<long long>(kPushbackSize)};
+  if (t.halt.stopped) {
+    const detail::stop halt = std::move(t.halt);
+    t.halt = detail::stop{};
+    throw error(halt.status, halt.message, halt.where);
+  }
+  return result;
+}
+
+void convertfile(const tables& t, const std::string& input, const std::string& output,
+                 const runoptions& options) {
+  converter c(t);  // every allocation made before the output is touched
+  const detail::openedfile in = detail::openinputfile(input);
+  detail::openedfile out;
+  try {
+    out = detail::createoutputfile(output, in, input, t.compiled());
+  } catch (...) {
+    detail::closefile(in);
+    throw;
+  }
+  source from = source::descriptor(in.fd);
+  sink to = sink::descriptor(out.fd);
+  runresult result;
+  try {
+    result = c.run(from, to, options);
+  } catch (...) {
+    detail::closefile(in);
+    detail::closefile(out);
+    throw;
+  }
+  detail::closefile(in);
+  if (!detail::closefile(out)) result.writefailed = true;
+  std::string message;
+  if (result.readfailed) message += "velk: can't read " + input + "\n";
+  if (result.writefailed) message += "velk: can't write " + output + "\n";
+  if (!message.empty()) throw error(kExitFile, message);
+}
+
+}  // namespace velk

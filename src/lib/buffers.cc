@@ -1,0 +1,176 @@
+// The translator's input and output (translator.h). Tested by translate_test.cc.
+#include <cerrno>
+#include <utility>
+
+#include "failure.h"
+#include "translator.h"
+
+namespace velk::detail {
+
+translator::translator(velk::tables t)
+    : owner(std::move(t)),
+      tables(owner.compiled()),
+      io(new buffers),
+      inbuf(io->in),
+      outbuf(io->out) {}
+
+void translator::reset(source* s, sink* k, const runoptions* o) {
+  in = inputstate{};
+  out = outputstate{};
+  input = s;
+  output = k;
+  options = o;
+  tracing = static_cast<bool>(o->ontrace);
+  written.clear();
+  halt = stop{};
+}
+
+void translator::advancetrace(std::size_t to) {
+  for (; in.traced < to; ++in.traced, ++in.traceoffset) {
+    if (inbuf[in.traced] == '\n') {
+      ++in.traceline;
+      in.tracecolumn = 1;
+    } else {
+      ++in.tracecolumn;
+    }
+  }
+}
+
+namespace {
+
+// The input byte at buffer position `i`, counted from the start of the input.
+long long offsetat(const inputstate& in, std::size_t i) {
+  return in.shift + static_cast<long long>(i) - static_cast<long long>(kPushbackSize);
+}
+
+// The first buffer position that holds a byte of the input (those before it never did).
+std::size_t firstheld(const inputstate& in) {
+  return in.shift >= static_cast<long long>(kPushbackSize)
+             ? 0
+             : kPushbackSize - static_cast<std::size_t>(in.shift);
+}
+
+}  // namespace
+
+void translator::placeof(std::size_t i, report* r) {
+  r->offset = offsetat(in, i);
+  r->line = i >= in.counted ? in.line + newlines(in.counted, i) : in.line - newlines(i, in.counted);
+  // The column counts from the line's beginning: after the last newline before the place in
+  // the buffer, or where the line holding the buffer's first byte began.
+  const std::size_t held = firstheld(in);
+  std::size_t j = i;
+  while (j > held && inbuf[j - 1] != '\n') --j;
+  const long long linestart = j > held || held > 0 ? offsetat(in, j) : in.linestart;
+  r->column = r->offset - linestart + 1;
+}
+
+void translator::stopwith(int status, const std::string& message, const report& where) {
+  if (halt.stopped) return;
+  halt = stop{true, status, message, where};
+}
+
+// Writes `length` bytes to the sink, all of them unless it fails. After a failure nothing more
+// is written, so that the output holds an exact prefix of the translation, never one with a gap.
+void translator::writeout(const char* text, std::size_t length) {
+  if (length == 0 || out.failed) return;
+  if (tracing) written.append(text, length);
+  if (!output->write(std::string_view(text, length))) out.failed = true;
+}
+
+void translator::flushbuffer() {
+  writeout(outbuf.data(), out.used);
+  out.used = 0;
+}
+
+// Moves the bytes that may still be read or given back to the front of the buffer and reads
+// what the input has after them, having first written out all the translation decided so far:
+// reading may wait. Returns how far the bytes moved.
+std::size_t translator::refill() {
+  flushbuffer();
+  // Once the output cannot be written, nothing more is read: the run ends at once, with what
+  // it wrote an exact prefix of the translation.
+  if (out.failed) {
+    in.ended = true;
+    return 0;
+  }
+  const std::size_t keep = in.pos > kPushbackSize ? in.pos - kPushbackSize : 0;
+  if (in.counted < keep) {
+    in.line += newlines(in.counted, keep);
+    in.counted = keep;
+  }
+  // Where the line that will hold the buffer's first byte began, for the columns of reports.
+  for (std::size_t j = keep, held = firstheld(in); j > held; --j) {
+    if (inbuf[j - 1] == '\n') {
+      in.linestart = offsetat(in, j);
+      break;
+    }
+  }
+  if (tracing) {
+    if (in.traced < keep) advancetrace(keep);
+    in.traced -= keep;
+  }
+  std::memmove(inbuf.data(), inbuf.data() + keep, in.end - keep);
+  in.pos -= keep;
+  in.end -= keep;
+  in.counted -= keep;
+  in.shift += static_cast<long long>(keep);
+
+  char* fresh = inbuf.data() + in.end;
+  const std::ptrdiff_t result = input->read(fresh, inbuf.size() - in.end);
+  std::size_t got = result > 0 ? static_cast<std::size_t>(result) : 0;
+  if (result <= 0) {
+    in.ended = true;
+    in.failed = result < 0;
+  }
+  // The first zero byte ends the input: nothing after it is ever read, so neither a reader that
+  // keeps its end open nor a read error beyond it holds the run up.
+  if (const void* zero = std::memchr(fresh, 0, got); zero != nullptr) {
+    got = static_cast<std::size_t>(static_cast<const char*>(zero) - fresh);
+    in.ended = true;
+    in.zeroat = in.read + static_cast<long long>(got);
+  }
+  in.end += got;
+  in.read += static_cast<long long>(got);
+  return keep;
+}
+
+int translator::readchar() {
+  while (in.pos == in.end) {
+    if (in.ended) return -1;
+    refill();
+  }
+  if (in.last > 0) --in.last;
+  return static_cast<unsigned char>(inbuf[in.pos++]);
+}
+
+void translator::unreadchar(int c) {
+  if (c < 0) return;  // the end of the input stays the end
+  if (in.last == kPushbackSize) {
+    report where = reportof(reportkind::pushbackfull);
+    placeof(in.pos, &where);
+    stopwith(kExitUsage, "velk: push-back file buffer full\n", where);
+    return;
+  }
+  ++in.last;
+  // The line count is kept for a position, by counting the bytes before it; a byte given back
+  // in place of a different one is counted as given back only if the count has reached the
+  // place first, so it is brought up to date before the byte is overwritten.
+  if (inbuf[in.pos - 1] != static_cast<char>(c)) linenumber();
+  inbuf[--in.pos] = static_cast<char>(c);
+}
+
+void translator::PUSHBACK(std::string_view c) {
+  for (std::size_t i = c.size(); i > 0; --i) unreadchar(static_cast<unsigned char>(c[i - 1]));
+}
+
+long long translator::linenumber() {
+  if (in.counted < in.pos) {
+    in.line += newlines(in.counted, in.pos);
+  } else {
+    in.line -= newlines(in.pos, in.counted);
+  }
+  in.counted = in.pos;
+  return in.line;
+}
+
+}  // namespace velk::detail

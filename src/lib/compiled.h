@@ -1,0 +1,67 @@
+// The ten tables of a pattern file as a `tables` object holds them: the stored patterns and what
+// each table is compiled into for the translation loop (its index, its run table and, when it
+// is small enough, its automaton). Built once, then only read, by any number of conversions at
+// once. Tested through translate_test.cc and tableindex_test.cc.
+#ifndef VELK_LIB_COMPILED_H_
+#define VELK_LIB_COMPILED_H_
+
+#include <sys/types.h>
+
+#include <array>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "automaton.h"
+#include "patterns.h"
+#include "tableindex.h"
+#include "velk/velk.hpp"
+
+namespace velk::detail {
+
+struct compiledtables {
+  compiledtables() = default;
+  compiledtables(const compiledtables&) = delete;
+  compiledtables& operator=(const compiledtables&) = delete;
+  ~compiledtables();
+
+  std::string name;  // the pattern file's, as its messages give it
+  patternset patterns;
+  std::vector<report> reports;
+  // The pattern file as it was opened, so that an output is compared with the file that was
+  // read, whatever its name leads to by then.
+  bool fromfile = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+
+  std::array<tableindex, kTables> indexes{};
+  std::array<runtable, kTables> runtables{};
+  std::array<automaton, kTables> automata{};
+
+  /// Compiles every table, making every allocation the translation needs. Without
+  /// `withautomata`, every table is compiled as one too large for an automaton is.
+  void compile(bool withautomata);
+
+  bool restrictive(int table) const {
+    return patterns.restrictive[static_cast<std::size_t>(table)];
+  }
+  const tableindex& indexof(int table) const { return indexes[static_cast<std::size_t>(table)]; }
+  const runtable& runsof(int table) const { return runtables[static_cast<std::size_t>(table)]; }
+  const automaton& automatonof(int table) const {
+    return automata[static_cast<std::size_t>(table)];
+  }
+
+  /// The pattern lines, made once when first asked for.
+  const std::vector<patternline>& lines() const;
+  /// The line in the pattern file of the stored pattern of `table` that is exactly the `n`
+  /// characters at `p`; 0 when there is none.
+  long long lineofpattern(int table, const char* p, std::size_t n) const;
+
+ private:
+  mutable std::once_flag linesmade;
+  mutable std::vector<patternline> linelist;
+};
+
+}  // namespace velk::detail
+
+#endif  // VELK_LIB_COMPILED_H_

@@ -1,0 +1,217 @@
+// Tested by patfile_test.cc.
+#include "patfile.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "ascii.h"
+
+namespace velk {
+namespace {
+
+bool isoctal(int c) { return c >= '0' && c <= '7'; }
+
+int hexvalue(int c) {
+  if (isdigit(c)) return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+int skipblanks(const char* s) {
+  int i = 0;
+  while (isblank(static_cast<unsigned char>(s[i]))) ++i;
+  return i;
+}
+
+// Reads up to `most` digits of `base` after s[0]; stores their value (low 8 bits) in *result and
+// returns how many there were.
+int scandigits(const char* s, int base, int most, char* result) {
+  int value = 0;
+  int count = 0;
+  for (; count < most; ++count) {
+    const int c = static_cast<unsigned char>(s[count]);
+    const int digit = base == 16 ? hexvalue(c) : (isdigit(c) ? c - '0' : -1);
+    if (digit < 0 || digit >= base) break;
+    value = value * base + digit;
+  }
+  *result = static_cast<char>(value & 0xFF);
+  return count;
+}
+
+// The table number named by `word`: the value of its leading digits (0 when it has none), or -1
+// when that is more than there are tables.
+int tablenumber(const char* word) {
+  int value = 0;
+  for (; isdigit(static_cast<unsigned char>(*word)); ++word) {
+    value = value * 10 + (*word - '0');
+    if (value >= kTables) return -1;
+  }
+  return value;
+}
+
+}  // namespace
+
+int readsourceline(char* l, patreader* reader, sourceline* where) {
+  long long& line = reader->line;
+  long long& column = reader->column;
+  // Every character read moves the position on; a newline starts the next physical line.
+  auto next = [&] {
+    const int c = reader->at < reader->text.size()
+                      ? static_cast<unsigned char>(reader->text[reader->at++])
+                      : EOF;
+    if (c == '\n') {
+      ++line;
+      column = 1;
+    } else if (c != EOF) {
+      ++column;
+    }
+    return c;
+  };
+  where->line = line;
+  where->column = column;
+  int c = next();
+  while (c != '\n' && c != EOF && isblank(c)) {
+    where->column = column;
+    c = next();
+  }
+  where->line = c == '\n' ? line - 1 : line;
+  std::size_t stored = 0;
+  if (c == '%') {
+    while (c != '\n' && c != EOF) c = next();
+  } else {
+    // The character that ends the line, or the one after the 512th, is read and not stored.
+    while (c != '\n' && c != EOF && stored < kLineSize) {
+      l[stored++] = static_cast<char>(c);
+      c = next();
+    }
+  }
+  l[stored] = '\0';
+  where->cut = stored == kLineSize && c != '\n' && c != EOF;
+  return c == EOF ? 0 : 1;
+}
+
+int readline(char* l, patreader* reader) {
+  sourceline where{};
+  return readsourceline(l, reader, &where);
+}
+
+int getword(const char* s, char* d) {
+  int i = skipblanks(s);
+  while (iswordchar(static_cast<unsigned char>(s[i]))) *d++ = s[i++];
+  *d = '\0';
+  return i;
+}
+
+int scanquotedstring(const char* s, char* d, bool* closed) {
+  int i = skipblanks(s);
+  *closed = false;
+  if (s[i] != '"') {
+    *d = '\0';
+    return i + 1;
+  }
+  ++i;
+  // A string without its closing quote runs to the end of the line, and no further.
+  while (s[i] != '"' && s[i] != '\0') {
+    if (s[i] == '\\') {
+      i += what_escape(s + i, d++) + 1;
+    } else {
+      *d++ = s[i++];
+    }
+  }
+  *d = '\0';
+  *closed = s[i] == '"';
+  return *closed ? i + 1 : i;
+}
+
+int getquotedstring(const char* s, char* d) {
+  bool closed = false;
+  return scanquotedstring(s, d, &closed);
+}
+
+int what_escape(const char* s, char* result) {
+  const char c = s[1];
+  switch (c) {
+    case '\0':  // a backslash that ends the line stands for itself
+      *result = '\\';
+      return 0;
+    case 't':
+      *result = '\t';
+      return 1;
+    case 'n':
+      *result = '\n';
+      return 1;
+    case 'b':
+      *result = '\b';
+      return 1;
+    case 'h':
+    case 'd': {
+      const int digits = scandigits(s + 2, c == 'h' ? 16 : 10, c == 'h' ? 2 : 3, result);
+      if (digits == 0) *result = c;
+      return 1 + digits;
+    }
+    default:
+      if (isoctal(static_cast<unsigned char>(c))) return scandigits(s + 1, 8, 3, result);
+      *result = c;  // the quote, the backslash and every other character stand for themselves
+      return 1;
+  }
+}
+
+void scanline(const char* line, patline* p) {
+  p->codeat = p->textat = 0;
+  p->patternclosed = p->textclosed = false;
+  p->word[0] = p->argument[0] = p->pattern[0] = p->code[0] = p->action[0] = '\0';
+  switch (line[0]) {
+    case '\0':
+      p->kind = kEmptyLine;
+      return;
+    case '@': {
+      p->kind = kCommandLine;
+      const int pos = 1 + getword(line + 1, p->word.data());
+      getword(line + pos, p->argument.data());
+      return;
+    }
+    case '"': {
+      p->kind = kPatternLine;
+      int pos = scanquotedstring(line, p->pattern.data(), &p->patternclosed);
+      p->codeat = pos + skipblanks(line + pos);
+      pos += getword(line + pos, p->code.data());
+      p->textat = pos + skipblanks(line + pos);
+      scanquotedstring(line + pos, p->action.data() + 1, &p->textclosed);
+      // The action string is the code followed by the text; without a code it is empty.
+      p->action[0] = p->code[0];
+      return;
+    }
+    default:
+      p->kind = kIllegalLine;
+  }
+}
+
+commandresult applycommand(const patline& p, patreader* reader) {
+  const bool restrictive = std::strcmp(p.word.data(), "rpatterns") == 0;
+  if (restrictive || std::strcmp(p.word.data(), "patterns") == 0) {
+    const int table = tablenumber(p.argument.data());
+    if (table < 0) return kIllegalTable;
+    reader->table = table;
+    reader->restrictive[static_cast<std::size_t>(table)] = restrictive;
+    return kNextLine;
+  }
+  if (std::strcmp(p.word.data(), "end") == 0) return kEndOfTables;
+  return kUnknownCommand;
+}
+
+bool readpatline(patreader* reader, patstep* step) {
+  if (reader->done) return false;
+  const int notEOF = readsourceline(step->text.data(), reader, &step->where);
+  scanline(step->text.data(), &step->scanned);
+  step->command = kNextLine;
+  if (step->scanned.kind == kCommandLine && !reader->ended) {
+    step->command = applycommand(step->scanned, reader);
+    if (step->command == kEndOfTables) reader->ended = true;
+  }
+  // The last line, the one that ends at the end of the file, is still handled.
+  if (notEOF == 0) reader->done = true;
+  return true;
+}
+
+}  // namespace velk

@@ -1,0 +1,310 @@
+// Tested by tableindex_test.cc.
+#include "tableindex.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
+
+#include "failure.h"
+#include "growarray.h"
+
+namespace velk {
+namespace {
+
+// Node numbers are 32 bits, packed with a match length of 2 bits in a pair step, and text
+// offsets are 32 bits: a table too large for them is refused, never indexed wrongly.
+constexpr std::size_t kMostNodes = std::size_t{1} << 30;
+constexpr std::size_t kMostTexts = std::size_t{0xFFFFFFFF} - kTextSlack;
+
+// The patterns [lo, hi) of a table, all beginning with the same `depth` characters: a node of
+// the trie. The first of them is that beginning itself when a pattern ends at the node.
+struct patternrange {
+  std::uint32_t node;
+  std::uint32_t lo;
+  std::uint32_t hi;
+  std::uint32_t depth;
+};
+
+struct builder {
+  builder(const tablepatterns& p, bool maketails) : patterns(p), withtails(maketails) {}
+
+  const tablepatterns& patterns;
+  bool withtails;
+  growarray<indexnode> nodes;
+  growarray<indexaction> actions;
+  growarray<actionrank> ranks;
+  growarray<childset> wide;
+  growarray<char> texts;
+  // The texts of the inner nodes' actions, which go after the leaves' in `texts`: few, and
+  // together they stay in the caches (short patterns that longer ones begin with are the
+  // likeliest matches).
+  growarray<char> innertexts;
+  growarray<char> tails;
+
+  bool endshere(const patternrange& r) const { return patterns.length(r.lo) == r.depth; }
+  bool haschildren(const patternrange& r) const { return r.hi - r.lo > 1 || !endshere(r); }
+
+  // The tail below the node of `r`: when one pattern alone goes on from it and nothing ends
+  // at the node, its length; otherwise 0. Tails only from the third character on, where a walk
+  // begins after the pair table.
+  std::size_t tailof(const patternrange& r) const {
+    if (!withtails || r.depth < 3 || r.hi - r.lo != 1 || endshere(r)) return 0;
+    return patterns.length(r.lo) - r.depth;
+  }
+
+  // Keeps the text of the action string `a` (its code first) in `to`.
+  indexaction keepaction(const char* a, growarray<char>* to) {
+    indexaction action{};
+    action.kind = kindofcode(a[0]);
+    if (action.kind == actionkind::switchtable) {
+      action.target = static_cast<std::uint8_t>(switchtarget(a[0]));
+    }
+    if (a[0] == '\0') return action;  // an empty action string has no text after its code
+    const char* text = a + 1;
+    const std::size_t length = std::strlen(text);
+    if (texts.size + innertexts.size + length > kMostTexts) toolarge();
+    action.textlength = static_cast<std::uint16_t>(length);
+    action.textstart = static_cast<std::uint32_t>(to->grow(length));
+    if (length > 0) std::memcpy(to->data + action.textstart, text, length);
+    return action;
+  }
+
+  // Numbers the node of `r`, after all the nodes numbered so far.
+  void addnode(const patternrange& r) {
+    if (nodes.size >= kMostNodes) toolarge();
+    const std::size_t k = nodes.size;
+    if (k % 64 == 0) ranks.push(actionrank{0, actions.size});
+    indexnode node{};
+    const std::size_t chain = tailof(r);
+    const bool ends = endshere(r);
+    const bool inner = chain == 0 && haschildren(r);
+    if (ends || chain > 0) {
+      const indexaction action = keepaction(patterns.action(r.lo), inner ? &innertexts : &texts);
+      if (ends) node.flags = kEnds;
+      if (ends && inner) {
+        ranks.data[k / 64].ends |= std::uint64_t{1} << (k % 64);
+        actions.push(action);
+      }
+      // Until its children are added, the node is a leaf and keeps its action itself.
+      node.firstchild = action.textstart;
+      node.textlength = action.textlength;
+      node.low = packaction(action.kind, action.target);
+    }
+    const char* rest = patterns.pattern(r.lo) + r.depth;
+    if (chain > kMostTail) {
+      node.flags = kTail | kLongTail;
+      const std::size_t at = tails.grow(chain);
+      std::memcpy(tails.data + at, rest, chain);
+      node.children = std::uint64_t{at} | std::uint64_t{chain} << kLongTailShift;
+    } else if (chain > 0) {
+      node.flags = static_cast<std::uint8_t>(kTail | chain << 4);
+      for (std::size_t j = 0; j < chain; ++j) {
+        node.children |= std::uint64_t{static_cast<unsigned char>(rest[j])} << (8 * j);
+      }
+    }
+    nodes.push(node);
+  }
+
+  // Numbers the children of the node of `r`, in the order of their characters, after all the
+  // nodes numbered so far, and adds their ranges to `pending` for the children to be numbered
+  // in turn, the first child's first.
+  void addchildren(const patternrange& r, growarray<patternrange>* pending) {
+    if (nodes.data[r.node].flags & kTail || !haschildren(r)) return;
+    // The patterns that go on past the node, grouped by their next character.
+    std::array<patternrange, 256> children;
+    std::size_t count = 0;
+    for (std::uint32_t i = endshere(r) ? r.lo + 1 : r.lo; i < r.hi;) {
+      const char c = patterns.pattern(i)[r.depth];
+      std::uint32_t j = i + 1;
+      while (j < r.hi && patterns.pattern(j)[r.depth] == c) ++j;
+      children[count++] = patternrange{0, i, j, r.depth + 1};
+      i = j;
+    }
+    auto character = [&](std::size_t i) {
+      return static_cast<unsigned char>(patterns.pattern(children[i].lo)[r.depth]);
+    };
+    indexnode& node = nodes.data[r.node];
+    node.textlength = 0;
+    const unsigned low = character(0);
+    const unsigned high = character(count - 1);
+    if (high - low < 64) {
+      node.low = static_cast<std::uint8_t>(low);
+      node.children = 0;
+      for (std::size_t i = 0; i < count; ++i) {
+        node.children |= std::uint64_t{1} << (character(i) - low);
+      }
+    } else {
+      childset set{};
+      for (std::size_t i = 0; i < count; ++i) {
+        const unsigned c = character(i);
+        set.children[c >> 6] |= std::uint64_t{1} << (c & 63);
+      }
+      for (std::size_t w = 1; w < 4; ++w) {
+        set.before[w] =
+            static_cast<std::uint8_t>(set.before[w - 1] + std::popcount(set.children[w - 1]));
+      }
+      node.flags |= kWide;
+      node.children = wide.size;
+      wide.push(set);
+    }
+    nodes.data[r.node].firstchild = static_cast<std::uint32_t>(nodes.size);
+    for (std::size_t i = 0; i < count; ++i) {
+      children[i].node = static_cast<std::uint32_t>(nodes.size);
+      addnode(children[i]);
+    }
+    for (std::size_t i = count; i > 0; --i) pending->push(children[i - 1]);
+  }
+};
+
+constexpr std::size_t kPairs = std::size_t{256} * 256;
+
+// The pairs of a table without patterns: no walk gets anywhere. Shared, never freed.
+const std::array<pairstep, kPairs> nopairs{};
+
+}  // namespace
+
+std::array<std::uint64_t, 4> indexchildset(const tableindex& index, std::uint32_t k) {
+  const indexnode& node = index.nodes[k];
+  if ((node.flags & kTail) != 0) return {};
+  if ((node.flags & kWide) != 0) return index.wide[node.children].children;
+  std::array<std::uint64_t, 4> set{};
+  for (std::uint64_t bits = node.children; bits != 0; bits &= bits - 1) {
+    const unsigned c = node.low + static_cast<unsigned>(std::countr_zero(bits));
+    set[c >> 6] |= std::uint64_t{1} << (c & 63);
+  }
+  return set;
+}
+
+void buildpairs(tableindex* index) {
+  if (!indexinner(*index, 0)) {
+    index->pairs = nopairs.data();
+    return;
+  }
+  // Zeroed pages from the system: the rows of first characters that begin no longer pattern
+  // are never written, and take no memory.
+  auto* pairs = static_cast<pairstep*>(std::calloc(kPairs, sizeof(pairstep)));
+  if (pairs == nullptr) nomemory();
+  for (std::size_t c0 = 0; c0 < 256; ++c0) {
+    const std::uint32_t first = indexchild(*index, 0, static_cast<unsigned char>(c0));
+    if (first == 0) continue;
+    const std::uint32_t firstmatch = indexends(*index, first) ? pairmatch(first, 1) : 0;
+    for (std::size_t c1 = 0; c1 < 256; ++c1) {
+      const std::uint32_t second = indexchild(*index, first, static_cast<unsigned char>(c1));
+      pairs[c0 << 8 | c1] = pairstep{
+          second, second != 0 && indexends(*index, second) ? pairmatch(second, 2) : firstmatch};
+    }
+  }
+  index->pairs = pairs;
+}
+
+void releasetableindex(tableindex* index) {
+  if (index->pairs != nopairs.data()) std::free(const_cast<pairstep*>(index->pairs));
+  std::free(const_cast<indexnode*>(index->nodes));
+  std::free(const_cast<indexaction*>(index->actions));
+  std::free(const_cast<actionrank*>(index->ranks));
+  std::free(const_cast<childset*>(index->wide));
+  std::free(const_cast<char*>(index->texts));
+  std::free(const_cast<char*>(index->tails));
+  *index = tableindex{};
+}
+
+bool fewinnernodes(const tablepatterns& patterns, std::size_t most) {
+  // The nodes with children are the root and the beginnings, shorter than some pattern, that a
+  // pattern has which the one before it in order does not share: those that go beyond the
+  // characters the two have in common, and the one before itself when it is such a beginning.
+  std::size_t inner = patterns.count > 0 ? 1 : 0;
+  for (std::size_t k = 0; k < patterns.count; ++k) {
+    const std::size_t length = patterns.length(k);
+    std::size_t common = 0;
+    std::size_t previous = 0;
+    if (k > 0) {
+      previous = patterns.length(k - 1);
+      const char* a = patterns.pattern(k - 1);
+      const char* b = patterns.pattern(k);
+      while (common < previous && common < length && a[common] == b[common]) ++common;
+    }
+    // Beginnings of lengths common+1 .. length-1 are new; so is the previous pattern itself
+    // when this one goes on from it.
+    if (length > common + 1) inner += length - common - 1;
+    if (k > 0 && common == previous) ++inner;
+    if (inner > most) return false;
+  }
+  return true;
+}
+
+void buildtableindex(const tablepatterns& patterns, tableindex* index, bool withpairs,
+                     bool withtails) {
+  releasetableindex(index);
+  builder b{patterns, withtails};
+  b.texts.grow(256);
+  for (std::size_t c = 0; c < 256; ++c) b.texts.data[c] = static_cast<char>(c);
+  b.nodes.push(indexnode{});
+  b.ranks.push(actionrank{});
+  // Depth first, so that a walk finds the nodes of one pattern's characters near each other.
+  growarray<patternrange> pending;
+  if (patterns.count > 0) {
+    pending.push(patternrange{0, 0, static_cast<std::uint32_t>(patterns.count), 0});
+  }
+  while (pending.size > 0) {
+    const patternrange r = pending.data[--pending.size];
+    b.addchildren(r, &pending);
+  }
+  const std::size_t innerstart = b.texts.grow(b.innertexts.size);
+  if (b.innertexts.size > 0) {
+    std::memcpy(b.texts.data + innerstart, b.innertexts.data, b.innertexts.size);
+  }
+  for (std::size_t a = 0; a < b.actions.size; ++a) {
+    b.actions.data[a].textstart += static_cast<std::uint32_t>(innerstart);
+  }
+  b.texts.grow(kTextSlack);
+  index->nodes = b.nodes.take();
+  index->actions = b.actions.take();
+  index->ranks = b.ranks.take();
+  index->wide = b.wide.take();
+  index->texts = b.texts.take();
+  index->tails = b.tails.take();
+  if (withpairs) buildpairs(index);
+}
+
+void buildruntable(const tableindex& index, bool restrictive, runtable* runs) {
+  runs->texts = index.texts;
+  runs->bytemap = true;
+  for (std::size_t c = 0; c < 256; ++c) {
+    const std::uint32_t child = indexchild(index, 0, static_cast<unsigned char>(c));
+    if (child == 0) {
+      runs->type[c] = restrictive ? kSearch : kCopy;
+      runs->step[c] = simplestep{static_cast<std::uint32_t>(c), 1};
+      continue;
+    }
+    const indexaction action =
+        indexends(index, child) ? indexactionof(index, child) : indexaction{};
+    // Only a plain replacement or a drop is a fixed text; every other kind needs the loop.
+    const bool replace = action.kind == actionkind::replace;
+    const std::uint32_t length = replace ? action.textlength : 0;
+    const bool fixed = !indexinner(index, child) && indexends(index, child) &&
+                       (replace || action.kind == actionkind::drop) && length <= kTextSlack;
+    runs->type[c] = fixed ? kText : kSearch;
+    runs->step[c] = simplestep{action.textstart, length};
+    if (fixed && length != 1) runs->bytemap = false;
+  }
+  for (std::size_t c = 0; c < 256; ++c) runs->map[c] = index.texts[runs->step[c].textstart];
+  runs->nosearch =
+      std::none_of(runs->type.begin(), runs->type.end(), [](steptype t) { return t == kSearch; });
+  runs->asciistopcount = 0;
+  runs->highstops = false;
+  for (std::size_t c = 0; c < 256; ++c) {
+    if (runs->type[c] == kCopy) continue;
+    if (c >= 128) {
+      runs->highstops = true;
+    } else if (runs->asciistopcount >= 0 && runs->asciistopcount < kFewStops) {
+      runs->asciistops[static_cast<std::size_t>(runs->asciistopcount++)] =
+          static_cast<unsigned char>(c);
+    } else {
+      runs->asciistopcount = -1;
+    }
+  }
+}
+
+}  // namespace velk

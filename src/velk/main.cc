@@ -1,0 +1,30 @@
+// velk: converts a text file with the pattern tables of a pattern file.
+#include <cstdio>
+
+#include "velk.h"
+#include "velk/velk.hpp"
+#include "version.h"
+
+int main(int argc, char** argv) {
+  using namespace velk;
+  keepstandardstreams();
+  processflags(argc, argv);
+  if (quiet == 0) std::fputs("velk v" VELK_VERSION "\n", stderr);
+  // Messages go out as velk gives them, in order, beside the output.
+  auto say = [](const report& r) { std::fputs(r.message.c_str(), stderr); };
+  try {
+    // Everything that can fail for want of memory happens before the input is opened, and the
+    // output is created only once the pattern file and the input have been accepted, so a run
+    // that fails before translating leaves an existing output file as it was.
+    loadoptions load;
+    load.onreport = say;
+    const tables t = tables::fromfile(patfilename, load);
+    runoptions run;
+    run.onreport = say;
+    convertfile(t, infilename, outfilename, run);
+  } catch (const error& e) {
+    std::fputs(e.what(), stderr);
+    return e.status();
+  }
+  return kExitSuccess;
+}

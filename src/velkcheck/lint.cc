@@ -1,0 +1,1 @@
+int velkcheckplaceholder_lint;
