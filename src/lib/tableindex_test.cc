@@ -155,7 +155,8 @@ TEST_F(tableindexTest, TheOrderOfTheLinesChangesNothing) {
   std::mt19937 random(11);
   std::vector<std::pair<std::string, std::string>> lines;
   for (int i = 0; i < 3000; ++i) {
-    lines.emplace_back(testing::randomtext(random, "abcd", 30), std::string("p").append(std::to_string(i)));
+    lines.emplace_back(testing::randomtext(random, "abcd", 30),
+                       std::string("p").append(std::to_string(i)));
   }
   auto indexof = [&](const std::vector<std::pair<std::string, std::string>>& order) {
     testing::patternfile file;
