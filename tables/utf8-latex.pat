@@ -3,37 +3,42 @@
 % Coverage: every character that LaTeX's own UTF-8 support knows for T1 and TS1 in Latin-1
 % Supplement, Latin Extended-A, -B and Additional, Spacing Modifier Letters, General
 % Punctuation, the symbol blocks and the Latin ligatures ff fi fl ffi ffl st (347
-% characters), written as LaTeX itself writes them; 225 more Latin letters it does not
-% know, written with its accent commands (the dot below, stacked accents: \d{o}, \~{\^e})
-% and \textcircled; the spaces of General Punctuation that it leaves out, written as LaTeX's
-% spaces (their lines say so); and the same letters written decomposed (a base letter and
-% combining marks: 380 sequences), so that NFD input converts like NFC input. The byte
-% order mark U+FEFF is dropped, as LaTeX reads it as nothing. A document that says
-% \usepackage[T1]{fontenc} typesets the output exactly as it would the UTF-8 text, line by
-% line: a command that ends in a control word is followed by a space (TeX skips it, and the
-% kerning with the next letter stays), or by {} before a blank, which a space would swallow.
+% characters), written as LaTeX itself writes them; 173 more Latin letters it does not know,
+% written with its accent commands (the dot below, stacked accents: \d{o}, \~{\^e}), and the
+% 52 circled Latin letters, as \textcircled{A}; the spaces of General Punctuation that it
+% leaves out, written as LaTeX's spaces (their lines say so); and the same letters written
+% decomposed (a base letter and combining marks: 380 sequences), so that NFD input converts
+% like NFC input. The byte order mark U+FEFF is dropped, as LaTeX reads it as nothing.
+%
+% A document that says \usepackage[T1]{fontenc} typesets the output exactly as it would the
+% UTF-8 text, line by line: a command that ends in a control word is followed by a space
+% (TeX skips it, and the kerning with the next letter stays), or by {} before a blank, which
+% a space would swallow.
 %
 % TeX material passes through: a % comment is copied to its line end (raw, UTF-8 included:
-% TeX never reads it), a control word or control symbol is copied untranslated, math
-% ($...$, $$...$$, \(...\), \[...\]) is copied as it is (table 1), and so are the
-% verbatim environments (verbatim, verbatim*, Verbatim, Verbatim*, BVerbatim, LVerbatim, lstlisting, minted: table 2) and the
-% arguments of \verb, \verb*, \Verb and \lstinline with the delimiters | + ! " = / @ (tables 3-9;
-% a line end ends them too). A blank line ends a math left open, as it ends TeX's paragraph:
-% a stray $ costs its paragraph, not the rest of the document, and the closing $ is written
-% before the blank line. A UTF-8 character in math, verbatim or \verb is reported, since ASCII
-% cannot hold it there. The text specials & # _ are escaped where they are text.
-% Every other non-ASCII character is reported, near its line (velk), once for each
-% occurrence, and left out (the e pattern on its lead byte, the f patterns on its
-% continuation bytes); so is a UTF-8 character right after a backslash.
+% TeX never reads it), a control word or control symbol is copied untranslated, math ($...$,
+% $$...$$, \(...\), \[...\]) is copied as it is (table 1), and so are the verbatim
+% environments (verbatim, verbatim*, Verbatim, Verbatim*, BVerbatim, LVerbatim, lstlisting,
+% minted: table 2) and the arguments of \verb, \verb*, \Verb, \lstinline with the delimiters
+% | + ! " = / @ (tables 3-9; a line end ends them too). A blank line ends a math left open,
+% as it ends TeX's paragraph: a stray $ costs its paragraph, not the rest of the document,
+% and the closing $ is written before the blank line. A UTF-8 character in math, verbatim or
+% \verb is reported, since ASCII cannot hold it there. The text specials & # _ are escaped
+% where they are text. Every other non-ASCII character is reported, near its line (velk;
+% `velkcheck -c` gives the line and column), once for each occurrence, and left out (the e
+% pattern on its lead byte, the f patterns on its continuation bytes); so is a UTF-8
+% character right after a backslash.
 %
 % Known limits: the characters LaTeX's own UTF-8 support does not know for T1, and that its
-% accents cannot build, are reported: among them U+00B8, U+0126-0127, U+0138, U+0149, U+0166-0167, U+017F,
-% the schwa, Greek, Cyrillic and the letters with a hook above or a horn (Vietnamese); ^
-% and ~ are markup, not text; a blank line in display math is written with a single $; \verb
-% with another delimiter is read as text; a zero byte ends the input.
+% accents cannot build, are reported: among them U+00B8, U+0126-0127, U+0138, U+013F-0140,
+% U+0149, U+0166-0167, U+017F, the schwa, Greek, Cyrillic and the letters with a hook above
+% or a horn (Vietnamese); ^ and ~ are markup, not text; the blank line that ends a display
+% math left open gets a single $ (TeX then complains); \verb with another delimiter is read
+% as text; the blank line ends an open math without a report of its own (the characters in
+% it are reported); a zero byte ends the input.
 %
-% Generated by generate-latex.py from unicode-data and LaTeX's t1enc.dfu, ts1enc.dfu and
-% utf8.def: do not edit.
+% Generated by generate-latex.py from unicode-data and LaTeX's t1enc.dfu, ts1enc.dfu,
+% t1enc.def and utf8.def: do not edit.
 
 @patterns 0
 "%"  c
