@@ -197,6 +197,10 @@ def romanisation_rows(source, target):
                 rows.append((spelling, text))
     for spelling, dandas in DANDAS:
         rows += [(s, s) for s in spelling]
+    if source == "itrans" and target == "iast":
+        # ITRANS's AUM after a consonant is not the om sign but A U M: kAUMTa is k\u0101\u016b\u1e43\u1e6da.
+        rows = [(c + "AUM", nfc(row[0] + "\u0101\u016b\u1e43")) for row in CONSONANTS + CLUSTERS
+                for c in row[3]] + rows
     if source == "iast":
         for old, new in IAST_ALTERNATES:
             rows += [(s, written(target, next(r for r in MARKS if r[0] == new)))
@@ -332,8 +336,8 @@ def devanagari_note(source, digits):
             "the inherent a); a consonant followed by anything else takes the virama, so clusters",
             "become conjuncts (k\u1e63a: k + virama + \u1e63); a vowel that follows no consonant is the",
             "independent vowel; longest match takes the consonant and its vowel together. " + om,
-            dandas + ". The letters with a nukta are written as Unicode composes",
-            "them (NFC): the consonant followed by the nukta sign.",
+            dandas + "." + (" The letters with a nukta are written as Unicode composes them (NFC): the"
+                            " consonant followed by the nukta sign." if source in ("itrans", "iast") else ""),
             ("ASCII digits become Devanagari digits (%s-devanagari.pat copies them)." % source if digits
              else "Digits are copied (%s-devanagari-digits.pat writes Devanagari digits)." % source)]
 
@@ -342,8 +346,8 @@ def main():
     directory = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     for source in ("hk", "velthuis", "itrans"):
         name = "%s-iast.pat" % source
-        extra = (["A period stays a period (in Devanagari, ITRANS reads it as a danda)."]
-                 if source == "itrans" else [])
+        extra = (["After a consonant AUM is A U M, not the om sign (kAUMTa: k\u0101\u016b\u1e43\u1e6da). A period"
+                  " stays a period (in Devanagari, ITRANS reads it as a danda)."] if source == "itrans" else [])
         write(directory, name, "%s to IAST in UTF-8." % NAMES[source],
               [SOURCES[source] + ["Each becomes its IAST letter; the om sign becomes o\u1e43."] + extra,
                COPIES], romanisation_rows(source, "iast"))

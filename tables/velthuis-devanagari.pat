@@ -9,9 +9,8 @@
 % inherent a); a consonant followed by anything else takes the virama, so clusters become
 % conjuncts (kṣa: k + virama + ṣ); a vowel that follows no consonant is the independent
 % vowel; longest match takes the consonant and its vowel together. O is the om sign. | and
-% || are danda and double danda. The letters with a nukta are written as Unicode composes
-% them (NFC): the consonant followed by the nukta sign. Digits are copied
-% (velthuis-devanagari-digits.pat writes Devanagari digits).
+% || are danda and double danda. Digits are copied (velthuis-devanagari-digits.pat writes
+% Devanagari digits).
 %
 % Blanks, digits and punctuation (ASCII, Latin-1's, General Punctuation's, the dandas) are
 % copied. The table is restrictive: any other character, a letter outside the scheme among

@@ -4,10 +4,11 @@
 //   node sanscript.js SANSCRIPT_DIR dictionary FILE...
 //     reads real Devanagari words (one a line), and writes them (dict.devanagari) with what
 //     sanscript makes of them in each romanisation (dict.SCHEME) and back (dict.SCHEME.back);
-//   node sanscript.js SANSCRIPT_DIR compare EXPECTED GOT NAME SOURCE [ORIGIN]
+//   node sanscript.js SANSCRIPT_DIR compare EXPECTED GOT NAME SOURCE [ORIGIN [REFERENCE]]
 //     lists the words where velk's output (GOT) differs from sanscript's (EXPECTED), both in
 //     Unicode's composed form; a difference that one of the known classes below explains
-//     (judged on the Devanagari word ORIGIN) is counted under it, any other fails.
+//     (judged on the Devanagari word ORIGIN, or on REFERENCE, the word in the table's target)
+//     is counted under it, any other fails.
 "use strict";
 const fs = require("fs");
 const [dir, mode, ...rest] = process.argv.slice(2);
@@ -21,15 +22,13 @@ const ROMAN = ["iast", "hk", "velthuis", "itrans"];
 // tables/README.md.
 const NUKTA_BASES = "\u0915\u0916\u0917\u091c\u0921\u0922\u092b\u092f\u0928\u0930\u0933";
 const CLASSES = [
-  // velk gives the dictionary's own word back, where sanscript reads its own spelling of the
-  // word otherwise (the om sign in the middle of a word, dny).
-  { name: "the dictionary's word, which sanscript misreads",
-    test: (word, got, table) => table.endsWith("devanagari") && got === word },
+  // velk gives the dictionary's own word back (in Devanagari, or in IAST as sanscript writes
+  // the word), where sanscript reads its own spelling of the word otherwise (the om sign in
+  // the middle of a word, dny).
+  { name: "the dictionary's word, which sanscript misreads", test: (word, got, table, itself) => got === itself },
   // sanscript reads IAST oṃ as the om sign wherever it stands, ओं and ों among them; the tables
   // read o + ṃ (and write the om sign only for an oṃ after no consonant, in Devanagari).
   { name: "o + anusvara", test: (word, got, table) => table === "iast-hk" && /\u0913\u0902|\u094b\u0902|\u0950/.test(word) },
-  // ITRANS's dny is not read as jñ: real words hold the cluster d + n + y.
-  { name: "d + n + y", test: (word, got, table) => table.startsWith("itrans") && /\u0926\u094d\u0928\u094d\u092f/.test(word) },
   // a followed by the vowel i or u, which IAST writes as the diphthong ai or au.
   { name: "a + i, a + u", test: (word) => /[\u0915-\u0939\u093c\u0905][\u0907\u0909]/.test(word) },
   // IAST writes ॐकार and ओंकार alike (oṃkāra), and the tables read the second; in the
@@ -121,16 +120,18 @@ if (mode === "words") {
   }
   console.log(`${words.length} distinct Devanagari words`);
 } else {
-  const [expected, got, name, source, origin] = rest;
+  const [expected, got, name, source, origin, reference] = rest;
   const a = read(expected).map((l) => l.normalize("NFC"));
   const b = read(got).map((l) => l.normalize("NFC"));
   const from = read(source);
   const words = origin ? read(origin) : from;
+  // The word itself in the table's target: the Devanagari word, or its IAST.
+  const itself = (reference ? read(reference) : name.endsWith("devanagari") ? words : []).map((l) => l.normalize("NFC"));
   const counts = {};
   let unexplained = 0;
   for (let i = 0; i < Math.max(a.length, b.length); i++) {
     if (a[i] === b[i]) continue;
-    const known = CLASSES.find((c) => c.test((words[i] || "").normalize("NFC"), b[i] || "", name));
+    const known = CLASSES.find((c) => c.test((words[i] || "").normalize("NFC"), b[i] || "", name, itself[i]));
     if (known) {
       counts[known.name] = (counts[known.name] || 0) + 1;
       continue;

@@ -17,9 +17,9 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 1
 failed=0
-check() {  # TABLE INPUT EXPECTED [ORIGIN]: velk's TABLE on INPUT must give EXPECTED
+check() {  # TABLE INPUT EXPECTED [ORIGIN [REFERENCE]]: velk's TABLE on INPUT must give EXPECTED
   "$velk" -p "$tables/$1.pat" "$2" "got.$1" 2>"err.$1" || failed=1
-  node "$here/sanscript.js" "$sanscript" compare "$3" "got.$1" "$1" "$2" ${4:+"$4"} || failed=1
+  node "$here/sanscript.js" "$sanscript" compare "$3" "got.$1" "$1" "$2" ${4:+"$4"} ${5:+"$5"} || failed=1
 }
 
 node "$here/sanscript.js" "$sanscript" words || exit 1
@@ -52,7 +52,7 @@ node "$here/sanscript.js" "$sanscript" dictionary "${dictionaries[@]}" || exit 1
 check devanagari-iast dict.devanagari dict.iast
 check iast-hk dict.iast dict.iast.hk dict.devanagari
 for scheme in hk velthuis itrans; do
-  check "$scheme-iast" "dict.$scheme" "dict.$scheme.iast" dict.devanagari
+  check "$scheme-iast" "dict.$scheme" "dict.$scheme.iast" dict.devanagari dict.iast
 done
 for scheme in hk velthuis itrans iast; do
   check "$scheme-devanagari" "dict.$scheme" "dict.$scheme.devanagari" dict.devanagari
