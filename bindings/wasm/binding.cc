@@ -1,5 +1,5 @@
 // The WebAssembly binding: velk.hpp and check.hpp as the functions of a module that the npm
-// package (package/velk.js) wraps. Tested by the package's node tests (test/*.test.js).
+// package (package/velk.js) wraps. Tested by the package's node tests (tests/*.test.js).
 //
 // Texts cross as bytes: an input or a pattern file arrives as the place and length of bytes
 // that JavaScript copied into the module's memory (one copy; embind's own conversion of a
@@ -41,56 +41,61 @@ val copied(const std::vector<T>& v) {
   return val::global(type).new_(emscripten::typed_memory_view(v.size(), v.data()));
 }
 
-const char* kindname(reportkind kind) {
-  switch (kind) {
-    case reportkind::illegalline:
-      return "illegalline";
-    case reportkind::illegalcharacter:
-      return "illegalcharacter";
-    case reportkind::errorpattern:
-      return "errorpattern";
-    case reportkind::modeatend:
-      return "modeatend";
-    case reportkind::zerobyte:
-      return "zerobyte";
-    case reportkind::unknowncommand:
-      return "unknowncommand";
-    case reportkind::illegaltable:
-      return "illegaltable";
-    case reportkind::unknownaction:
-      return "unknownaction";
-    case reportkind::pushbackfull:
-      return "pushbackfull";
-  }
-  return "unknown";
-}
+// A report's kind crosses as its number; package/velk.js names them in this order.
+static_assert(static_cast<int>(reportkind::illegalline) == 0 &&
+              static_cast<int>(reportkind::zerobyte) == 4 &&
+              static_cast<int>(reportkind::pushbackfull) == 8);
 
-val reportvalue(const report& r) {
-  val v = val::object();
-  v.set("kind", kindname(r.kind));
-  v.set("table", r.table);
-  v.set("offset", static_cast<double>(r.offset));
-  v.set("line", static_cast<double>(r.line));
-  v.set("column", static_cast<double>(r.column));
-  v.set("nearLine", static_cast<double>(r.nearline));
-  v.set("bytes", bytes(r.bytes));
-  v.set("patternLine", static_cast<double>(r.patternline));
-  v.set("count", static_cast<double>(r.count));
-  v.set("message", bytes(r.message));
-  return v;
-}
+// Reports as columns, their texts end to end in one block: a run may report millions of
+// characters, and a JavaScript object made here costs a call across for each field.
+struct reportcolumns {
+  std::vector<std::uint32_t> kind;
+  std::vector<double> table, offset, line, column, nearline, patternline, count;
+  std::vector<std::uint32_t> textstart;  // bytes, then message, of each report in `texts`
+  std::string texts;
+
+  void add(const report& r) {
+    kind.push_back(static_cast<std::uint32_t>(r.kind));
+    table.push_back(r.table);
+    offset.push_back(static_cast<double>(r.offset));
+    line.push_back(static_cast<double>(r.line));
+    column.push_back(static_cast<double>(r.column));
+    nearline.push_back(static_cast<double>(r.nearline));
+    patternline.push_back(static_cast<double>(r.patternline));
+    count.push_back(static_cast<double>(r.count));
+    textstart.push_back(static_cast<std::uint32_t>(texts.size()));
+    texts += r.bytes;
+    textstart.push_back(static_cast<std::uint32_t>(texts.size()));
+    texts += r.message;
+  }
+
+  val value() const {
+    val v = val::object();
+    v.set("kind", copied(kind));
+    v.set("table", copied(table));
+    v.set("offset", copied(offset));
+    v.set("line", copied(line));
+    v.set("column", copied(column));
+    v.set("nearLine", copied(nearline));
+    v.set("patternLine", copied(patternline));
+    v.set("count", copied(count));
+    v.set("textStart", copied(textstart));
+    v.set("texts", bytes(texts));
+    return v;
+  }
+};
 
 val reportlist(const std::vector<report>& reports) {
-  val list = val::array();
-  for (const report& r : reports) list.call<void>("push", reportvalue(r));
-  return list;
+  reportcolumns columns;
+  for (const report& r : reports) columns.add(r);
+  return columns.value();
 }
 
 val errorvalue(const error& e) {
   val v = val::object();
   v.set("status", e.status());
   v.set("message", bytes(e.what()));
-  v.set("where", reportvalue(e.where()));
+  v.set("where", reportlist({e.where()}));
   return v;
 }
 
@@ -183,10 +188,10 @@ val convertvalue(const tables& t, std::uintptr_t at, std::size_t length, bool tr
   const std::string_view input = placed(at, length);
   std::string output;
   output.reserve(input.size() + input.size() / 4);
-  std::vector<report> heard;
+  reportcolumns heard;
   tracecolumns decisions;
   runoptions options;
-  options.onreport = [&heard](const report& r) { heard.push_back(r); };
+  options.onreport = [&heard](const report& r) { heard.add(r); };
   if (traced) options.ontrace = [&decisions](const decision& d) { decisions.add(d); };
   source from = source::memory(input);
   sink to = sink::memory(&output);
@@ -196,12 +201,15 @@ val convertvalue(const tables& t, std::uintptr_t at, std::size_t length, bool tr
     converter c(t);
     const runresult run = c.run(from, to, options);
     result.set("consumed", static_cast<double>(run.consumed));
-    if (run.writefailed) result.set("error", errorvalue(error(kExitMemory, "Error: cannot allocate\n")));
+    // A memory sink fails only for want of memory.
+    if (run.writefailed) {
+      result.set("error", errorvalue(error(kExitMemory, "Error: cannot allocate\n")));
+    }
   } catch (const error& e) {
     result.set("error", errorvalue(e));
   }
   result.set("output", bytes(output));
-  result.set("reports", reportlist(heard));
+  result.set("reports", heard.value());
   result.set("trace", traced ? decisions.value() : val::null());
   return result;
 }

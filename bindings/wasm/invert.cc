@@ -1,4 +1,4 @@
-// Tested by the package's node tests (test/package.test.js).
+// Tested by the package's node tests (tests/package.test.js).
 #include "invert.h"
 
 #include <cstdio>

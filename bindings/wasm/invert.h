@@ -1,7 +1,7 @@
 // The reverse of a table of replacements, as velkcheck --invert writes it: each replacement
 // becomes the pattern and the pattern the replacement, table by table, restrictive where the
 // table was. The binding keeps this until the library offers it. Tested by the package's
-// node tests (test/package.test.js).
+// node tests (tests/package.test.js).
 #ifndef VELK_BINDINGS_WASM_INVERT_H_
 #define VELK_BINDINGS_WASM_INVERT_H_
 

@@ -53,21 +53,32 @@ function placed(bytes, use) {
   }
 }
 
-function report(raw) {
-  return {
-    kind: raw.kind,
-    table: raw.table,
-    offset: raw.offset,
-    line: raw.line,
-    column: raw.column,
-    nearLine: raw.nearLine,
-    text: decoded(raw.bytes),
-    bytes: raw.bytes,
-    patternLine: raw.patternLine,
-    count: raw.count,
-    message: decoded(raw.message),
-    messageBytes: raw.message,
-  };
+const reportKinds = ['illegalline', 'illegalcharacter', 'errorpattern', 'modeatend', 'zerobyte',
+  'unknowncommand', 'illegaltable', 'unknownaction', 'pushbackfull'];
+
+// The reports that the engine hands over as columns, as objects.
+function reports(columns) {
+  const list = [];
+  const { texts, textStart } = columns;
+  for (let k = 0; k < columns.kind.length; k += 1) {
+    const bytes = texts.subarray(textStart[2 * k], textStart[2 * k + 1]);
+    const message = texts.subarray(textStart[2 * k + 1], textStart[2 * k + 2] ?? texts.length);
+    list.push({
+      kind: reportKinds[columns.kind[k]],
+      table: columns.table[k],
+      offset: columns.offset[k],
+      line: columns.line[k],
+      column: columns.column[k],
+      nearLine: columns.nearLine[k],
+      text: decoded(bytes),
+      bytes,
+      patternLine: columns.patternLine[k],
+      count: columns.count[k],
+      message: decoded(message),
+      messageBytes: message,
+    });
+  }
+  return list;
 }
 
 function joined(chunks) {
@@ -87,7 +98,7 @@ export class VelkError extends Error {
     this.name = 'VelkError';
     this.status = raw.status;
     this.messageBytes = raw.message;
-    this.where = report(raw.where);
+    this.where = reports(raw.where)[0];
   }
 }
 
@@ -130,13 +141,13 @@ export class Tables {
    */
   static fromText(patternText, { name = 'velk.pat', withoutAutomata = false } = {}) {
     const raw = placed(asBytes(patternText), (at, n) => core.load(at, n, name, withoutAutomata));
-    const reports = raw.reports.map(report);
+    const heard = reports(raw.reports);
     if (raw.error) {
       const error = new VelkError(raw.error);
-      error.reports = reports;
+      error.reports = heard;
       throw error;
     }
-    return new Tables(made, raw.tables, reports);
+    return new Tables(made, raw.tables, heard);
   }
 
   #live() {
@@ -272,7 +283,7 @@ export class Conversion {
 
   constructor(raw, input, tables) {
     this.output = raw.output;
-    this.reports = raw.reports.map(report);
+    this.reports = reports(raw.reports);
     this.error = raw.error ? new VelkError(raw.error) : null;
     this.status = this.error ? this.error.status : 0;
     this.consumed = raw.consumed ?? 0;
