@@ -123,6 +123,7 @@ inline std::size_t pairmatchlength(const pairstep& step) { return step.match & 3
 
 struct tableindex {
   const indexnode* nodes;
+  std::size_t nodecount;
   // The actions of the inner nodes that end a pattern (a leaf keeps its own), in the order of
   // their nodes, found through `ranks`.
   const indexaction* actions;
@@ -240,8 +241,7 @@ inline std::size_t tailagreement(const tableindex& index, std::uint32_t k, const
   const std::size_t most = std::min(taillength(index, k), n - read);
   std::size_t agree = 0;
   if ((node.flags & kLongTail) != 0) {
-    const char* chain =
-        index.tails + (node.children & ((std::uint64_t{1} << kLongTailShift) - 1));
+    const char* chain = index.tails + (node.children & ((std::uint64_t{1} << kLongTailShift) - 1));
     while (agree < most && p[read + agree] == chain[agree]) ++agree;
     return agree;
   }
