@@ -16,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "invert.h"
 #include "velk/check.hpp"
 #include "velk/velk.hpp"
 
@@ -253,12 +252,16 @@ val lintvalue(std::uintptr_t at, std::size_t length) {
   return result;
 }
 
-// { text, diagnostics }: the reverse of the tables, and why it is not the whole reverse.
+// { text, diagnostics }: the reverse of the tables (null when an error forbids one), and what
+// cannot come back.
 val invertvalue(const tables& t) {
-  const inverted reverse = invert(t);
+  std::vector<diagnostic> problems;
+  const std::string reverse = invert(t, &problems);
+  bool refused = false;
+  for (const diagnostic& d : problems) refused = refused || d.severity == "error";
   val result = val::object();
-  result.set("text", reverse.refused ? val::null() : bytes(reverse.text));
-  result.set("diagnostics", diagnosticlist(reverse.diagnostics));
+  result.set("text", refused ? val::null() : bytes(reverse));
+  result.set("diagnostics", diagnosticlist(problems));
   return result;
 }
 
