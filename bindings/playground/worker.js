@@ -30,7 +30,7 @@ function plainReport(r) {
 }
 
 const plainPattern = (p) => ({ line: p.line, table: p.table, pattern: p.pattern, code: p.code,
-  text: p.text, fate: p.fate });
+  text: p.text, fate: p.fate, winner: p.winner });
 
 function answer(id, stage, body, transfer = []) {
   postMessage({ id, stage, ...body }, transfer);

@@ -41,10 +41,10 @@ export class Utf8Map {
     return this.charMarks[k] + decoder.decode(this.bytes.subarray(this.byteMarks[k], end)).length;
   }
 
-  /** The byte place of text place `at`. */
-  byteAt(at, text) {
+  /** The byte place of text place `at`; `slice(from, to)` gives the text between two places. */
+  byteAt(at, slice) {
     const k = Utf8Map.lastAtOrBefore(this.charMarks, at);
-    return this.byteMarks[k] + new TextEncoder().encode(text.slice(this.charMarks[k], at)).length;
+    return this.byteMarks[k] + new TextEncoder().encode(slice(this.charMarks[k], at)).length;
   }
 }
 

@@ -5,7 +5,7 @@
 // The page holds the table as text and the input as bytes (an input opened from a file that is
 // not UTF-8 is kept as it was read); everything velk says about places is in bytes, and
 // Utf8Map turns them into the editors' places.
-import { defaultKeymap, history, historyKeymap } from '@codemirror/commands';
+import { defaultKeymap, history as undoHistory, historyKeymap } from '@codemirror/commands';
 import { lintGutter, setDiagnostics } from '@codemirror/lint';
 import { EditorState, StateEffect, StateField } from '@codemirror/state';
 import { Decoration, EditorView, drawSelection, highlightActiveLine, keymap, lineNumbers } from '@codemirror/view';
@@ -60,12 +60,14 @@ function editor(parent, { extensions = [], readOnly = false, wrap = true, onChan
     state: EditorState.create({
       extensions: [
         lineNumbers(),
-        history(),
+        undoHistory(),
         drawSelection(),
         highlightActiveLine(),
         keymap.of([...defaultKeymap, ...historyKeymap]),
         wrap ? EditorView.lineWrapping : [],
         EditorState.readOnly.of(readOnly),
+        // Only a newline ends a line, so that a carriage return stays in the text as it was.
+        EditorState.lineSeparator.of('\n'),
         EditorView.updateListener.of((u) => u.docChanged && onChange?.()),
         ...extensions,
       ],
@@ -87,6 +89,9 @@ const inputView = editor($('input-editor'), {
 });
 const outputView = editor($('output-editor'), { readOnly: true, extensions: [traceMarks.output.field] });
 
+// For the browser tests, which read the editors as a person reads the page.
+state.views = { table: tableView, input: inputView, output: outputView };
+
 function setDoc(view, text) {
   view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert: text } });
 }
@@ -97,6 +102,7 @@ const worker = new Worker(new URL('worker.js', import.meta.url), { type: 'module
 let scheduled = 0;
 
 function schedule() {
+  document.body.dataset.state = 'editing';
   clearTimeout(scheduled);
   scheduled = setTimeout(request, 120);
 }
@@ -145,6 +151,19 @@ function showDiagnostics(found) {
   const diagnostics = found.map((d) => ({ ...lineRange(doc, d.line, d.column), severity: severity[d.severity],
     message: d.text, source: `line ${d.line}:${d.column}` }));
   tableView.dispatch(setDiagnostics(tableView.state, diagnostics));
+  $('diagnostic-count').textContent = String(found.length);
+  $('diagnostics').replaceChildren(...found.map((d) => {
+    const li = document.createElement('li');
+    li.className = `diagnostic ${d.severity}`;
+    const place = document.createElement('span');
+    place.className = 'place';
+    place.textContent = `${d.line}:${d.column}`;
+    const text = document.createElement('span');
+    text.textContent = `${d.severity}: ${d.text}`;
+    li.append(place, text);
+    li.addEventListener('click', () => selectTableLine(d.line));
+    return li;
+  }));
   const errors = found.filter((d) => d.severity === 'error').length;
   const warnings = found.filter((d) => d.severity === 'warning').length;
   $('lint-info').textContent = found.length === 0 ? 'no diagnostics' : `${errors} errors, ${warnings} warnings`;
@@ -172,7 +191,8 @@ function showOutput(data) {
   showReports(data.reports, data.loadReports, data.error);
   clearTrace();
   coverageMarks.set(tableView, []);
-  $('coverage-summary').textContent = data.trace ? 'counting…' : 'Coverage is counted for inputs up to 2 MiB.';
+  $('coverage-count').textContent = '';
+  $('coverage-summary').textContent = data.trace ? 'counting…' : 'The trace and coverage are kept for inputs up to 2 MiB.';
   $('coverage').replaceChildren();
   $('output-info').textContent = `${data.output.length.toLocaleString()} bytes${isUtf8(data.output) ? '' : ' (not UTF-8: shown with \ufffd)'}`;
   const status = data.status ? `, stopped with status ${data.status}` : '';
@@ -240,16 +260,16 @@ function selectTableLine(line) {
 
 function showCoverage(fired) {
   const patterns = [...state.patterns.values()];
-  const never = patterns.filter((p, k) => p.fate === 'stored' && fired[k] === 0);
+  const never = patterns.filter((p, k) => fired[k] === 0);
   const doc = tableView.state.doc;
   coverageMarks.set(tableView, never.filter((p) => p.line <= doc.lines)
     .map((p) => Decoration.line({ class: 'cm-never-matched', attributes: { title: 'never matched this input' } }).range(doc.line(p.line).from)));
-  const stored = patterns.filter((p) => p.fate === 'stored').length;
   $('coverage-count').textContent = String(never.length);
-  $('coverage-summary').textContent = `${stored - never.length} of ${stored} pattern lines matched this input; ${never.length} never did (marked in the table):`;
+  $('coverage-summary').textContent = `${patterns.length - never.length} of ${patterns.length} pattern lines matched this input; ${never.length} never did (marked in the table):`;
   $('coverage').replaceChildren(...never.slice(0, 500).map((p) => {
     const li = document.createElement('li');
-    li.textContent = `line ${p.line}: table ${p.table} "${quotedBytes(p.pattern)}" ${p.code}`;
+    const why = p.fate === 'stored' ? '' : ` (${{ duplicate: `a duplicate of line ${p.winner}`, empty: 'empty', toolong: 'longer than 50 bytes' }[p.fate]})`;
+    li.textContent = `line ${p.line}: table ${p.table} "${quotedBytes(p.pattern)}" ${p.code}${why}`;
     li.addEventListener('click', () => selectTableLine(p.line));
     return li;
   }));
@@ -290,6 +310,10 @@ function clearTrace() {
   for (const [name, view] of [['table', tableView], ['input', inputView], ['output', outputView]]) {
     traceMarks[name].set(view, []);
   }
+  $('tracebar').textContent = state.trace
+    ? 'Point at the input or the output to see which pattern made it.'
+    : 'No trace for an input this large: the output is shown, the trace is kept for inputs up to 2 MiB.';
+  $('tracebar').dataset.patternLine = '0';
 }
 
 function describe(d) {
