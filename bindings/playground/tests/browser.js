@@ -25,6 +25,8 @@ export async function openBrowser() {
     headless: true,
     args,
     defaultViewport: { width: 1440, height: 900 },
+    // Chromium's configuration and cache go to the fresh profile too, not to the home folder.
+    env: { ...process.env, XDG_CONFIG_HOME: profile, XDG_CACHE_HOME: profile },
   });
   return {
     browser,
