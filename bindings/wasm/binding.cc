@@ -151,8 +151,7 @@ val patternlist(const tables& t) {
 // The decisions of a traced run, a column per field, so that a trace of millions of decisions
 // costs a few arrays and not millions of objects.
 struct tracecolumns {
-  std::vector<std::uint32_t> offset, length, line, column, table, patternline, matched,
-      outstart;
+  std::vector<std::uint32_t> offset, length, line, column, table, patternline, matched, outstart;
   std::uint64_t written = 0;
 
   void add(const decision& d) {
