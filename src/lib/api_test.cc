@@ -168,9 +168,11 @@ TEST(api, ThreadsShareOneTables) {
   file.add(0, "!", "e!");
   const tables t = tables::fromtext(file.text());
   std::vector<std::string> inputs;
+  inputs.reserve(16);
   for (int i = 0; i < 16; ++i)
     inputs.push_back(testing::randomtext(random, "abcdexyz!%\n", 200000));
   std::vector<std::string> expected;
+  expected.reserve(inputs.size());
   for (const std::string& input : inputs) expected.push_back(t.convert(input));
   std::vector<std::string> got(inputs.size());
   std::vector<std::thread> threads;

@@ -186,8 +186,16 @@ void buildruntable(const tableindex& index, bool restrictive, runtable* runs);
 
 // Code that finds many children (the translation loop, the building of the automaton), on
 // x86-64, is built twice, with and without the popcnt instruction, and the loader picks the one
-// the processor has: without it, each count is a call.
-#if defined(__x86_64__) && defined(__GNUC__)
+// the processor has: without it, each count is a call. The loader runs the choice before the
+// thread sanitizer's runtime is ready, so a build for it has one version only.
+#if defined(__SANITIZE_THREAD__)
+#define VELK_NO_CLONES 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VELK_NO_CLONES 1
+#endif
+#endif
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(VELK_NO_CLONES)
 #define VELK_POPCNT_CLONES __attribute__((target_clones("popcnt", "default")))
 #else
 #define VELK_POPCNT_CLONES
