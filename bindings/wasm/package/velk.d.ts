@@ -200,6 +200,8 @@ export class Tables {
   private constructor();
   /** Reads a pattern file's text as velk reads its file; throws VelkError where velk stops. */
   static fromText(patternText: Text, options?: LoadOptions): Tables;
+  /** In node: the pattern file `path`, its messages naming it `path` as velk's do. */
+  static fromFile(path: string | URL, options?: LoadOptions): Tables;
   readonly name: string;
   /** What velk reported while reading the pattern file, in order. */
   readonly reports: Report[];

@@ -9,13 +9,15 @@ import createVelkCore from './velk-core.mjs';
 
 const wasmURL = new URL('./velk-core.wasm', import.meta.url);
 
+// In node, the file system: for the .wasm and for Tables.fromFile. The name is put together so
+// that a bundler for browsers does not look for it.
+const nodeModule = (name) => import(/* webpackIgnore: true */ `node:${name}`);
+const fs = wasmURL.protocol === 'file:' ? await nodeModule('fs') : null;
+
 // Emscripten finds its .wasm in some places and not in others (a bundle, a worker, node's ES
 // modules); handing it the bytes works everywhere.
 async function wasmBytes() {
-  if (wasmURL.protocol === 'file:') {
-    const { readFile } = await import('node:fs/promises');
-    return readFile(wasmURL);
-  }
+  if (fs) return fs.readFileSync(wasmURL);
   const response = await fetch(wasmURL);
   if (!response.ok) throw new Error(`velk: cannot load ${wasmURL}: ${response.status}`);
   return new Uint8Array(await response.arrayBuffer());
@@ -148,6 +150,15 @@ export class Tables {
       throw error;
     }
     return new Tables(made, raw.tables, heard);
+  }
+
+  /**
+   * In node: reads the pattern file `path` as `velk -p path` does, its messages naming it
+   * `path`. Throws VelkError as fromText does, and node's error when the file cannot be read.
+   */
+  static fromFile(path, { name = String(path), withoutAutomata = false } = {}) {
+    if (!fs) throw new Error('velk: Tables.fromFile needs node; elsewhere use Tables.fromText');
+    return Tables.fromText(fs.readFileSync(path), { name, withoutAutomata });
   }
 
   #live() {

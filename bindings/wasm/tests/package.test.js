@@ -22,6 +22,14 @@ test('reports carry their kind, place, bytes and exact message', () => {
   tables.free();
 });
 
+test('a pattern file read from a file is named as velk -p names it', () => {
+  const tables = velk.Tables.fromFile(join(root, 'examples/hk-iast.pat'), { name: 'examples/hk-iast.pat' });
+  assert.equal(tables.name, 'examples/hk-iast.pat');
+  assert.equal(velk.Tables.fromFile(join(root, 'examples/markup.pat')).name, join(root, 'examples/markup.pat'));
+  assert.throws(() => velk.Tables.fromFile(join(root, 'no-such.pat')), /ENOENT/);
+  tables.free();
+});
+
 test('strings are converted as UTF-8 and bytes as they are', () => {
   const tables = velk.Tables.fromText(read('examples/utf8-latex.pat'));
   assert.equal(tables.convert('caf\u00e9 & co').text, "caf\\'e \\& co");
