@@ -223,9 +223,11 @@ export class Tables {
   coverage(input: Text): CoverageLine[];
   /** The reverse of a table of replacements. */
   invert(): Inversion;
-  /** Gives the compiled tables' memory back; the object cannot be used after. */
+  /**
+   * Gives the compiled tables' memory back; the object cannot be used after. (Symbol.dispose
+   * does the same, for `using`; it is not declared here, so that these types need no esnext lib.)
+   */
   free(): void;
-  [Symbol.dispose](): void;
 }
 
 /** velkcheck's diagnostics of a pattern file, in the order of their places. */

@@ -41,7 +41,7 @@ function sameAsNative(velk, tables, patfile, input, dir, label) {
   return run;
 }
 
-const velk = await installedPackage({ after: (f) => process.on('exit', f) });
+const { velk } = await installedPackage({ after: (f) => process.on('exit', f) });
 
 test('every case of every shipped case file gives the command\'s bytes and the expected ones', (t) => {
   const dir = scratchDir(t, 'cases');

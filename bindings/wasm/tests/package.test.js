@@ -1,13 +1,15 @@
 // The package's own promises beside the bytes: places of reports, errors, the trace and its
 // look-ups both ways, check, coverage, lint, invert, texts as strings or bytes, and freeing.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { cpSync, existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
 import { installedPackage, root } from './support.js';
 
-const velk = await installedPackage({ after: (f) => process.on('exit', f) });
+const { velk, folder } = await installedPackage({ after: (f) => process.on('exit', f) });
+const tsc = join(root, process.env.VELK_NPM_MODULES ?? 'build/npm-wasm/node_modules', 'typescript/bin/tsc');
 const read = (name) => readFileSync(join(root, name));
 const hk = () => velk.Tables.fromText(read('examples/hk-iast.pat'), { name: 'examples/hk-iast.pat' });
 
@@ -149,4 +151,11 @@ test('lint gives velkcheck\'s diagnostics with their places', () => {
   assert.deepEqual(diagnostics.map((d) => [d.line, d.severity]), [[2, 'error'], [4, 'error'], [5, 'warning']]);
   assert.match(diagnostics[0].text, /unknown command 'Patterns'/);
   assert.deepEqual(velk.lint('"a" p "A"\n'), { diagnostics: [], errors: false });
+});
+
+test('the TypeScript declarations describe the API as a strict program uses it', { skip: !existsSync(tsc) && `no ${tsc}` }, () => {
+  cpSync(join(root, 'bindings/wasm/tests/types-check.ts'), join(folder, 'types-check.ts'));
+  const run = spawnSync(process.execPath, [tsc, '--noEmit', '--strict', '--module', 'nodenext',
+    '--moduleResolution', 'nodenext', '--target', 'es2022', 'types-check.ts'], { cwd: folder });
+  assert.equal(run.status, 0, run.stdout.toString());
 });

@@ -19,7 +19,7 @@ export function scratchDir(t, label) {
 
 /**
  * The package as a user gets it: its tarball installed into a fresh folder, offline, then
- * imported from there.
+ * imported from there; resolves to { velk, folder }.
  */
 export async function installedPackage(t) {
   const tarball = readdirSync(wasmBuild).find((f) => /^velk-.*\.tgz$/.test(f));
@@ -28,7 +28,8 @@ export async function installedPackage(t) {
   writeFileSync(join(dir, 'package.json'), '{ "name": "velk-user", "private": true }\n');
   execFileSync('npm', ['install', '--offline', '--no-audit', '--no-fund', '--silent',
     join(wasmBuild, tarball)], { cwd: dir, stdio: 'inherit' });
-  return import(pathToFileURL(join(dir, 'node_modules/velk/velk.js')).href);
+  const velk = await import(pathToFileURL(join(dir, 'node_modules/velk/velk.js')).href);
+  return { velk, folder: dir };
 }
 
 /** The command's run of `patfile` on the file `input`: its output, standard error and status. */
