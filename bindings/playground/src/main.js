@@ -174,6 +174,12 @@ function showFailure(error) {
   state.trace = null;
   setDoc(outputView, '');
   state.output = new Uint8Array(0);
+  state.outputMap = new Utf8Map(state.output);
+  clearTrace();
+  coverageMarks.set(tableView, []);
+  $('coverage-count').textContent = '';
+  $('coverage-summary').textContent = 'No coverage: velk stops loading the table.';
+  $('coverage').replaceChildren();
   showReports([...error.reports, { kind: 'stop', message: error.message, line: error.line, offset: -1, length: 0 }], error.reports.length + 1);
   $('status').textContent = `velk stops loading the table (status ${error.status})`;
   $('output-info').textContent = '';
@@ -213,7 +219,7 @@ function showReports(reports, loadReports, error) {
     li.className = `report ${r.kind}`;
     const place = document.createElement('span');
     place.className = 'place';
-    place.textContent = inTable ? `table ${r.line}` : r.line > 0 ? `${r.line}:${r.column}` : '';
+    place.textContent = inTable ? `table line ${r.line}` : r.line > 0 ? `${r.line}:${r.column}` : '';
     const message = document.createElement('span');
     message.className = 'message';
     message.textContent = r.message.trimEnd();
@@ -310,9 +316,8 @@ function clearTrace() {
   for (const [name, view] of [['table', tableView], ['input', inputView], ['output', outputView]]) {
     traceMarks[name].set(view, []);
   }
-  $('tracebar').textContent = state.trace
-    ? 'Point at the input or the output to see which pattern made it.'
-    : 'No trace for an input this large: the output is shown, the trace is kept for inputs up to 2 MiB.';
+  $('tracebar').textContent = state.trace ? 'Point at the input or the output to see which pattern made it.'
+    : state.output.length > 0 ? 'No trace for an input this large: the trace is kept for inputs up to 2 MiB.' : '';
   $('tracebar').dataset.patternLine = '0';
 }
 
@@ -438,6 +443,11 @@ $('download').addEventListener('click', () => {
 
 $('share').addEventListener('click', async () => {
   const fragment = await fragmentOf({ name: state.name, table: encoder.encode(tableView.state.doc.toString()), input: currentInput() });
+  // Browsers take addresses of about 2 MB at most.
+  if (fragment.length > 2_000_000) {
+    $('status').textContent = `the table and input are too large for a link (${(fragment.length / 1e6).toFixed(1)} MB compressed)`;
+    return;
+  }
   history.replaceState(null, '', fragment);
   try {
     await navigator.clipboard.writeText(location.href);
