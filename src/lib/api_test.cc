@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "testing/support.h"
+#include "translator.h"
 #include "velk/check.hpp"
 #include "velk/velk.hpp"
 
@@ -139,9 +140,9 @@ TEST(api, ErrorsCarryVelksMessageAndStatus) {
 TEST(api, AFailedWriteEndsTheRun) {
   const tables t = tables::fromtext("\"y\" p \"Y\"\n");
   converter c(t);
-  long long pulled = 0;
+  std::size_t pulled = 0;
   source endless = source::callback([&](char* to, std::size_t room) {
-    ++pulled;
+    pulled += room;
     std::fill(to, to + room, 'y');
     return static_cast<std::ptrdiff_t>(room);
   });
@@ -152,7 +153,8 @@ TEST(api, AFailedWriteEndsTheRun) {
   });
   const runresult result = c.run(endless, full);
   EXPECT_TRUE(result.writefailed);
-  EXPECT_LT(pulled, 100);
+  // No more than the buffers hold is read after what the sink refused.
+  EXPECT_LT(pulled, 100000 + 4 * (detail::kChunkSize + kPushbackSize));
 }
 
 // One tables shared by eight threads, each converting its own inputs: every output is the one
