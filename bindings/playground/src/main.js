@@ -180,6 +180,9 @@ function showFailure(error) {
   $('coverage-count').textContent = '';
   $('coverage-summary').textContent = 'No coverage: velk stops loading the table.';
   $('coverage').replaceChildren();
+  clearRoundTrip();
+  showTab('reports');
+  $('tracebar').textContent = 'No output: velk stops loading the table (see the reports).';
   showReports([...error.reports, { kind: 'stop', message: error.message, line: error.line, offset: -1, length: 0 }], error.reports.length + 1);
   $('status').textContent = `velk stops loading the table (status ${error.status})`;
   $('output-info').textContent = '';
@@ -196,6 +199,7 @@ function showOutput(data) {
   setDoc(outputView, decoder.decode(data.output));
   showReports(data.reports, data.loadReports, data.error);
   clearTrace();
+  clearRoundTrip();
   coverageMarks.set(tableView, []);
   $('coverage-count').textContent = '';
   $('coverage-summary').textContent = data.trace ? 'counting…' : 'The trace and coverage are kept for inputs up to 2 MiB.';
@@ -361,6 +365,15 @@ followPointer(inputView, () => state.inputMap, 'offset');
 // ---- The round trip through the inverted table.
 
 let reverse = null;
+const roundTripIntro = $('roundtrip-summary').textContent;
+
+// A round trip belongs to the table and input it was made from.
+function clearRoundTrip() {
+  reverse = null;
+  $('roundtrip-summary').textContent = roundTripIntro;
+  $('roundtrip-diagnostics').replaceChildren();
+  $('use-reverse').hidden = true;
+}
 
 $('roundtrip').addEventListener('click', () => {
   showTab('roundtrip');

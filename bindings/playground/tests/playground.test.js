@@ -28,6 +28,7 @@ before(async () => {
   page.on('pageerror', (error) => console.error('page error:', error.message));
   await page.goto(session.url);
   await done();
+  await shot('start');
 });
 
 after(async () => {
@@ -204,6 +205,7 @@ test('a table that velk stops loading shows why, and nothing of the run before i
   assert.equal(await doc('output'), '');
   assert.equal(await page.$$eval('.cm-never-matched, .cm-traced, .cm-traced-line', (marks) => marks.length), 0);
   await page.waitForSelector('#table-editor .cm-lint-marker-error');
+  await shot('stopped-load');
 });
 
 test('a 16 MiB input is converted in the worker while the page goes on answering', async () => {
