@@ -237,7 +237,7 @@ int tablenumber(int table) {
 }
 
 std::string reprof(const pytables& t) {
-  return "<velk.Tables " + py::repr(py::str(t.compiled.name())).cast<std::string>() + ": " +
+  return "<velk.Tables " + py::repr(textof(t.compiled.name(), true)).cast<std::string>() + ": " +
          std::to_string(t.compiled.patterns().size()) + " pattern lines>";
 }
 
@@ -256,13 +256,13 @@ table number above 9) or OutOfMemoryError.)")
                   R"(Compiles a pattern file held in `text` (str as UTF-8, or bytes); `name` is
 the file name its messages give.)")
       .def_property_readonly(
-          "name", [](const pytables& t) { return py::str(t.compiled.name()); },
+          "name", [](const pytables& t) { return textof(t.compiled.name(), true); },
           "The pattern file's name, as its messages give it.")
       .def_property_readonly(
           "reports", [](const pytables& t) { return reportsof(t.compiled.reports()); },
           "What velk reported while reading the pattern file, as Report values, in order.")
       .def_property_readonly(
-          "messages", [](const pytables& t) { return t.compiled.messages(); },
+          "messages", [](const pytables& t) { return textof(t.compiled.messages(), true); },
           "The pattern file's reports together, exactly as velk writes them.")
       .def_property_readonly("patterns", &patternsof,
                              "Every pattern line of the file up to @end, as PatternLine values.")

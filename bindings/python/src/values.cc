@@ -167,7 +167,7 @@ void loadtypes() {
 }
 
 py::object reportof(const report& r) {
-  return types->report(types->reportkind(kindname(r.kind)), r.message, r.line, r.column, r.offset,
+  return types->report(types->reportkind(kindname(r.kind)), textof(r.message, true), r.line, r.column, r.offset,
                        r.nearline, bytesof(r.bytes), r.table, r.patternline, r.count);
 }
 
@@ -200,7 +200,7 @@ py::object decisionof(const decision& d, bool text) {
 
 py::object findingof(const finding& f) {
   return types->finding(findingkindname(f.what), f.severity, f.line, f.column, f.offset,
-                        bytesof(f.bytes), f.character, f.text);
+                        bytesof(f.bytes), textof(f.character, true), textof(f.text, true));
 }
 
 py::object checkresultof(const checkresult& c, py::object patterns) {
@@ -212,17 +212,17 @@ py::object checkresultof(const checkresult& c, py::object patterns) {
 }
 
 py::object diagnosticof(const diagnostic& d) {
-  return types->diagnostic(d.line, d.column, d.severity, d.text);
+  return types->diagnostic(d.line, d.column, d.severity, textof(d.text, true));
 }
 
 py::object exceptionof(const error& e, stage where) {
-  return errorclass(e, where)(std::string(e.what()), e.status(), whereof(e));
+  return errorclass(e, where)(textof(e.what(), true), e.status(), whereof(e));
 }
 
 void raise(const error& e, stage where) { raiseobject(exceptionof(e, where)); }
 
 void raisereport(const report& first) {
-  raiseobject(types->reporterror(first.message, 1, reportof(first)));
+  raiseobject(types->reporterror(textof(first.message, true), 1, reportof(first)));
 }
 
 error nomemory() { return error(kExitMemory, "Error: cannot allocate\n"); }

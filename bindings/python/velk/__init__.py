@@ -46,6 +46,7 @@ from . import _velk
 from ._velk import TABLES, WINDOW_SIZE, Tables, lint
 from ._stream import Stream, stream
 from ._files import convert_files
+from ._shipped import shipped_table, shipped_tables
 
 Tables.stream = stream
 
@@ -74,4 +75,6 @@ __all__ = [
     "WINDOW_SIZE",
     "convert_files",
     "lint",
+    "shipped_table",
+    "shipped_tables",
 ]
