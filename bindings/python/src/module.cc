@@ -69,10 +69,19 @@ void unlocked(stage where, Work work, const std::string* output = nullptr,
   throw py::error_already_set();
 }
 
+// Load options that keep the pattern file's reports, for the error that may end the loading.
+loadoptions hearing(std::vector<report>* reports) {
+  loadoptions options;
+  options.onreport = [reports](const report& r) { reports->push_back(r); };
+  return options;
+}
+
 pytables fromfile(py::handle path) {
   const std::string name = filename(path);
   std::optional<velk::tables> t;
-  unlocked(stage::loading, [&] { t = tables::fromfile(name); });
+  std::vector<report> reports;
+  unlocked(
+      stage::loading, [&] { t = tables::fromfile(name, hearing(&reports)); }, nullptr, &reports);
   py::object absolute = py::module_::import("os").attr("path").attr("abspath")(pathof(path));
   return wrap(std::move(*t), "file", py::make_tuple(absolute, pathof(path)));
 }
@@ -80,7 +89,10 @@ pytables fromfile(py::handle path) {
 pytables fromtext(py::handle text, const std::string& name) {
   const inputbytes in(text);
   std::optional<velk::tables> t;
-  unlocked(stage::loading, [&] { t = tables::fromtext(in.view(), name); });
+  std::vector<report> reports;
+  unlocked(
+      stage::loading, [&] { t = tables::fromtext(in.view(), name, hearing(&reports)); }, nullptr,
+      &reports);
   return wrap(std::move(*t), "text", py::make_tuple(py::reinterpret_borrow<py::object>(text), name));
 }
 

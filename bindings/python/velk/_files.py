@@ -20,7 +20,7 @@ def convert_one(tables: Tables, input: PathName, output: PathName) -> FileResult
     try:
         return tables.convert_file(input, output)
     except Error as error:
-        return FileResult(os.fspath(input), os.fspath(output), list(getattr(error, "reports", [])),
+        return FileResult(os.fspath(input), os.fspath(output), list(error.reports),
                           error)
 
 

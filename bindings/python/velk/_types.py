@@ -206,13 +206,17 @@ class Diagnostic:
 
 class Error(Exception):
     """What ends a run: velk's exact message (line end included) and the exit status velk gives
-    for it, with the place (`where`, a Report) when there is one."""
+    for it, with the place (`where`, a Report) when there is one. `reports` are those made
+    before it (of the pattern file, while loading it; of the run, while converting), and
+    `output` what a conversion in memory wrote before it (None elsewhere)."""
 
     def __init__(self, message: str, status: int, where: Optional[Report] = None):
         super().__init__(message, status, where)
         self.message = message
         self.status = status
         self.where = where
+        self.reports: List[Report] = []
+        self.output: Optional[Text] = None
 
     def __str__(self) -> str:
         return self.message.rstrip("\n")

@@ -213,7 +213,7 @@ def tostandardoutput(tables: Tables, files: Sequence[str], console: Console) -> 
         try:
             result = tables.convert_file(source, "/dev/stdout")
         except Error as error:
-            result = FileResult(name, "/dev/stdout", list(getattr(error, "reports", [])), error)
+            result = FileResult(name, "/dev/stdout", list(error.reports), error)
         result = FileResult(name, result.output, result.reports, result.error)
         console.finished(result, 0)
         status = max(status, statusof(result))
