@@ -7,6 +7,24 @@
 
 namespace velk::python {
 
+namespace {
+
+// Waits on `changed` until `ready` holds, spinning for a few microseconds first: the other side
+// usually answers within them, and waking a thread that sleeps costs tens of microseconds, which
+// a stream of small chunks (a socket's) pays at every one.
+template <typename Ready>
+void waitfor(std::unique_lock<std::mutex>& lock, std::condition_variable& changed, Ready ready) {
+  constexpr int kSpins = 2000;
+  for (int k = 0; k < kSpins && !ready(); ++k) {
+    lock.unlock();
+    std::this_thread::yield();
+    lock.lock();
+  }
+  changed.wait(lock, ready);
+}
+
+}  // namespace
+
 streamrun::streamrun(std::shared_ptr<converterpool> pool)
     : pool_(std::move(pool)), converter_(pool_->take()) {}
 
@@ -14,10 +32,10 @@ streamrun::~streamrun() { close(); }
 
 std::ptrdiff_t streamrun::pull(char* to, std::size_t room) {
   std::unique_lock<std::mutex> lock(mutex_);
-  while (at_ == chunk_.size() && !endofinput_ && !abandoned_) {
+  if (at_ == chunk_.size() && !endofinput_ && !abandoned_) {
     wanting_ = true;
     changed_.notify_all();
-    changed_.wait(lock);
+    waitfor(lock, changed_, [this] { return at_ < chunk_.size() || endofinput_ || abandoned_; });
   }
   if (abandoned_) return -1;  // as a failed read: the run ends, reading nothing more
   if (at_ == chunk_.size()) return 0;
@@ -76,7 +94,7 @@ std::string streamrun::exchange(std::optional<std::string_view> chunk) {
   wanting_ = false;
   if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   changed_.notify_all();
-  changed_.wait(lock, [this] { return wanting_ || ended_; });
+  waitfor(lock, changed_, [this] { return wanting_ || ended_; });
   // The chunk is read to its end, or the run ended before it: either way it is not read again,
   // and the caller may let it go.
   chunk_ = {};

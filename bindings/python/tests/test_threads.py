@@ -11,7 +11,7 @@ from conftest import SOURCE, TABLES
 def test_threads_sharing_tables_convert_as_one_thread_does():
     tables = [velk.Tables.from_file(SOURCE / "examples/hk-iast.pat"),
               velk.Tables.from_file(TABLES / "utf8-latex.pat")]
-    inputs = [f"rAmaH kRSNa {n} déjà {'x' * n}\n" * (n + 1) for n in range(64)]
+    inputs = [f"rAmaH kRSNa {n} déjà {'i' * n}\n" * (n + 1) for n in range(64)]
     inputs += [text.encode() for text in inputs]
     alone = [(t.convert(i).output, t.convert(i).messages) for t in tables for i in inputs]
 
