@@ -12,7 +12,7 @@ from pathlib import Path
 
 import pytest
 
-SOURCE = Path(os.environ.get("VELK_SOURCE_DIR", Path(__file__).resolve().parents[3]))
+SOURCE = Path(os.environ.get("VELK_SOURCE_DIR") or Path(__file__).resolve().parents[3])
 EXAMPLES = SOURCE / "examples"
 TABLES = SOURCE / "tables"
 
