@@ -107,9 +107,10 @@ def test_errors_pickle_with_their_message_status_and_place():
 
 
 def test_want_of_memory_is_out_of_memory_error_with_status_3(tmp_path):
-    # Under a small address space, compiling a large table cannot get its memory.
+    # Under a small address space, compiling a large table cannot get its memory: these tables
+    # take about 80 MiB, 48 are left.
     patfile = tmp_path / "large.pat"
-    patfile.write_text("".join(f'"w{n:07d}x" p "{n}"\n' for n in range(300_000)))
+    patfile.write_text("".join(f'"w{n:07d}x" p "{n}"\n' for n in range(600_000)))
     script = f"""
 import resource, sys, velk
 with open("/proc/self/statm") as f:
@@ -120,6 +121,8 @@ try:
 except velk.OutOfMemoryError as e:
     print(isinstance(e, MemoryError), e.status, repr(e.message))
 """
+    # The allocator tuned as it is by default (Dask tunes it in its parent process).
+    env = {k: v for k, v in os.environ.items() if not k.startswith("MALLOC_")}
     done = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True,
-                          env={**os.environ, "MALLOC_ARENA_MAX": "1"})
+                          env={**env, "MALLOC_ARENA_MAX": "1"})
     assert done.stdout.strip() == "True 3 'Error: cannot allocate\\n'", done.stderr
