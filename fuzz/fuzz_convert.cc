@@ -1,34 +1,37 @@
 // Arbitrary bytes split into a pattern file and an input (the first byte, times four, is the
-// pattern file's length), read and translated on in-memory streams. The translation must agree
-// byte for byte, output and messages, with the plain reading of the algorithm in
-// translate_reference.h.
-#include <unistd.h>
-
+// pattern file's length), read and translated through the library. The translation must agree
+// byte for byte, output and messages, with the plain reading of the algorithm
+// (testing/plainreading.h) over the plain trees, whether the input comes from memory or one
+// byte at a time, and the output goes to memory or out piece by piece.
 #include <cstdlib>
+#include <optional>
 #include <string>
 
-#include "../src/testing/plainreading.h"
-#include "../src/testing/support.h"
-#include "harness.h"
-#include "velk.h"
+#include "testing/plainreading.h"
+#include "testing/support.h"
+#include "velk/velk.hpp"
 
 namespace {
 
-// A stream that collects what is written to it in memory.
-struct capture {
-  char* data = nullptr;
-  std::size_t size = 0;
-  std::FILE* stream = open_memstream(&data, &size);
-
-  std::string text() {
-    std::fflush(stream);
-    return std::string(data, size);
+// The translation through `from`, output and messages.
+velk::testing::translation convert(const velk::tables& t, velk::source& from, bool pieces) {
+  velk::testing::translation result;
+  velk::runoptions run;
+  run.onreport = [&](const velk::report& r) { result.err += r.message; };
+  velk::sink to = pieces ? velk::sink::callback([&](std::string_view bytes) {
+    result.out.append(bytes);
+    return true;
+  })
+                         : velk::sink::memory(&result.out);
+  velk::converter c(t);
+  try {
+    c.run(from, to, run);
+  } catch (const velk::error& e) {
+    if (e.status() != velk::kExitInternal) std::abort();
+    result.err += e.what();
   }
-  ~capture() {
-    std::fclose(stream);
-    std::free(data);
-  }
-};
+  return result;
+}
 
 }  // namespace
 
@@ -38,52 +41,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t split = std::min<std::size_t>(size - 1, std::size_t{data[0]} * 4);
   const std::string patterns(reinterpret_cast<const char*>(data + 1), split);
   const std::string input(reinterpret_cast<const char*>(data + 1 + split), size - 1 - split);
-
-  // The messages are caught in files of their own: those of the pattern file are dropped, those
-  // of the translation compared.
-  std::FILE* const savederr = stderr;
-  capture parsemessages;
-  stderr = parsemessages.stream;
-  std::FILE* patfile = fuzzing::readfrom(patterns);
-  bool parsed = true;
-  try {
-    parsetables(patfile);
-  } catch (const fuzzing::fatalexit&) {
-    parsed = false;
-  }
-  std::fclose(patfile);
-
-  if (parsed) {
-    testing::plainreading reference(input);
-    reference.run();
-    // With the automata of the small tables, and with every table compiled as a large one.
-    for (const bool automata : {true, false}) {
-      capture messages;
-      stderr = messages.stream;
-      infile = testing::memoryinput(input);
-      outfile = testing::memoryoutput();
-      resetinput();
-      try {
-        preparetranslation(automata);
-        velk::velk();
-      } catch (const fuzzing::fatalexit& e) {
-        if (e.status != kExitInternal) std::abort();
-      }
-      flushoutput();
-      const std::string out = testing::written(outfile);
-      const std::string err = messages.text();
-      close(infile);
-      close(outfile);
-      infile = outfile = -1;
-      stderr = savederr;
-      if (out != reference.out || err != reference.err) {
-        std::fprintf(stderr, "velk (%s) and the reference differ\n",
-                     automata ? "automata" : "no automata");
+  for (const bool automata : {true, false}) {
+    loadoptions load;
+    load.withoutautomata = !automata;
+    std::optional<tables> t;
+    try {
+      t = tables::fromtext(patterns, "velk.pat", load);
+    } catch (const error&) {
+      return 0;  // velk would stop in the pattern file
+    }
+    const testing::referencetables reference(patterns);
+    testing::plainreading plain(input, reference);
+    plain.run();
+    source memory = source::memory(input);
+    std::size_t at = 0;
+    source trickle = source::callback([&](char* to, std::size_t room) -> std::ptrdiff_t {
+      if (at == input.size() || room == 0) return 0;
+      *to = input[at++];
+      return 1;
+    });
+    // What follows a zero byte is never read, so a source that cannot tell whether anything
+    // does says nothing about it.
+    std::string unseen = plain.err;
+    if (const std::size_t zero = unseen.find("Warning: input ends at a zero byte");
+        zero != std::string::npos) {
+      unseen.resize(zero);
+    }
+    for (source* from : {&memory, &trickle}) {
+      const testing::translation got = convert(*t, *from, from == &trickle);
+      if (got.out != plain.out || got.err != (from == &trickle ? unseen : plain.err)) {
+        std::fprintf(stderr, "velk (%s, %s) and the plain reading differ\n",
+                     automata ? "automata" : "no automata",
+                     from == &trickle ? "byte by byte" : "memory");
         std::abort();
       }
     }
   }
-  stderr = savederr;
-  fuzzing::resetall();
   return 0;
 }

@@ -1,24 +1,21 @@
-// Arbitrary bytes as a pattern file: the reader must neither crash nor read out of bounds, and
-// it must leave every table with a valid restrictive mark.
+// Arbitrary bytes as a pattern file: loading it and linting it must neither crash nor read out
+// of bounds, and a refusal must be one velk gives for a pattern file.
 #include <cstdlib>
 #include <string>
 
-#include "harness.h"
-#include "velk.h"
+#include "velk/check.hpp"
+#include "velk/velk.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace velk;
   const std::string text(reinterpret_cast<const char*>(data), size);
-  std::FILE* patfile = fuzzing::readfrom(text);
   try {
-    parsetables(patfile);
-  } catch (const fuzzing::fatalexit& e) {
-    if (e.status != kExitUsage && e.status != kExitMemory) std::abort();
+    const velk::tables t = velk::tables::fromtext(text);
+    for (int table = 0; table < velk::kTables; ++table) t.restrictive(table);
+    std::vector<velk::diagnostic> problems;
+    velk::invert(t, &problems);
+  } catch (const velk::error& e) {
+    if (e.status() != velk::kExitUsage && e.status() != velk::kExitMemory) std::abort();
   }
-  std::fclose(patfile);
-  for (const patterntree& table : pat) {
-    if (table.r != 0 && table.r != 1) std::abort();
-  }
-  fuzzing::resetall();
+  velk::lint(text);
   return 0;
 }

@@ -1,15 +1,16 @@
 // A random set of patterns and texts: lines beginning with "+" are patterns (the rest of the
-// line), the other lines texts. PSTmatch, and the compiled index over the same tree, must find
-// what a plain longest-prefix scan finds over the same patterns, where the first insert of a
-// pattern wins and an empty pattern is not stored.
+// line), the other lines texts. The plain tree (PSTmatch), and the index compiled from the
+// patterns as the library stores them, must find what a plain longest-prefix scan finds over
+// the same patterns, where the first line of a pattern wins, and an empty pattern, or one longer
+// than the window, is not stored.
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "harness.h"
+#include "actions.h"
 #include "tableindex.h"
-#include "velk.h"
+#include "testing/support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace velk;
@@ -23,38 +24,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!line.empty() && line[0] == '+') {
       patterns.push_back(line.substr(1).c_str());  // as a zero-terminated text
     } else {
-      texts.push_back(line.c_str());
+      texts.push_back(std::string(line.c_str()).substr(0, kWindowSize));
     }
     start = end + 1;
   }
 
-  patterntree table{nullptr, 0};
-  std::vector<std::string> actions(patterns.size());
-  std::map<std::string, const char*> stored;
+  testing::patternfile file;
+  std::map<std::string, std::string> stored;
   for (std::size_t i = 0; i < patterns.size(); ++i) {
-    actions[i] = "p" + std::to_string(i);
-    const int attached = PSTinsert(&table.t, patterns[i].c_str(), actions[i].c_str());
-    const bool fresh = !patterns[i].empty() && stored.find(patterns[i]) == stored.end();
-    if (attached != (fresh ? 1 : 0)) std::abort();
-    if (fresh) stored[patterns[i]] = actions[i].c_str();
+    const std::string action = std::string("p").append(std::to_string(i));
+    file.add(0, patterns[i], action);
+    if (!patterns[i].empty() && patterns[i].size() <= kWindowSize)
+      stored.emplace(patterns[i], action);
   }
+  const testing::referencetables tree(file.text());
+  patternset set = testing::storedpatterns(file.text());
   // The index with and without tails (chains below a node read in one go).
   tableindex index{};
-  buildtableindex(table.t, &index);
+  buildtableindex(patternsof(set, 0), &index);
   tableindex tailed{};
-  buildtableindex(table.t, &tailed, true, true);
+  buildtableindex(patternsof(set, 0), &tailed, true, true);
 
   for (const std::string& text : texts) {
-    const char* expected = nullptr;
+    const std::string* expected = nullptr;
     std::size_t expectedlength = 0;
     for (std::size_t n = 1; n <= text.size(); ++n) {
       if (auto found = stored.find(text.substr(0, n)); found != stored.end()) {
-        expected = found->second;
+        expected = &found->second;
         expectedlength = n;
       }
     }
     int length = -1;
-    if (PSTmatch(table.t, text.c_str(), &length) != expected) std::abort();
+    const char* action = PSTmatch(tree.t[0], text.c_str(), &length);
+    if ((action == nullptr) != (expected == nullptr)) std::abort();
+    if (action != nullptr && *expected != action) std::abort();
     if (static_cast<std::size_t>(length) != expectedlength) std::abort();
 
     for (const tableindex* compiled : {&index, &tailed}) {
@@ -63,8 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (indexlength != expectedlength || (node == 0) != (expected == nullptr)) std::abort();
       if (node != 0) {
         const indexaction found = indexactionof(*compiled, node);
-        if (found.code != expected[0] ||
-            std::string(compiled->texts + found.textstart, found.textlength) != expected + 1) {
+        if (found.kind != actionkind::replace ||
+            std::string(compiled->texts + found.textstart, found.textlength) !=
+                expected->substr(1)) {
           std::abort();
         }
       }
@@ -72,6 +76,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   releasetableindex(&index);
   releasetableindex(&tailed);
-  PSTfreeall();
   return 0;
 }

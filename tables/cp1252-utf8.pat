@@ -4,7 +4,8 @@
 % as it is.
 % The table is restrictive:
 % the bytes \h81, \h8D, \h8F, \h90, \h9D, which Windows-1252 leaves undefined, are
-% reported with their line and left out.
+% reported and left out (velk names the byte near its line; `velkcheck -c`
+% gives its line and column).
 % Known limits: the byte 0 ends velk's input, so a file holding one is
 % converted only up to it.
 %

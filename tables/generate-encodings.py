@@ -6,7 +6,8 @@
     generate-encodings.py [DIR]    (DIR: where to write them; this directory by default)
 
 Each table is restrictive: a byte the source encoding does not define, or a character the
-target cannot hold, is reported with its line and left out. CTest regenerates the tables
+target cannot hold, is reported (velk near its line, `velkcheck -c` at its line and column)
+and left out. CTest regenerates the tables
 and checks that they agree with the committed ones, and checks the tables against glibc's
 iconv.
 """
@@ -53,7 +54,8 @@ def decoding(key, directory):
         lines = ["Every byte of %s becomes the UTF-8 form of its character; ASCII stays" % label,
                  "as it is."]
         if undefined:
-            lines += [reported[0] + ":", reported[1], "reported with their line and left out."]
+            lines += [reported[0] + ":", reported[1], "reported and left out (velk names the byte near its line; `velkcheck -c`",
+                      "gives its line and column)."]
         else:
             lines += ["The table is restrictive, but every byte 1-255 is defined."]
         lines += ["Known limits: the byte 0 ends velk's input, so a file holding one is",
@@ -72,8 +74,8 @@ def encoding(key, directory):
         header(out, "utf8-%s.pat: UTF-8 to %s." % (key, label), [
             "Every character %s can hold becomes its byte. The table is restrictive: any" % label,
             "other character, and any byte that is not part of a character %s holds, is" % label,
-            "reported with its line (byte by byte: velk works on bytes; `velkcheck -c` names",
-            "the character) and left out.",
+            "reported and left out: velk names its bytes one by one near its line (velk works",
+            "on bytes), `velkcheck -c` names the character and gives its line and column.",
             "Known limits: U+0000 cannot be converted (the byte 0 ends velk's input).",
         ])
         out.write("@rpatterns 0\n")

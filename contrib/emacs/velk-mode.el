@@ -27,7 +27,7 @@
     ;; A pattern line: the pattern, the action code, the replacement.
     ("^[ \t]*\\(\"\\(?:[^\"\\\n]\\|\\\\.\\)*\"?\\)[ \t]*\\([[:alnum:]]*\\)"
      (1 font-lock-string-face)
-     (2 (if (string-match-p "\\`[pfecstT0-9]" (match-string 2))
+     (2 (if (let ((case-fold-search nil)) (string-match-p "\\`[pfecstT0-9]" (match-string 2)))
             font-lock-type-face
           font-lock-warning-face)))
     ("^[ \t]*\"\\(?:[^\"\\\n]\\|\\\\.\\)*\"[ \t]*[[:alnum:]]*[ \t]*\\(\"\\(?:[^\"\\\n]\\|\\\\.\\)*\"?\\)"

@@ -59,6 +59,17 @@ struct checkresult {
 /// them (they are `t.reports()`).
 checkresult check(const tables& t, source& from, const checkoptions& options = {});
 
+/// `text` as it would be written inside a pattern file's quoted string: quotes and
+/// backslashes escaped, newline and tab as \n and \t, other bytes outside printable ASCII as
+/// \hXX.
+std::string quotedtext(std::string_view text);
+
+/// The reverse of the tables' replacements as a pattern file (velkcheck --invert): each
+/// replacement's text becomes a pattern and its pattern the text, table by table, restrictive
+/// where the table was. What cannot be reversed is told in `problems` (column 0: the whole
+/// line); when any of them is an error, the result is empty.
+std::string invert(const tables& t, std::vector<diagnostic>* problems);
+
 }  // namespace velk
 
 #endif  // VELK_CHECK_HPP_

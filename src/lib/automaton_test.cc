@@ -9,52 +9,43 @@
 
 #include "testing/plainreading.h"
 #include "testing/support.h"
-#include "velk.h"
+#include "translator.h"
 
 namespace velk {
 namespace {
 
 class automatonTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::resettables(); }
   void TearDown() override {
     releaseautomaton(&built);
     releasetableindex(&index);
-    testing::resettables();
   }
 
-  static void add(int table, const std::string& pattern, const std::string& action) {
-    testing::insert(table, pattern, action);
+  void add(int table, const std::string& pattern, const std::string& action) {
+    patfile.add(table, pattern, action);
   }
 
   // Builds table 0's automaton on its own, to look at its steps.
   const automaton& build() {
-    buildtableindex(pat[0].t, &index);
-    buildautomaton(index, pat[0].r != 0, &built);
+    stored = testing::storedpatterns(patfile.text());
+    buildtableindex(patternsof(stored, 0), &index, false);
+    buildautomaton(index, stored.restrictive[0], &built);
     return built;
   }
 
   // The translation of `input` by the whole loop, output and messages, which must agree with
   // the plain reading of the algorithm.
-  static void expectlikereference(const std::string& input) {
-    testing::plainreading reference(input);
+  void expectlikereference(const std::string& input) const {
+    const testing::referencetables tables(patfile.text());
+    testing::plainreading reference(input, tables);
     reference.run();
-    infile = testing::memoryinput(input);
-    outfile = testing::memoryoutput();
-    resetinput();
-    preparetranslation();
-    ::testing::internal::CaptureStderr();
-    velk::velk();
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(flushoutput());
-    const std::string out = testing::written(outfile);
-    close(infile);
-    close(outfile);
-    infile = outfile = -1;
-    ASSERT_EQ(out, reference.out);
-    ASSERT_EQ(err, reference.err);
+    const testing::translation result = testing::translate(patfile.text(), input);
+    ASSERT_EQ(result.out, reference.out);
+    ASSERT_EQ(result.err, reference.err);
   }
 
+  testing::patternfile patfile;
+  patternset stored;
   tableindex index{};
   automaton built{};
 };
@@ -125,10 +116,10 @@ TEST_F(automatonTest, EveryExitAtTheBufferEdges) {
   for (const auto& e : exits) {
     SCOPED_TRACE(e.name);
     // Every offset with a tiny buffer; a few with the usual one, whose inputs are large.
-    const std::size_t step = readbuffersize() > 4096 ? 23 : 1;
+    const std::size_t step = detail::kChunkSize > 4096 ? 23 : 1;
     for (std::size_t shift = 0; shift < 3 * kWindowSize; shift += step) {
-      testing::resettables();
-      pat[0].r = e.restrictive ? 1 : 0;
+      patfile = testing::patternfile();
+      patfile.restrict(0, e.restrictive);
       add(0, "a", "pA");
       add(0, "ab", "pB");
       add(0, "abab", "pC");
@@ -138,7 +129,8 @@ TEST_F(automatonTest, EveryExitAtTheBufferEdges) {
       add(0, e.pattern, e.action);
       add(1, "q", "0");
       std::string input;
-      while (input.size() < readbuffersize() - kWindowSize + shift) input += filler;
+      while (input.size() < detail::kChunkSize + kPushbackSize - kWindowSize + shift)
+        input += filler;
       input += "bq%x y\n\\alpha q b\n";
       expectlikereference(input);
     }
@@ -152,8 +144,8 @@ TEST_F(automatonTest, AgreesWithTheSimpleAlgorithmOnDeepTables) {
   const std::string codes = "pppppppppfff1ect";  // no unknown code: velk would end the process
   for (int round = 0; round < 60; ++round) {
     SCOPED_TRACE(round);
-    testing::resettables();
-    pat[0].r = static_cast<int>(round % 7 == 0);
+    patfile = testing::patternfile();
+    patfile.restrict(0, round % 7 == 0);
     const std::string alphabet = round % 2 == 0 ? "ab" : "abc\n";
     for (std::size_t i = 8 + random() % 40; i > 0; --i) {
       std::string action(1, round % 3 == 0 ? codes[random() % codes.size()] : 'p');
@@ -161,9 +153,8 @@ TEST_F(automatonTest, AgreesWithTheSimpleAlgorithmOnDeepTables) {
       add(0, testing::randomtext(random, alphabet, 1 + random() % 14), action);
     }
     add(1, "a", "0");
-    buildtableindex(pat[0].t, &index);
-    buildautomaton(index, pat[0].r != 0, &built);
-    ASSERT_NE(built.steps, nullptr);
+    TearDown();
+    ASSERT_NE(build().steps, nullptr);
     expectlikereference(testing::randomtext(random, alphabet + "%\\ ", round < 50 ? 3000 : 300000));
   }
 }

@@ -1,1 +1,205 @@
-// placeholder
+// The C interface (velk/velk.h) over the C++ one. Tested by tests/capi/capi_test.c.
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "velk/velk.h"
+#include "velk/velk.hpp"
+#include "version.h"
+
+struct velk_tables {
+  velk::tables tables;
+  std::vector<velk_report> reports;  // pointing into the tables' own reports
+};
+
+struct velk_converter {
+  velk::converter converter;
+};
+
+struct velk_error {
+  int status;
+  std::string message;
+  velk::report where;
+  velk_report plain;
+  bool placed;
+};
+
+namespace {
+
+velk_report plainreport(const velk::report& r) {
+  velk_report p{};
+  p.kind = static_cast<velk_reportkind>(r.kind);
+  p.table = r.table;
+  p.offset = r.offset;
+  p.line = r.line;
+  p.column = r.column;
+  p.nearline = r.nearline;
+  p.bytes = r.bytes.data();
+  p.length = r.bytes.size();
+  p.patternline = r.patternline;
+  p.count = r.count;
+  p.message = r.message.c_str();
+  return p;
+}
+
+// Hands each report to a C callback.
+std::function<void(const velk::report&)> relay(velk_report_fn onreport, void* user) {
+  if (onreport == nullptr) return {};
+  return [onreport, user](const velk::report& r) {
+    const velk_report p = plainreport(r);
+    onreport(user, &p);
+  };
+}
+
+int fail(velk_error** error, int status, const std::string& message,
+         const velk::report* where = nullptr) {
+  if (error == nullptr) return status;
+  auto* e = new (std::nothrow) velk_error{status, message, {}, {}, false};
+  if (e != nullptr && where != nullptr) {
+    e->where = *where;
+    e->plain = plainreport(e->where);
+    e->placed = true;
+  }
+  *error = e;
+  return status;
+}
+
+// Runs `body`, turning what it throws into a status and an error.
+template <typename Body>
+int guarded(velk_error** error, Body body) {
+  try {
+    body();
+    return VELK_OK;
+  } catch (const velk::error& e) {
+    const bool placed = e.where().kind == velk::reportkind::unknowncommand ||
+                        e.where().kind == velk::reportkind::illegaltable ||
+                        e.where().kind == velk::reportkind::unknownaction ||
+                        e.where().kind == velk::reportkind::pushbackfull;
+    return fail(error, e.status(), e.what(), placed ? &e.where() : nullptr);
+  } catch (const std::bad_alloc&) {
+    return fail(error, VELK_MEMORY, "Error: cannot allocate\n");
+  } catch (const std::exception& e) {
+    return fail(error, VELK_INTERNAL, std::string(e.what()) + "\n");
+  }
+}
+
+int keeptables(velk::tables t, velk_tables** tables) {
+  auto* kept = new velk_tables{std::move(t), {}};
+  for (const velk::report& r : kept->tables.reports()) kept->reports.push_back(plainreport(r));
+  *tables = kept;
+  return VELK_OK;
+}
+
+// Copies `text` into a block of the C heap with a terminating zero.
+char* heapcopy(const std::string& text) {
+  auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
+  if (copy == nullptr) throw std::bad_alloc();
+  std::memcpy(copy, text.data(), text.size());
+  copy[text.size()] = '\0';
+  return copy;
+}
+
+}  // namespace
+
+extern "C" {
+
+const char* velk_version(void) { return VELK_VERSION; }
+
+int velk_tables_fromfile(const char* path, velk_report_fn onreport, void* user,
+                         velk_tables** tables, velk_error** error) {
+  return guarded(error, [&] {
+    velk::loadoptions options;
+    options.onreport = relay(onreport, user);
+    keeptables(velk::tables::fromfile(path, options), tables);
+  });
+}
+
+int velk_tables_fromtext(const char* text, size_t length, const char* name, velk_report_fn onreport,
+                         void* user, velk_tables** tables, velk_error** error) {
+  return guarded(error, [&] {
+    velk::loadoptions options;
+    options.onreport = relay(onreport, user);
+    keeptables(velk::tables::fromtext(std::string_view(text, length),
+                                      name != nullptr ? name : "velk.pat", options),
+               tables);
+  });
+}
+
+void velk_tables_free(velk_tables* tables) { delete tables; }
+
+size_t velk_tables_reports(const velk_tables* tables) { return tables->reports.size(); }
+
+const velk_report* velk_tables_report(const velk_tables* tables, size_t index) {
+  return index < tables->reports.size() ? &tables->reports[index] : nullptr;
+}
+
+int velk_convert(const velk_tables* tables, const char* input, size_t length, char** output,
+                 size_t* outputlength, velk_report_fn onreport, void* user, velk_error** error) {
+  std::string out;
+  *output = nullptr;
+  *outputlength = 0;
+  const int status = guarded(error, [&] {
+    velk::source from = velk::source::memory(std::string_view(input, length));
+    velk::sink to = velk::sink::memory(&out);
+    velk::runoptions options;
+    options.onreport = relay(onreport, user);
+    velk::converter c(tables->tables);
+    c.run(from, to, options);
+  });
+  if (status != VELK_OK && status != VELK_INTERNAL) return status;
+  const int copied = guarded(error, [&] { *output = heapcopy(out); });
+  if (copied != VELK_OK) return copied;
+  *outputlength = out.size();
+  return status;
+}
+
+void velk_free(void* memory) { std::free(memory); }
+
+int velk_converter_new(const velk_tables* tables, velk_converter** converter, velk_error** error) {
+  return guarded(error, [&] { *converter = new velk_converter{velk::converter(tables->tables)}; });
+}
+
+void velk_converter_free(velk_converter* converter) { delete converter; }
+
+int velk_converter_run(velk_converter* converter, velk_read_fn read, void* reader,
+                       velk_write_fn write, void* writer, velk_report_fn onreport, void* user,
+                       velk_error** error) {
+  velk::runresult result;
+  const int status = guarded(error, [&] {
+    velk::source from = velk::source::callback(
+        [read, reader](char* to, std::size_t room) { return read(reader, to, room); });
+    velk::sink to = velk::sink::callback([write, writer](std::string_view bytes) {
+      return write(writer, bytes.data(), bytes.size()) == 0;
+    });
+    velk::runoptions options;
+    options.onreport = relay(onreport, user);
+    result = converter->converter.run(from, to, options);
+  });
+  if (status != VELK_OK) return status;
+  std::string message;
+  if (result.readfailed) message += "velk: can't read the input\n";
+  if (result.writefailed) message += "velk: can't write the output\n";
+  return message.empty() ? VELK_OK : fail(error, VELK_FILE, message);
+}
+
+int velk_convert_file(const velk_tables* tables, const char* input, const char* output,
+                      velk_report_fn onreport, void* user, velk_error** error) {
+  return guarded(error, [&] {
+    velk::runoptions options;
+    options.onreport = relay(onreport, user);
+    velk::convertfile(tables->tables, input, output, options);
+  });
+}
+
+int velk_error_status(const velk_error* error) { return error->status; }
+const char* velk_error_message(const velk_error* error) { return error->message.c_str(); }
+
+const velk_report* velk_error_where(const velk_error* error) {
+  return error->placed ? &error->plain : nullptr;
+}
+
+void velk_error_free(velk_error* error) { delete error; }
+
+}  // extern "C"

@@ -98,7 +98,6 @@ bool isdirectory(int fd) {
   return fstat(fd, &s) == 0 && S_ISDIR(s.st_mode);
 }
 
-
 }  // namespace
 
 int openforreading(const std::string& name) {

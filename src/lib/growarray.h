@@ -24,6 +24,17 @@ struct growarray {
   growarray() = default;
   growarray(const growarray&) = delete;
   growarray& operator=(const growarray&) = delete;
+  growarray(growarray&& other) noexcept
+      : data(std::exchange(other.data, nullptr)),
+        size(std::exchange(other.size, 0)),
+        capacity(std::exchange(other.capacity, 0)) {}
+  growarray& operator=(growarray&& other) noexcept {
+    std::free(data);
+    data = std::exchange(other.data, nullptr);
+    size = std::exchange(other.size, 0);
+    capacity = std::exchange(other.capacity, 0);
+    return *this;
+  }
 
   void reserve(std::size_t wanted) {
     if (wanted <= capacity) return;

@@ -6,23 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "patterns.h"
 #include "testing/support.h"
-#include "velk.h"
 
 namespace velk {
 namespace {
 
 // Every (line, result) pair that readline gives for `text`, up to and including result 0.
 std::vector<std::pair<std::string, int>> readlines(const std::string& text) {
-  std::FILE* f = testing::readstream(text);
+  patreader reader{text};
   std::vector<std::pair<std::string, int>> lines;
   linebuffer line;
   int result = 1;
   while (result != 0) {
-    result = readline(line.data(), f);
+    result = readline(line.data(), &reader);
     lines.emplace_back(std::string(line.data()), result);
   }
-  std::fclose(f);
   return lines;
 }
 
@@ -53,19 +52,18 @@ TEST(readline, SplitsLinesAndStripsLeadingBlanksAndComments) {
 }
 
 TEST(readline, StoresZeroBytesAndHighBytes) {
-  std::FILE* f = testing::readstream(std::string("a\0b\xE9\n", 5));
+  const std::string text("a\0b\xE9\n", 5);
+  patreader reader{text};
   linebuffer line;
-  EXPECT_EQ(readline(line.data(), f), 1);
+  EXPECT_EQ(readline(line.data(), &reader), 1);
   EXPECT_EQ(std::string(line.data(), 4), std::string("a\0b\xE9", 4));
-  std::fclose(f);
 }
 
 // velkcheck's positions: the physical line and column of each stored line's first character,
 // also for the rest of a line cut at 512 characters.
 TEST(readsourceline, TellsWhereEachLineBegins) {
   const std::string text = "a\n\n  \tb c\n% note\n" + std::string(512, 'x') + "Q  rest\nlast";
-  std::FILE* f = testing::readstream(text);
-  patreader reader{f};
+  patreader reader{text};
   struct testrow {
     std::string line;
     long long number;
@@ -91,7 +89,6 @@ TEST(readsourceline, TellsWhereEachLineBegins) {
     EXPECT_EQ(where.column, row.column);
     EXPECT_EQ(where.cut, row.cut);
   }
-  std::fclose(f);
 }
 
 TEST(getword, ReadsLettersAndDigitsAfterBlanks) {
@@ -170,32 +167,30 @@ TEST(what_escape, DecodesEveryKindOfEscape) {
 
 class parsetablesTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::resettables(); }
-  void TearDown() override { testing::resettables(); }
-
-  // Parses `text` as the pattern file and returns what it wrote to standard error.
-  static std::string parse(const std::string& text) {
-    std::FILE* f = testing::readstream(text);
-    ::testing::internal::CaptureStderr();
-    parsetables(f);
-    std::fclose(f);
-    return ::testing::internal::GetCapturedStderr();
+  // Parses `text` as the pattern file and returns the messages it gave.
+  std::string parse(const std::string& text) {
+    std::string messages;
+    patreader reader{text};
+    parsetables(&reader, "velk.pat", &set, [&](const report& r) { messages += r.message; });
+    return messages;
   }
 
   // The action string table `table` holds for exactly `pattern`, or "(none)".
-  static std::string action(int table, const std::string& pattern) {
-    int length = 0;
-    const char* a = PSTmatch(pat[table].t, pattern.c_str(), &length);
-    if (a == nullptr || length != static_cast<int>(pattern.size())) return "(none)";
-    return a;
+  std::string action(int table, const std::string& pattern) const {
+    const long long line = findpattern(set, table, pattern.data(), pattern.size());
+    return line < 0 ? "(none)" : set.actionof(static_cast<std::size_t>(line));
   }
+
+  bool empty(int table) const { return patternsof(set, table).count == 0; }
+
+  patternset set;
 };
 
 TEST_F(parsetablesTest, CommentsAndBlankLinesLeaveTheTablesEmpty) {
   EXPECT_EQ(parse("% only comments\n\n   \n  % more\n"), "");
-  for (const patterntree& table : pat) {
-    EXPECT_EQ(table.t, nullptr);
-    EXPECT_EQ(table.r, 0);
+  for (int table = 0; table < kTables; ++table) {
+    EXPECT_TRUE(empty(table));
+    EXPECT_FALSE(set.restrictive[static_cast<std::size_t>(table)]);
   }
 }
 
@@ -244,18 +239,18 @@ TEST_F(parsetablesTest, CommandsSelectTablesAndMarkThemRestrictive) {
   EXPECT_EQ(action(3, "a"), "p3");
   EXPECT_EQ(action(3, "b"), "p3");
   EXPECT_EQ(action(2, "a"), "p2");
-  EXPECT_EQ(pat[2].r, 1);
-  EXPECT_EQ(pat[3].r, 1);  // the last selection decides
-  EXPECT_EQ(pat[0].r, 0);
-  EXPECT_EQ(pat[7].r, 0);
+  EXPECT_TRUE(set.restrictive[2]);
+  EXPECT_TRUE(set.restrictive[3]);  // the last selection decides
+  EXPECT_FALSE(set.restrictive[0]);
+  EXPECT_FALSE(set.restrictive[7]);
 }
 
-// 50,000 patterns of 505 bytes took 2.75 GB: a pattern the window cannot hold can never match,
-// so nothing of it may be stored, while one of exactly 50 bytes is.
+// A pattern the window cannot hold can never match, so it is not stored, while one of exactly
+// 50 bytes is.
 TEST_F(parsetablesTest, PatternsLongerThanTheWindowAreNotStored) {
   const std::string fifty(kWindowSize, 'k');
   parse("\"" + fifty + "k\" p \"51\"\n@patterns 1\n\"" + fifty + "\" p \"50\"\n");
-  EXPECT_EQ(pat[0].t, nullptr);
+  EXPECT_TRUE(empty(0));
   EXPECT_EQ(action(1, fifty), "p50");
 }
 
@@ -289,6 +284,35 @@ TEST_F(parsetablesTest, EndStopsReadingAndIllegalLinesAreReported) {
   EXPECT_EQ(messages, "Error: illegal line 'x = y' in velk.pat\nI will forget it\n");
   EXPECT_EQ(action(0, "a"), "pA");
   EXPECT_EQ(action(0, "b"), "(none)");
+}
+
+// The first command velk does not know ends the reading, after the messages of the lines
+// before it, with its place.
+TEST_F(parsetablesTest, UnknownCommandsAndTableNumbersStop) {
+  const struct {
+    const char* text;
+    reportkind kind;
+    const char* message;
+  } rows[] = {
+      {"?\n\"a\" p\n@Patterns 1\n@foo\n", reportkind::unknowncommand,
+       "Error: unknown command Patterns\n"},
+      {"@patterns 10\n", reportkind::illegaltable, "Error: illegal table number 10\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    set = patternset();
+    std::string messages;
+    patreader reader{row.text};
+    try {
+      parsetables(&reader, "t.pat", &set, [&](const report& r) { messages += r.message; });
+      ADD_FAILURE() << "no error";
+    } catch (const error& e) {
+      EXPECT_EQ(e.status(), kExitUsage);
+      EXPECT_EQ(std::string(e.what()), row.message);
+      EXPECT_EQ(e.where().kind, row.kind);
+      EXPECT_EQ(e.where().line, row.kind == reportkind::unknowncommand ? 3 : 1);
+    }
+  }
 }
 
 }  // namespace

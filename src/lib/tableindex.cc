@@ -259,6 +259,7 @@ void buildtableindex(const tablepatterns& patterns, tableindex* index, bool with
     b.actions.data[a].textstart += static_cast<std::uint32_t>(innerstart);
   }
   b.texts.grow(kTextSlack);
+  index->nodecount = b.nodes.size;
   index->nodes = b.nodes.take();
   index->actions = b.actions.take();
   index->ranks = b.ranks.take();

@@ -123,6 +123,7 @@ inline std::size_t pairmatchlength(const pairstep& step) { return step.match & 3
 
 struct tableindex {
   const indexnode* nodes;
+  std::size_t nodecount;
   // The actions of the inner nodes that end a pattern (a leaf keeps its own), in the order of
   // their nodes, found through `ranks`.
   const indexaction* actions;
@@ -185,8 +186,16 @@ void buildruntable(const tableindex& index, bool restrictive, runtable* runs);
 
 // Code that finds many children (the translation loop, the building of the automaton), on
 // x86-64, is built twice, with and without the popcnt instruction, and the loader picks the one
-// the processor has: without it, each count is a call.
-#if defined(__x86_64__) && defined(__GNUC__)
+// the processor has: without it, each count is a call. The loader runs the choice before the
+// thread sanitizer's runtime is ready, so a build for it has one version only.
+#if defined(__SANITIZE_THREAD__)
+#define VELK_NO_CLONES 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VELK_NO_CLONES 1
+#endif
+#endif
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(VELK_NO_CLONES)
 #define VELK_POPCNT_CLONES __attribute__((target_clones("popcnt", "default")))
 #else
 #define VELK_POPCNT_CLONES
@@ -240,8 +249,7 @@ inline std::size_t tailagreement(const tableindex& index, std::uint32_t k, const
   const std::size_t most = std::min(taillength(index, k), n - read);
   std::size_t agree = 0;
   if ((node.flags & kLongTail) != 0) {
-    const char* chain =
-        index.tails + (node.children & ((std::uint64_t{1} << kLongTailShift) - 1));
+    const char* chain = index.tails + (node.children & ((std::uint64_t{1} << kLongTailShift) - 1));
     while (agree < most && p[read + agree] == chain[agree]) ++agree;
     return agree;
   }

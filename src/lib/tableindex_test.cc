@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,23 +16,28 @@ namespace {
 
 class tableindexTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    PSTfreeall();
-    releasetableindex(&index);
+  void TearDown() override { releasetableindex(&index); }
+
+  void add(const std::string& pattern, const std::string& action) {
+    patfile.add(0, pattern, action);
   }
 
-  void build() {
-    buildtableindex(table.t, &index, true, tails);
-    buildruntable(index, table.r != 0, &runs);
+  void build(bool restrictive = false) {
+    if (restrictive) patfile.restrict(0);
+    stored = testing::storedpatterns(patfile.text());
+    buildtableindex(patternsof(stored, 0), &index, true, tails);
+    buildruntable(index, restrictive, &runs);
   }
 
-  // The index must find what the tree finds, for every text: same length, same code and text.
+  // The index, built from the patterns as stored, must find what the plain tree finds, built
+  // line by line, for every text: same length, same kind, target and text.
   void expectsamematches(const std::vector<std::string>& texts) {
     build();
+    const testing::referencetables tree(patfile.text());
     for (const std::string& text : texts) {
       SCOPED_TRACE(text);
       int treelength = 0;
-      const char* action = PSTmatch(table.t, text.substr(0, kWindowSize).c_str(), &treelength);
+      const char* action = PSTmatch(tree.t[0], text.substr(0, kWindowSize).c_str(), &treelength);
       std::size_t length = 99;
       const std::uint32_t node =
           indexmatch(index, text.data(), std::min(text.size(), kWindowSize), &length);
@@ -37,7 +45,10 @@ class tableindexTest : public ::testing::Test {
       ASSERT_EQ(node == 0, action == nullptr);
       if (node == 0) continue;
       const indexaction found = indexactionof(index, node);
-      ASSERT_EQ(found.code, action[0]);
+      ASSERT_EQ(found.kind, kindofcode(action[0]));
+      if (found.kind == actionkind::switchtable) {
+        ASSERT_EQ(found.target, action[0] - '0');
+      }
       if (action[0] != '\0') {
         ASSERT_EQ(std::string(index.texts + found.textstart, found.textlength),
                   std::string(action + 1));
@@ -45,7 +56,8 @@ class tableindexTest : public ::testing::Test {
     }
   }
 
-  patterntree table{nullptr, 0};
+  testing::patternfile patfile;
+  patternset stored;
   tableindex index{};
   runtable runs{};
   bool tails = false;
@@ -62,9 +74,8 @@ TEST_F(tableindexTest, FindsWhatTheTreeFinds) {
       SCOPED_TRACE(withtails);
       tails = withtails;
       TearDown();
-      table = patterntree{nullptr, 0};
-      index = tableindex{};
-      std::vector<std::string> strings(400);  // owns the action strings
+      patfile = testing::patternfile();
+      std::vector<std::string> strings(400);
       std::vector<std::string> patterns;
       auto text = [&](std::size_t most) {
         std::string s(random() % (most + 1), ' ');
@@ -74,9 +85,9 @@ TEST_F(tableindexTest, FindsWhatTheTreeFinds) {
       for (std::size_t i = 0; i < strings.size(); ++i) {
         const char code = "pfe0c\0"[random() % 6];
         strings[i] = code == '\0' ? std::string() : code + text(20);  // "": an empty action string
-        const std::size_t most = alphabet == 3 ? 8 : (alphabet == 4 ? 14 : 3);
+        const std::size_t most = alphabet == 3 ? 8 : (alphabet == 4 ? 30 : 3);
         patterns.push_back(text(most));
-        PSTinsert(&table.t, patterns.back().c_str(), strings[i].c_str());
+        add(patterns.back(), strings[i]);
       }
       std::vector<std::string> probes(2000);
       for (std::string& probe : probes) probe = text(60);
@@ -96,15 +107,12 @@ TEST_F(tableindexTest, FindsWhatTheTreeFinds) {
   }
 }
 
-// Every byte as a one-character pattern, inserted in ascending order: each level of the tree
-// is a chain, the slowest shape to search; all of them become one-step translations.
-TEST_F(tableindexTest, ChainLevelBecomesSimpleSteps) {
-  std::vector<std::string> strings(256);
+// Every byte as a one-character pattern: a node with children in every word of its set; all
+// of them become one-step translations.
+TEST_F(tableindexTest, EveryByteBecomesASimpleStep) {
   std::vector<std::string> probes;
   for (int c = 1; c < 256; ++c) {
-    strings[static_cast<std::size_t>(c)] = "p<" + std::string(1, static_cast<char>(c)) + ">";
-    PSTinsert(&table.t, std::string(1, static_cast<char>(c)).c_str(),
-              strings[static_cast<std::size_t>(c)].c_str());
+    add(std::string(1, static_cast<char>(c)), "p<" + std::string(1, static_cast<char>(c)) + ">");
     probes.push_back(std::string(1, static_cast<char>(c)) + "x");
   }
   expectsamematches(probes);
@@ -117,13 +125,13 @@ TEST_F(tableindexTest, ChainLevelBecomesSimpleSteps) {
 
 TEST_F(tableindexTest, SimpleStepsOnlyWhereTheTranslationIsFixed) {
   const std::string longtext = "p" + std::string(kTextSlack + 1, 'L');
-  PSTinsert(&table.t, "a", "pA");  // one character, nothing longer: simple
-  PSTinsert(&table.t, "b", "pB");
-  PSTinsert(&table.t, "bc", "pBC");  // "b" may begin a longer match: not simple
-  PSTinsert(&table.t, "d", "f");     // dropped: simple, no text
-  PSTinsert(&table.t, "e", "eE");    // a message needs the line: not simple
-  PSTinsert(&table.t, "g", "1G");    // a switch: not simple
-  PSTinsert(&table.t, "h", longtext.c_str());
+  add("a", "pA");  // one character, nothing longer: simple
+  add("b", "pB");
+  add("bc", "pBC");  // "b" may begin a longer match: not simple
+  add("d", "f");     // dropped: simple, no text
+  add("e", "eE");    // a message needs the line: not simple
+  add("g", "1G");    // a switch: not simple
+  add("h", longtext);
   build();
   auto simple = [&](char c) { return runs.type[static_cast<unsigned char>(c)] != kSearch; };
   EXPECT_TRUE(simple('a'));
@@ -134,11 +142,44 @@ TEST_F(tableindexTest, SimpleStepsOnlyWhereTheTranslationIsFixed) {
   EXPECT_FALSE(simple('g'));
   EXPECT_FALSE(simple('h'));
   EXPECT_EQ(runs.type['z'], kCopy);
-  table.r = 1;
-  build();
+  releasetableindex(&index);
+  build(true);
   EXPECT_FALSE(simple('z'));  // reported in a restrictive table
   EXPECT_TRUE(simple('a'));
   EXPECT_FALSE(runs.bytemap);  // "d" writes nothing
+}
+
+// One way to store patterns, whatever order the lines come in: the same lines shuffled (the
+// first of two definitions staying first) make the same index, byte for byte.
+TEST_F(tableindexTest, TheOrderOfTheLinesChangesNothing) {
+  std::mt19937 random(11);
+  std::vector<std::pair<std::string, std::string>> lines;
+  for (int i = 0; i < 3000; ++i) {
+    lines.emplace_back(testing::randomtext(random, "abcd", 30),
+                       std::string("p").append(std::to_string(i)));
+  }
+  auto indexof = [&](const std::vector<std::pair<std::string, std::string>>& order) {
+    testing::patternfile file;
+    for (const auto& [pattern, action] : order) file.add(0, pattern, action);
+    patternset set = testing::storedpatterns(file.text());
+    tableindex built{};
+    buildtableindex(patternsof(set, 0), &built, false, true);
+    const std::string nodes(reinterpret_cast<const char*>(built.nodes),
+                            built.nodecount * sizeof(indexnode));
+    releasetableindex(&built);
+    return nodes;
+  };
+  // Shuffled, but a pattern's first line still comes before its later ones.
+  std::vector<std::pair<std::string, std::string>> shuffled;
+  std::map<std::string, std::vector<std::size_t>> byPattern;
+  for (std::size_t i = 0; i < lines.size(); ++i) byPattern[lines[i].first].push_back(i);
+  std::vector<std::string> keys;
+  for (const auto& entry : byPattern) keys.push_back(entry.first);
+  std::shuffle(keys.begin(), keys.end(), random);
+  for (const std::string& key : keys) {
+    for (const std::size_t i : byPattern[key]) shuffled.push_back(lines[i]);
+  }
+  EXPECT_EQ(indexof(lines), indexof(shuffled));
 }
 
 }  // namespace

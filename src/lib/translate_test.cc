@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <random>
@@ -10,54 +9,30 @@
 #include "tableindex.h"
 #include "testing/plainreading.h"
 #include "testing/support.h"
-#include "velk.h"
+#include "translator.h"
 
 namespace velk {
 namespace {
 
+// The reading of a translator over `input`, for the push-back input's own tests.
 class translateTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::resettables(); }
-  void TearDown() override {
-    if (infile >= 0) close(infile);
-    if (outfile >= 0) close(outfile);
-    infile = outfile = -1;
-    testing::resettables();
-  }
-
   void open(const std::string& input) {
-    if (infile >= 0) close(infile);
-    infile = testing::memoryinput(input);
-    resetinput();
+    text = input;
+    from = source::memory(text);
+    reader.reset(&from, &discard, &options);
   }
 
-  static void tables(const std::string& patternfile) {
-    testing::resettables();
-    std::FILE* f = testing::readstream(patternfile);
-    parsetables(f);
-    std::fclose(f);
-  }
+  std::string text;
+  source from = source::memory("");
+  sink discard = sink::callback([](std::string_view) { return true; });
+  runoptions options;
+  detail::translator reader{tables::fromtext("")};
 
-  struct translation {
-    std::string out;
-    std::string err;
-  };
-
-  // Runs the translation loop over `input` with the tables as they are, compiled with automata
-  // for the small tables or without.
-  translation translate(const std::string& input, bool automata = true) {
-    open(input);
-    if (outfile >= 0) close(outfile);
-    outfile = testing::memoryoutput();
-    preparetranslation(automata);
-    ::testing::internal::CaptureStderr();
-    velk();
-    translation result;
-    result.err = ::testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(flushoutput());
-    result.out = testing::written(outfile);
-    return result;
-  }
+  int readchar() { return reader.readchar(); }
+  void unreadchar(int c) { reader.unreadchar(c); }
+  void PUSHBACK(std::string_view c) { reader.PUSHBACK(c); }
+  long long linenumber() { return reader.linenumber(); }
 };
 
 TEST_F(translateTest, ReadcharGivesEveryByteThenTheEndForEver) {
@@ -124,14 +99,15 @@ TEST_F(translateTest, PushbackWorksBeforeAnythingIsRead) {
   EXPECT_EQ(readchar(), -1);
 }
 
-TEST_F(translateTest, FullPushbackStackIsFatal) {
+// The stack can never fill in a translation, but when it does the run stops with velk's
+// message and status rather than overwrite what lies before the buffer.
+TEST_F(translateTest, FullPushbackStackStopsTheRun) {
   open("");
-  EXPECT_EXIT(
-      {
-        PUSHBACK(std::string(kPushbackSize, 'q'));
-        unreadchar('r');
-      },
-      ::testing::ExitedWithCode(kExitUsage), "velk: push-back file buffer full\n");
+  PUSHBACK(std::string(kPushbackSize, 'q'));
+  unreadchar('r');
+  EXPECT_TRUE(reader.halt.stopped);
+  EXPECT_EQ(reader.halt.status, kExitUsage);
+  EXPECT_EQ(reader.halt.message, "velk: push-back file buffer full\n");
 }
 
 struct loopcase {
@@ -144,14 +120,15 @@ struct loopcase {
 
 void PrintTo(const loopcase& c, std::ostream* os) { *os << c.name; }
 
-class translateLoop : public translateTest, public ::testing::WithParamInterface<loopcase> {};
+class translateLoop : public ::testing::TestWithParam<loopcase> {};
 
 TEST_P(translateLoop, GivesTheExpectedOutputAndMessages) {
   const loopcase& c = GetParam();
-  tables(c.patterns);
-  const translation result = translate(c.input);
-  EXPECT_EQ(result.out, c.out);
-  EXPECT_EQ(result.err, c.err);
+  for (const bool automata : {true, false}) {
+    const testing::translation result = testing::translate(c.patterns, c.input, automata);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+  }
 }
 
 const std::string k50(50, 'k');
@@ -206,21 +183,30 @@ INSTANTIATE_TEST_SUITE_P(
         loopcase{"PassThroughNotAtConstruct", "\"x%\" c\n\"y\" t\n", "x%ay", "x%ay", ""},
         loopcase{"PassThroughNotAtConstructRestrictive", "@rpatterns 0\n\"y\" s\n\"a\" p\n", "ya",
                  "", "Error: illegal character 'y' near line 1\n"},
-        loopcase{"ZeroByteEnds", "\"%\" c\n", std::string("a%b\0c\nd", 7), "a%b\n", ""},
-        loopcase{"ZeroByteEndsCopying", "", std::string("ab\0\ncd", 6), "ab", ""}),
+        loopcase{"ZeroByteEnds", "\"%\" c\n", std::string("a%b\0c\nd", 7), "a%b\n",
+                 "Warning: input ends at a zero byte near line 1 (byte offset 3): 4 bytes not "
+                 "translated\n"},
+        loopcase{"ZeroByteEndsCopying", "", std::string("a\nb\0\ncd", 8), "a\nb",
+                 "Warning: input ends at a zero byte near line 2 (byte offset 3): 5 bytes not "
+                 "translated\n"},
+        loopcase{"ZeroByteLast", "", std::string("ab\0", 3), "ab",
+                 "Warning: input ends at a zero byte near line 1 (byte offset 2): 1 bytes not "
+                 "translated\n"},
+        loopcase{"UnknownCodeStops", "\"b\" x \"X\"\n\"a\" p \"A\"\n", "aba", "A",
+                 "Internal error: unknown action\n"}),
     [](const ::testing::TestParamInfo<loopcase>& row) { return std::string(row.param.name); });
 
 // Runs of long replacements over inputs a little larger than the reading buffer, shifted by
 // every offset, so that one of them ends a match exactly at the end of the bytes read: nothing
 // past them may be looked at (the sanitizers tell).
-TEST_F(translateTest, MatchesEndingAtTheEndOfTheBufferReadNoFurther) {
+TEST(translate, MatchesEndingAtTheEndOfTheBufferReadNoFurther) {
   const std::string pattern(kWindowSize, 'k');
-  tables("\"" + pattern + "\" p \"K\"\n");
+  const std::string patfile = "\"" + pattern + "\" p \"K\"\n";
   std::string body;
   for (int i = 0; i < 6000; ++i) body += pattern;
   for (std::size_t shift = 0; shift < kWindowSize; ++shift) {
     SCOPED_TRACE(shift);
-    const translation result = translate(std::string(shift, 'x') + body);
+    const testing::translation result = testing::translate(patfile, std::string(shift, 'x') + body);
     ASSERT_EQ(result.out, std::string(shift, 'x') + std::string(6000, 'K'));
   }
 }
@@ -228,32 +214,33 @@ TEST_F(translateTest, MatchesEndingAtTheEndOfTheBufferReadNoFurther) {
 // Random tables and inputs over a small alphabet full of pattern starts, newlines, comment and
 // control-word characters; the larger inputs cross the boundaries of the reading buffer. With
 // the automata of small tables, and with every table compiled as a large one.
-TEST_F(translateTest, AgreesWithTheSimpleAlgorithm) {
+TEST(translate, AgreesWithTheSimpleAlgorithm) {
   std::mt19937 random(2024);
   const std::string alphabet = "ab%\\\n \xE9x";
   const std::string codes = "ppppp0123fecstT";
   auto text = [&](std::size_t most) { return testing::randomtext(random, alphabet, most); };
   for (int round = 0; round < 200; ++round) {
     SCOPED_TRACE(round);
-    testing::resettables();
+    testing::patternfile patfile;
     for (int table = 0; table < 4; ++table) {
-      pat[table].r = static_cast<int>(random() % 4 == 0);
+      patfile.restrict(table, random() % 4 == 0);
       for (std::size_t i = random() % 12; i > 0; --i) {
         // Some tables write one character per pattern, so that their fixed texts form a byte map.
         const std::size_t most = round % 5 == 0 ? 1 : (random() % 4 == 0 ? 24 : 3);
         std::string action = text(most);
         if (round % 5 == 0) action.resize(1, 'y');
         action.insert(action.begin(), codes[random() % codes.size()]);
-        testing::insert(table, text(4), action);
+        patfile.add(table, text(4), action);
       }
     }
     std::string input = text(round < 190 ? 300 : 700000);
     if (round % 17 == 0) input.insert(random() % (input.size() + 1), 1, '\0');
-    testing::plainreading reference(input);
+    const testing::referencetables tables(patfile.text());
+    testing::plainreading reference(input, tables);
     reference.run();
     for (const bool automata : {true, false}) {
       SCOPED_TRACE(automata);
-      const translation result = translate(input, automata);
+      const testing::translation result = testing::translate(patfile.text(), input, automata);
       ASSERT_EQ(result.out, reference.out);
       ASSERT_EQ(result.err, reference.err);
     }
@@ -264,7 +251,7 @@ TEST_F(translateTest, AgreesWithTheSimpleAlgorithm) {
 // chains below a node are read in one go: mostly replacements and drops of words of
 // every length, with the odd switch, message and pass-through code, restrictive or not, on
 // inputs many buffers long.
-TEST_F(translateTest, LargeTablesAgreeWithTheSimpleAlgorithm) {
+TEST(translate, LargeTablesAgreeWithTheSimpleAlgorithm) {
   std::mt19937 random(99);
   // The input has characters that no pattern has: unmatched, copied or reported.
   const std::string alphabet = "abcdef %\\\n\xE9";
@@ -273,23 +260,18 @@ TEST_F(translateTest, LargeTablesAgreeWithTheSimpleAlgorithm) {
   auto text = [&](std::size_t most) { return testing::randomtext(random, alphabet, most); };
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE(round);
-    testing::resettables();
-    pat[0].r = round % 3 == 2 ? 1 : 0;
+    testing::patternfile patfile;
+    patfile.restrict(0, round % 3 == 2);
     std::vector<std::string> patterns;
     for (int i = 0; i < 6000; ++i) {
       std::string action = text(round % 2 == 0 ? 3 : 20);
       action.insert(action.begin(), codes[random() % codes.size()]);
-      patterns.push_back(text(12));
-      testing::insert(0, patterns.back(), action);
+      patterns.push_back(text(round == 5 ? 40 : 12));  // long tails too
+      patfile.add(0, patterns.back(), action);
     }
-    testing::insert(1, " ", "0>");  // table 1 sends the translation back to table 0 at once
-
-    tableindex index{};
-    automaton compiled{};
-    buildtableindex(pat[0].t, &index);
-    buildautomaton(index, pat[0].r != 0, &compiled);
-    ASSERT_EQ(compiled.steps, nullptr) << "the table must be too large for an automaton";
-    releasetableindex(&index);
+    patfile.add(1, " ", "0>");  // table 1 sends the translation back to table 0 at once
+    ASSERT_EQ(tables::fromtext(patfile.text()).compiled().automatonof(0).steps, nullptr)
+        << "the table must be too large for an automaton";
 
     // Half of it the table's patterns, whole: long matches, also across the reading buffer's
     // edges, where the decisions still open wait for more input.
@@ -299,9 +281,10 @@ TEST_F(translateTest, LargeTablesAgreeWithTheSimpleAlgorithm) {
                                  : testing::randomtext(random, inputalphabet, 10);
     }
     if (round == 3) input.insert(random() % input.size(), 1, '\0');
-    testing::plainreading reference(input);
+    const testing::referencetables tables(patfile.text());
+    testing::plainreading reference(input, tables);
     reference.run();
-    const translation result = translate(input);
+    const testing::translation result = testing::translate(patfile.text(), input);
     ASSERT_EQ(result.out, reference.out);
     ASSERT_EQ(result.err, reference.err);
   }

@@ -6,16 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "velk.h"
+#include "testing/support.h"
 
 namespace velk::testing {
 
 /// The translation as a plain reading of its algorithm, for differential checks of the real one:
 /// a 50-character window shifted and refilled one readchar at a time through a stack of ints,
 /// each level of each tree searched by PSTmatch. Output and messages are collected in `out` and
-/// `err`; an unknown action code ends the run with its message, as it ends the program.
+/// `err`; an unknown action code ends the run with its message, as it ends the program. A zero
+/// byte that ends the input before its end is told after the translation, with how much was
+/// left.
 struct plainreading {
-  explicit plainreading(const std::string& text) : input(text) {}
+  plainreading(const std::string& text, const referencetables& t) : input(text), tables(t) {}
 
   int readchar() {
     int c = -1;
@@ -72,9 +74,9 @@ struct plainreading {
       }
       ps[50] = '\0';
       if (ps[0] == '\0') break;
-      const char* action = PSTmatch(pat[current].t, ps, &len);
+      const char* action = PSTmatch(tables.t[static_cast<std::size_t>(current)], ps, &len);
       auto unmatched = [&] {
-        if (pat[current].r != 0) {
+        if (tables.r[static_cast<std::size_t>(current)]) {
           err += "Error: illegal character '" + std::string(1, ps[0]) + "' near line " +
                  std::to_string(line) + "\n";
         } else {
@@ -108,9 +110,18 @@ struct plainreading {
       }
     }
     if (current != 0) err += "Warning: mode = " + std::to_string(current) + " at end of file\n";
+    if (const std::size_t zero = input.find('\0');
+        zero != std::string::npos && zero + 1 <= input.size()) {
+      long long lines = 1;
+      for (std::size_t i = 0; i < zero; ++i) lines += input[i] == '\n';
+      err += "Warning: input ends at a zero byte near line " + std::to_string(lines) +
+             " (byte offset " + std::to_string(zero) + "): " + std::to_string(input.size() - zero) +
+             " bytes not translated\n";
+    }
   }
 
   const std::string& input;
+  const referencetables& tables;
   std::size_t next = 0;
   bool ended = false;
   std::vector<int> stack;

@@ -1,31 +1,21 @@
-// Helpers shared by the unit tests.
+// Helpers shared by the unit tests: pattern files made from patterns and actions, the tables
+// of a pattern file as the plain reading stores them, and conversions through the library.
 #ifndef VELK_TESTING_SUPPORT_H_
 #define VELK_TESTING_SUPPORT_H_
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <array>
-#include <cstdio>
+#include <deque>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "patfile.h"
-#include "velk.h"
+#include "patterns.h"
+#include "testing/pstree.h"
+#include "velk/check.hpp"
+#include "velk/velk.hpp"
 
 namespace velk::testing {
-
-/// Empties the ten pattern tables, freeing what they held.
-inline void resettables() {
-  for (patterntree& table : pat) table = patterntree{nullptr, 0};
-  PSTfreeall();
-  releaseactionstrings();
-}
-
-/// Stores `pattern` with the action string `action` in table `table`, as the reader would.
-inline void insert(int table, const std::string& pattern, const std::string& action) {
-  PSTinsert(&pat[table].t, pattern.c_str(), keepactionstring(action.c_str()));
-}
 
 /// A random text of up to `most` characters drawn from `alphabet`.
 inline std::string randomtext(std::mt19937& random, const std::string& alphabet, std::size_t most) {
@@ -34,49 +24,89 @@ inline std::string randomtext(std::mt19937& random, const std::string& alphabet,
   return s;
 }
 
-/// A file in memory holding `text`, its descriptor open for reading from its start; close it.
-inline int memoryinput(const std::string& text) {
-  const int fd = memfd_create("velk-input", MFD_CLOEXEC);
-  for (std::size_t done = 0; done < text.size();) {
-    const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-    if (written <= 0) break;
-    done += static_cast<std::size_t>(written);
+/// A pattern file made line by line: each pattern with its action string (its code first; an
+/// empty one gives a line without a code), every byte escaped.
+class patternfile {
+ public:
+  void add(int table, const std::string& pattern, const std::string& action) {
+    text_.append(restrictive_[static_cast<std::size_t>(table)] ? "@rpatterns " : "@patterns ");
+    text_.append(std::to_string(table)).append("\n\"").append(quotedtext(pattern)).append("\"");
+    if (!action.empty()) {
+      text_.append(" ").append(1, action[0]).append(" \"").append(quotedtext(action.substr(1)));
+      text_.append("\"");
+    }
+    text_.append("\n");
   }
-  lseek(fd, 0, SEEK_SET);
-  return fd;
-}
-
-/// An empty file in memory, its descriptor open for writing; read it back with `written`.
-inline int memoryoutput() { return memfd_create("velk-output", MFD_CLOEXEC); }
-
-/// Everything written to the file in memory `fd` so far.
-inline std::string written(int fd) {
-  std::string text;
-  std::array<char, 65536> block;
-  for (off_t at = 0;;) {
-    const ssize_t got = pread(fd, block.data(), block.size(), at);
-    if (got <= 0) break;
-    text.append(block.data(), static_cast<std::size_t>(got));
-    at += got;
+  /// Marks `table` restrictive from here on (every line of it selects it anew).
+  void restrict(int table, bool restrictive = true) {
+    restrictive_[static_cast<std::size_t>(table)] = restrictive;
+    text_ += (restrictive ? "@rpatterns " : "@patterns ") + std::to_string(table) + "\n";
   }
-  return text;
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+  std::array<bool, kTables> restrictive_{};
+};
+
+/// The tables of a pattern file as the plain reading stores them: a tree per table, each
+/// pattern line given to PSTinsert in the order of the file (so the first definition stays),
+/// and the restrictive marks as the commands left them. Only one may live at a time: its trees
+/// are freed with every tree when it goes.
+struct referencetables {
+  std::array<PSTree*, kTables> t{};
+  std::array<bool, kTables> r{};
+  std::deque<std::string> actions;  // the action strings the trees point to
+
+  explicit referencetables(const std::string& patfile) {
+    patreader reader{patfile};
+    patstep step;
+    while (!reader.ended && readpatline(&reader, &step)) {
+      if (step.scanned.kind != kPatternLine) continue;
+      actions.emplace_back(step.scanned.action.data());
+      PSTinsert(&t[static_cast<std::size_t>(reader.table)], step.scanned.pattern.data(),
+                actions.back().c_str());
+    }
+    r = reader.restrictive;
+  }
+  ~referencetables() { PSTfreeall(); }
+  referencetables(const referencetables&) = delete;
+  referencetables& operator=(const referencetables&) = delete;
+};
+
+/// The stored patterns of a pattern file, as the library stores them.
+inline patternset storedpatterns(const std::string& patfile) {
+  patternset set;
+  patreader reader{patfile};
+  parsetables(&reader, "velk.pat", &set, {});
+  return set;
 }
 
-/// A temporary file holding `text`, open for reading from its start; close it with std::fclose.
-inline std::FILE* readstream(const std::string& text) {
-  std::FILE* f = std::tmpfile();
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::rewind(f);
-  return f;
-}
+/// A translation's output and messages (velk's stop message last, if it stopped).
+struct translation {
+  std::string out;
+  std::string err;
+};
 
-/// Everything written to `f` (a stream from std::tmpfile) so far.
-inline std::string contents(std::FILE* f) {
-  std::fflush(f);
-  std::rewind(f);
-  std::string text;
-  for (int c = std::getc(f); c != EOF; c = std::getc(f)) text += static_cast<char>(c);
-  return text;
+/// Translates `input` with the tables of `patfile`, compiled with automata for the small
+/// tables or without, through memory.
+inline translation translate(const std::string& patfile, const std::string& input,
+                             bool automata = true) {
+  loadoptions load;
+  load.withoutautomata = !automata;
+  const tables t = tables::fromtext(patfile, "velk.pat", load);
+  translation result;
+  runoptions run;
+  run.onreport = [&](const report& r) { result.err += r.message; };
+  source from = source::memory(input);
+  sink to = sink::memory(&result.out);
+  converter c(t);
+  try {
+    c.run(from, to, run);
+  } catch (const error& e) {
+    result.err += e.what();
+  }
+  return result;
 }
 
 }  // namespace velk::testing

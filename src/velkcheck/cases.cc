@@ -1,1 +1,135 @@
-int velkcheckplaceholder_cases;
+// velkcheck -T casefile: a table's tests. A case file holds one case a line, an input and the
+// output it must give as quoted strings with the pattern file's escapes, and optionally the
+// messages; for a failing case, the decision that wrote the first wrong byte is named.
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "patfile.h"
+#include "velkcheck.h"
+
+namespace velkcheck {
+namespace {
+
+// A line of a case file taken apart; false when it is not a case.
+struct testcase {
+  velk::linebuffer input;
+  velk::linebuffer expected;
+  velk::linebuffer messages;
+  bool checkmessages = false;
+};
+
+bool scancase(const velk::linebuffer& line, testcase* c) {
+  bool closed = false;
+  if (line[0] != '"') return false;
+  int pos = velk::scanquotedstring(line.data(), c->input.data(), &closed);
+  if (!closed) return false;
+  const int next = pos + velk::getword(line.data() + pos, c->messages.data());  // only blanks
+  if (c->messages[0] != '\0' || line[static_cast<std::size_t>(next)] != '"') return false;
+  pos += velk::scanquotedstring(line.data() + pos, c->expected.data(), &closed);
+  if (!closed) return false;
+  int after = pos;
+  while (line[static_cast<std::size_t>(after)] == ' ' ||
+         line[static_cast<std::size_t>(after)] == '\t') {
+    ++after;
+  }
+  c->messages[0] = '\0';
+  if (line[static_cast<std::size_t>(after)] == '"') {
+    velk::scanquotedstring(line.data() + pos, c->messages.data(), &closed);
+    c->checkmessages = true;
+    return closed;
+  }
+  return true;
+}
+
+// Translates a case's input, keeping each decision with the part of the output it wrote.
+struct translated {
+  std::string out;
+  std::string said;  // velk's messages, and the one it stops with
+  std::vector<std::pair<std::size_t, std::string>> decisions;  // output offset, description
+};
+
+translated translatecase(const velk::tables& t, const std::string& input) {
+  translated result;
+  velk::runoptions run;
+  run.onreport = [&](const velk::report& r) { result.said += r.message; };
+  run.ontrace = [&](const velk::decision& d) {
+    result.decisions.emplace_back(
+        result.out.size(),
+        std::to_string(d.line) + ":" + std::to_string(d.column) + ": " + describe(d, patfilename));
+    result.out += d.written;
+  };
+  velk::source from = velk::source::memory(input);
+  velk::sink to = velk::sink::callback([](std::string_view) { return true; });
+  velk::converter c(t);
+  try {
+    c.run(from, to, run);
+  } catch (const velk::error& e) {
+    result.said += e.what();
+  }
+  return result;
+}
+
+}  // namespace
+
+int runcases(const std::string& casefile) {
+  const loaded tables = loadtables(patfilename);
+  printproblems(tables, stdout);
+  if (tables.stops()) return kCheckErrors;
+  const std::optional<std::string> text = readfile(casefile);
+  if (!text) return kCheckCannotRead;
+  velk::patreader reader{*text};
+  velk::linebuffer line;
+  int failures = 0;
+  int cases = 0;
+  for (int notEOF = 1; notEOF != 0;) {
+    velk::sourceline where{};
+    notEOF = velk::readsourceline(line.data(), &reader, &where);
+    if (line[0] == '\0') continue;  // blank, or a comment
+    ++cases;
+    testcase c;
+    if (!scancase(line, &c)) {
+      std::printf(
+          "%s:%lld: error: not a case: an input and its expected output, as two quoted strings, "
+          "may be followed by the expected messages\n",
+          casefile.c_str(), where.line);
+      ++failures;
+      continue;
+    }
+    const translated got = translatecase(*tables.tables, c.input.data());
+    const std::string want = c.expected.data();
+    bool failed = false;
+    if (got.out != want) {
+      failed = true;
+      std::printf("%s:%lld: error: expected \"%s\", got \"%s\"\n", casefile.c_str(), where.line,
+                  velk::quotedtext(want).c_str(), velk::quotedtext(got.out).c_str());
+      std::size_t differs = 0;
+      while (differs < got.out.size() && differs < want.size() &&
+             got.out[differs] == want[differs]) {
+        ++differs;
+      }
+      const std::pair<std::size_t, std::string>* culprit = nullptr;
+      for (const auto& d : got.decisions) {
+        if (d.first <= differs) culprit = &d;
+      }
+      if (culprit != nullptr) {
+        std::printf(
+            "%s:%lld: note: the output differs from byte %zu on, written by the decision at %s\n",
+            casefile.c_str(), where.line, differs + 1, culprit->second.c_str());
+      }
+    }
+    if (c.checkmessages && got.said != c.messages.data()) {
+      failed = true;
+      std::printf("%s:%lld: error: expected messages \"%s\", got \"%s\"\n", casefile.c_str(),
+                  where.line, velk::quotedtext(c.messages.data()).c_str(),
+                  velk::quotedtext(got.said).c_str());
+    }
+    if (failed) ++failures;
+  }
+  std::printf("%s: %d case%s, %d failed\n", casefile.c_str(), cases, cases == 1 ? "" : "s",
+              failures);
+  return failures > 0 ? kCheckErrors : kCheckClean;
+}
+
+}  // namespace velkcheck

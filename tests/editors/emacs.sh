@@ -1,9 +1,18 @@
 # Emacs loads velk-mode without an error, opens an example table in it through the site-start
-# file, highlights a command and a string, and sets compile-command to velkcheck.
+# file, highlights a command and a string, colours every valid action code as a code and an
+# invalid one as a warning, and sets compile-command to velkcheck.
 set -u
 root=$1
 command -v emacs >/dev/null || { echo "SKIP: emacs is not installed"; exit 77; }
-result=$(ROOT=$root emacs --batch -Q -L "$root/contrib/emacs" -l "$root/contrib/emacs/50velk-mode.el" \
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# One line for each valid code (only its first character counts: "print" is p) and for codes
+# that are not (case matters); the code stands in column 5 of each.
+valid='p 0 1 5 9 f e c s t T print 1x'
+invalid='P F E C S x q'
+for code in $valid $invalid; do printf '"a" %s "b"\n' "$code"; done >"$scratch/codes.pat"
+result=$(ROOT=$root SCRATCH=$scratch emacs --batch -Q -L "$root/contrib/emacs" \
+  -l "$root/contrib/emacs/50velk-mode.el" \
   --eval '(progn
     (setq debug-on-error t)
     (find-file (expand-file-name "examples/markup.pat" (getenv "ROOT")))
@@ -13,10 +22,18 @@ result=$(ROOT=$root emacs --batch -Q -L "$root/contrib/emacs" -l "$root/contrib/
     (let ((command (get-text-property (match-beginning 1) (quote face))))
       (re-search-forward "^\"")
       (princ (format "%s %s %s %s\n" major-mode command
-                     (get-text-property (match-beginning 0) (quote face)) compile-command))))' \
-  2>&1)
+                     (get-text-property (match-beginning 0) (quote face)) compile-command)))
+    (find-file (expand-file-name "codes.pat" (getenv "SCRATCH")))
+    (font-lock-ensure)
+    (goto-char (point-min))
+    (while (not (eobp))
+      (princ (format "%s=%s\n" (save-excursion (forward-char 4) (current-word))
+                     (get-text-property (+ (point) 4) (quote face))))
+      (forward-line 1)))' 2>&1)
 status=$?
-expected='velk-mode font-lock-keyword-face font-lock-string-face velkcheck -p markup.pat'
-if [ "$status" != 0 ] || [ "$(printf '%s\n' "$result" | tail -n 1)" != "$expected" ]; then
+expected="velk-mode font-lock-keyword-face font-lock-string-face velkcheck -p markup.pat
+$(for code in $valid; do echo "$code=font-lock-type-face"; done)
+$(for code in $invalid; do echo "$code=font-lock-warning-face"; done)"
+if [ "$status" != 0 ] || [ "$(printf '%s\n' "$result" | tail -n 21)" != "$expected" ]; then
   echo "FAIL: emacs gave (status $status)"; printf '%s\n' "$result"; exit 1
 fi

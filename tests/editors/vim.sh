@@ -7,7 +7,15 @@ command -v vim >/dev/null || { echo "SKIP: vim is not installed"; exit 77; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp "$root/examples/markup.pat" "$scratch/markup.pat"
-printf '@patterns 0\n"a" q "b"\n' >"$scratch/broken.pat"
+# Line 1 is a command, line 2 has an unknown code; then one line for each valid code (only
+# its first character counts: "print" is p) and for codes that are not (case matters).
+valid='p 0 1 5 9 f e c s t T print 1x'
+invalid='P F E C S x q'
+{ printf '@patterns 0\n"a" q "b"\n'
+  patterns=(A B C D E F G H I J K L M N O P Q R S T U V W X Y Z)
+  i=0
+  for code in $valid $invalid; do printf '"%s" %s "b"\n' "${patterns[i++]}" "$code"; done
+} >"$scratch/broken.pat"
 ln -s "$velkcheck" "$scratch/velkcheck"
 cd "$scratch" || exit 1
 cat >check.vim <<'VIM'
@@ -25,16 +33,21 @@ call add(s:out, 'makeprg=' . &makeprg)
 " Line 1 of broken.pat is a command, line 2 has an unknown code.
 edit broken.pat
 call add(s:out, 'command=' . Group(1, 2) . ' string=' . Group(2, 2) . ' badcode=' . Group(2, 5))
+for s:line in range(3, line('$'))
+  call add(s:out, matchstr(getline(s:line), '^"." \zs\S*') . '=' . Group(s:line, 5))
+endfor
 silent make
-call add(s:out, 'quickfix=' . len(getqflist()) . ' type=' . get(getqflist(), 0, {'type': '-'}).type . ' line=' . get(getqflist(), 0, {'lnum': 0}).lnum)
+call add(s:out, 'errors=' . len(filter(getqflist(), 'v:val.type ==# "e"')) . ' type=' . get(getqflist(), 0, {'type': '-'}).type . ' line=' . get(getqflist(), 0, {'lnum': 0}).lnum)
 call writefile(s:out, 'result')
 qall!
 VIM
 PATH=$scratch:$PATH vim -N -u NONE -i NONE -es --cmd "let g:contrib = '$root/contrib/vim'" -S check.vim </dev/null >vim.log 2>&1
-expected='filetype=velk
+expected="filetype=velk
 makeprg=velkcheck -p %:S
 command=velkCommand string=velkPattern badcode=velkBadCode
-quickfix=1 type=e line=2'
+$(for code in $valid; do echo "$code=velkCode"; done)
+$(for code in $invalid; do echo "$code=velkBadCode"; done)
+errors=$(($(wc -w <<<"$invalid") + 1)) type=e line=2"
 if [ "$(cat result 2>/dev/null)" != "$expected" ]; then
   echo "FAIL: vim gave"; cat result vim.log 2>/dev/null; exit 1
 fi

@@ -14,6 +14,10 @@ for generator in "$tables"/generate-*.py; do
     echo "note: $(basename "$generator") not checked: it needs unicode-data and TeX's kpsewhich"
     continue
   fi
+  if [ "$(basename "$generator")" = generate-ascii.py ] && [ ! -f /usr/share/unicode/UnicodeData.txt ]; then
+    echo "note: $(basename "$generator") not checked: it needs unicode-data"
+    continue
+  fi
   mkdir "$scratch/out"
   python3 "$generator" "$scratch/out" || { echo "FAIL: $generator"; failed=1; }
   for table in "$scratch"/out/*.pat; do

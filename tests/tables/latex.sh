@@ -1,9 +1,13 @@
-# utf8-latex.pat against LaTeX itself: every character the table maps is typeset twice with
-# latex, once from the UTF-8 text through LaTeX's own UTF-8 support, once from velk's ASCII
-# output, and the pages must be the same, with no error and no missing character; the same
-# for the letters written decomposed (NFD), which LaTeX's UTF-8 support cannot typeset and the
-# table must turn into what their composed forms give. latex-utf8.pat must bring velk's
-# output back to the composed text.
+# utf8-latex.pat against LaTeX itself. Every character the table maps from LaTeX's own UTF-8
+# support is typeset twice with latex, once from the UTF-8 text through that support, once
+# from velk's ASCII output, and the pages must be the same, with no error and no missing
+# character; the same for the letters written decomposed (NFD), which LaTeX's UTF-8 support
+# cannot typeset and the table must turn into what their composed forms give. Then real lines
+# of text (the non-ASCII lines of the system's copyright files), each typeset in a box both
+# ways, must come out the same width: kerning and ligatures included. The letters the table
+# builds from LaTeX's accents typeset without a complaint and as wide as their base letters;
+# a stray $ costs its paragraph only, and the document still typesets. latex-utf8.pat must
+# bring velk's output back to the composed text.
 #
 #   latex.sh VELK TABLES_DIR
 set -u
@@ -18,25 +22,38 @@ fail() { echo "FAIL: $*"; failed=1; }
 # The characters and decomposed sequences of the table, ten a line, from its own lines.
 python3 - "$tables/utf8-latex.pat" <<'PY'
 import re, sys
-composed, decomposed, extra = [], [], []
+composed, decomposed, extra, built = [], [], [], []
 for line in open(sys.argv[1], encoding="latin-1"):
     m = re.match(r'"((?:\\h[0-9A-F]{2})+)" p ".*"\s+% U\+([0-9A-F]+) (.*)$', line)
     if not m:
         continue
     text = bytes(int(h, 16) for h in re.findall(r"\\h([0-9A-F]{2})", m.group(1))).decode()
+    if len(text) > 1 and text[-1] in " \t\n\r":
+        continue  # the same character before a blank
     if m.group(3) == "decomposed":
         decomposed.append((text, chr(int(m.group(2), 16))))
+        continue
     elif m.group(3).endswith("(not in LaTeX's own UTF-8 support)"):
         extra.append(text)
+    elif m.group(3).endswith("(built from LaTeX's accents)"):
+        built.append(text)
     else:
         composed.append(text)
+# LaTeX's own UTF-8 support typesets the composed forms of the decomposed letters it knows;
+# the letters built from accents are compared as velk writes them, composed and decomposed.
+built_decomposed = [(d, c) for d, c in decomposed if c in built]
+decomposed = [(d, c) for d, c in decomposed if c in composed]
+open("built-nfd.txt", "w").write("\n".join(d for d, _ in built_decomposed) + "\n")
+open("built-nfc.txt", "w").write("\n".join(c for _, c in built_decomposed) + "\n")
 def lines(items):
     return "\n\n".join(" ".join(items[i:i + 10]) for i in range(0, len(items), 10)) + "\n"
 open("composed.txt", "w").write(lines(composed))
 open("decomposed.txt", "w").write(lines([d for d, _ in decomposed]))
 open("decomposed-composed.txt", "w").write(lines([c for _, c in decomposed]))
 open("extra.txt", "w").write("a" + "a".join(extra) + "a\n")
-print("%d characters, %d decomposed sequences" % (len(composed), len(decomposed)))
+open("built.txt", "w").write("\n".join(built) + "\n")
+open("known.txt", "w").write("".join(composed))
+print("%d characters, %d decomposed sequences, %d built from accents" % (len(composed), len(decomposed), len(built)))
 PY
 document() {  # BODY NAME: a document that typesets BODY
   { printf '\\documentclass{article}\n\\usepackage[T1]{fontenc}\n\\begin{document}\n\\sloppy\n'
@@ -61,6 +78,71 @@ document decomposed.ascii nfd
 document extra.ascii extra
 cmp -s utf8.dvi ascii.dvi || fail "the pages from velk's output differ from LaTeX's own UTF-8"
 cmp -s nfc.dvi nfd.dvi || fail "decomposed letters typeset otherwise than composed ones"
+
+# The letters built from LaTeX's accents: each as wide as what its outermost accent stands on
+# (an accent does not widen a letter), the circled ones as wide as \textcircled makes any
+# letter.
+"$velk" -p "$tables/utf8-latex.pat" built.txt built.ascii 2>err && [ ! -s err ] || fail "velk on the built letters"
+"$velk" -p "$tables/utf8-latex.pat" built-nfd.txt built-nfd.ascii 2>err && [ ! -s err ] || fail "velk on decomposed built letters"
+"$velk" -p "$tables/utf8-latex.pat" built-nfc.txt built-nfc.ascii
+cmp -s built-nfd.ascii built-nfc.ascii || fail "decomposed built letters are written otherwise than composed ones"
+python3 - <<'PY'
+import re, unicodedata
+with open("built-widths.txt", "w") as out:
+    for letter, form in zip(open("built.txt", encoding="utf-8").read().split(), open("built.ascii").read().split("\n")):
+        # What the outermost accent stands on: its braced argument, or the letter after it.
+        form = form.strip()
+        m = re.match(r"^\\(?:[^A-Za-z]|[A-Za-z]+)\{(.*)\}$", form) or re.match(r"^\\[^A-Za-z](.)$", form)
+        base = m.group(1)
+        if "CIRCLED" in unicodedata.name(letter):
+            base = "\\textcircled{%s}" % unicodedata.name(letter)[-1].lower()
+        out.write("\\setbox0\\hbox{%s}\\setbox2\\hbox{%s}\\typeout{%s \\ifdim\\wd0=\\wd2 same\\else differs\\fi}\n"
+                  % (form, base, form))
+PY
+document built-widths.txt built
+built=$(grep -c ' same$' built.log)
+grep ' differs$' built.log && fail "built letters wider or narrower than their base letter"
+echo "$built letters built from accents, each as wide as what its accent stands on"
+
+# Real lines: the non-ASCII lines of the copyright files with no TeX markup (backslash, braces,
+# $, %, ^) and only characters of LaTeX's own UTF-8 support, each in a box, both ways.
+if ls /usr/share/doc/*/copyright >/dev/null 2>&1; then
+  cat /usr/share/doc/*/copyright 2>/dev/null | iconv -f UTF-8 -t UTF-8 -c 2>/dev/null |
+    LC_ALL=C grep -a '[^ -~	]' | LC_ALL=C grep -v '[\\{}$%^]' | awk '!seen[$0]++' >real.all
+  python3 - <<'PY'
+known = set(open("known.txt", encoding="utf-8").read())
+with open("real.utf8", "w", encoding="utf-8") as out:
+    for line in open("real.all", encoding="utf-8"):
+        if all(c < "\x80" or c in known for c in line):
+            out.write(line)
+PY
+  "$velk" -p "$tables/utf8-latex.pat" real.utf8 real.ascii 2>err && [ ! -s err ] || fail "velk reported on real lines: $(head -2 err)"
+  boxes() {  # LINES NAME ESCAPE: each line in a box, its width in the log
+    sed -e "s/[&#_]/${3}&/g" -e 's/.*/\\setbox0\\hbox{&}\\typeout{W:\\the\\wd0}/' "$1" >"$2.body"
+    document "$2.body" "$2"
+    grep '^W:' "$2.log" >"$2.widths"
+  }
+  boxes real.utf8 real-utf8 '\\'
+  boxes real.ascii real-ascii ''
+  lines=$(wc -l <real.utf8)
+  [ "$(wc -l <real-utf8.widths)" = "$lines" ] || fail "not every real line was typeset"
+  differ=$(paste -d ' ' real-utf8.widths real-ascii.widths | awk '$1 != $2' | wc -l)
+  echo "$lines real lines typeset both ways, $differ of a different width"
+  [ "$differ" = 0 ] || { fail "real lines typeset otherwise from velk's output"
+    paste -d ' ' real-utf8.widths real-ascii.widths real.utf8 | awk '$1 != $2' | head -5; }
+else
+  echo "note: no copyright files under /usr/share/doc: real lines not typeset"
+fi
+
+# A stray $ ends at the paragraph's end: the math is closed before the blank line, the next
+# paragraph converted, and the document typesets.
+printf 'Price: $5 \xe2\x80\x94 pages 10\xe2\x80\x9312.\n\nCaf\xc3\xa9 \xe2\x80\x94 the end.\n' >stray.txt
+"$velk" -p "$tables/utf8-latex.pat" stray.txt stray.ascii 2>err
+[ "$(grep -c 'UTF-8 character in math' err)" = 2 ] && [ "$(wc -l <err)" = 2 ] ||
+  fail "a stray \$ was reported otherwise than for its own paragraph: $(cat err)"
+grep -q "^Caf\\\\'e \\\\textemdash{} the end.$" stray.ascii || fail "the paragraph after a stray \$: $(tail -1 stray.ascii)"
+document stray.ascii stray
+
 # The characters latex-utf8.pat writes (those whose LaTeX form is a command that names them
 # alone) must come back.
 python3 - "$tables/latex-utf8.pat" <<'PY'

@@ -12,9 +12,11 @@ syntax match velkTable /\d\+/ contained
 
 syntax match velkEscape /\\\(h\x\{1,2}\|d\d\{1,3}\|\o\{1,3}\|.\)/ contained
 syntax region velkPattern start=/^\s*"/ skip=/\\\\\|\\"/ end=/"\|$/ oneline
-      \ contains=velkEscape nextgroup=velkCode,velkBadCode skipwhite
-syntax match velkCode /[pfecstT0-9][[:alnum:]]*/ contained nextgroup=velkText skipwhite
+      \ contains=velkEscape nextgroup=velkBadCode,velkCode skipwhite
+" Only the first character of the code counts. Of two items that match at one place, Vim
+" takes the one defined last: the valid codes come after the catch-all for bad ones.
 syntax match velkBadCode /[[:alnum:]]\+/ contained nextgroup=velkText skipwhite
+syntax match velkCode /\C[pfecstT0-9][[:alnum:]]*/ contained nextgroup=velkText skipwhite
 syntax region velkText start=/"/ skip=/\\\\\|\\"/ end=/"\|$/ oneline contained
       \ contains=velkEscape
 

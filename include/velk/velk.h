@@ -1,0 +1,125 @@
+/* velk's C interface: pattern tables and conversions through them, for C programs and for
+ * every other language's foreign function interface.
+ *
+ *   velk_tables* t = NULL;
+ *   velk_error* e = NULL;
+ *   if (velk_tables_fromfile("t.pat", NULL, NULL, &t, &e) != VELK_OK) { ... velk_error_message(e) }
+ *   char* out = NULL; size_t n = 0;
+ *   velk_convert(t, "text", 4, &out, &n, NULL, NULL, &e);
+ *   velk_free(out); velk_tables_free(t);
+ *
+ * Handles are opaque. Every function that can fail returns a status (VELK_OK, or the exit
+ * status velk gives: VELK_USAGE, VELK_FILE, VELK_MEMORY, VELK_INTERNAL) and, when `error` is
+ * not NULL, sets *error to an error that tells velk's message; free it with velk_error_free.
+ * A tables handle never changes once made: any number of threads may convert with it at once.
+ * A converter handle is one conversion at a time. Reports (velk's messages: illegal lines,
+ * illegal characters, "e" patterns, the mode at the end) reach a callback with a user pointer;
+ * what a report points to lives only during the call. Nothing is written to standard error.
+ */
+#ifndef VELK_VELK_H_
+#define VELK_VELK_H_
+
+#include <stddef.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+enum {
+  VELK_OK = 0,
+  VELK_USAGE = 1,    /* an unknown command or table number in the pattern file */
+  VELK_FILE = 2,     /* a file cannot be opened, created, read or written */
+  VELK_MEMORY = 3,   /* no memory for the tables */
+  VELK_INTERNAL = 4  /* a pattern with an unknown action code matched */
+};
+
+typedef enum velk_reportkind {
+  VELK_ILLEGAL_LINE,
+  VELK_ILLEGAL_CHARACTER,
+  VELK_ERROR_PATTERN,
+  VELK_MODE_AT_END,
+  VELK_ZERO_BYTE,
+  VELK_UNKNOWN_COMMAND, /* errors only, from here on */
+  VELK_ILLEGAL_TABLE,
+  VELK_UNKNOWN_ACTION,
+  VELK_PUSHBACK_FULL
+} velk_reportkind;
+
+/* One message of velk with its place: in an input, bytes from its start and lines and columns
+ * from 1; in a pattern file, its physical lines and columns. */
+typedef struct velk_report {
+  velk_reportkind kind;
+  int table;           /* the table in force or named; -1 where none is */
+  long long offset;    /* -1: not known */
+  long long line;      /* 0: not known */
+  long long column;
+  long long nearline;  /* the line velk's message gives ("near line") */
+  const char* bytes;   /* what it is about: the character, the match, the line */
+  size_t length;       /* of `bytes` */
+  long long patternline; /* the pattern's line in the pattern file; 0: none */
+  long long count;       /* VELK_ZERO_BYTE: how many bytes were not translated */
+  const char* message;   /* exactly what velk writes, line end included */
+} velk_report;
+
+typedef struct velk_tables velk_tables;
+typedef struct velk_converter velk_converter;
+typedef struct velk_error velk_error;
+
+/* Called with each report; `user` is the pointer given with the callback. */
+typedef void (*velk_report_fn)(void* user, const velk_report* report);
+/* Copies at most `room` bytes of input to `to`; returns how many, 0 at the end, -1 on error. */
+typedef ptrdiff_t (*velk_read_fn)(void* user, char* to, size_t room);
+/* Takes `length` bytes of output; returns 0, or non-zero when they could not be written (the
+ * run then reads no more). */
+typedef int (*velk_write_fn)(void* user, const char* bytes, size_t length);
+
+/* velk's version, as its banner gives it ("1.1b"). */
+const char* velk_version(void);
+
+/* Reads the pattern file `path` (or `length` bytes of `text`, named `name` in messages) to its
+ * "@end" line or its end and compiles its tables into *tables. Reports go to `onreport` as the
+ * file is read; they are also kept (velk_tables_report). */
+int velk_tables_fromfile(const char* path, velk_report_fn onreport, void* user,
+                         velk_tables** tables, velk_error** error);
+int velk_tables_fromtext(const char* text, size_t length, const char* name,
+                         velk_report_fn onreport, void* user, velk_tables** tables,
+                         velk_error** error);
+void velk_tables_free(velk_tables* tables);
+/* How many reports the pattern file gave, and the one at `index` (NULL past the last). */
+size_t velk_tables_reports(const velk_tables* tables);
+const velk_report* velk_tables_report(const velk_tables* tables, size_t index);
+
+/* Converts `length` bytes of `input` from table 0. On VELK_OK, *output holds the output (with
+ * a terminating zero not counted in *outputlength), to be freed with velk_free. After
+ * VELK_INTERNAL, *output holds what was written before velk stopped. */
+int velk_convert(const velk_tables* tables, const char* input, size_t length, char** output,
+                 size_t* outputlength, velk_report_fn onreport, void* user, velk_error** error);
+void velk_free(void* memory);
+
+/* A converter, for inputs read and outputs written piece by piece: the output is given to
+ * `write` as soon as it is decided (only the bytes of an undecided window wait for more
+ * input). */
+int velk_converter_new(const velk_tables* tables, velk_converter** converter,
+                       velk_error** error);
+void velk_converter_free(velk_converter* converter);
+int velk_converter_run(velk_converter* converter, velk_read_fn read, void* reader,
+                       velk_write_fn write, void* writer, velk_report_fn onreport, void* user,
+                       velk_error** error);
+
+/* Converts the file `input` to the file `output` with every guarantee of the velk command
+ * (see velk(1)): an output that is the input or the pattern file is refused before anything
+ * is truncated, and a run that fails before translating leaves an existing output as it was. */
+int velk_convert_file(const velk_tables* tables, const char* input, const char* output,
+                      velk_report_fn onreport, void* user, velk_error** error);
+
+int velk_error_status(const velk_error* error);
+const char* velk_error_message(const velk_error* error);
+/* Where the error is, for an unknown command, table number or action code; else NULL. */
+const velk_report* velk_error_where(const velk_error* error);
+void velk_error_free(velk_error* error);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VELK_VELK_H_ */

@@ -1,0 +1,140 @@
+/* The C interface from C: tables from text and from a file, conversions in memory and through
+ * callbacks that give one byte at a time, reports, errors and their places, and a failing
+ * output that ends the run. */
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "velk/velk.h"
+
+static int failures = 0;
+
+#define EXPECT(condition)                                            \
+  do {                                                               \
+    if (!(condition)) {                                              \
+      fprintf(stderr, "%s:%d: failed: %s\n", __FILE__, __LINE__, #condition); \
+      ++failures;                                                    \
+    }                                                                \
+  } while (0)
+
+struct collected {
+  int count;
+  char last[256];
+  long long line;
+  long long column;
+};
+
+static void collect(void* user, const velk_report* report) {
+  struct collected* c = (struct collected*)user;
+  ++c->count;
+  snprintf(c->last, sizeof c->last, "%s", report->message);
+  c->line = report->line;
+  c->column = report->column;
+}
+
+struct trickle {
+  const char* text;
+  size_t at;
+};
+
+static ptrdiff_t onebyte(void* user, char* to, size_t room) {
+  struct trickle* t = (struct trickle*)user;
+  if (t->text[t->at] == '\0' || room == 0) return 0;
+  *to = t->text[t->at++];
+  return 1;
+}
+
+struct output {
+  char bytes[256];
+  size_t length;
+  size_t most;
+};
+
+static int take(void* user, const char* bytes, size_t length) {
+  struct output* o = (struct output*)user;
+  if (o->length + length > o->most) return 1;
+  memcpy(o->bytes + o->length, bytes, length);
+  o->length += length;
+  return 0;
+}
+
+static const char table[] =
+    "x = y\n"
+    "\"a\" p \"A\"\n"
+    "\"!\" e \"bang\"\n"
+    "@rpatterns 1\n"
+    "\"q\" z\n";
+
+int main(void) {
+  velk_tables* tables = NULL;
+  velk_error* error = NULL;
+  struct collected loading = {0, "", 0, 0};
+  EXPECT(strcmp(velk_version(), "") != 0);
+  EXPECT(velk_tables_fromtext(table, sizeof table - 1, "t.pat", collect, &loading, &tables,
+                              &error) == VELK_OK);
+  EXPECT(loading.count == 1 && strcmp(loading.last, "Error: illegal line 'x = y' in t.pat\nI will forget it\n") == 0);
+  EXPECT(velk_tables_reports(tables) == 1 && velk_tables_report(tables, 1) == NULL);
+  EXPECT(velk_tables_report(tables, 0)->kind == VELK_ILLEGAL_LINE);
+
+  /* In memory, with its reports. */
+  char* out = NULL;
+  size_t length = 0;
+  struct collected run = {0, "", 0, 0};
+  EXPECT(velk_convert(tables, "ab\n!a", 5, &out, &length, collect, &run, &error) == VELK_OK);
+  EXPECT(length == 4 && strcmp(out, "Ab\nA") == 0);
+  EXPECT(run.count == 1 && strcmp(run.last, "Error: bang near line 2\n") == 0);
+  EXPECT(run.line == 2 && run.column == 1);
+  velk_free(out);
+
+  /* Through callbacks, one byte at a time, on a converter used twice. */
+  velk_converter* converter = NULL;
+  EXPECT(velk_converter_new(tables, &converter, &error) == VELK_OK);
+  for (int round = 0; round < 2; ++round) {
+    struct trickle input = {"banana", 0};
+    struct output written = {"", 0, sizeof written.bytes};
+    EXPECT(velk_converter_run(converter, onebyte, &input, take, &written, NULL, NULL, &error) ==
+           VELK_OK);
+    EXPECT(written.length == 6 && memcmp(written.bytes, "bAnAnA", 6) == 0);
+  }
+  /* An output that cannot take more ends the run with status 2. */
+  struct trickle input = {"aaaaaaaaaa", 0};
+  struct output small = {"", 0, 0};
+  EXPECT(velk_converter_run(converter, onebyte, &input, take, &small, NULL, NULL, &error) ==
+         VELK_FILE);
+  EXPECT(error != NULL && strcmp(velk_error_message(error), "velk: can't write the output\n") == 0);
+  velk_error_free(error);
+  error = NULL;
+  velk_converter_free(converter);
+  velk_tables_free(tables);
+
+  /* An unknown code stops where it matches, with its place and what came before. */
+  static const char unknown[] = "\"a\" p \"A\"\n\"q\" z\n";
+  EXPECT(velk_tables_fromtext(unknown, sizeof unknown - 1, NULL, NULL, NULL, &tables, &error) ==
+         VELK_OK);
+  EXPECT(velk_convert(tables, "aaq", 3, &out, &length, NULL, NULL, &error) == VELK_INTERNAL);
+  EXPECT(out != NULL && strcmp(out, "AA") == 0);
+  EXPECT(strcmp(velk_error_message(error), "Internal error: unknown action\n") == 0);
+  EXPECT(velk_error_where(error) != NULL && velk_error_where(error)->offset == 2 &&
+         velk_error_where(error)->patternline == 2);
+  velk_free(out);
+  velk_error_free(error);
+  error = NULL;
+  velk_tables_free(tables);
+
+  /* The pattern file's own errors, and files that cannot be opened. */
+  static const char bad[] = "@patterns 10\n";
+  EXPECT(velk_tables_fromtext(bad, sizeof bad - 1, NULL, NULL, NULL, &tables, &error) ==
+         VELK_USAGE);
+  EXPECT(strcmp(velk_error_message(error), "Error: illegal table number 10\n") == 0);
+  EXPECT(velk_error_where(error) != NULL && velk_error_where(error)->line == 1);
+  velk_error_free(error);
+  error = NULL;
+  EXPECT(velk_tables_fromfile("/nonexistent.pat", NULL, NULL, &tables, &error) == VELK_FILE);
+  EXPECT(strcmp(velk_error_message(error), "velk: can't open /nonexistent.pat\n") == 0);
+  EXPECT(velk_error_where(error) == NULL);
+  velk_error_free(error);
+  EXPECT(velk_tables_fromfile("/nonexistent.pat", NULL, NULL, &tables, NULL) == VELK_FILE);
+
+  if (failures > 0) fprintf(stderr, "%d failed\n", failures);
+  return failures > 0 ? 1 : 0;
+}

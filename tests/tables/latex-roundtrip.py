@@ -1,0 +1,52 @@
+"""utf8-latex.pat then latex-utf8.pat on real lines of text (the system's copyright files),
+each line a paragraph of its own: every line must come back, unless it holds what the pair
+cannot bring back by design, counted by class (tables/README.md explains each).
+
+    latex-roundtrip.py VELK VELKCHECK TABLES_DIR LINES
+"""
+import collections
+import re
+import subprocess
+import sys
+
+velk, velkcheck, tables, corpus = sys.argv[1:5]
+lines = list(dict.fromkeys(l for l in open(corpus, encoding="utf-8").read().split("\n") if l.strip()))
+with open("rt.in", "w", encoding="utf-8") as f:
+    f.write("\n\n".join(lines) + "\n")
+subprocess.run([velk, "-p", tables + "/utf8-latex.pat", "rt.in", "rt.tex"], stderr=subprocess.DEVNULL, check=True)
+subprocess.run([velk, "-p", tables + "/latex-utf8.pat", "rt.tex", "rt.back"], stderr=subprocess.DEVNULL, check=True)
+back = open("rt.back", encoding="utf-8").read().rstrip("\n").split("\n\n")
+check = subprocess.run([velkcheck, "-p", tables + "/utf8-latex.pat", "-c", "rt.in"], capture_output=True, text=True).stdout
+reported = {(int(m.group(1)) - 1) // 2 for m in re.finditer(r"^rt\.in:(\d+):\d+: error", check, re.M)}
+assert len(back) == len(lines)
+
+# What does not come back, and why: the first class that a line falls in.
+SHARED = "\u2012\u2015\u2032\u2033\u2035\u2212"  # forms they share with another character
+CLASSES = [
+    ("characters utf8-latex reports (it cannot write them)", lambda i, l: i in reported),
+    ("TeX's ligatures and tie in the text (-- `` '' ~), which LaTeX reads as dashes, quotes and a "
+     "no-break space", lambda i, l: re.search(r"--|``|''|~", l)),
+    ("TeX markup in the text ($ math, a backslash)", lambda i, l: re.search(r"[$\\]", l)),
+    ("the Latin ligatures (\ufb01 is written fi), the byte order mark (dropped)",
+     lambda i, l: re.search("[\ufb00-\ufb06\ufeff]", l)),
+    ("spaces written as LaTeX's spacing commands (\\, \\quad), which stay commands",
+     lambda i, l: re.search("[\u2002\u2003\u2009\u200a\u200b\u202f\u2060]", l)),
+    ("characters that share their LaTeX form with another one", lambda i, l: re.search("[%s]" % SHARED, l)),
+]
+counts = collections.Counter()
+unexplained = []
+for i, (line, got) in enumerate(zip(lines, back)):
+    if line == got:
+        continue
+    known = next((label for label, test in CLASSES if test(i, line)), None)
+    if known:
+        counts[known] += 1
+    else:
+        unexplained.append((line, got))
+print("%d real lines through utf8-latex and latex-utf8: %d come back, %d do not as explained, %d otherwise" %
+      (len(lines), len(lines) - sum(counts.values()) - len(unexplained), sum(counts.values()), len(unexplained)))
+for label, n in counts.most_common():
+    print("  %d: %s" % (n, label))
+for line, got in unexplained[:20]:
+    print("FAIL: %r came back as %r" % (line, got))
+sys.exit(1 if unexplained else 0)
