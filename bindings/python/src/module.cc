@@ -214,11 +214,6 @@ py::object patternsof(pytables& t) {
 py::object check(pytables& t, py::handle data, bool unmatched, const std::string& name) {
   const inputbytes in(data);
   checkresult result;
-#ifdef VELK_PYTHON_WITHOUT_CHECK
-  (void)unmatched;
-  (void)name;
-  throw py::value_error("velk::check is not in this build of the library yet");
-#else
   unlocked(stage::converting, [&] {
     source from = source::memory(in.view());
     checkoptions options;
@@ -226,18 +221,13 @@ py::object check(pytables& t, py::handle data, bool unmatched, const std::string
     options.name = name;
     result = velk::check(t.compiled, from, options);
   });
-#endif
   return checkresultof(result, patternsof(t));
 }
 
 py::list lint(py::handle text) {
   const inputbytes in(text);
   std::vector<diagnostic> found;
-#ifdef VELK_PYTHON_WITHOUT_CHECK
-  throw py::value_error("velk::lint is not in this build of the library yet");
-#else
   unlocked(stage::loading, [&] { found = velk::lint(in.view()); });
-#endif
   py::list list(found.size());
   for (std::size_t k = 0; k < found.size(); ++k) list[k] = diagnosticof(found[k]);
   return list;

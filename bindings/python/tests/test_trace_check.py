@@ -40,18 +40,6 @@ def velkcheck() -> Path:
     return Path(os.environ.get("VELK_COMMAND", "velk")).with_name("velkcheck")
 
 
-def library_has_check() -> bool:
-    try:
-        velk.Tables.from_text("").check(b"")
-        return True
-    except ValueError:
-        return False
-
-
-needs_check = pytest.mark.skipif(not library_has_check(), reason="velk::check not built yet")
-
-
-@needs_check
 @pytest.mark.parametrize("unmatched", [False, True])
 @pytest.mark.parametrize("patfile,infile", EXAMPLE_PAIRS, ids=lambda p: p.name)
 def test_check_finds_what_velkcheck_finds(patfile, infile, unmatched):
@@ -65,7 +53,6 @@ def test_check_finds_what_velkcheck_finds(patfile, infile, unmatched):
     assert len(result.fired) == len(result.patterns)
 
 
-@needs_check
 def test_check_counts_how_often_each_pattern_fired():
     tables = velk.Tables.from_text('"a" p "1"\n"b" p "2"\n"a" p "3"\n')
     result = tables.check(b"aab")
@@ -74,7 +61,6 @@ def test_check_counts_how_often_each_pattern_fired():
     assert [(p.line, n) for p, n in result.coverage][:2] == [(1, 2), (2, 1)]
 
 
-@needs_check
 def test_lint_says_what_velkcheck_says(tmp_path):
     text = '"a" p "b"\n@Patterns 1\n"a" p "c"\n"' + "x" * 51 + '" p "y"\n'
     (tmp_path / "broken.pat").write_text(text)
