@@ -93,7 +93,8 @@ pytables fromtext(py::handle text, const std::string& name) {
   unlocked(
       stage::loading, [&] { t = tables::fromtext(in.view(), name, hearing(&reports)); }, nullptr,
       &reports);
-  return wrap(std::move(*t), "text", py::make_tuple(py::reinterpret_borrow<py::object>(text), name));
+  return wrap(std::move(*t), "text",
+              py::make_tuple(py::reinterpret_borrow<py::object>(text), name));
 }
 
 // Reopens a pickled file's tables by its absolute path, with the name first given.
@@ -115,8 +116,9 @@ pytables reopen(py::handle absolute, py::handle given) {
     }
     close(fd);
   });
-  return wrap(std::move(*t), "file", py::make_tuple(py::reinterpret_borrow<py::object>(absolute),
-                                                    py::reinterpret_borrow<py::object>(given)));
+  return wrap(std::move(*t), "file",
+              py::make_tuple(py::reinterpret_borrow<py::object>(absolute),
+                             py::reinterpret_borrow<py::object>(given)));
 }
 
 py::tuple getstate(const pytables& t) { return py::make_tuple(t.origin, t.source); }
@@ -184,8 +186,8 @@ py::list trace(pytables& t, py::handle data) {
         runoptions options;
         options.onreport = [&](const report& r) { reports.push_back(r); };
         options.ontrace = [&](const decision& d) {
-          decisions.push_back({d, std::string(d.window), std::string(d.action),
-                               std::string(d.written)});
+          decisions.push_back(
+              {d, std::string(d.window), std::string(d.action), std::string(d.written)});
         };
         c->run(from, to, options);
       },
@@ -312,7 +314,8 @@ line fired. With unmatched=True, also the characters a table copied because noth
 }
 
 void definestream(py::module_& m) {
-  py::class_<streamrun>(m, "_StreamRun", "The engine of Tables.stream: one conversion fed chunk by chunk.")
+  py::class_<streamrun>(m, "_StreamRun",
+                        "The engine of Tables.stream: one conversion fed chunk by chunk.")
       .def(py::init([](const pytables& t) { return std::make_unique<streamrun>(t.pool); }))
       .def("feed", &streamrun::feed, py::arg("chunk"))
       .def("finish", &streamrun::finish)

@@ -11,8 +11,8 @@ namespace {
 // The classes of velk/_types.py. They live as long as the interpreter: never released, so that
 // nothing is freed after it has gone.
 struct pythontypes {
-  py::object reportkind, report, result, fileresult, patternline, decision, finding,
-      checkresult, diagnostic;
+  py::object reportkind, report, result, fileresult, patternline, decision, finding, checkresult,
+      diagnostic;
   py::object patternfileerror, inputerror, outputerror, memoryerror, unknownactionerror,
       reporterror;
 };
@@ -76,8 +76,8 @@ bool startswith(const std::string& text, std::string_view prefix) {
 
 // A file error names the input when it could not be opened or read, the output otherwise.
 py::object fileerrorclass(const error& e) {
-  const bool input = startswith(e.what(), "velk: can't open ") ||
-                     startswith(e.what(), "velk: can't read ");
+  const bool input =
+      startswith(e.what(), "velk: can't open ") || startswith(e.what(), "velk: can't read ");
   return input ? types->inputerror : types->outputerror;
 }
 
@@ -150,25 +150,28 @@ inputbytes::~inputbytes() {
 
 py::object textof(std::string_view bytes, bool text) {
   if (!text) return bytesof(bytes);
-  PyObject* decoded = PyUnicode_DecodeUTF8(bytes.data(), static_cast<Py_ssize_t>(bytes.size()),
-                                           "surrogateescape");
+  PyObject* decoded =
+      PyUnicode_DecodeUTF8(bytes.data(), static_cast<Py_ssize_t>(bytes.size()), "surrogateescape");
   if (decoded == nullptr) throw py::error_already_set();
   return py::reinterpret_steal<py::object>(decoded);
 }
 
 void loadtypes() {
   py::module_ m = py::module_::import("velk._types");
-  types = new pythontypes{
-      m.attr("ReportKind"),       m.attr("Report"),           m.attr("Result"),
-      m.attr("FileResult"),       m.attr("PatternLine"),      m.attr("Decision"),
-      m.attr("Finding"),          m.attr("CheckResult"),      m.attr("Diagnostic"),
-      m.attr("PatternFileError"), m.attr("InputError"),       m.attr("OutputError"),
-      m.attr("OutOfMemoryError"), m.attr("UnknownActionError"), m.attr("ReportError")};
+  types = new pythontypes{m.attr("ReportKind"),       m.attr("Report"),
+                          m.attr("Result"),           m.attr("FileResult"),
+                          m.attr("PatternLine"),      m.attr("Decision"),
+                          m.attr("Finding"),          m.attr("CheckResult"),
+                          m.attr("Diagnostic"),       m.attr("PatternFileError"),
+                          m.attr("InputError"),       m.attr("OutputError"),
+                          m.attr("OutOfMemoryError"), m.attr("UnknownActionError"),
+                          m.attr("ReportError")};
 }
 
 py::object reportof(const report& r) {
-  return types->report(types->reportkind(kindname(r.kind)), textof(r.message, true), r.line, r.column, r.offset,
-                       r.nearline, bytesof(r.bytes), r.table, r.patternline, r.count);
+  return types->report(types->reportkind(kindname(r.kind)), textof(r.message, true), r.line,
+                       r.column, r.offset, r.nearline, bytesof(r.bytes), r.table, r.patternline,
+                       r.count);
 }
 
 py::list reportsof(const std::vector<report>& reports) {
@@ -194,8 +197,7 @@ py::object patternlineof(const patternline& p) {
 
 py::object decisionof(const decision& d, bool text) {
   return types->decision(d.offset, d.line, d.column, d.table, textof(d.window, text), d.length,
-                         d.matched, textof(d.action, text), d.patternline,
-                         textof(d.written, text));
+                         d.matched, textof(d.action, text), d.patternline, textof(d.written, text));
 }
 
 py::object findingof(const finding& f) {
