@@ -17,30 +17,36 @@ EXAMPLES = SOURCE / "examples"
 TABLES = SOURCE / "tables"
 
 
-def findcommand() -> str:
-    """The velk command: $VELK_COMMAND, one built in this tree, one on PATH, or else one built
-    now from this tree (once, under build/python-tests)."""
+def findcommand(program: str) -> str:
+    """The program velk or velkcheck of this tree: beside $VELK_COMMAND, one built in this tree
+    (the newest), one on PATH, or else one built now from this tree, under build/python-tests."""
     if os.environ.get("VELK_COMMAND"):
-        return os.environ["VELK_COMMAND"]
-    built = sorted(glob.glob(str(SOURCE / "build/*/velk")), key=os.path.getmtime, reverse=True)
-    built += glob.glob(str(SOURCE / "_skbuild/*/cmake-build/velk"))
+        return str(Path(os.environ["VELK_COMMAND"]).with_name(program))
+    built = sorted(glob.glob(str(SOURCE / "build/*" / program)) +
+                   glob.glob(str(SOURCE / "_skbuild/*/cmake-build" / program)),
+                   key=os.path.getmtime, reverse=True)
     for candidate in built:
         if os.access(candidate, os.X_OK):
             return candidate
-    if shutil.which("velk"):
-        return shutil.which("velk")
+    if shutil.which(program):
+        return shutil.which(program)
     build = SOURCE / "build/python-tests"
     subprocess.run(["cmake", "-S", str(SOURCE), "-B", str(build), "-DCMAKE_BUILD_TYPE=Release",
                     "-DVELK_BUILD_TESTS=OFF", "-DVELK_BUILD_PYTHON=OFF"], check=True,
                    stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", str(build), "--target", "velk", "-j", "4"], check=True,
+    subprocess.run(["cmake", "--build", str(build), "--target", program, "-j", "4"], check=True,
                    stdout=subprocess.DEVNULL)
-    return str(build / "velk")
+    return str(build / program)
 
 
 @pytest.fixture(scope="session")
 def velk_command() -> str:
-    return findcommand()
+    return findcommand("velk")
+
+
+@pytest.fixture(scope="session")
+def velkcheck_command() -> str:
+    return findcommand("velkcheck")
 
 
 @dataclass

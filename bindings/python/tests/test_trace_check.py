@@ -3,9 +3,7 @@ by decision; the check and the lint say what velkcheck says."""
 
 from __future__ import annotations
 
-import os
 import subprocess
-from pathlib import Path
 
 import pytest
 
@@ -36,14 +34,10 @@ def test_a_trace_of_text_is_text_and_names_each_patterns_line():
     assert "".join(x.written for x in d) == "\\'e\\emph <"
 
 
-def velkcheck() -> Path:
-    return Path(os.environ.get("VELK_COMMAND", "velk")).with_name("velkcheck")
-
-
 @pytest.mark.parametrize("unmatched", [False, True])
 @pytest.mark.parametrize("patfile,infile", EXAMPLE_PAIRS, ids=lambda p: p.name)
-def test_check_finds_what_velkcheck_finds(patfile, infile, unmatched):
-    args = [str(velkcheck()), "-p", str(patfile), "-c", str(infile)] + (["-u"] if unmatched else [])
+def test_check_finds_what_velkcheck_finds(patfile, infile, unmatched, velkcheck_command):
+    args = [velkcheck_command, "-p", str(patfile), "-c", str(infile)] + (["-u"] if unmatched else [])
     shown = subprocess.run(args, capture_output=True, text=True).stdout.splitlines()
     result = velk.Tables.from_file(patfile).check(infile.read_bytes(), unmatched=unmatched,
                                                   name=str(infile))
@@ -61,9 +55,9 @@ def test_check_counts_how_often_each_pattern_fired():
     assert [(p.line, n) for p, n in result.coverage][:2] == [(1, 2), (2, 1)]
 
 
-def test_lint_says_what_velkcheck_says(tmp_path):
+def test_lint_says_what_velkcheck_says(tmp_path, velkcheck_command):
     text = '"a" p "b"\n@Patterns 1\n"a" p "c"\n"' + "x" * 51 + '" p "y"\n'
     (tmp_path / "broken.pat").write_text(text)
-    shown = subprocess.run([str(velkcheck()), "-p", "broken.pat"], cwd=tmp_path,
+    shown = subprocess.run([velkcheck_command, "-p", "broken.pat"], cwd=tmp_path,
                            capture_output=True, text=True).stdout.splitlines()
     assert [f"broken.pat:{d}" for d in velk.lint(text)] == shown
