@@ -45,6 +45,16 @@ std::string filename(py::handle name) {
 // A name as Python gives it back: str or bytes, as it was given (a PathLike as its path).
 py::object pathof(py::handle name) { return py::module_::import("os").attr("fspath")(name); }
 
+// Raises the exception for `e`, with the `output` written and the `reports` made before it.
+[[noreturn]] void raisewith(const error& e, stage where, py::object output,
+                            const std::vector<report>& reports) {
+  py::object exception = exceptionof(e, where);
+  exception.attr("output") = std::move(output);
+  exception.attr("reports") = reportsof(reports);
+  PyErr_SetObject(reinterpret_cast<PyObject*>(Py_TYPE(exception.ptr())), exception.ptr());
+  throw py::error_already_set();
+}
+
 // Runs `work` with the GIL released, turning velk's errors into Python's exceptions; the
 // exception gets the `output` written and the `reports` made before the error.
 template <typename Work>
@@ -62,11 +72,8 @@ void unlocked(stage where, Work work, const std::string* output = nullptr,
     }
   }
   if (!failure) return;
-  py::object exception = exceptionof(*failure, where);
-  if (output != nullptr) exception.attr("output") = textof(*output, text);
-  if (reports != nullptr) exception.attr("reports") = reportsof(*reports);
-  PyErr_SetObject(reinterpret_cast<PyObject*>(Py_TYPE(exception.ptr())), exception.ptr());
-  throw py::error_already_set();
+  raisewith(*failure, where, output != nullptr ? textof(*output, text) : py::none(),
+            reports != nullptr ? *reports : std::vector<report>{});
 }
 
 // Load options that keep the pattern file's reports, for the error that may end the loading.
@@ -132,22 +139,29 @@ pytables setstate(const py::tuple& state) {
 
 py::object convert(pytables& t, py::handle data, bool strict) {
   const inputbytes in(data);
-  std::string output;
+  // Room for an output a little longer than the input, the usual case; more when it needs it.
+  bytesbuilder output(in.view().size() + in.view().size() / 4 + 64);
   std::vector<report> reports;
-  unlocked(
-      stage::converting,
-      [&] {
-        leasedconverter c(*t.pool);
-        output.reserve(in.view().size());
-        source from = source::memory(in.view());
-        sink to = sink::memory(&output);
-        runoptions options;
-        options.onreport = [&](const report& r) { reports.push_back(r); };
-        c->run(from, to, options);
-      },
-      &output, &reports, in.text());
+  std::optional<error> failure;
+  {
+    const py::gil_scoped_release release;
+    try {
+      leasedconverter c(*t.pool);
+      source from = source::memory(in.view());
+      sink to = sink::callback([&](std::string_view bytes) { return output.append(bytes); });
+      runoptions options;
+      options.onreport = [&](const report& r) { reports.push_back(r); };
+      c->run(from, to, options);
+      if (output.failed()) failure = nomemory();
+    } catch (const error& e) {
+      failure = e;
+    } catch (const std::bad_alloc&) {
+      failure = nomemory();
+    }
+  }
+  if (failure) raisewith(*failure, stage::converting, output.take(in.text()), reports);
   if (strict && !reports.empty()) raisereport(reports.front());
-  return resultof(output, in.text(), reports);
+  return resultof(output.take(in.text()), reports);
 }
 
 py::object convertfile(pytables& t, py::handle input, py::handle output) {

@@ -1,7 +1,9 @@
 // The conversions of values.h. Tested through the module by bindings/python/tests.
 #include "values.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -156,6 +158,37 @@ py::object textof(std::string_view bytes, bool text) {
   return py::reinterpret_steal<py::object>(decoded);
 }
 
+bytesbuilder::bytesbuilder(std::size_t expected)
+    : bytes_(PyBytes_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(expected))),
+      capacity_(expected) {
+  if (bytes_ == nullptr) throw py::error_already_set();
+}
+
+bytesbuilder::~bytesbuilder() { Py_XDECREF(bytes_); }
+
+bool bytesbuilder::append(std::string_view bytes) {
+  if (bytes_ == nullptr) return false;
+  if (bytes.size() > capacity_ - used_) {
+    const std::size_t wanted = std::max(2 * capacity_, used_ + bytes.size());
+    const py::gil_scoped_acquire acquire;
+    if (_PyBytes_Resize(&bytes_, static_cast<Py_ssize_t>(wanted)) != 0) {
+      PyErr_Clear();  // the object is gone: bytes_ is null
+      return false;
+    }
+    capacity_ = wanted;
+  }
+  std::memcpy(PyBytes_AS_STRING(bytes_) + used_, bytes.data(), bytes.size());
+  used_ += bytes.size();
+  return true;
+}
+
+py::object bytesbuilder::take(bool text) {
+  if (bytes_ == nullptr) return py::bytes();
+  if (text) return textof(std::string_view(PyBytes_AS_STRING(bytes_), used_), true);
+  if (_PyBytes_Resize(&bytes_, static_cast<Py_ssize_t>(used_)) != 0) throw py::error_already_set();
+  return py::reinterpret_steal<py::object>(std::exchange(bytes_, nullptr));
+}
+
 void loadtypes() {
   py::module_ m = py::module_::import("velk._types");
   types = new pythontypes{m.attr("ReportKind"),       m.attr("Report"),
@@ -180,8 +213,8 @@ py::list reportsof(const std::vector<report>& reports) {
   return list;
 }
 
-py::object resultof(std::string_view output, bool text, const std::vector<report>& reports) {
-  return types->result(textof(output, text), reportsof(reports));
+py::object resultof(py::object output, const std::vector<report>& reports) {
+  return types->result(std::move(output), reportsof(reports));
 }
 
 py::object fileresultof(py::object input, py::object output, const std::vector<report>& reports,

@@ -44,12 +44,35 @@ class inputbytes {
 /// `bytes` as str (UTF-8, other bytes kept as surrogate escapes) when `text`, else as bytes.
 py::object textof(std::string_view bytes, bool text);
 
+/// An output written straight into a Python bytes object, which grows as it needs to (taking
+/// the GIL for that moment only), so that a long output is not copied once more at the end.
+/// Made and taken with the GIL; appended to without it, by one thread.
+class bytesbuilder {
+ public:
+  explicit bytesbuilder(std::size_t expected);
+  ~bytesbuilder();
+  bytesbuilder(const bytesbuilder&) = delete;
+  bytesbuilder& operator=(const bytesbuilder&) = delete;
+
+  /// Appends `bytes`; false when there was no memory for them (nothing more is kept then).
+  bool append(std::string_view bytes);
+  /// Whether an append failed for want of memory.
+  bool failed() const { return bytes_ == nullptr; }
+  /// What was written, as bytes, or as str (see textof) when `text`.
+  py::object take(bool text);
+
+ private:
+  PyObject* bytes_;
+  std::size_t used_ = 0;
+  std::size_t capacity_;
+};
+
 /// The Python value types, looked up once when the module is imported.
 void loadtypes();
 
 py::object reportof(const report& r);
 py::list reportsof(const std::vector<report>& reports);
-py::object resultof(std::string_view output, bool text, const std::vector<report>& reports);
+py::object resultof(py::object output, const std::vector<report>& reports);
 py::object fileresultof(py::object input, py::object output, const std::vector<report>& reports,
                         py::object error);
 py::object patternlineof(const patternline& p);

@@ -191,3 +191,13 @@ def test_a_pickled_file_is_read_again_from_its_absolute_path(tmp_path, monkeypat
 def test_non_text_input_is_a_type_error():
     with pytest.raises(TypeError):
         velk.Tables.from_text("").convert(42)
+
+
+@pytest.mark.parametrize("data", [b"", b"a", b"ab" * 5000], ids=["empty", "one", "long"])
+def test_an_output_much_longer_or_shorter_than_its_input(data, write_pat, run_velk):
+    # The output grows past any room made for it beforehand, or shrinks to nothing.
+    patfile = write_pat('"a" p "' + "x" * 300 + '"\n"b" f\n')
+    for given in (data, data.decode()):
+        result = velk.Tables.from_file(patfile).convert(given)
+        out = result.output if isinstance(result.output, bytes) else result.output.encode()
+        assert out == run_velk(patfile, data).output
