@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "testing/support.h"
+#include "translator.h"
 #include "velk/check.hpp"
 #include "velk/velk.hpp"
 
@@ -139,9 +140,9 @@ TEST(api, ErrorsCarryVelksMessageAndStatus) {
 TEST(api, AFailedWriteEndsTheRun) {
   const tables t = tables::fromtext("\"y\" p \"Y\"\n");
   converter c(t);
-  long long pulled = 0;
+  std::size_t pulled = 0;
   source endless = source::callback([&](char* to, std::size_t room) {
-    ++pulled;
+    pulled += room;
     std::fill(to, to + room, 'y');
     return static_cast<std::ptrdiff_t>(room);
   });
@@ -152,7 +153,8 @@ TEST(api, AFailedWriteEndsTheRun) {
   });
   const runresult result = c.run(endless, full);
   EXPECT_TRUE(result.writefailed);
-  EXPECT_LT(pulled, 100);
+  // No more than the buffers hold is read after what the sink refused.
+  EXPECT_LT(pulled, 100000 + 4 * (detail::kChunkSize + kPushbackSize));
 }
 
 // One tables shared by eight threads, each converting its own inputs: every output is the one
@@ -168,9 +170,11 @@ TEST(api, ThreadsShareOneTables) {
   file.add(0, "!", "e!");
   const tables t = tables::fromtext(file.text());
   std::vector<std::string> inputs;
+  inputs.reserve(16);
   for (int i = 0; i < 16; ++i)
     inputs.push_back(testing::randomtext(random, "abcdexyz!%\n", 200000));
   std::vector<std::string> expected;
+  expected.reserve(inputs.size());
   for (const std::string& input : inputs) expected.push_back(t.convert(input));
   std::vector<std::string> got(inputs.size());
   std::vector<std::thread> threads;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstring>
 #include <new>
 
@@ -315,6 +316,10 @@ void releaseautomaton(automaton* a) {
 
 VELK_POPCNT_CLONES void buildautomaton(const tableindex& index, bool restrictive, automaton* a) {
   releaseautomaton(a);
+  // The steps follow nodes one character at a time: a tail, which stands for several, would be
+  // taken for a leaf.
+  assert(std::none_of(index.nodes, index.nodes + index.nodecount,
+                      [](const indexnode& node) { return (node.flags & kTail) != 0; }));
   if (!indexinner(index, 0)) return;  // an empty table: every byte is copied or reported
   statelist states;
   if (!liststates(index, &states)) return;

@@ -284,9 +284,10 @@ std::string invert(const tables& t, std::vector<diagnostic>* problems) {
       }
       if (const auto earlier = reversed.find(text); earlier != reversed.end()) {
         const std::string line = std::to_string(earlier->second);
-        problems->push_back({p.line, 0, "warning",
-                             "\"" + quotedtext(text) + "\" is written by line " + line +
-                                 " too: the reverse is ambiguous and keeps line " + line});
+        std::string warning = "\"" + quotedtext(text);
+        warning.append("\" is written by line ").append(line);
+        warning.append(" too: the reverse is ambiguous and keeps line ").append(line);
+        problems->push_back({p.line, 0, "warning", warning});
         continue;
       }
       if (text.size() > kWindowSize) {

@@ -154,6 +154,7 @@ TEST_F(tableindexTest, SimpleStepsOnlyWhereTheTranslationIsFixed) {
 TEST_F(tableindexTest, TheOrderOfTheLinesChangesNothing) {
   std::mt19937 random(11);
   std::vector<std::pair<std::string, std::string>> lines;
+  lines.reserve(3000);
   for (int i = 0; i < 3000; ++i) {
     lines.emplace_back(testing::randomtext(random, "abcd", 30),
                        std::string("p").append(std::to_string(i)));
@@ -164,20 +165,21 @@ TEST_F(tableindexTest, TheOrderOfTheLinesChangesNothing) {
     patternset set = testing::storedpatterns(file.text());
     tableindex built{};
     buildtableindex(patternsof(set, 0), &built, false, true);
-    const std::string nodes(reinterpret_cast<const char*>(built.nodes),
-                            built.nodecount * sizeof(indexnode));
+    std::string nodes(reinterpret_cast<const char*>(built.nodes),
+                      built.nodecount * sizeof(indexnode));
     releasetableindex(&built);
     return nodes;
   };
   // Shuffled, but a pattern's first line still comes before its later ones.
   std::vector<std::pair<std::string, std::string>> shuffled;
-  std::map<std::string, std::vector<std::size_t>> byPattern;
-  for (std::size_t i = 0; i < lines.size(); ++i) byPattern[lines[i].first].push_back(i);
+  std::map<std::string, std::vector<std::size_t>> bypattern;
+  for (std::size_t i = 0; i < lines.size(); ++i) bypattern[lines[i].first].push_back(i);
   std::vector<std::string> keys;
-  for (const auto& entry : byPattern) keys.push_back(entry.first);
+  keys.reserve(bypattern.size());
+  for (const auto& entry : bypattern) keys.push_back(entry.first);
   std::shuffle(keys.begin(), keys.end(), random);
   for (const std::string& key : keys) {
-    for (const std::size_t i : byPattern[key]) shuffled.push_back(lines[i]);
+    for (const std::size_t i : bypattern[key]) shuffled.push_back(lines[i]);
   }
   EXPECT_EQ(indexof(lines), indexof(shuffled));
 }

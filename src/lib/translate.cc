@@ -12,15 +12,15 @@
 // copied, or reported in a restrictive table. The next decision begins after what was
 // consumed.
 //
-// The input is read into a large buffer (translator.h) that doubles as the push-back stack: giving
-// characters back steps the reading position back over the bytes just read (overwriting them
-// when a different character is given back), so a window is a view of the buffer and giving
-// it back costs no copying. The window runs ahead of the reading position: decisions move
-// the window's front (`start`) without reading, and the reading position is brought to the
-// window's end only by readto, which everything that reads the input itself (a pass-through
-// operation, through givebackwindow) or asks for a line number (through linenear) goes
-// through first. Line numbers are counted lazily, for the bytes before the reading position,
-// only when a message needs one.
+// The input is read into a large buffer (translator.h) that doubles as the push-back stack:
+// giving characters back steps the reading position back over the bytes just read, so a window
+// is a view of the buffer and giving it back costs no copying. The reading position and the
+// window's front move apart: decisions move the front (`start`) without reading, and the
+// reading position is brought to the end of the window being decided by readto, which the
+// window's filling and everything that reads the input itself (a pass-through operation,
+// through givebackwindow) or asks for a line number (through linenear) go through first. So the
+// position may stand past the front, never past the end of its window. Line numbers are counted
+// lazily, for the bytes before the reading position, only when a message needs one.
 //
 // Input and output go through the run's source and sink (a descriptor's read(2) and write(2),
 // memory, or a caller's functions), with buffers that exist before the run starts, so

@@ -186,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         loopcase{"ZeroByteEnds", "\"%\" c\n", std::string("a%b\0c\nd", 7), "a%b\n",
                  "Warning: input ends at a zero byte near line 1 (byte offset 3): 4 bytes not "
                  "translated\n"},
-        loopcase{"ZeroByteEndsCopying", "", std::string("a\nb\0\ncd", 8), "a\nb",
-                 "Warning: input ends at a zero byte near line 2 (byte offset 3): 5 bytes not "
+        loopcase{"ZeroByteEndsCopying", "", std::string("a\nb\0\ncd", 7), "a\nb",
+                 "Warning: input ends at a zero byte near line 2 (byte offset 3): 4 bytes not "
                  "translated\n"},
         loopcase{"ZeroByteLast", "", std::string("ab\0", 3), "ab",
                  "Warning: input ends at a zero byte near line 1 (byte offset 2): 1 bytes not "
