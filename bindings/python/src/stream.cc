@@ -28,7 +28,13 @@ void waitfor(std::unique_lock<std::mutex>& lock, std::condition_variable& change
 streamrun::streamrun(std::shared_ptr<converterpool> pool)
     : pool_(std::move(pool)), converter_(pool_->take()) {}
 
-streamrun::~streamrun() { close(); }
+streamrun::~streamrun() {
+  try {
+    close();
+  } catch (...) {
+    // Only a thread that cannot be joined throws here; nothing is left to do about it.
+  }
+}
 
 std::ptrdiff_t streamrun::pull(char* to, std::size_t room) {
   std::unique_lock<std::mutex> lock(mutex_);

@@ -213,14 +213,13 @@ py::list reportsof(const std::vector<report>& reports) {
   return list;
 }
 
-py::object resultof(py::object output, const std::vector<report>& reports) {
-  return types->result(std::move(output), reportsof(reports));
+py::object resultof(const py::object& output, const std::vector<report>& reports) {
+  return types->result(output, reportsof(reports));
 }
 
-py::object fileresultof(py::object input, py::object output, const std::vector<report>& reports,
-                        py::object error) {
-  return types->fileresult(std::move(input), std::move(output), reportsof(reports),
-                           std::move(error));
+py::object fileresultof(const py::object& input, const py::object& output,
+                        const std::vector<report>& reports, const py::object& error) {
+  return types->fileresult(input, output, reportsof(reports), error);
 }
 
 py::object patternlineof(const patternline& p) {
@@ -238,12 +237,12 @@ py::object findingof(const finding& f) {
                         bytesof(f.bytes), textof(f.character, true), textof(f.text, true));
 }
 
-py::object checkresultof(const checkresult& c, py::object patterns) {
+py::object checkresultof(const checkresult& c, const py::object& patterns) {
   py::list findings(c.findings.size());
   for (std::size_t k = 0; k < c.findings.size(); ++k) findings[k] = findingof(c.findings[k]);
   py::list fired(c.fired.size());
   for (std::size_t k = 0; k < c.fired.size(); ++k) fired[k] = py::int_(c.fired[k]);
-  return types->checkresult(findings, fired, std::move(patterns));
+  return types->checkresult(findings, fired, patterns);
 }
 
 py::object diagnosticof(const diagnostic& d) {

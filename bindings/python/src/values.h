@@ -72,13 +72,13 @@ void loadtypes();
 
 py::object reportof(const report& r);
 py::list reportsof(const std::vector<report>& reports);
-py::object resultof(py::object output, const std::vector<report>& reports);
-py::object fileresultof(py::object input, py::object output, const std::vector<report>& reports,
-                        py::object error);
+py::object resultof(const py::object& output, const std::vector<report>& reports);
+py::object fileresultof(const py::object& input, const py::object& output,
+                        const std::vector<report>& reports, const py::object& error);
 py::object patternlineof(const patternline& p);
 py::object decisionof(const decision& d, bool text);
 py::object findingof(const finding& f);
-py::object checkresultof(const checkresult& c, py::object patterns);
+py::object checkresultof(const checkresult& c, const py::object& patterns);
 py::object diagnosticof(const diagnostic& d);
 
 /// Where an error comes from, which decides its exception class where the status does not.
