@@ -266,12 +266,16 @@ Make one with Tables.from_file(path) or Tables.from_text(text), once, and share 
 changes, any number of threads may convert with it at once, and it pickles (by re-reading its
 pattern file, or from the text it was made of), so it crosses process boundaries.)")
       .def_static("from_file", &fromfile, py::arg("path"),
-                  R"(Reads and compiles the pattern file `path` (str, bytes or os.PathLike), as
+                  R"(from_file(path: str | bytes | os.PathLike) -> Tables
+
+Reads and compiles the pattern file `path` (str, bytes or os.PathLike), as
 velk -p does. What velk reports while reading it (illegal lines) is in `reports`. Raises
 PatternFileError (status 2 when it cannot be opened or read, 1 for an unknown "@" command or a
 table number above 9) or OutOfMemoryError.)")
       .def_static("from_text", &fromtext, py::arg("text"), py::arg("name") = "velk.pat",
-                  R"(Compiles a pattern file held in `text` (str as UTF-8, or bytes); `name` is
+                  R"(from_text(text: str | bytes, name: str = "velk.pat") -> Tables
+
+Compiles a pattern file held in `text` (str as UTF-8, or bytes); `name` is
 the file name its messages give.)")
       .def_property_readonly(
           "name", [](const pytables& t) { return textof(t.compiled.name(), true); },
@@ -293,31 +297,43 @@ the file name its messages give.)")
       .def(
           "restrictive",
           [](const pytables& t, int table) { return t.compiled.restrictive(tablenumber(table)); },
-          py::arg("table"), "Whether table `table` (0-9) is restrictive (@rpatterns).")
+          py::arg("table"),
+          "restrictive(table: int) -> bool\n\nWhether table `table` (0-9) is restrictive "
+          "(@rpatterns).")
       .def(
           "holds_patterns",
           [](const pytables& t, int table) { return t.compiled.holdspatterns(tablenumber(table)); },
-          py::arg("table"), "Whether table `table` (0-9) holds any pattern.")
+          py::arg("table"),
+          "holds_patterns(table: int) -> bool\n\nWhether table `table` (0-9) holds any pattern.")
       .def("convert", &convert, py::arg("data"), py::kw_only(), py::arg("strict") = false,
-           R"(Converts `data` from table 0, as velk converts a file, and returns a Result: the
+           R"(convert(data: str | bytes-like, *, strict: bool = False) -> Result
+
+Converts `data` from table 0, as velk converts a file, and returns a Result: the
 output (str for str input, bytes for bytes or any bytes-like input), the reports in order, and
 whether the run was clean. With strict=True a report raises ReportError instead, carrying the
 first one. Raises UnknownActionError (status 4) where velk stops; the exception's `output` and
 `reports` hold what came before. str is read as UTF-8; bytes that are not UTF-8 come and go as
 surrogate escapes ("surrogateescape").)")
       .def("convert_file", &convertfile, py::arg("input"), py::arg("output"),
-           R"(Converts the file `input` to the file `output` with every guarantee of the
+           R"(convert_file(input: path, output: path) -> FileResult
+
+Converts the file `input` to the file `output` with every guarantee of the
 velk command: an output that is the input or the pattern file is refused before anything is
 truncated; it is created only once the input is open; /dev/stdin, /dev/stdout, /dev/fd/N are
 used through the process's descriptors; a read or write error ends the run with the output an
 exact prefix. Returns a FileResult with the reports; raises InputError or OutputError (status
 2), UnknownActionError (status 4) or OutOfMemoryError (status 3) with velk's message.)")
       .def("trace", &trace, py::arg("data"),
-           R"(Converts `data` one decision at a time and returns them as Decision values, as
+           R"(trace(data: str | bytes-like) -> list[Decision]
+
+Converts `data` one decision at a time and returns them as Decision values, as
 velkcheck's trace shows them. What they wrote, put together, is the output.)")
-      .def("check", &check, py::arg("data"), py::kw_only(), py::arg("unmatched") = false,
-           py::arg("name") = "input",
-           R"(velkcheck's check of a run over `data`: a CheckResult with every Finding velk
+      .def(
+          "check", &check, py::arg("data"), py::kw_only(), py::arg("unmatched") = false,
+          py::arg("name") = "input",
+          R"(check(data: str | bytes-like, *, unmatched: bool = False, name: str = "input") -> CheckResult
+
+velkcheck's check of a run over `data`: a CheckResult with every Finding velk
 would report, at its exact place (a UTF-8 character counted as one), and how often each pattern
 line fired. With unmatched=True, also the characters a table copied because nothing matched
 (all but printable ASCII and blanks). `name` is the input's name in the findings' texts.)")
@@ -347,10 +363,16 @@ PYBIND11_MODULE(_velk, m) {
   using namespace velk::python;
   m.doc() = "velk's engine: compiled pattern tables and their conversions (see the package velk).";
   loadtypes();
+  // The signatures are written in the docstrings, in Python's terms: pybind11's would name
+  // the C++ types (handle, object).
+  py::options options;
+  options.disable_function_signatures();
   definetables(m);
   definestream(m);
   m.def("lint", &lint, py::arg("text"),
-        R"(velkcheck's diagnostics of the pattern file `text` (str or bytes): what velk would
+        R"(lint(text: str | bytes) -> list[Diagnostic]
+
+velkcheck's diagnostics of the pattern file `text` (str or bytes): what velk would
 reject or what can never work, as Diagnostic values in the order of their places.)");
   m.attr("WINDOW_SIZE") = velk::kWindowSize;
   m.attr("TABLES") = velk::kTables;
