@@ -164,7 +164,7 @@ py::object convert(pytables& t, py::handle data, bool strict) {
   return resultof(output.take(in.text()), reports);
 }
 
-py::object convertfile(pytables& t, py::handle input, py::handle output) {
+py::object convertfile(pytables& t, py::handle input, py::handle output, unsigned threads) {
   const std::string from = filename(input);
   const std::string to = filename(output);
   std::vector<report> reports;
@@ -173,6 +173,7 @@ py::object convertfile(pytables& t, py::handle input, py::handle output) {
       [&] {
         runoptions options;
         options.onreport = [&](const report& r) { reports.push_back(r); };
+        options.parallel.threads = threads;
         velk::convertfile(t.compiled, from, to, options);
       },
       nullptr, &reports);
@@ -314,14 +315,17 @@ whether the run was clean. With strict=True a report raises ReportError instead,
 first one. Raises UnknownActionError (status 4) where velk stops; the exception's `output` and
 `reports` hold what came before. str is read as UTF-8; bytes that are not UTF-8 come and go as
 surrogate escapes ("surrogateescape").)")
-      .def("convert_file", &convertfile, py::arg("input"), py::arg("output"),
-           R"(convert_file(input: path, output: path) -> FileResult
+      .def("convert_file", &convertfile, py::arg("input"), py::arg("output"), py::kw_only(),
+           py::arg("threads") = 0,
+           R"(convert_file(input: path, output: path, *, threads: int = 0) -> FileResult
 
 Converts the file `input` to the file `output` with every guarantee of the
 velk command: an output that is the input or the pattern file is refused before anything is
 truncated; it is created only once the input is open; /dev/stdin, /dev/stdout, /dev/fd/N are
 used through the process's descriptors; a read or write error ends the run with the output an
-exact prefix. Returns a FileResult with the reports; raises InputError or OutputError (status
+exact prefix. A large regular file (8 MiB or more) whose table only replaces and drops may be
+cut into stretches converted at once on `threads` threads (0: every processor the process may
+use; 1: one thread), with the same output. Returns a FileResult with the reports; raises InputError or OutputError (status
 2), UnknownActionError (status 4) or OutOfMemoryError (status 3) with velk's message.)")
       .def("trace", &trace, py::arg("data"),
            R"(trace(data: str | bytes-like) -> list[Decision]

@@ -80,3 +80,15 @@ def test_convert_files_converts_each_file_and_reports_per_file(jobs, run_velk, t
     missing = results[-1]
     assert isinstance(missing.error, velk.InputError) and not missing.clean
     assert missing.error.message == f"velk: can't open {tmp_path / 'missing.txt'}\n"
+
+
+@pytest.mark.parametrize("threads", [0, 1, 3])
+def test_a_large_file_on_several_threads_is_the_commands(threads, write_pat, run_velk, tmp_path):
+    # A table that only replaces and drops lets a file of 8 MiB or more be cut into stretches
+    # converted at once; the output is the same however many threads take part.
+    patfile = write_pat('"a" p "AA"\n"bc" p "X"\n"\\hC3\\hA9" f\n')
+    data = ("abcé bca cab " * 800_000).encode()[: 9 << 20]
+    (tmp_path / "large.in").write_bytes(data)
+    velk.Tables.from_file(patfile).convert_file(tmp_path / "large.in", tmp_path / "large.out",
+                                                threads=threads)
+    assert (tmp_path / "large.out").read_bytes() == run_velk(patfile, data).output

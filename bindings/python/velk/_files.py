@@ -14,11 +14,11 @@ from ._velk import Tables
 PathName = Union[str, bytes, "os.PathLike[str]"]
 
 
-def convert_one(tables: Tables, input: PathName, output: PathName) -> FileResult:
+def convert_one(tables: Tables, input: PathName, output: PathName, threads: int = 0) -> FileResult:
     """tables.convert_file(input, output), with an error that ends the run kept in the result
     instead of raised."""
     try:
-        return tables.convert_file(input, output)
+        return tables.convert_file(input, output, threads=threads)
     except Error as error:
         return FileResult(os.fspath(input), os.fspath(output), list(error.reports),
                           error)
@@ -39,8 +39,11 @@ def convert_files(
     pairs = list(pairs)
     jobs = jobs or os.cpu_count() or 1
 
+    # Files converted side by side each take one thread; a file alone may take them all.
+    threads = 1 if jobs > 1 and len(pairs) > 1 else 0
+
     def one(pair: Tuple[PathName, PathName]) -> FileResult:
-        result = convert_one(tables, pair[0], pair[1])
+        result = convert_one(tables, pair[0], pair[1], threads)
         if on_result is not None:
             on_result(result)
         return result
