@@ -194,13 +194,13 @@ struct decision {
   long long offset = 0;  // where it begins, in bytes from the start of the input
   long long line = 1;
   long long column = 1;
-  int table = 0;              // the table in force when it was taken
-  std::string_view window;    // the characters it looked at (at most 50)
-  std::size_t length = 0;     // how many of them the match holds (1 when nothing matched)
-  bool matched = false;       // false: the first character matched nothing
-  std::string_view action;    // the pattern's action string, its code first (empty: no code)
-  long long patternline = 0;  // the pattern's line in the pattern file (0: unmatched)
-  std::string_view written;   // what the decision wrote to the output...
+  int table = 0;               // the table in force when it was taken
+  std::string_view window;     // the characters it looked at (at most 50)
+  std::size_t length = 0;      // how many of them the match holds (1 when nothing matched)
+  bool matched = false;        // false: the first character matched nothing
+  std::string_view action;     // the pattern's action string, its code first (empty: no code)
+  long long patternline = 0;   // the pattern's line in the pattern file (0: unmatched)
+  std::string_view written;    // what the decision wrote to the output...
   long long outputoffset = 0;  // ...from this place in it
 };
 
