@@ -37,10 +37,11 @@ namespace {
 // How far past its end a stretch's run goes, recording, and how far into a stretch its own
 // first decisions are recorded: the hand-over must happen within it. A decision reads at most
 // a window past where it begins, so two runs that differ at a cut agree again within a few
-// windows for any table that is not built to defeat it.
+// windows for any table that is not built to defeat it. (At most half a stretch, so that a
+// hand-over into a stretch comes before the one out of it.)
 constexpr long long kOverlap = 4096;
-// The records of a stretch's last decisions begin this far before its end, so that they hold
-// the run's true decisions through the cut.
+// The records of a stretch's last decisions begin this far before its end (at most a quarter
+// of a stretch), so that they hold the run's true decisions through the cut.
 constexpr long long kLead = 256;
 // The bytes read past the records, so that every recorded decision saw its whole window.
 constexpr long long kMargin = static_cast<long long>(kWindowSize) + 64;
@@ -92,6 +93,8 @@ class splitrun {
     stretchsize_ = stretch > 0
                        ? stretch
                        : std::clamp<long long>(size / (8LL * threads), kLeastStretch, kMostStretch);
+    overlap_ = std::min(kOverlap, stretchsize_ / 2);
+    lead_ = std::min(kLead, stretchsize_ / 4);
     inflight_ = threads + 4;  // memory stays bounded: a few stretches more than threads
     for (unsigned k = 0; k < threads; ++k) translators_.push_back(std::make_unique<translator>(t));
   }
@@ -156,7 +159,7 @@ class splitrun {
     try {
       const bool final = s->end >= size_;
       std::string& text = *buffer;
-      const long long until = final ? size_ : s->end + kOverlap + kMargin;
+      const long long until = final ? size_ : s->end + overlap_ + kMargin;
       // The stretch that ends the file is read to the file's end, wherever that is now.
       bool read = readrange(fd_, start_ + s->begin, start_ + until, &text);
       if (final && read) {
@@ -186,8 +189,8 @@ class splitrun {
       s->newlines = countnewlines(text.data(), std::min(own, text.size()));
       if (s->last) s->end = s->begin + static_cast<long long>(text.size());
       recordplan plan;
-      plan.head = s->begin == 0 ? 0 : kOverlap;
-      plan.tail = s->last ? -1 : std::max<long long>(0, s->end - s->begin - kLead);
+      plan.head = s->begin == 0 ? 0 : overlap_;
+      plan.tail = s->last ? -1 : std::max<long long>(0, s->end - s->begin - lead_);
       plan.first = &s->first;
       plan.last = &s->final;
       // The source gives no byte past the start of the last decisions' records before the read
@@ -235,7 +238,8 @@ class splitrun {
   // Writes the stretches' outputs in order, each from where the one before hands over to it.
   runresult stitch(sink& to) {
     runresult result;
-    long long from = 0;  // where the output of the stretch at hand begins to count
+    long long from = 0;     // where the output of the stretch at hand begins to count...
+    long long frompos = 0;  // ...and the true decision there, in the input
     for (;;) {
       stretch* s = wait(0);
       if (s->failed) throw error(kExitMemory, "Error: cannot allocate\n");
@@ -257,30 +261,35 @@ class splitrun {
       for (const boundary& b : next->first) firsts.emplace(b.input + next->begin, b.output);
       for (const boundary& b : s->final) {
         const long long at = b.input + s->begin;
-        if (at < next->begin) continue;
+        if (at < next->begin || at < frompos || at > s->end + overlap_) continue;
         if (const auto found = firsts.find(at); found != firsts.end()) {
           handover = &b;
           nextfrom = found->second;
           break;
         }
       }
-      if (handover == nullptr) return finishinonerun(to, *s, from, &result);
+      if (handover == nullptr) return finishinonerun(to, *s, frompos, from, &result);
       if (!write(to, s->output, from, handover->output, &result)) return result;
       from = nextfrom;
+      frompos = handover->input + s->begin;
       release();
     }
   }
 
-  // No hand-over from `s` to the next stretch: the rest of the input, from the last decision
-  // of `s` that saw its whole window, is translated in one run.
-  runresult finishinonerun(sink& to, const stretch& s, long long from, runresult* result) {
-    const boundary* resume = nullptr;
-    for (const boundary& b : s.final) {
-      if (b.input + s.begin <= s.end + kOverlap) resume = &b;
+  // No hand-over from `s` to the next stretch: the rest of the input, from the last true
+  // decision of `s` that saw its whole window (its own hand-over at `frompos`, where its output
+  // counts from `from`, or one after it), is translated in one run.
+  runresult finishinonerun(sink& to, const stretch& s, long long frompos, long long from,
+                           runresult* result) {
+    boundary resume{frompos - s.begin, from};
+    for (const std::vector<boundary>* records : {&s.first, &s.final}) {
+      for (const boundary& b : *records) {
+        const long long at = b.input + s.begin;
+        if (at >= frompos && at <= s.end + overlap_ && b.input > resume.input) resume = b;
+      }
     }
-    if (resume == nullptr) throw error(kExitInternal, "velk: no decision to resume from\n");
-    if (!write(to, s.output, from, resume->output, result)) return *result;
-    const long long at = s.begin + resume->input;
+    if (!write(to, s.output, from, resume.output, result)) return *result;
+    const long long at = s.begin + resume.input;
     lines_ -= s.newlines;
     std::string before;
     readrange(fd_, start_ + s.begin, start_ + at, &before);
@@ -328,6 +337,8 @@ class splitrun {
   long long start_;  // where the input begins in the file
   long long size_;   // of the input, as the file was when the run began
   long long stretchsize_ = 0;
+  long long overlap_ = 0;  // kOverlap, or half a stretch when that is less
+  long long lead_ = 0;     // kLead, or a quarter of a stretch
   std::size_t inflight_ = 0;
   std::vector<std::unique_ptr<translator>> translators_;  // one for each worker
   std::unique_ptr<translator> rest_;  // for what is translated in one run after all
