@@ -10,8 +10,16 @@
 namespace velk {
 namespace {
 
-// Beyond these the steps no longer fit in the second-level cache, and the index does better.
-constexpr std::size_t kMostSteps = std::size_t{1} << 15;
+// What the step table may cost in bytes, whatever its states and classes. A run reads mostly
+// the rows of the shallow states, which come first (the states are listed breadth first), so
+// a table larger than the second-level cache still runs faster than the index where the text
+// matches little; on text that matches often the index overtakes it at about 2 MiB (measured
+// with 1,000 and 3,000 random patterns, BENCHMARKS.md). A build may set another budget, to
+// measure it.
+#ifndef VELK_MOST_STEP_BYTES
+#define VELK_MOST_STEP_BYTES (std::size_t{1} << 21)
+#endif
+constexpr std::size_t kMostSteps = VELK_MOST_STEP_BYTES / sizeof(automatonstep);
 static_assert(kMostSteps * (kTextSlack + 1) < (std::size_t{1} << 26), "text offsets need 26 bits");
 
 // What the decisions over a few bytes come to: the text they write, and the decision they

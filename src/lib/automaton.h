@@ -47,7 +47,7 @@ struct automatonstep {
 inline constexpr std::uint32_t kExitRow = 0xFFFFFF00;
 
 // The most states an automaton has (a table with more nodes with children keeps the index).
-inline constexpr std::size_t kMostStates = 4096;
+inline constexpr std::size_t kMostStates = 65535;
 
 inline std::uint32_t steptextstart(std::uint32_t text) { return text >> 6; }
 inline std::uint32_t steptextlength(std::uint32_t text) { return text & 31; }

@@ -294,9 +294,8 @@ void buildruntable(const tableindex& index, bool restrictive, runtable* runs) {
   runs->nosearch =
       std::none_of(runs->type.begin(), runs->type.end(), [](steptype t) { return t == kSearch; });
   // Every stop, if they are few; or else the few ASCII ones, and the high bit for the others.
-  const bool few =
-      std::count_if(runs->type.begin(), runs->type.end(), [](steptype t) { return t != kCopy; }) <=
-      kFewStops;
+  const bool few = std::count_if(runs->type.begin(), runs->type.end(),
+                                 [](steptype t) { return t != kCopy; }) <= kFewStops;
   runs->stopcount = 0;
   runs->highstops = false;
   for (std::size_t c = 0; c < 256; ++c) {

@@ -120,11 +120,12 @@ struct automatonposition {
   return true;
 }
 
-// The inline copy run of the automaton's and matchrun's loops: a short run of copied bytes
-// costs a vector test and one store, no call. It takes the run table's stops (at most
-// kFewStops, and the high bit when `highstops`), so it is there only when `usable`. Measured
-// on the sparse workload and the scaling curve of BENCHMARKS.md; proved by the differential
-// tests, whose tables have few stops and many, and translate.CopyRunsEndAtEveryOffset.
+// The inline copy run of the automaton's and matchrun's loops: a short run of bytes that begin
+// no pattern costs a vector test and one store (or, in a table with more than kFewStops stops,
+// a type load and a store a byte), no call. Measured on the sparse workload and the scaling
+// curve of BENCHMARKS.md; proved by the differential tests, whose tables have few stops and
+// many, and translate.CopyRunsEndAtEveryOffset. The vector test takes the run table's stops
+// (at most kFewStops, and the high bit when `highstops`), so it is there only when `usable`.
 struct copyscan {
 #if defined(__SSE2__)
   // A plain array: std::array would drop the vector type's alignment.
@@ -150,36 +151,42 @@ inline copyscan makecopyscan(const runtable& runs) {
   return s;
 }
 
-// Copies the bytes from `i` on to `o`, 16 at a time, up to the first stop, as long as 16 bytes
-// are left before `end` and 16 bytes of room before `ofull` (the store writes all 16; what
-// follows the copied bytes is written over later). Returns false when it stopped after
-// kInlineBlocks blocks with no stop in them: a long run, which the caller finishes with the
-// widest scan.
-constexpr int kInlineBlocks = 4;
-[[gnu::always_inline]] inline bool skipcopies(const copyscan& s, const unsigned char* p,
-                                              std::size_t& i, std::size_t end, char*& o,
-                                              const char* ofull) {
+// Copies the bytes from `i` on that begin no pattern to `o`, up to the first that does, as long
+// as 16 bytes are left before `end` and 16 bytes of room before `ofull` (a store may write all
+// 16; what follows the copied bytes is written over later). With the table's stops, 16 bytes
+// are tested at a time; without, a byte at a time by its type. Returns false
+// when it stopped after kInlineBytes bytes with no stop among them: a long run, which the
+// caller finishes with copyrun's widest scan.
+constexpr std::size_t kInlineBytes = 64;
+[[gnu::always_inline]] inline bool skipcopies(const copyscan& s, const steptype* type,
+                                              const unsigned char* p, std::size_t& i,
+                                              std::size_t end, char*& o, const char* ofull) {
+  const std::size_t most = i + kInlineBytes;
 #if defined(__SSE2__)
-  for (int block = 0; block < kInlineBlocks; ++block) {
-    if (i + 16 > end || o + 16 > ofull) return true;
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), bytes);
-    __m128i hits = _mm_and_si128(bytes, s.high);
-    for (const __m128i& want : s.want) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, want));
-    if (const int mask = _mm_movemask_epi8(hits); mask != 0) {
-      const auto n = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
-      i += n;
-      o += n;
-      return true;
+  if (s.usable) {
+    while (i < most) {
+      if (i + 16 > end || o + 16 > ofull) return true;
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), bytes);
+      __m128i hits = _mm_and_si128(bytes, s.high);
+      for (const __m128i& want : s.want) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, want));
+      if (const int mask = _mm_movemask_epi8(hits); mask != 0) {
+        const auto n = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+        i += n;
+        o += n;
+        return true;
+      }
+      i += 16;
+      o += 16;
     }
-    i += 16;
-    o += 16;
+    return false;
   }
-  return false;
 #else
-  (void)s, (void)p, (void)i, (void)end, (void)o, (void)ofull;
-  return true;
+  (void)s;
 #endif
+  const std::size_t stop = std::min({most, end, i + static_cast<std::size_t>(ofull - o)});
+  while (i < stop && type[p[i]] == kCopy) *o++ = static_cast<char>(p[i++]);
+  return i < most;
 }
 
 // True when most of the 32 bytes from `i` (before `end`) are simply copied: text where the
@@ -262,13 +269,14 @@ std::size_t translator::copyrun(const runtable& runs, std::size_t i) const {
   // before the last 16 bytes, and at any character 128-255 when one of those is a stop.
   if (runs.stopcount >= 0) {
     for (;;) {
-      i += findstop(inbuf.data() + i, in.end - i, runs.stops.data(), runs.stopcount,
-                    runs.highstops);
+      i +=
+          findstop(inbuf.data() + i, in.end - i, runs.stops.data(), runs.stopcount, runs.highstops);
       if (i + 16 > in.end || type[p[i]] != kCopy) break;
       ++i;  // a character 128-255 that is copied after all
     }
   }
-  // Eight types at a time: their bitwise and is kCopy only when all eight are kCopy.
+  // Eight types at a time: their bitwise and is kCopy only when all eight are kCopy
+  // (skipcopies does the same).
   static_assert(kCopy == 1 && kText == 2 && kSearch == 0,
                 "kCopy must be the one type whose bit no other type has");
   for (; i + 8 <= in.end; i += 8) {
@@ -322,10 +330,11 @@ std::size_t translator::simplerun(const runtable& runs, std::size_t start) {
   std::size_t i = start;
   while (i + kWindowSize <= end && o <= ofull) {
     if (type[p[i]] == kCopy) {
-      // No pattern begins with it: copied whatever follows. The bytes after it that begin no
-      // pattern go many at a time, a long run of them to the widest scan.
+      // No pattern begins with it: copied whatever follows. When none begins with the next
+      // byte either, the run of such bytes is copied many at a time, a long one with
+      // copyrun's widest scan.
       *o++ = text[i++];
-      if (scan.usable && !skipcopies(scan, p, i, end, o, ofull + kTextSlack)) {
+      if (type[p[i]] == kCopy && !skipcopies(scan, type, p, i, end, o, ofull + kTextSlack)) {
         const std::size_t copied =
             std::min(copyrun(runs, i), i + static_cast<std::size_t>(ofull + kTextSlack - o));
         std::memcpy(o, text + i, copied - i);
@@ -338,8 +347,7 @@ std::size_t translator::simplerun(const runtable& runs, std::size_t start) {
     const std::uint32_t matched = indexmatch(index, text + i, kWindowSize, &length);
     if (matched == 0) {
       if (restrictive) break;
-      *o++ = text[i];
-      i += 1;
+      *o++ = text[i++];
       continue;
     }
     const indexaction match = indexactionof(index, matched);
@@ -391,7 +399,7 @@ std::size_t translator::simplerun(const runtable& runs, std::size_t start) {
       // would be mispredicted at every return to the root.
       if (!exited && at.i + 1 < blockend &&
           (at.row | (type[p[at.i]] ^ kCopy) | (type[p[at.i + 1]] ^ kCopy)) == 0) {
-        if (scan.usable && skipcopies(scan, p, at.i, blockend, at.o, oend)) continue;
+        if (skipcopies(scan, type, p, at.i, blockend, at.o, oend)) continue;
         const std::size_t copied = std::min(copyrun(runs, at.i), blockend);
         std::memcpy(at.o, p + at.i, copied - at.i);
         at.o += copied - at.i;
