@@ -210,6 +210,18 @@ struct runresult {
   long long consumed = 0;    // bytes of input translated
 };
 
+/// How convertfile may share one input between threads: a regular file of at least `from`
+/// bytes (0: 8 MiB), translated by a table whose only state is the place in the input (table 0
+/// replaces and drops only, and is not restrictive), is cut into stretches (of `stretch` bytes;
+/// 0: a size chosen for the input) translated at once on at most `threads` threads (0: the
+/// processors the process may run on; 1: one thread, in one run). The output and messages are
+/// the same.
+struct parallelism {
+  unsigned threads = 0;
+  long long from = 0;
+  long long stretch = 0;
+};
+
 /// Who hears of a run's reports and decisions.
 struct runoptions {
   /// Called with each report as velk would write it. When not set, reports are not kept.
@@ -217,6 +229,8 @@ struct runoptions {
   /// Called after each decision is carried out (for an unknown action code, before the run
   /// stops). A traced run takes every decision one at a time, so it is slower.
   std::function<void(const decision&)> ontrace;
+  /// For convertfile: how it may share the input between threads.
+  parallelism parallel;
 };
 
 namespace detail {

@@ -11,6 +11,7 @@
 #include "compiled.h"
 #include "failure.h"
 #include "files.h"
+#include "parallel.h"
 #include "patfile.h"
 #include "patterns.h"
 #include "translator.h"
@@ -280,7 +281,11 @@ void convertfile(const tables& t, const std::string& input, const std::string& o
   sink to = sink::descriptor(out.fd);
   runresult result;
   try {
-    result = c.run(from, to, options);
+    if (std::optional<runresult> split = detail::convertinparallel(t, in.fd, to, options)) {
+      result = *split;
+    } else {
+      result = c.run(from, to, options);
+    }
   } catch (...) {
     detail::closefile(in);
     detail::closefile(out);

@@ -14,15 +14,31 @@ translator::translator(velk::tables t)
       inbuf(io->in),
       outbuf(io->out) {}
 
-void translator::reset(source* s, sink* k, const runoptions* o) {
+void translator::reset(source* s, sink* k, const runoptions* o, const recordplan& plan) {
   in = inputstate{};
   out = outputstate{};
   input = s;
   output = k;
   options = o;
   tracing = static_cast<bool>(o->ontrace);
+  records = plan;
+  recording = plan.head > 0;
+  slow = tracing || recording;
   written.clear();
   halt = stop{};
+}
+
+void translator::record(std::size_t start) {
+  const long long at = inputoffset(start);
+  const boundary b{at, out.given + static_cast<long long>(out.used)};
+  const bool first = at < records.head;
+  const bool last = records.tail >= 0 && inputoffset(in.end) > records.tail;
+  if (first) records.first->push_back(b);
+  if (last) records.last->push_back(b);
+  if (!first && !last) {
+    recording = false;  // past the first decisions, and the last not yet reached
+    slow = tracing;
+  }
 }
 
 void translator::advancetrace(std::size_t to) {
@@ -75,6 +91,7 @@ void translator::writeout(const char* text, std::size_t length) {
   if (length == 0 || out.failed) return;
   if (tracing) written.append(text, length);
   if (!output->write(std::string_view(text, length))) out.failed = true;
+  out.given += static_cast<long long>(length);
 }
 
 void translator::flushbuffer() {
@@ -131,6 +148,9 @@ std::size_t translator::refill() {
   }
   in.end += got;
   in.read += static_cast<long long>(got);
+  // The last decisions are recorded once the input reaches them: the source gives no byte past
+  // `tail` before the read that does, so no shortcut has taken a decision beyond it.
+  if (records.tail >= 0 && inputoffset(in.end) > records.tail) recording = slow = true;
   return keep;
 }
 

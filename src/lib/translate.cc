@@ -536,7 +536,8 @@ void translator::endofinput(int current) {
     const char* front = inbuf.data() + start;
     const int first = static_cast<unsigned char>(*front);
     // Shortcuts over many decisions at once; a trace shows every one of them.
-    if (!tracing) {
+    if (recording) record(start);
+    if (!slow) {
       if (runs.type[static_cast<std::size_t>(first)] != kSearch) {
         start += simplerun(runs, start);
         continue;
@@ -551,7 +552,7 @@ void translator::endofinput(int current) {
         start += matched;
         continue;
       }
-    } else {
+    } else if (tracing) {
       // The window is kept as it was, since a pass-through operation may move the buffer.
       std::memcpy(windowcopy.data(), front, window);
     }

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bytescan.h"
 #include "compiled.h"
@@ -80,6 +81,24 @@ struct inputstate {
 struct outputstate {
   std::size_t used = 0;
   bool failed = false;
+  long long given = 0;  // bytes handed to the sink
+};
+
+/// A decision's place in the input and in the output, as the parallel conversion records the
+/// first and the last decisions of each stretch to find where two stretches agree.
+struct boundary {
+  long long input;   // where the decision begins, from the start of the run's input
+  long long output;  // how much the run had written before it
+};
+
+/// Which decisions a run records: those that begin before `head`, and, once the input read
+/// reaches past `tail`, all from there on (-1: none). While it records, a run takes every
+/// decision one at a time.
+struct recordplan {
+  long long head = 0;
+  long long tail = -1;
+  std::vector<boundary>* first = nullptr;
+  std::vector<boundary>* last = nullptr;
 };
 
 /// Why a run stopped before the end of its input.
@@ -104,12 +123,23 @@ struct translator {
   sink* output = nullptr;
   const runoptions* options = nullptr;
   bool tracing = false;
-  std::string written;  // while tracing: what the decision being carried out has written
+  recordplan records;
+  bool recording = false;  // taking every decision one at a time, to record where it begins
+  bool slow = false;       // tracing or recording: no shortcuts
+  std::string written;     // while tracing: what the decision being carried out has written
   std::array<char, kWindowSize> windowcopy;  // while tracing: the decision's window
   detail::stop halt;
 
-  /// Starts a run afresh: line 1, nothing given back, nothing written.
-  void reset(source* s, sink* k, const runoptions* o);
+  /// Starts a run afresh: line 1, nothing given back, nothing written; recording as `plan`
+  /// says.
+  void reset(source* s, sink* k, const runoptions* o, const recordplan& plan = {});
+
+  /// The place of buffer position `i` in the run's input.
+  long long inputoffset(std::size_t i) const {
+    return in.shift + static_cast<long long>(i) - static_cast<long long>(kPushbackSize);
+  }
+  /// Records the decision that begins at buffer position `start`, as the plan says.
+  void record(std::size_t start);
 
   // Newlines among the bytes [from, to) of the input buffer. Every byte read is counted once as
   // the buffer moves on, so they are counted many at a time.

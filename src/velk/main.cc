@@ -1,9 +1,24 @@
 // velk: converts a text file with the pattern tables of a pattern file.
 #include <cstdio>
+#include <cstdlib>
 
 #include "velk.h"
 #include "velk/velk.hpp"
 #include "version.h"
+
+namespace {
+
+// VELK_THREADS caps the threads one conversion may use (1: one), so that many velk processes
+// started at once (xargs -P, make -j) share the cores rather than crowd them.
+unsigned threadlimit() {
+  const char* limit = std::getenv("VELK_THREADS");
+  if (limit == nullptr || *limit == '\0') return 0;
+  char* end = nullptr;
+  const unsigned long n = std::strtoul(limit, &end, 10);
+  return *end == '\0' && n > 0 && n < 4096 ? static_cast<unsigned>(n) : 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace velk;
@@ -21,6 +36,7 @@ int main(int argc, char** argv) {
     const tables t = tables::fromfile(patfilename, load);
     runoptions run;
     run.onreport = say;
+    run.parallel.threads = threadlimit();
     convertfile(t, infilename, outfilename, run);
   } catch (const error& e) {
     std::fputs(e.what(), stderr);

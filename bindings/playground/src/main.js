@@ -1,0 +1,492 @@
+// The playground: a pattern table, an input and the output, converted live by velk in a Web
+// Worker (worker.js), with velkcheck's diagnostics on the table's lines, the reports as a list,
+// the trace under the pointer, coverage marks and the round trip through the inverted table.
+//
+// The page holds the table as text and the input as bytes (an input opened from a file that is
+// not UTF-8 is kept as it was read); everything velk says about places is in bytes, and
+// Utf8Map turns them into the editors' places.
+import { defaultKeymap, history as undoHistory, historyKeymap } from '@codemirror/commands';
+import { lintGutter, setDiagnostics } from '@codemirror/lint';
+import { EditorState, StateEffect, StateField } from '@codemirror/state';
+import { Decoration, EditorView, drawSelection, highlightActiveLine, keymap, lineNumbers } from '@codemirror/view';
+
+import { Utf8Map, fragmentOf, fromFragment, isUtf8, quotedBytes } from './bytes.js';
+import { patternHighlighting } from './patlang.js';
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+const $ = (id) => document.getElementById(id);
+
+// What the page shows, and the latest answers of the worker.
+const state = {
+  name: 'velk.pat',
+  input: new Uint8Array(0),
+  inputIsText: true,
+  inputMap: new Utf8Map(new Uint8Array(0)),
+  output: new Uint8Array(0),
+  outputMap: new Utf8Map(new Uint8Array(0)),
+  trace: null,
+  patterns: new Map(),
+  requested: 0,
+  shown: 0,
+  loadedAt: performance.now(),
+  firstOutputAt: null,
+};
+window.playground = state;
+
+// ---- Marks: a set of decorations per editor, replaced as a whole.
+
+function markField() {
+  const replace = StateEffect.define();
+  const field = StateField.define({
+    create: () => Decoration.none,
+    update(marks, tr) {
+      for (const e of tr.effects) if (e.is(replace)) return e.value;
+      return tr.docChanged ? marks.map(tr.changes) : marks;
+    },
+    provide: (f) => EditorView.decorations.from(f),
+  });
+  const set = (view, ranges) => view.dispatch({ effects: replace.of(Decoration.set(ranges, true)) });
+  return { field, set };
+}
+
+const traceMarks = { table: markField(), input: markField(), output: markField() };
+const coverageMarks = markField();
+const reportMarks = markField();
+
+function editor(parent, { extensions = [], readOnly = false, wrap = true, onChange } = {}) {
+  return new EditorView({
+    parent,
+    state: EditorState.create({
+      extensions: [
+        lineNumbers(),
+        undoHistory(),
+        drawSelection(),
+        highlightActiveLine(),
+        keymap.of([...defaultKeymap, ...historyKeymap]),
+        wrap ? EditorView.lineWrapping : [],
+        EditorState.readOnly.of(readOnly),
+        // Only a newline ends a line, so that a carriage return stays in the text as it was.
+        EditorState.lineSeparator.of('\n'),
+        EditorView.updateListener.of((u) => u.docChanged && onChange?.()),
+        ...extensions,
+      ],
+    }),
+  });
+}
+
+const tableView = editor($('table-editor'), {
+  extensions: [patternHighlighting, lintGutter(), traceMarks.table.field, coverageMarks.field],
+  wrap: false,
+  onChange: () => schedule(),
+});
+const inputView = editor($('input-editor'), {
+  extensions: [traceMarks.input.field, reportMarks.field],
+  onChange: () => {
+    state.inputIsText = true;
+    schedule();
+  },
+});
+const outputView = editor($('output-editor'), { readOnly: true, extensions: [traceMarks.output.field] });
+
+// For the browser tests, which read the editors as a person reads the page.
+state.views = { table: tableView, input: inputView, output: outputView };
+
+function setDoc(view, text) {
+  view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert: text } });
+}
+
+// ---- The worker and its answers.
+
+const worker = new Worker(new URL('worker.js', import.meta.url), { type: 'module' });
+let scheduled = 0;
+
+function schedule() {
+  document.body.dataset.state = 'editing';
+  clearTimeout(scheduled);
+  scheduled = setTimeout(request, 120);
+}
+
+function currentInput() {
+  if (!state.inputIsText) return state.input;
+  return encoder.encode(inputView.state.doc.toString());
+}
+
+function request() {
+  state.input = currentInput();
+  state.inputMap = new Utf8Map(state.input);
+  state.requested += 1;
+  document.body.dataset.state = 'converting';
+  $('status').textContent = 'converting…';
+  worker.postMessage({ kind: 'run', id: state.requested, table: tableView.state.doc.toString(), name: state.name,
+    input: state.input.slice() });
+}
+
+worker.onmessage = ({ data }) => {
+  if (data.stage === 'ready') return start();
+  if (data.stage === 'roundtrip') return showRoundTrip(data);
+  if (data.id !== state.requested) return;  // an answer to a request since replaced
+  if (data.stage === 'lint') showDiagnostics(data.diagnostics);
+  else if (data.stage === 'failed') showFailure(data.error);
+  else if (data.stage === 'output') showOutput(data);
+  else if (data.stage === 'coverage') showCoverage(data.fired);
+};
+
+// ---- Diagnostics on the table's lines.
+
+function lineRange(doc, line, column) {
+  const l = doc.line(Math.min(Math.max(line, 1), doc.lines));
+  const from = column > 0 ? l.from + charIndex(l.text, column - 1) : l.from;
+  return { from: Math.min(from, l.to), to: l.to };
+}
+
+// The place in `text` of its byte `n`.
+function charIndex(text, n) {
+  return decoder.decode(encoder.encode(text).subarray(0, n)).length;
+}
+
+function showDiagnostics(found) {
+  const doc = tableView.state.doc;
+  const severity = { error: 'error', warning: 'warning', note: 'info' };
+  const diagnostics = found.map((d) => ({ ...lineRange(doc, d.line, d.column), severity: severity[d.severity],
+    message: d.text, source: `line ${d.line}:${d.column}` }));
+  tableView.dispatch(setDiagnostics(tableView.state, diagnostics));
+  $('diagnostic-count').textContent = String(found.length);
+  $('diagnostics').replaceChildren(...found.map((d) => {
+    const li = document.createElement('li');
+    li.className = `diagnostic ${d.severity}`;
+    const place = document.createElement('span');
+    place.className = 'place';
+    place.textContent = `${d.line}:${d.column}`;
+    const text = document.createElement('span');
+    text.textContent = `${d.severity}: ${d.text}`;
+    li.append(place, text);
+    li.addEventListener('click', () => selectTableLine(d.line));
+    return li;
+  }));
+  const errors = found.filter((d) => d.severity === 'error').length;
+  const warnings = found.filter((d) => d.severity === 'warning').length;
+  $('lint-info').textContent = found.length === 0 ? 'no diagnostics' : `${errors} errors, ${warnings} warnings`;
+  $('lint-info').className = `info ${errors ? 'bad' : warnings ? 'warn' : 'good'}`;
+}
+
+function showFailure(error) {
+  state.trace = null;
+  setDoc(outputView, '');
+  state.output = new Uint8Array(0);
+  state.outputMap = new Utf8Map(state.output);
+  clearTrace();
+  coverageMarks.set(tableView, []);
+  $('coverage-count').textContent = '';
+  $('coverage-summary').textContent = 'No coverage: velk stops loading the table.';
+  $('coverage').replaceChildren();
+  clearRoundTrip();
+  showTab('reports');
+  $('tracebar').textContent = 'No output: velk stops loading the table (see the reports).';
+  showReports([...error.reports, { kind: 'stop', message: error.message, line: error.line, offset: -1, length: 0 }], error.reports.length + 1);
+  $('status').textContent = `velk stops loading the table (status ${error.status})`;
+  $('output-info').textContent = '';
+  document.body.dataset.state = 'failed';
+}
+
+// ---- Output, reports, trace, coverage.
+
+function showOutput(data) {
+  state.output = data.output;
+  state.outputMap = new Utf8Map(data.output);
+  state.trace = data.trace;
+  state.patterns = new Map(data.patterns.map((p) => [p.line, p]));
+  setDoc(outputView, decoder.decode(data.output));
+  showReports(data.reports, data.loadReports, data.error);
+  clearTrace();
+  clearRoundTrip();
+  coverageMarks.set(tableView, []);
+  $('coverage-count').textContent = '';
+  $('coverage-summary').textContent = data.trace ? 'counting…' : 'The trace and coverage are kept for inputs up to 2 MiB.';
+  $('coverage').replaceChildren();
+  $('output-info').textContent = `${data.output.length.toLocaleString()} bytes${isUtf8(data.output) ? '' : ' (not UTF-8: shown with \ufffd)'}`;
+  const status = data.status ? `, stopped with status ${data.status}` : '';
+  $('status').textContent = `converted ${state.input.length.toLocaleString()} bytes in ${data.milliseconds.toFixed(0)} ms${status}`;
+  document.body.dataset.state = 'done';
+  if (state.firstOutputAt === null) {
+    state.firstOutputAt = performance.now();
+    performance.mark('velk-first-output');
+  }
+}
+
+function showReports(reports, loadReports, error) {
+  const list = $('reports');
+  const shown = reports.slice(0, 2000);
+  const items = shown.map((r, k) => {
+    const li = document.createElement('li');
+    const inTable = k < loadReports;
+    li.className = `report ${r.kind}`;
+    const place = document.createElement('span');
+    place.className = 'place';
+    place.textContent = inTable ? `table line ${r.line}` : r.line > 0 ? `${r.line}:${r.column}` : '';
+    const message = document.createElement('span');
+    message.className = 'message';
+    message.textContent = r.message.trimEnd();
+    li.append(place, message);
+    li.tabIndex = 0;
+    li.addEventListener('click', () => (inTable ? selectTableLine(r.line) : selectInput(r)));
+    return li;
+  });
+  if (error) {
+    const li = document.createElement('li');
+    li.className = 'report stop';
+    li.textContent = error.message.trimEnd();
+    items.push(li);
+  }
+  if (reports.length > shown.length) {
+    const li = document.createElement('li');
+    li.textContent = `… and ${(reports.length - shown.length).toLocaleString()} more`;
+    items.push(li);
+  }
+  list.replaceChildren(...items);
+  $('report-count').textContent = String(reports.length + (error ? 1 : 0));
+  const marks = reports.slice(loadReports, loadReports + 2000).filter((r) => r.offset >= 0).map((r) => {
+    const { from, to } = inputRange(r.offset, r.offset + Math.max(r.length, 1));
+    return Decoration.mark({ class: 'cm-reported' }).range(from, Math.max(to, from + 1));
+  }).filter((m) => m.to <= inputView.state.doc.length);
+  reportMarks.set(inputView, marks);
+}
+
+function inputRange(fromByte, toByte) {
+  return { from: state.inputMap.charAt(fromByte), to: state.inputMap.charAt(toByte) };
+}
+
+function selectInput(r) {
+  const { from, to } = inputRange(r.offset, r.offset + Math.max(r.length, 1));
+  inputView.dispatch({ selection: { anchor: from, head: to }, scrollIntoView: true });
+  inputView.focus();
+}
+
+function selectTableLine(line) {
+  const l = tableView.state.doc.line(Math.min(line, tableView.state.doc.lines));
+  tableView.dispatch({ selection: { anchor: l.from, head: l.to }, scrollIntoView: true });
+  tableView.focus();
+}
+
+function showCoverage(fired) {
+  const patterns = [...state.patterns.values()];
+  const never = patterns.filter((p, k) => fired[k] === 0);
+  const doc = tableView.state.doc;
+  coverageMarks.set(tableView, never.filter((p) => p.line <= doc.lines)
+    .map((p) => Decoration.line({ class: 'cm-never-matched', attributes: { title: 'never matched this input' } }).range(doc.line(p.line).from)));
+  $('coverage-count').textContent = String(never.length);
+  $('coverage-summary').textContent = `${patterns.length - never.length} of ${patterns.length} pattern lines matched this input; ${never.length} never did (marked in the table):`;
+  $('coverage').replaceChildren(...never.slice(0, 500).map((p) => {
+    const li = document.createElement('li');
+    const why = p.fate === 'stored' ? '' : ` (${{ duplicate: `a duplicate of line ${p.winner}`, empty: 'empty', toolong: 'longer than 50 bytes' }[p.fate]})`;
+    li.textContent = `line ${p.line}: table ${p.table} "${quotedBytes(p.pattern)}" ${p.code}${why}`;
+    li.addEventListener('click', () => selectTableLine(p.line));
+    return li;
+  }));
+}
+
+// ---- The trace under the pointer: the decision that wrote a stretch of output or read a stretch
+// of input, with its pattern line.
+
+function lastAtOrBefore(values, at) {
+  let low = 0;
+  let high = values.length;
+  while (low < high) {
+    const mid = (low + high) >>> 1;
+    if (values[mid] <= at) low = mid + 1;
+    else high = mid;
+  }
+  return low - 1;
+}
+
+function decision(i) {
+  const t = state.trace;
+  const last = i + 1 >= t.offset.length;
+  return {
+    offset: t.offset[i],
+    end: last ? state.input.length : t.offset[i + 1],
+    outStart: t.outStart[i],
+    outEnd: last ? state.output.length : t.outStart[i + 1],
+    line: t.line[i],
+    column: t.column[i],
+    table: t.table[i],
+    length: t.length[i],
+    matched: t.matched[i] === 1,
+    patternLine: t.patternLine[i],
+  };
+}
+
+function clearTrace() {
+  for (const [name, view] of [['table', tableView], ['input', inputView], ['output', outputView]]) {
+    traceMarks[name].set(view, []);
+  }
+  $('tracebar').textContent = state.trace ? 'Point at the input or the output to see which pattern made it.'
+    : state.output.length > 0 ? 'No trace for an input this large: the trace is kept for inputs up to 2 MiB.' : '';
+  $('tracebar').dataset.patternLine = '0';
+}
+
+function describe(d) {
+  const written = decoder.decode(state.output.subarray(d.outStart, d.outEnd));
+  const read = decoder.decode(state.input.subarray(d.offset, d.offset + d.length));
+  const p = state.patterns.get(d.patternLine);
+  const rule = d.matched && p ? `"${quotedBytes(p.pattern)}" ${p.code} (line ${d.patternLine})` : `"${quotedBytes(read)}" unmatched`;
+  return `input ${d.line}:${d.column} · table ${d.table} · ${rule} → "${quotedBytes(written)}"`;
+}
+
+function showDecision(i) {
+  if (i < 0) return;
+  const d = decision(i);
+  const mark = (cls) => Decoration.mark({ class: cls });
+  const input = inputRange(d.offset, d.end);
+  const output = { from: state.outputMap.charAt(d.outStart), to: state.outputMap.charAt(d.outEnd) };
+  traceMarks.input.set(inputView, input.to > input.from ? [mark('cm-traced').range(input.from, input.to)] : []);
+  traceMarks.output.set(outputView, output.to > output.from ? [mark('cm-traced').range(output.from, output.to)] : []);
+  const doc = tableView.state.doc;
+  traceMarks.table.set(tableView, d.matched && d.patternLine <= doc.lines
+    ? [Decoration.line({ class: 'cm-traced-line' }).range(doc.line(d.patternLine).from)] : []);
+  $('tracebar').textContent = describe(d);
+  $('tracebar').dataset.patternLine = String(d.matched ? d.patternLine : 0);
+}
+
+function followPointer(view, map, columnName) {
+  view.dom.addEventListener('mousemove', (event) => {
+    if (!state.trace || state.trace.offset.length === 0) return;
+    const at = view.posAtCoords({ x: event.clientX, y: event.clientY });
+    if (at === null) return;
+    const byte = map().byteAt(at, (a, b) => view.state.doc.sliceString(a, b));
+    const i = lastAtOrBefore(state.trace[columnName], byte);
+    showDecision(columnName === 'outStart' && byte >= state.output.length ? -1 : i);
+  });
+}
+
+followPointer(outputView, () => state.outputMap, 'outStart');
+followPointer(inputView, () => state.inputMap, 'offset');
+
+// ---- The round trip through the inverted table.
+
+let reverse = null;
+const roundTripIntro = $('roundtrip-summary').textContent;
+
+// A round trip belongs to the table and input it was made from.
+function clearRoundTrip() {
+  reverse = null;
+  $('roundtrip-summary').textContent = roundTripIntro;
+  $('roundtrip-diagnostics').replaceChildren();
+  $('use-reverse').hidden = true;
+}
+
+$('roundtrip').addEventListener('click', () => {
+  showTab('roundtrip');
+  $('roundtrip-summary').textContent = 'inverting…';
+  worker.postMessage({ kind: 'roundtrip', table: tableView.state.doc.toString(), name: state.name,
+    output: state.output.slice(), input: state.input.slice() });
+});
+
+function showRoundTrip({ text, diagnostics, back, differs }) {
+  reverse = text === null ? null : { text, input: state.output.slice() };
+  let summary;
+  if (text === null) summary = 'This table cannot be inverted: only replacements (p) and drops (f) can.';
+  else if (differs < 0) summary = 'The output converted back through the inverted table gives the input again, byte for byte.';
+  else {
+    const at = state.inputMap.charAt(differs);
+    const line = inputView.state.doc.lineAt(Math.min(at, inputView.state.doc.length));
+    const was = decoder.decode(state.input.subarray(differs, differs + 16));
+    const became = decoder.decode(back.subarray(differs, differs + 16));
+    summary = `The text does not come back at ${line.number}:${at - line.from + 1}: "${quotedBytes(was)}" became "${quotedBytes(became)}".`;
+  }
+  $('roundtrip-summary').textContent = summary;
+  $('roundtrip-diagnostics').replaceChildren(...diagnostics.map((d) => {
+    const li = document.createElement('li');
+    li.className = `diagnostic ${d.severity}`;
+    li.textContent = `line ${d.line}: ${d.severity}: ${d.text}`;
+    li.addEventListener('click', () => selectTableLine(d.line));
+    return li;
+  }));
+  $('use-reverse').hidden = text === null;
+}
+
+$('use-reverse').addEventListener('click', () => {
+  if (!reverse) return;
+  load({ name: 'reverse.pat', table: reverse.text, input: reverse.input });
+});
+
+// ---- Tabs, files, download, links, the shipped tables.
+
+function showTab(name) {
+  for (const b of document.querySelectorAll('[data-tab]')) b.setAttribute('aria-selected', String(b.dataset.tab === name));
+  for (const t of document.querySelectorAll('.tab')) t.hidden = t.id !== `tab-${name}`;
+}
+
+for (const b of document.querySelectorAll('[data-tab]')) b.addEventListener('click', () => showTab(b.dataset.tab));
+
+function setInput(bytes) {
+  const text = decoder.decode(bytes);
+  setDoc(inputView, text);
+  state.inputIsText = isUtf8(bytes);
+  state.input = bytes;
+  $('input-info').textContent = state.inputIsText ? '' : 'bytes as opened (not UTF-8, shown with \ufffd); editing re-encodes as UTF-8';
+}
+
+function load({ name, table, input }) {
+  state.name = name;
+  $('table-name').textContent = name;
+  setDoc(tableView, typeof table === 'string' ? table : decoder.decode(table));
+  setInput(typeof input === 'string' ? encoder.encode(input) : input);
+  clearTimeout(scheduled);
+  request();
+}
+
+$('open').addEventListener('click', () => $('file').click());
+$('file').addEventListener('change', async () => {
+  const file = $('file').files[0];
+  if (!file) return;
+  setInput(new Uint8Array(await file.arrayBuffer()));
+  $('file').value = '';
+  clearTimeout(scheduled);
+  request();
+});
+
+$('download').addEventListener('click', () => {
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(new Blob([state.output], { type: 'application/octet-stream' }));
+  a.download = `${state.name.replace(/^.*\//, '').replace(/\.pat$/, '')}.out`;
+  a.click();
+  setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+});
+
+$('share').addEventListener('click', async () => {
+  const fragment = await fragmentOf({ name: state.name, table: encoder.encode(tableView.state.doc.toString()), input: currentInput() });
+  // Browsers take addresses of about 2 MB at most.
+  if (fragment.length > 2_000_000) {
+    $('status').textContent = `the table and input are too large for a link (${(fragment.length / 1e6).toFixed(1)} MB compressed)`;
+    return;
+  }
+  history.replaceState(null, '', fragment);
+  try {
+    await navigator.clipboard.writeText(location.href);
+    $('status').textContent = `link copied (${location.href.length.toLocaleString()} characters)`;
+  } catch {
+    $('status').textContent = 'the link is in the address bar';
+  }
+});
+
+const fromBase64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+let shipped = [];
+
+$('start').addEventListener('change', () => {
+  const t = shipped.find((s) => s.name === $('start').value);
+  if (t) load({ name: t.name, table: t.table, input: fromBase64(t.sample) });
+});
+
+async function start() {
+  shipped = await (await fetch('tables.json')).json();
+  $('start').replaceChildren(...shipped.map((t) => new Option(`${t.name} — ${t.summary}`, t.name)));
+  const shared = await fromFragment(location.hash).catch(() => null);
+  if (shared) {
+    $('start').value = '';
+    return load(shared);
+  }
+  const first = shipped.find((t) => t.name === 'examples/hk-iast.pat') ?? shipped[0];
+  $('start').value = first.name;
+  load({ name: first.name, table: first.table, input: fromBase64(first.sample) });
+}

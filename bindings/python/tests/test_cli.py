@@ -1,0 +1,92 @@
+"""python3 -m velk against the velk command: standard input to standard output, many files
+into a directory or in place, reports on standard error, exit statuses."""
+
+from __future__ import annotations
+
+import os
+import subprocess
+import sys
+
+import pytest
+
+from conftest import SOURCE
+
+HK = SOURCE / "examples/hk-iast.pat"
+TEXTS = {"a.txt": b"rAmaH kRSNa\n", "b.txt": b"zrI gaGgA\nkRSwa\n", "c.txt": b"jJAnam\n"}
+
+
+def velkpy(*args, input=None, cwd=None):
+    return subprocess.run([sys.executable, "-m", "velk", *map(str, args)], input=input,
+                          capture_output=True, cwd=cwd)
+
+
+def lay(where, texts=TEXTS):
+    where.mkdir(exist_ok=True)
+    for name, data in texts.items():
+        (where / name).write_bytes(data)
+    return [where / name for name in texts]
+
+
+def test_standard_input_to_standard_output_is_the_commands_conversion(run_velk):
+    data = (SOURCE / "examples/hk-iast.in").read_bytes()
+    done = velkpy("-p", HK, input=data)
+    reference = run_velk(HK, data)
+    assert done.stdout == reference.output
+    assert done.returncode == 1  # the sample holds illegal characters
+    # Each report is velk's message after the input's name and the place.
+    lines = done.stderr.decode().splitlines()
+    assert len(lines) == reference.stderr.count("\n")
+    assert lines[0].startswith("<stdin>:2:16: Error: illegal character 'w' near line")
+
+
+@pytest.mark.parametrize("jobs", ["1", "3"])
+def test_files_into_a_directory(tmp_path, jobs, run_velk):
+    files = lay(tmp_path / "in")
+    done = velkpy("-p", HK, "-o", tmp_path / "out", "-j", jobs, *files)
+    for f in files:
+        assert (tmp_path / "out" / f.name).read_bytes() == run_velk(HK, f.read_bytes()).output
+    assert done.returncode == 1
+    assert done.stderr.decode() == f"{files[1]}:2:4: Error: illegal character 'w' near line 3\n"
+
+
+def test_in_place_replaces_each_file_atomically(tmp_path, run_velk):
+    files = lay(tmp_path / "files")
+    os.chmod(files[0], 0o640)
+    expected = {f: run_velk(HK, f.read_bytes()).output for f in files}
+    done = velkpy("-p", HK, "-i", "--no-progress", *files)
+    assert done.returncode == 1
+    for f in files:
+        assert f.read_bytes() == expected[f]
+    assert oct(os.stat(files[0]).st_mode & 0o777) == "0o640"
+    assert sorted(p.name for p in (tmp_path / "files").iterdir()) == sorted(TEXTS)  # no temporary
+
+
+def test_in_place_leaves_a_file_whose_run_fails_as_it_was(tmp_path):
+    (tmp_path / "t.pat").write_bytes(b'"b" q "X"\n"a" p "A"\n')
+    files = lay(tmp_path, {"good": b"aaa", "bad": b"aab"})
+    done = velkpy("-p", tmp_path / "t.pat", "-i", *files)
+    assert done.returncode == 4
+    assert done.stderr.decode() == "Internal error: unknown action\n"
+    assert (tmp_path / "good").read_bytes() == b"AAA" and (tmp_path / "bad").read_bytes() == b"aab"
+    assert sorted(p.name for p in tmp_path.iterdir()) == ["bad", "good", "t.pat"]
+
+
+@pytest.mark.parametrize("args,status,stderr,stdout", [
+    (["-p", HK], 0, "", b"r\\=ama\\d{h}\n"),
+    (["-p", "missing.pat"], 2, "velk: can't open missing.pat\n", b""),
+    (["-p", HK, "missing.txt"], 2, "velk: can't open missing.txt\n", b""),
+    (["-p", HK, "-o", "out", "-"], 2, None, b""),
+    (["-p", "hk-iast"], 0, "", "rāmaḥ\n".encode()),  # a shipped table, by its name
+], ids=["clean", "no pattern file", "no input", "usage", "shipped table"])
+def test_exit_statuses(tmp_path, args, status, stderr, stdout):
+    done = velkpy(*args, input=b"rAmaH\n", cwd=tmp_path)
+    assert (done.returncode, done.stdout) == (status, stdout)
+    if stderr is not None:
+        assert done.stderr.decode() == stderr
+
+
+def test_several_files_to_standard_output_follow_one_another(run_velk):
+    files = [SOURCE / "examples/markup.in", SOURCE / "examples/markup.unclosed.in"]
+    patfile = SOURCE / "examples/markup.pat"
+    done = velkpy("-p", patfile, *files)
+    assert done.stdout == b"".join(run_velk(patfile, f.read_bytes()).output for f in files)

@@ -1,0 +1,94 @@
+"""Tables.convert_file and velk.convert_files: the command's files, byte for byte, with its
+guarantees (the error cases are in test_errors.py), on any number of threads."""
+
+from __future__ import annotations
+
+import os
+import subprocess
+import sys
+from pathlib import Path
+
+import pytest
+
+import velk
+from conftest import EXAMPLE_PAIRS, SOURCE
+
+
+@pytest.mark.parametrize("name", [str, os.fsencode, Path], ids=["str", "bytes", "PathLike"])
+def test_convert_file_writes_what_the_command_writes(name, run_velk, tmp_path):
+    patfile, infile = EXAMPLE_PAIRS[0]
+    tables = velk.Tables.from_file(patfile)
+    result = tables.convert_file(name(str(infile)), name(str(tmp_path / "out")))
+    reference = run_velk(patfile, infile.read_bytes())
+    assert (tmp_path / "out").read_bytes() == reference.output
+    assert result.messages == reference.stderr and result.clean == (reference.stderr == "")
+    assert result.input == os.fspath(name(str(infile)))
+
+
+def test_a_write_error_leaves_an_exact_prefix_as_the_command_does(velk_command, tmp_path):
+    # A file size limit makes every write past 1000 bytes fail: velk stops there, and the
+    # output holds exactly the translation's first 1000 bytes.
+    patfile = SOURCE / "examples/markup.pat"
+    (tmp_path / "in").write_bytes((SOURCE / "examples/markup.in").read_bytes() * 50)
+    limit = ("import resource, signal; signal.signal(signal.SIGXFSZ, signal.SIG_IGN); "
+             "resource.setrlimit(resource.RLIMIT_FSIZE, (1000, 1000))")
+    script = (f"{limit}; import os, velk, sys\n"
+              f"t = velk.Tables.from_file({str(patfile)!r})\n"
+              "try:\n    t.convert_file('in', 'library')\n"
+              "except velk.OutputError as e:\n    sys.stderr.write(e.message); sys.exit(e.status)\n")
+    library = subprocess.run([sys.executable, "-c", script], cwd=tmp_path, capture_output=True)
+    command = subprocess.run([sys.executable, "-c", f"{limit}; import os; os.execv("
+                              f"{velk_command!r}, ['velk', '-p', {str(patfile)!r}, 'in', 'command'])"],
+                             cwd=tmp_path, capture_output=True)
+    assert command.returncode == library.returncode == 2
+    assert command.stderr.decode() == "velk: can't write command\n"
+    assert library.stderr.decode() == "velk: can't write library\n"
+    assert (tmp_path / "library").read_bytes() == (tmp_path / "command").read_bytes()
+    assert len((tmp_path / "library").read_bytes()) == 1000
+
+
+def test_descriptor_names_are_written_through_the_descriptor(tmp_path):
+    # /dev/stdout is the process's standard output as it stands: appended to, not truncated.
+    patfile = SOURCE / "examples/markup.pat"
+    (tmp_path / "log").write_bytes(b"header\n")
+    script = ("import velk, sys; t = velk.Tables.from_file(sys.argv[1]); "
+              "t.convert_file(sys.argv[2], '/dev/stdout')")
+    with open(tmp_path / "log", "ab") as log:
+        subprocess.run([sys.executable, "-c", script, str(patfile), str(SOURCE / "examples/markup.in")],
+                       stdout=log, check=True)
+    expected = velk.Tables.from_file(patfile).convert((SOURCE / "examples/markup.in").read_bytes())
+    assert (tmp_path / "log").read_bytes() == b"header\n" + expected.output
+
+
+@pytest.mark.parametrize("jobs", [1, 4, None])
+def test_convert_files_converts_each_file_and_reports_per_file(jobs, run_velk, tmp_path):
+    patfile = SOURCE / "examples/hk-iast.pat"
+    tables = velk.Tables.from_file(patfile)
+    texts = [f"rAmaH kRSNa {n}\n".encode() if n % 3 else b"zrI gaGgA\n" * n for n in range(30)]
+    pairs = []
+    for n, text in enumerate(texts):
+        (tmp_path / f"{n}.txt").write_bytes(text)
+        pairs.append((tmp_path / f"{n}.txt", tmp_path / f"{n}.out"))
+    pairs.append((tmp_path / "missing.txt", tmp_path / "missing.out"))
+    heard = []
+    results = velk.convert_files(pairs, tables, jobs, on_result=heard.append)
+    assert [r.input for r in results] == [str(p[0]) for p in pairs] and len(heard) == len(pairs)
+    for n, text in enumerate(texts):
+        reference = run_velk(patfile, text)
+        assert (tmp_path / f"{n}.out").read_bytes() == reference.output
+        assert results[n].messages == reference.stderr and results[n].error is None
+    missing = results[-1]
+    assert isinstance(missing.error, velk.InputError) and not missing.clean
+    assert missing.error.message == f"velk: can't open {tmp_path / 'missing.txt'}\n"
+
+
+@pytest.mark.parametrize("threads", [0, 1, 3])
+def test_a_large_file_on_several_threads_is_the_commands(threads, write_pat, run_velk, tmp_path):
+    # A table that only replaces and drops lets a file of 8 MiB or more be cut into stretches
+    # converted at once; the output is the same however many threads take part.
+    patfile = write_pat('"a" p "AA"\n"bc" p "X"\n"\\hC3\\hA9" f\n')
+    data = ("abcé bca cab " * 800_000).encode()[: 9 << 20]
+    (tmp_path / "large.in").write_bytes(data)
+    velk.Tables.from_file(patfile).convert_file(tmp_path / "large.in", tmp_path / "large.out",
+                                                threads=threads)
+    assert (tmp_path / "large.out").read_bytes() == run_velk(patfile, data).output

@@ -1,0 +1,117 @@
+"""Tables.stream: the output of a stream, however it is cut, is the command's, and each piece
+comes out as soon as velk has decided it."""
+
+from __future__ import annotations
+
+import gc
+import os
+
+import pytest
+
+import velk
+from conftest import EXAMPLE_PAIRS, SOURCE
+
+
+def cut(data, size):
+    return [data[k:k + size] for k in range(0, len(data), size)]
+
+
+@pytest.mark.parametrize("size", [1, 7, 50, 4096])
+@pytest.mark.parametrize("patfile,infile", EXAMPLE_PAIRS, ids=lambda p: p.name)
+def test_a_stream_cut_anywhere_is_the_commands_output(patfile, infile, size, run_velk):
+    data = infile.read_bytes()
+    reference = run_velk(patfile, data)
+    tables = velk.Tables.from_file(patfile)
+    stream = tables.stream(cut(data, size))
+    assert b"".join(stream) == reference.output
+    assert "".join(r.message for r in stream.reports) == reference.stderr
+    # str chunks cut inside UTF-8 characters give str pieces that join to the same text.
+    text = data.decode()
+    pieces = list(tables.stream(cut(text, size)))
+    assert all(isinstance(p, str) for p in pieces)
+    assert "".join(pieces).encode() == reference.output
+
+
+def test_output_comes_as_soon_as_it_is_decided():
+    # Each chunk's output is out before the next chunk is asked for; only what a longer
+    # pattern could still extend waits ("ab" might become "abc").
+    tables = velk.Tables.from_text('"a" p "1"\n"abc" p "3"\n"x" p "X"\n')
+    pulled = []
+
+    def chunks():
+        for chunk in [b"xx", b"a", b"b", b"x", b"abc", b"a"]:
+            pulled.append(chunk)
+            yield chunk
+
+    seen = [(piece, len(pulled)) for piece in tables.stream(chunks())]
+    assert seen == [(b"XX", 1), (b"1bX", 4), (b"3", 5), (b"1", 6)]
+
+
+def test_a_stream_reads_no_chunk_after_a_zero_byte():
+    pulled = []
+
+    def chunks():
+        for chunk in [b"ab", b"c\0d", b"never"]:
+            pulled.append(chunk)
+            yield chunk
+
+    stream = velk.Tables.from_text("").stream(chunks())
+    assert b"".join(stream) == b"abc" and pulled == [b"ab", b"c\0d"]
+
+
+def test_reports_are_heard_as_the_stream_goes_and_strict_raises_the_first():
+    tables = velk.Tables.from_file(SOURCE / "examples/hk-iast.pat")
+    heard = []
+    stream = tables.stream(["rAma\n", "kRSwa\n", "zrI\n"], on_report=heard.append)
+    assert "".join(stream) == tables.convert("rAma\nkRSwa\nzrI\n").output
+    assert heard == stream.reports and [r.bytes for r in heard] == [b"w"] and not stream.clean
+    with pytest.raises(velk.ReportError) as caught:
+        list(tables.stream(["rAma\n", "kRSwa\n"], strict=True))
+    assert caught.value.where.line == 2
+
+
+def test_an_unknown_action_code_is_raised_after_the_output_before_it():
+    tables = velk.Tables.from_text(b'"b" q "X"\n"a" p "A"\n')
+    out = []
+    with pytest.raises(velk.UnknownActionError) as caught:
+        for piece in tables.stream([b"a", b"a", b"b", b"a"]):
+            out.append(piece)
+    assert b"".join(out) == b"AA" and caught.value.status == 4
+
+
+def test_an_error_of_the_chunks_iterator_reaches_the_caller():
+    def chunks():
+        yield b"abc"
+        raise ValueError("the socket went away")
+
+    with pytest.raises(ValueError, match="socket"):
+        list(velk.Tables.from_text("").stream(chunks()))
+
+
+def threads() -> int:
+    return len(os.listdir("/proc/self/task"))
+
+
+@pytest.mark.parametrize("leave", ["close", "with", "drop"])
+def test_a_stream_left_early_ends_its_conversion(leave):
+    # The conversion's thread ends, without waiting for an input that never ends.
+    tables = velk.Tables.from_text('"a" p "b"\n')
+    before = threads()
+    endless = iter(lambda: b"a" * 1000, None)
+    stream = tables.stream(endless)
+    if leave == "with":
+        with stream:
+            next(stream)
+    else:
+        next(stream)
+        if leave == "close":
+            stream.close()
+        del stream
+        gc.collect()
+    assert threads() == before
+    assert tables.convert("aa").output == "bb"
+
+
+def test_an_empty_stream_is_an_empty_input():
+    tables = velk.Tables.from_file(SOURCE / "examples/markup.pat")
+    assert list(tables.stream([])) == [] and list(tables.stream([b"", b""])) == []

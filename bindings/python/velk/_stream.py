@@ -1,0 +1,121 @@
+"""Tables.stream: a conversion over an iterable of chunks, yielding output as soon as velk has
+decided it. The engine (velk._velk._StreamRun) converts on a thread of its own and never calls
+Python: each chunk is pulled from the iterable here, on the caller's thread, and handed over;
+once the engine has read it all and asks for more, what it wrote meanwhile comes back and is
+yielded. So a chunk's output is out before the next chunk is asked for, but for the bytes of a
+window that a longer match could still extend (at most 49)."""
+
+from __future__ import annotations
+
+import codecs
+from typing import Callable, Iterable, Iterator, List, Optional, Union
+
+from ._types import Report, ReportError
+from ._velk import Tables, _StreamRun
+
+Chunk = Union[str, bytes, bytearray, memoryview]
+
+
+class Stream:
+    """An iterator over the output of a streamed conversion (see Tables.stream). Its `reports`
+    grow as the run goes on; `clean` says whether there are none yet. Closing it (or leaving a
+    `with` block, or dropping it) ends the conversion without reading more chunks."""
+
+    def __init__(
+        self,
+        tables: Tables,
+        chunks: Iterable[Chunk],
+        *,
+        strict: bool = False,
+        on_report: Optional[Callable[[Report], None]] = None,
+    ):
+        self.reports: List[Report] = []
+        self._chunks = iter(chunks)
+        self._run = _StreamRun(tables)
+        self._strict = strict
+        self._on_report = on_report
+        self._decoder = None  # for str pieces, when the first chunk is str
+        self._started = False
+        self._pieces = self._generate()
+
+    @property
+    def clean(self) -> bool:
+        return not self.reports
+
+    def __iter__(self) -> "Stream":
+        return self
+
+    def __next__(self) -> Union[str, bytes]:
+        return next(self._pieces)
+
+    def __enter__(self) -> "Stream":
+        return self
+
+    def __exit__(self, *exc) -> None:
+        self.close()
+
+    def close(self) -> None:
+        self._pieces.close()
+        self._run.close()
+
+    def _generate(self) -> Iterator[Union[str, bytes]]:
+        try:
+            for chunk in self._chunks:
+                piece = self._run.feed(self._encode(chunk))
+                self._hear()
+                if piece:
+                    yield self._decode(piece)
+                if self._run.ended():
+                    break
+            rest = self._decode(self._run.finish(), final=True)
+            self._hear()
+            if rest:
+                yield rest
+            failure = self._run.failure()
+            if failure is not None:
+                failure.reports = list(self.reports)
+                raise failure
+        finally:
+            self._run.close()
+
+    def _encode(self, chunk: Chunk) -> Chunk:
+        # The first chunk's type is the pieces' type.
+        if not self._started:
+            self._started = True
+            if isinstance(chunk, str):
+                self._decoder = codecs.getincrementaldecoder("utf-8")("surrogateescape")
+        if isinstance(chunk, str):
+            return chunk.encode("utf-8", "surrogateescape")
+        return chunk
+
+    def _decode(self, piece: bytes, final: bool = False) -> Union[str, bytes]:
+        # A piece may end inside a UTF-8 sequence: the decoder keeps its start for the next.
+        if self._decoder is None:
+            return piece
+        return self._decoder.decode(piece, final)
+
+    def _hear(self) -> None:
+        for report in self._run.take_reports():
+            self.reports.append(report)
+            if self._strict:
+                raise ReportError(report.message, 1, report)
+            if self._on_report is not None:
+                self._on_report(report)
+
+
+def stream(
+    self: Tables,
+    chunks: Iterable[Chunk],
+    *,
+    strict: bool = False,
+    on_report: Optional[Callable[[Report], None]] = None,
+) -> Stream:
+    """Converts the input given as an iterable of chunks (str, bytes or bytes-like; str chunks
+    give str pieces), for inputs larger than memory and for sockets, and returns an iterator
+    over the output, which yields each piece as soon as velk has decided it: after each chunk,
+    all of its output but the bytes of a window a longer match could still extend. Reports are
+    in the iterator's `reports` as they come, and given to `on_report`; with strict=True the
+    first one raises ReportError. An error that ends the run (UnknownActionError) is raised
+    after the output written before it. A zero byte ends the input: no chunk after it is asked
+    for."""
+    return Stream(self, chunks, strict=strict, on_report=on_report)

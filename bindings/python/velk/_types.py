@@ -1,0 +1,250 @@
+"""The values velk hands back: reports, results, trace decisions, check findings, and the
+errors that end a run. The extension module builds them; they are plain data, so they compare,
+print and pickle (results cross process boundaries with Dask and multiprocessing)."""
+
+from __future__ import annotations
+
+import enum
+from dataclasses import dataclass, field
+from typing import List, Optional, Union
+
+Text = Union[str, bytes]
+
+
+class ReportKind(str, enum.Enum):
+    """What a report, or the place of an error, is about. Compares equal to its value."""
+
+    ILLEGAL_LINE = "illegal_line"  # a pattern file line that is no comment, command nor pattern
+    ILLEGAL_CHARACTER = "illegal_character"  # nothing in a restrictive table matches it
+    ERROR_PATTERN = "error_pattern"  # an "e" pattern matched
+    MODE_AT_END = "mode_at_end"  # the input ended in another table than 0
+    ZERO_BYTE = "zero_byte"  # a zero byte ended an input that holds more after it
+    UNKNOWN_COMMAND = "unknown_command"  # (errors only) an "@" command velk does not know
+    ILLEGAL_TABLE = "illegal_table"  # (errors only) a table number above 9
+    UNKNOWN_ACTION = "unknown_action"  # (errors only) a pattern with an unknown code matched
+    PUSHBACK_FULL = "pushback_full"  # (errors only) the push-back stack overflowed
+
+    def __str__(self) -> str:
+        return self.value
+
+
+@dataclass(frozen=True)
+class Report:
+    """One message of velk, with its place. In an input, `offset` counts bytes from its start
+    and `line` and `column` (of bytes) count from 1; in a pattern file, its physical lines and
+    columns. `message` is exactly what velk writes to standard error, line end included."""
+
+    kind: ReportKind
+    message: str
+    line: int = 0  # 0: not known
+    column: int = 0
+    offset: int = -1  # -1: not known
+    near_line: int = 0  # the line velk's message names ("near line N")
+    bytes: bytes = b""  # what it is about: the character, the match, the line, the command
+    table: int = -1  # the table in force or named; -1 where none is
+    pattern_line: int = 0  # the pattern's line in the pattern file (0: none)
+    count: int = 0  # zero_byte: how many bytes were not translated
+
+    @property
+    def text(self) -> str:
+        """`bytes` as text (UTF-8; other bytes kept as surrogate escapes)."""
+        return self.bytes.decode("utf-8", "surrogateescape")
+
+    def __str__(self) -> str:
+        return self.message.rstrip("\n")
+
+
+@dataclass(frozen=True)
+class Result:
+    """A conversion: its output (the type of the input: str for str, bytes otherwise) and what
+    velk reported on the way. `clean` is true when it reported nothing."""
+
+    output: Text
+    reports: List[Report] = field(default_factory=list)
+
+    @property
+    def clean(self) -> bool:
+        return not self.reports
+
+    @property
+    def messages(self) -> str:
+        """The reports' messages together, exactly as velk writes them to standard error."""
+        return "".join(r.message for r in self.reports)
+
+
+@dataclass(frozen=True)
+class FileResult:
+    """The conversion of the file `input` to the file `output`: the reports, and the error that
+    ended it (None when it got to the end)."""
+
+    input: str
+    output: str
+    reports: List[Report] = field(default_factory=list)
+    error: Optional["Error"] = None
+
+    @property
+    def clean(self) -> bool:
+        return self.error is None and not self.reports
+
+    @property
+    def messages(self) -> str:
+        """What velk writes to standard error for this file, after the pattern file's own."""
+        text = "".join(r.message for r in self.reports)
+        return text + (self.error.message if self.error is not None else "")
+
+
+@dataclass(frozen=True)
+class PatternLine:
+    """A pattern line of the pattern file, and what became of it: `fate` is "stored",
+    "duplicate" (the definition at line `winner` stays), "empty" or "too_long" (over 50 bytes:
+    it never matches). `action` is the action string: its code first, then its text."""
+
+    line: int
+    column: int
+    table: int
+    pattern: bytes
+    action: bytes
+    fate: str
+    winner: int = 0
+
+    @property
+    def code(self) -> str:
+        """The action code ("p", "e", "f", "c", "t", a digit...; "" when there is none)."""
+        return self.action[:1].decode("latin-1")
+
+
+@dataclass(frozen=True)
+class Decision:
+    """One decision of the translation, as velkcheck's trace shows it: where it begins, the
+    table in force, the window it looked at (at most 50 characters), how much of it matched
+    (`length`; 1 when nothing matched), the pattern's action (its code first) and line, and
+    what it wrote. Texts are str when the input was str, bytes otherwise."""
+
+    offset: int
+    line: int
+    column: int
+    table: int
+    window: Text
+    length: int
+    matched: bool
+    action: Text
+    pattern_line: int
+    written: Text
+
+    @property
+    def match(self) -> Text:
+        """The characters the decision consumed from the window."""
+        return self.window[: self.length] if isinstance(self.window, bytes) else self._matchtext()
+
+    def _matchtext(self) -> str:
+        raw = self.window.encode("utf-8", "surrogateescape")[: self.length]
+        return raw.decode("utf-8", "surrogateescape")
+
+    @property
+    def code(self) -> str:
+        """The action code of the matched pattern ("" when nothing matched)."""
+        return self.action[:1] if isinstance(self.action, str) else self.action[:1].decode("latin-1")
+
+
+@dataclass(frozen=True)
+class Finding:
+    """One thing velkcheck's check finds in a run, at its exact place (a UTF-8 character is one
+    character). `kind` is "illegal", "copied" or "other"; `severity` "error", "warning" or
+    "note"; `character` names it readably ('w', U+00E9 'é', \\h80); `text` is what velkcheck
+    prints after the severity."""
+
+    kind: str
+    severity: str
+    line: int
+    column: int
+    offset: int
+    bytes: bytes
+    character: str
+    text: str
+
+    def __str__(self) -> str:
+        return f"{self.line}:{self.column}: {self.severity}: {self.text}"
+
+
+@dataclass(frozen=True)
+class CheckResult:
+    """velkcheck's check of a run: the findings in the order of the run, and for each pattern
+    line of the tables (`Tables.patterns`, in order) how often it matched."""
+
+    findings: List[Finding]
+    fired: List[int]
+    patterns: List[PatternLine]
+
+    @property
+    def clean(self) -> bool:
+        """Whether velk would report nothing about this input."""
+        return not self.findings
+
+    @property
+    def coverage(self) -> List[tuple]:
+        """(pattern line, times it matched) for every pattern line, in the file's order."""
+        return list(zip(self.patterns, self.fired))
+
+    @property
+    def never_fired(self) -> List[PatternLine]:
+        """The stored patterns that never matched."""
+        return [p for p, n in zip(self.patterns, self.fired) if n == 0 and p.fate == "stored"]
+
+
+@dataclass(frozen=True)
+class Diagnostic:
+    """velkcheck's lint of a pattern file: one thing worth telling its author, at its place."""
+
+    line: int
+    column: int
+    severity: str  # "error", "warning" or "note"
+    text: str
+
+    def __str__(self) -> str:
+        return f"{self.line}:{self.column}: {self.severity}: {self.text}"
+
+
+class Error(Exception):
+    """What ends a run: velk's exact message (line end included) and the exit status velk gives
+    for it, with the place (`where`, a Report) when there is one. `reports` are those made
+    before it (of the pattern file, while loading it; of the run, while converting), and
+    `output` what a conversion in memory wrote before it (None elsewhere)."""
+
+    def __init__(self, message: str, status: int, where: Optional[Report] = None):
+        super().__init__(message, status, where)
+        self.message = message
+        self.status = status
+        self.where = where
+        self.reports: List[Report] = []
+        self.output: Optional[Text] = None
+
+    def __str__(self) -> str:
+        return self.message.rstrip("\n")
+
+
+class PatternFileError(Error):
+    """The pattern file cannot be used: it cannot be opened or read (status 2), or it holds an
+    unknown "@" command or a table number above 9 (status 1)."""
+
+
+class InputError(Error):
+    """The input cannot be opened or read (status 2), or velk's push-back stack overflowed on
+    it (status 1)."""
+
+
+class OutputError(Error):
+    """The output cannot be created or written, or it is the input or the pattern file
+    (status 2)."""
+
+
+class OutOfMemoryError(Error, MemoryError):
+    """No memory for the tables or the conversion (status 3)."""
+
+
+class UnknownActionError(Error):
+    """A pattern with an unknown action code matched (status 4); `where` is its place."""
+
+
+class ReportError(Error):
+    """A strict conversion reported something: `where` is the first report. Status 1, as
+    velkcheck's check and `python3 -m velk` give for a run with reports."""

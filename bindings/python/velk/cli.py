@@ -1,0 +1,276 @@
+"""python3 -m velk: a command line over the library, for people who convert many files. The
+velk program keeps its classic command line; this one reads standard input to standard output
+by default, converts many files into a directory (-o DIR) or in place with an atomic replace
+(-i), on all cores (-j N), with a progress bar on a terminal, reports on standard error, and an
+exit status that tells a clean run from one with reports."""
+
+from __future__ import annotations
+
+import argparse
+import os
+import sys
+import tempfile
+import threading
+import time
+from typing import List, Optional, Sequence, Tuple
+
+from . import __version__
+from ._files import convert_files
+from ._shipped import shipped_table, shipped_tables
+from ._types import Error, FileResult, Report
+from ._velk import Tables
+
+EXIT_CLEAN = 0
+EXIT_REPORTS = 1
+EXIT_FAILED = 2  # a file or the pattern file could not be used; the command line was wrong
+
+DESCRIPTION = """\
+Convert text with the pattern tables of a pattern file, as velk does, byte for byte. With no
+FILE, or with -, standard input is converted to standard output as it arrives. Several FILEs
+go to standard output one after another, into a directory with -o, or back into themselves
+with -i."""
+
+EPILOG = """\
+exit status:
+  0  every file converted, and velk reported nothing
+  1  every file converted, with reports (illegal characters, "e" patterns, mode at end)
+  2  a file or the pattern file could not be used, or the command line is wrong
+  3  no memory for the tables
+  4  a pattern with an unknown action code matched
+
+Reports go to standard error as FILE:LINE:COLUMN: followed by velk's own message."""
+
+
+def parser() -> argparse.ArgumentParser:
+    p = argparse.ArgumentParser(prog="python3 -m velk", description=DESCRIPTION, epilog=EPILOG,
+                                formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("files", nargs="*", metavar="FILE", help="files to convert (- is standard input)")
+    p.add_argument("-p", "--patterns", metavar="PATFILE", default="velk.pat",
+                   help="the pattern file, or the name of a shipped table such as utf8-latex "
+                        "(default: velk.pat)")
+    where = p.add_mutually_exclusive_group()
+    where.add_argument("-o", "--output-dir", metavar="DIR",
+                       help="write each FILE's conversion to DIR, under the FILE's own name")
+    where.add_argument("-i", "--in-place", action="store_true",
+                       help="replace each FILE by its conversion (atomically: a failed run "
+                            "leaves it as it was)")
+    p.add_argument("-j", "--jobs", type=int, metavar="N",
+                   help="files converted at once (default: one per core)")
+    p.add_argument("-q", "--quiet", action="store_true", help="do not print the reports")
+    bar = p.add_mutually_exclusive_group()
+    bar.add_argument("--progress", dest="progress", action="store_true", default=None,
+                     help="show a progress bar on standard error")
+    bar.add_argument("--no-progress", dest="progress", action="store_false",
+                     help="never show one (default: shown for several files on a terminal)")
+    p.add_argument("--list-tables", action="store_true", help="list the shipped tables and exit")
+    p.add_argument("--version", action="version", version=f"velk {__version__}")
+    return p
+
+
+class Console:
+    """Standard error, shared by the threads that convert: reports, and the progress bar
+    redrawn below them."""
+
+    def __init__(self, quiet: bool, progress: bool, total_files: int, total_bytes: int):
+        self.quiet = quiet
+        self.progress = progress
+        self.total_files = total_files
+        self.total_bytes = max(total_bytes, 1)
+        self.done_files = 0
+        self.done_bytes = 0
+        self.started = time.monotonic()
+        self.lock = threading.Lock()
+
+    def say(self, text: str) -> None:
+        with self.lock:
+            self._clearbar()
+            sys.stderr.write(text)
+            self._drawbar()
+            sys.stderr.flush()
+
+    def report(self, name: str, report: Report) -> None:
+        if self.quiet:
+            return
+        place = f"{report.line}:{report.column}:" if report.line > 0 else ""
+        self.say(f"{name}:{place} {report.message}")
+
+    def finished(self, result: FileResult, size: int) -> None:
+        with self.lock:
+            self.done_files += 1
+            self.done_bytes += size
+        for report in result.reports:
+            self.report(displayname(result.input), report)
+        if result.error is not None:
+            self.say(result.error.message)
+        elif self.progress:
+            with self.lock:
+                self._clearbar()
+                self._drawbar()
+                sys.stderr.flush()
+
+    def close(self) -> None:
+        if self.progress:
+            with self.lock:
+                self._clearbar()
+                sys.stderr.flush()
+
+    def _clearbar(self) -> None:
+        if self.progress:
+            sys.stderr.write("\r\033[K")
+
+    def _drawbar(self) -> None:
+        if not self.progress:
+            return
+        share = self.done_bytes / self.total_bytes
+        width = 30
+        filled = int(share * width)
+        seconds = time.monotonic() - self.started
+        rate = self.done_bytes / seconds / 2**20 if seconds > 0 else 0.0
+        sys.stderr.write(f"[{'#' * filled}{'.' * (width - filled)}] {self.done_files}/"
+                         f"{self.total_files} files, {rate:.1f} MiB/s")
+
+
+def displayname(name) -> str:
+    return "<stdin>" if name in ("-", "/dev/stdin") else os.fsdecode(name)
+
+
+def loadtables(name: str, console: Console) -> Tables:
+    path = name
+    if not os.path.exists(path) and os.sep not in name:
+        try:
+            path = shipped_table(name)
+        except LookupError:
+            pass
+    tables = Tables.from_file(path)
+    for report in tables.reports:
+        console.report(tables.name, report)
+    return tables
+
+
+def statusof(result: FileResult) -> int:
+    if result.error is not None:
+        return max(result.error.status, EXIT_FAILED)
+    return EXIT_REPORTS if result.reports else EXIT_CLEAN
+
+
+def filesize(name: str) -> int:
+    try:
+        return os.stat(name).st_size
+    except OSError:
+        return 0
+
+
+def temporarybeside(target: str) -> str:
+    """A new empty file in the directory of `target`, to be renamed over it; where none can be
+    made there, a name that cannot be created, so that the run fails as velk's would."""
+    try:
+        handle, temporary = tempfile.mkstemp(dir=os.path.dirname(target),
+                                             prefix="." + os.path.basename(target) + ".",
+                                             suffix=".velk")
+    except OSError:
+        return os.path.join(target + ".velk-missing", "output")
+    os.close(handle)
+    return temporary
+
+
+def inplacepairs(files: Sequence[str]) -> List[Tuple[str, str, str]]:
+    """(input, temporary output beside it, the file to replace) for each file: the target is
+    the file a link leads to, so that the link stays."""
+    triples = []
+    for name in files:
+        target = os.path.realpath(name)
+        triples.append((name, temporarybeside(target), target))
+    return triples
+
+
+def replace(result: FileResult, temporary: str, target: str) -> FileResult:
+    """Puts the converted file in the place of the original once the run succeeded, with the
+    original's permissions; otherwise drops it and leaves the original as it was."""
+    try:
+        if result.error is not None:
+            return result
+        mode = os.stat(target).st_mode & 0o7777
+        os.chmod(temporary, mode)
+        descriptor = os.open(temporary, os.O_RDONLY)
+        try:
+            os.fsync(descriptor)
+        finally:
+            os.close(descriptor)
+        os.replace(temporary, target)
+        return FileResult(result.input, result.input, result.reports, None)
+    except OSError as problem:
+        message = f"velk: can't replace {result.input}: {problem.strerror}\n"
+        return FileResult(result.input, result.input, result.reports, Error(message, EXIT_FAILED))
+    finally:
+        if os.path.lexists(temporary):
+            os.unlink(temporary)
+
+
+def tostandardoutput(tables: Tables, files: Sequence[str], console: Console) -> int:
+    status = EXIT_CLEAN
+    for name in files:
+        source = "/dev/stdin" if name == "-" else name
+        try:
+            result = tables.convert_file(source, "/dev/stdout")
+        except Error as error:
+            result = FileResult(name, "/dev/stdout", list(error.reports), error)
+        result = FileResult(name, result.output, result.reports, result.error)
+        console.finished(result, 0)
+        status = max(status, statusof(result))
+    return status
+
+
+def intodirectory(tables: Tables, files: Sequence[str], directory: str, jobs: Optional[int],
+                  console: Console) -> int:
+    names = [os.path.basename(f) for f in files]
+    if len(set(names)) != len(names):
+        console.say("velk: two FILEs have the same name, so -o cannot keep both\n")
+        return EXIT_FAILED
+    os.makedirs(directory, exist_ok=True)
+    pairs = [(f, os.path.join(directory, n)) for f, n in zip(files, names)]
+    results = convert_files(pairs, tables, jobs,
+                            on_result=lambda r: console.finished(r, filesize(r.input)))
+    return max((statusof(r) for r in results), default=EXIT_CLEAN)
+
+
+def inplace(tables: Tables, files: Sequence[str], jobs: Optional[int], console: Console) -> int:
+    triples = inplacepairs(files)
+    places = {t[0]: t for t in triples}
+
+    def done(result: FileResult) -> None:
+        _, temporary, target = places[result.input]
+        replaced = replace(result, temporary, target)
+        results[result.input] = replaced
+        console.finished(replaced, filesize(target))
+
+    results = {}
+    convert_files([(t[0], t[1]) for t in triples], tables, jobs, on_result=done)
+    return max((statusof(r) for r in results.values()), default=EXIT_CLEAN)
+
+
+def main(argv: Optional[Sequence[str]] = None) -> int:
+    options = parser().parse_args(argv)
+    if options.list_tables:
+        print("\n".join(shipped_tables()))
+        return EXIT_CLEAN
+    files = options.files or ["-"]
+    if (options.output_dir or options.in_place) and "-" in files:
+        parser().error("standard input cannot go to -o or -i")
+    if options.jobs is not None and options.jobs < 1:
+        parser().error("-j needs a number of at least 1")
+    several = len(files) > 1 and (options.output_dir or options.in_place)
+    progress = options.progress if options.progress is not None else bool(several and sys.stderr.isatty())
+    total = sum(filesize(f) for f in files) if progress else 0
+    console = Console(options.quiet, progress, len(files), total)
+    try:
+        tables = loadtables(options.patterns, console)
+        if options.output_dir:
+            return intodirectory(tables, files, options.output_dir, options.jobs, console)
+        if options.in_place:
+            return inplace(tables, files, options.jobs, console)
+        return tostandardoutput(tables, files, console)
+    except Error as error:
+        console.say(error.message)
+        return max(error.status, EXIT_FAILED)
+    finally:
+        console.close()

@@ -1,0 +1,237 @@
+// Type declarations of the velk package (velk.js).
+
+/** A text for velk: a string is encoded as UTF-8, bytes are taken as they are. */
+export type Text = string | Uint8Array | ArrayBuffer | ArrayBufferView;
+
+export const version: string;
+/** The longest text a pattern can match (50). */
+export const windowSize: number;
+
+export type ReportKind =
+  | 'illegalline'
+  | 'illegalcharacter'
+  | 'errorpattern'
+  | 'modeatend'
+  | 'zerobyte'
+  | 'unknowncommand'
+  | 'illegaltable'
+  | 'unknownaction'
+  | 'pushbackfull';
+
+/**
+ * One message of velk, with its place. Places in an input count bytes from its start, lines
+ * and columns from 1; in a pattern file, its physical lines and columns.
+ */
+export interface Report {
+  kind: ReportKind;
+  /** The table in force, or the table named; -1 where none is. */
+  table: number;
+  /** Bytes from the start (-1: not known). */
+  offset: number;
+  /** 0: not known. */
+  line: number;
+  column: number;
+  /** The line velk's message gives ("near line"). */
+  nearLine: number;
+  /** What it is about (the character, the match, the line, the word), decoded as UTF-8. */
+  text: string;
+  bytes: Uint8Array;
+  /** The pattern's line in the pattern file (0: none). */
+  patternLine: number;
+  /** zerobyte: how many bytes were not translated. */
+  count: number;
+  /** Exactly what velk writes for it, line end included. */
+  message: string;
+  messageBytes: Uint8Array;
+}
+
+/** What ends a run or a load: velk's exit status and its exact message. */
+export class VelkError extends Error {
+  /** 1 unknown command or table number, push-back full; 3 no memory; 4 unknown action code. */
+  status: number;
+  messageBytes: Uint8Array;
+  where: Report;
+  /** From Tables.fromText: what velk reported before it stopped. */
+  reports?: Report[];
+}
+
+export type PatternFate = 'stored' | 'duplicate' | 'empty' | 'toolong';
+
+/** A pattern line of the pattern file, and what became of it. */
+export interface PatternLine {
+  line: number;
+  column: number;
+  table: number;
+  pattern: string;
+  patternBytes: Uint8Array;
+  /** The action code ('p', '0'-'9', 'f', 'e', 'c', 's', 't', 'T' or another); '' without one. */
+  code: string;
+  /** The replacement or message text. */
+  text: string;
+  textBytes: Uint8Array;
+  fate: PatternFate;
+  /** A duplicate: the line of the definition that stays. */
+  winner: number;
+}
+
+/** One decision of the translation. */
+export interface Decision {
+  /** Where it begins in the input, in bytes; `end` is where the next one begins. */
+  offset: number;
+  end: number;
+  line: number;
+  column: number;
+  /** The table in force when it was taken. */
+  table: number;
+  /** How many bytes the match holds (1 when nothing matched). */
+  length: number;
+  matched: boolean;
+  /** The pattern's line in the pattern file (0: unmatched). */
+  patternLine: number;
+  pattern: PatternLine | undefined;
+  /** The characters it looked at (at most 50). */
+  window: Uint8Array;
+  /** The part of the output it wrote: bytes outStart to outEnd. */
+  outStart: number;
+  outEnd: number;
+  written: Uint8Array;
+}
+
+/** The decisions of a traced conversion, in order. */
+export class Trace implements Iterable<Decision> {
+  readonly length: number;
+  /** The decisions as a typed array per field, cheap to pass to another thread. */
+  readonly columns: {
+    offset: Uint32Array;
+    length: Uint32Array;
+    line: Uint32Array;
+    column: Uint32Array;
+    table: Uint32Array;
+    patternLine: Uint32Array;
+    matched: Uint32Array;
+    outStart: Uint32Array;
+  };
+  at(index: number): Decision | undefined;
+  /** The decision that wrote output byte `offset`. */
+  atOutput(offset: number): Decision | undefined;
+  /** The decision that read input byte `offset`. */
+  atInput(offset: number): Decision | undefined;
+  [Symbol.iterator](): Iterator<Decision>;
+}
+
+/**
+ * The result of a conversion. velk's errors do not throw: `error` is set and `output` holds
+ * what was written before it, as the command leaves it in its output file.
+ */
+export class Conversion {
+  output: Uint8Array;
+  /** The output decoded as UTF-8. */
+  readonly text: string;
+  reports: Report[];
+  error: VelkError | null;
+  /** velk's exit status for the run: 0, or the error's. */
+  status: number;
+  /** Bytes of input translated. */
+  consumed: number;
+  /** Set by Tables.trace. */
+  trace: Trace | null;
+  /**
+   * What the command writes on standard error for the run, after the pattern file's own
+   * messages (Tables.messages).
+   */
+  readonly messages: string;
+  readonly messageBytes: Uint8Array;
+}
+
+export type Severity = 'error' | 'warning' | 'note';
+
+export interface Diagnostic {
+  line: number;
+  column: number;
+  severity: Severity;
+  text: string;
+}
+
+/** One thing a run reports, at the exact place in the input. */
+export interface Finding {
+  /** illegal: a character no pattern of a restrictive table matches; copied: one copied unmatched. */
+  kind: 'illegal' | 'copied' | 'other';
+  line: number;
+  column: number;
+  offset: number;
+  severity: Severity;
+  /** illegal, copied: the character's bytes (a UTF-8 sequence is one). */
+  bytes: Uint8Array;
+  /** ...named readably: 'w', U+00E9 'é', \h80 */
+  character: string;
+  /** What velkcheck prints after the severity. */
+  text: string;
+}
+
+export interface CheckResult {
+  findings: Finding[];
+  /** For each entry of Tables.patterns, how often it matched. */
+  fired: number[];
+  /** No finding: velk would report nothing. */
+  clean: boolean;
+}
+
+export interface CoverageLine extends PatternLine {
+  count: number;
+}
+
+export interface Inversion {
+  /** The reverse pattern file; null when a code other than p or f makes one impossible. */
+  text: string | null;
+  bytes: Uint8Array | null;
+  /** About lines of the forward file: what cannot come back. */
+  diagnostics: Diagnostic[];
+}
+
+export interface LoadOptions {
+  /** The name velk's messages give the pattern file (default "velk.pat"). */
+  name?: string;
+  /** Compile every table as one too large for an automaton (the same results). */
+  withoutAutomata?: boolean;
+}
+
+/** The ten pattern tables of one pattern file, compiled. */
+export class Tables {
+  private constructor();
+  /** Reads a pattern file's text as velk reads its file; throws VelkError where velk stops. */
+  static fromText(patternText: Text, options?: LoadOptions): Tables;
+  /** In node: the pattern file `path`, its messages naming it `path` as velk's do. */
+  static fromFile(path: string | URL, options?: LoadOptions): Tables;
+  readonly name: string;
+  /** What velk reported while reading the pattern file, in order. */
+  readonly reports: Report[];
+  /** Their messages, exactly as velk writes them. */
+  readonly messages: string;
+  readonly messageBytes: Uint8Array;
+  /** Every pattern line up to "@end", in file order. */
+  readonly patterns: PatternLine[];
+  patternAt(line: number): PatternLine | undefined;
+  restrictive(table: number): boolean;
+  holdsPatterns(table: number): boolean;
+  /** Converts `input` from table 0, as velk converts a file. */
+  convert(input: Text): Conversion;
+  /** convert, keeping every decision in `trace` (slower: one decision at a time). */
+  trace(input: Text): Conversion;
+  /** velkcheck's check of a run of `input`. */
+  check(input: Text, options?: { unmatched?: boolean; name?: string }): CheckResult;
+  /** Each pattern line with how often it matched `input`. */
+  coverage(input: Text): CoverageLine[];
+  /** The reverse of a table of replacements. */
+  invert(): Inversion;
+  /**
+   * Gives the compiled tables' memory back; the object cannot be used after. (Symbol.dispose
+   * does the same, for `using`; it is not declared here, so that these types need no esnext lib.)
+   */
+  free(): void;
+}
+
+/** velkcheck's diagnostics of a pattern file, in the order of their places. */
+export function lint(patternText: Text): { diagnostics: Diagnostic[]; errors: boolean };
+
+/** Loads `patternText`, converts `input` and frees the tables. */
+export function convert(patternText: Text, input: Text, options?: LoadOptions): Conversion;

@@ -1,0 +1,161 @@
+// The package's own promises beside the bytes: places of reports, errors, the trace and its
+// look-ups both ways, check, coverage, lint, invert, texts as strings or bytes, and freeing.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { cpSync, existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { test } from 'node:test';
+
+import { installedPackage, root } from './support.js';
+
+const { velk, folder } = await installedPackage({ after: (f) => process.on('exit', f) });
+const tsc = join(root, process.env.VELK_NPM_MODULES ?? 'build/npm-wasm/node_modules', 'typescript/bin/tsc');
+const read = (name) => readFileSync(join(root, name));
+const hk = () => velk.Tables.fromText(read('examples/hk-iast.pat'), { name: 'examples/hk-iast.pat' });
+
+test('reports carry their kind, place, bytes and exact message', () => {
+  const tables = hk();
+  const run = tables.convert(read('examples/hk-iast.in'));
+  const places = run.reports.map((r) => [r.kind, r.line, r.column, r.offset, r.text, r.nearLine]);
+  assert.deepEqual(places, [['illegalcharacter', 2, 16, 61, 'w', 2], ['illegalcharacter', 4, 12, 165, '2', 5]]);
+  assert.equal(run.reports[0].message, "Error: illegal character 'w' near line 2\n");
+  const input = read('examples/hk-iast.in');
+  for (const r of run.reports) assert.equal(input[r.offset], r.bytes[0]);
+  tables.free();
+});
+
+test('a pattern file read from a file is named as velk -p names it', () => {
+  const tables = velk.Tables.fromFile(join(root, 'examples/hk-iast.pat'), { name: 'examples/hk-iast.pat' });
+  assert.equal(tables.name, 'examples/hk-iast.pat');
+  assert.equal(velk.Tables.fromFile(join(root, 'examples/markup.pat')).name, join(root, 'examples/markup.pat'));
+  assert.throws(() => velk.Tables.fromFile(join(root, 'no-such.pat')), /ENOENT/);
+  tables.free();
+});
+
+test('strings are converted as UTF-8 and bytes as they are', () => {
+  const tables = velk.Tables.fromText(read('examples/utf8-latex.pat'));
+  assert.equal(tables.convert('caf\u00e9 & co').text, "caf\\'e \\& co");
+  assert.deepEqual(tables.convert(new Uint8Array([0x63, 0xc3, 0xa9])).output, new Uint8Array(Buffer.from("c\\'e")));
+  assert.equal(tables.convert(new TextEncoder().encode('\u00e8').buffer).text, '\\`e');
+  assert.throws(() => tables.convert(42), TypeError);
+});
+
+test('the trace tiles the input, its pieces make the output, and it maps places both ways', () => {
+  const tables = velk.Tables.fromText(read('examples/markup.pat'));
+  const input = read('examples/markup.in');
+  const run = tables.trace(input);
+  assert.deepEqual(run.output, tables.convert(input).output);
+  let at = 0;
+  const pieces = [];
+  for (const d of run.trace) {
+    assert.equal(d.offset, at, 'each decision begins where the one before ended');
+    at = d.end;
+    pieces.push(Buffer.from(d.written));
+    if (d.matched) {
+      assert.equal(Buffer.from(d.pattern.patternBytes).toString('latin1'), Buffer.from(d.window.subarray(0, d.length)).toString('latin1'));
+      assert.equal(d.pattern.table, d.table);
+    }
+  }
+  assert.equal(at, input.length);
+  assert.ok(Buffer.concat(pieces).equals(run.output));
+  for (const probe of [0, 17, run.output.length - 1]) {
+    const d = run.trace.atOutput(probe);
+    assert.ok(d.outStart <= probe && probe < d.outEnd, `output byte ${probe}`);
+    assert.ok(run.trace.atInput(d.offset).offset === d.offset);
+  }
+  assert.equal(run.trace.atOutput(run.output.length), undefined);
+  const star = input.indexOf('*');
+  assert.equal(run.trace.atInput(star).pattern.text, '\\emph{');
+  assert.equal(tables.convert(input).trace, null);
+  tables.free();
+});
+
+test('loading stops where velk stops, with the reports before it', () => {
+  assert.throws(() => velk.Tables.fromText('junk\n@patterns 10\n', { name: 't.pat' }), (error) => {
+    assert.ok(error instanceof velk.VelkError);
+    assert.equal(error.status, 1);
+    assert.equal(error.message, 'Error: illegal table number 10\n');
+    assert.equal(error.where.line, 2);
+    assert.deepEqual(error.reports.map((r) => r.message), ["Error: illegal line 'junk' in t.pat\nI will forget it\n"]);
+    return true;
+  });
+});
+
+test('a run that velk stops keeps what was written before, and says why', () => {
+  const run = velk.convert('"a" p "A"\n"b" x "B"\n', 'aaba');
+  assert.equal(run.text, 'AA');
+  assert.equal(run.status, 4);
+  assert.equal(run.error.message, 'Internal error: unknown action\n');
+  assert.equal(run.error.where.offset, 2);
+  assert.equal(run.messages, 'Internal error: unknown action\n');
+});
+
+test('patterns list every pattern line with what became of it', () => {
+  const tables = velk.Tables.fromText('"a" p "A"\n"a" p "B"\n""  p "C"\n"\\h41" 1\n@rpatterns 1\n"x" f\n');
+  const summary = tables.patterns.map((p) => [p.line, p.table, p.pattern, p.code, p.text, p.fate, p.winner]);
+  assert.deepEqual(summary, [[1, 0, 'a', 'p', 'A', 'stored', 0], [2, 0, 'a', 'p', 'B', 'duplicate', 1],
+    [3, 0, '', 'p', 'C', 'empty', 0], [4, 0, 'A', '1', '', 'stored', 0], [6, 1, 'x', 'f', '', 'stored', 0]]);
+  assert.equal(tables.restrictive(1), true);
+  assert.equal(tables.restrictive(0), false);
+  assert.equal(tables.holdsPatterns(2), false);
+  assert.equal(tables.patternAt(6).pattern, 'x');
+});
+
+test('the reverse of a table brings its text back, and a table that cannot be reversed is refused', () => {
+  const forward = velk.Tables.fromText(read('tables/latin1-utf8.pat'), { name: 'tables/latin1-utf8.pat' });
+  const reverse = forward.invert();
+  assert.deepEqual(reverse.diagnostics, []);
+  const back = velk.Tables.fromText(reverse.text);
+  const every = Uint8Array.from({ length: 255 }, (_, k) => k + 1);
+  const there = forward.convert(every).output;
+  assert.deepEqual(back.convert(there).output, every);
+
+  const markup = velk.Tables.fromText(read('examples/markup.pat'), { name: 'markup.pat' });
+  const refused = markup.invert();
+  assert.equal(refused.text, null);
+  assert.ok(refused.diagnostics.some((d) => d.severity === 'error' && /code '1' cannot be reversed/.test(d.text)));
+
+  const ambiguous = velk.Tables.fromText('"a" p "x"\n"b" p "x"\n"c" f\n');
+  assert.deepEqual(ambiguous.invert().diagnostics.map((d) => [d.line, d.severity]), [[2, 'warning'], [3, 'warning']]);
+});
+
+test('freed tables give their memory back and refuse further use', () => {
+  const tables = hk();
+  tables.free();
+  tables.free();
+  assert.throws(() => tables.convert('a'), /freed/);
+  // Loading and freeing many times does not grow the engine's memory without bound.
+  const text = read('tables/utf8-latex.pat');
+  for (let k = 0; k < 200; k += 1) velk.Tables.fromText(text).free();
+});
+
+test('check finds what velk reports, at its exact place, and counts what each pattern line fired', () => {
+  const tables = hk();
+  const checked = tables.check(read('examples/hk-iast.in'), { name: 'examples/hk-iast.in' });
+  assert.deepEqual(checked.findings.map((f) => [f.line, f.column, f.severity, f.text]),
+    [[2, 16, 'error', "illegal character 'w'"], [4, 12, 'error', "illegal character '2'"]]);
+  assert.equal(checked.clean, false);
+  assert.equal(tables.check('a').clean, true);
+
+  const latex = velk.Tables.fromText(read('examples/utf8-latex.pat'), { name: 'examples/utf8-latex.pat' });
+  const coverage = latex.coverage(read('examples/utf8-latex.in'));
+  assert.equal(coverage.find((p) => p.line === 28).count, 1);
+  assert.equal(coverage.find((p) => p.line === 40).count, 0);
+  assert.equal(coverage.length, latex.patterns.length);
+});
+
+test('lint gives velkcheck\'s diagnostics with their places', () => {
+  const broken = '% broken\n@Patterns 0\n"a" p "A"\n"b"\n"a" p "B"\n';
+  const { diagnostics, errors } = velk.lint(broken);
+  assert.equal(errors, true);
+  assert.deepEqual(diagnostics.map((d) => [d.line, d.severity]), [[2, 'error'], [4, 'error'], [5, 'warning']]);
+  assert.match(diagnostics[0].text, /unknown command 'Patterns'/);
+  assert.deepEqual(velk.lint('"a" p "A"\n'), { diagnostics: [], errors: false });
+});
+
+test('the TypeScript declarations describe the API as a strict program uses it', { skip: !existsSync(tsc) && `no ${tsc}` }, () => {
+  cpSync(join(root, 'bindings/wasm/tests/types-check.ts'), join(folder, 'types-check.ts'));
+  const run = spawnSync(process.execPath, [tsc, '--noEmit', '--strict', '--module', 'nodenext',
+    '--moduleResolution', 'nodenext', '--target', 'es2022', 'types-check.ts'], { cwd: folder });
+  assert.equal(run.status, 0, run.stdout.toString());
+});
