@@ -98,7 +98,7 @@ struct automatonview {
 // Where a run of the automaton is: the next byte, the state's row, the output's end.
 struct automatonposition {
   std::size_t i;
-  std::uint32_t row;
+  std::size_t row;  // as wide as the index it is added to
   char* o;
 };
 
@@ -390,6 +390,14 @@ std::size_t translator::simplerun(const runtable& runs, std::size_t start) {
   while (at.i < stop && !exited) {
     const std::size_t blockend = std::min(stop, at.i + kBlock);
     if (!mostlycopied(runs, p, at.i, blockend)) {
+      // Four steps to a test of the block's end.
+      while (at.i + 4 <= blockend) {
+        if (!automatonstep1(view, p, at) || !automatonstep1(view, p, at) ||
+            !automatonstep1(view, p, at) || !automatonstep1(view, p, at)) {
+          exited = true;
+          break;
+        }
+      }
       while (at.i < blockend && !exited) exited = !automatonstep1(view, p, at);
       continue;
     }
