@@ -189,14 +189,16 @@ constexpr std::size_t kInlineBytes = 64;
   return i < most;
 }
 
-// True when most of the 32 bytes from `i` (before `end`) are simply copied: text where the
-// copy run pays.
-inline bool mostlycopied(const runtable& runs, const unsigned char* p, std::size_t i,
+// True when the 64 bytes from `i` (before `end`) are text where the copy run pays: long runs of
+// bytes that begin no pattern, so at most one in eight of them begins one. Where the runs are
+// short, the steps are faster than skipping: a run's end is a branch mispredicted, a step has
+// none (measured with 10 random patterns of letters on prose, BENCHMARKS.md).
+inline bool longcopyruns(const runtable& runs, const unsigned char* p, std::size_t i,
                          std::size_t end) {
-  const std::size_t n = std::min<std::size_t>(32, end - i);
-  std::size_t copied = 0;
-  for (std::size_t k = 0; k < n; ++k) copied += runs.type[p[i + k]] == kCopy;
-  return copied * 2 > n;
+  const std::size_t n = std::min<std::size_t>(64, end - i);
+  std::size_t stops = 0;
+  for (std::size_t k = 0; k < n; ++k) stops += runs.type[p[i + k]] != kCopy;
+  return stops * 8 <= n;
 }
 
 }  // namespace
@@ -369,7 +371,7 @@ std::size_t translator::simplerun(const runtable& runs, std::size_t start) {
 // left open at the end of the bytes read, or of the first exit. Each step writes exactly what
 // the loop's decisions over its bytes would (automaton_test.cc and the differential tests
 // prove it). Block by block it takes the loop that suits the text: on dense text the steps
-// straight; where most bytes are simply copied, the steps with copy runs skipping such bytes
+// straight; where runs of copied bytes are long, the steps with copy runs skipping such bytes
 // many at a time whenever the root state is reached before two of them: inline where the table
 // has few stops, else through copyrun. Always inlined, like matchrun.
 [[gnu::always_inline]] inline std::size_t translator::automatonrun(const automaton& a,
@@ -389,7 +391,7 @@ std::size_t translator::simplerun(const runtable& runs, std::size_t start) {
   bool exited = false;
   while (at.i < stop && !exited) {
     const std::size_t blockend = std::min(stop, at.i + kBlock);
-    if (!mostlycopied(runs, p, at.i, blockend)) {
+    if (!longcopyruns(runs, p, at.i, blockend)) {
       // Four steps to a test of the block's end.
       while (at.i + 4 <= blockend) {
         if (!automatonstep1(view, p, at) || !automatonstep1(view, p, at) ||
