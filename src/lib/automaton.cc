@@ -322,6 +322,17 @@ void releaseautomaton(automaton* a) {
   *a = automaton{};
 }
 
+std::size_t mostautomatonstates(const tablepatterns& patterns) {
+  // A class for each byte of a pattern (every one is a child of an inner node), and one more.
+  std::array<bool, 256> used{};
+  for (std::size_t k = 0; k < patterns.count; ++k) {
+    const auto* p = reinterpret_cast<const unsigned char*>(patterns.pattern(k));
+    for (std::size_t i = 0; i < patterns.length(k); ++i) used[p[i]] = true;
+  }
+  const auto classes = static_cast<std::size_t>(std::count(used.begin(), used.end(), true)) + 1;
+  return std::min(kMostStates, kMostSteps / classes);
+}
+
 VELK_POPCNT_CLONES void buildautomaton(const tableindex& index, bool restrictive, automaton* a) {
   releaseautomaton(a);
   // The steps follow nodes one character at a time: a tail, which stands for several, would be
@@ -365,6 +376,10 @@ VELK_POPCNT_CLONES void buildautomaton(const tableindex& index, bool restrictive
     const std::size_t n = states.depth[k] + std::size_t{1};
     std::memcpy(q.data(), states.path + k * kWindowSize, states.depth[k]);
     const pathend end = k == 0 ? pathend{} : endofpath(index, restrictive, states, finder, k);
+    bool composed = false;  // the last text composed after `end`'s, for the step text...
+    std::uint32_t composedfrom = 0;
+    bool composedwhole = false;      // ...it came to: the general loop's decision...
+    std::uint32_t composedtext = 0;  // ...or this text
     for (std::uint32_t cls = 0; cls < classes; ++cls) {
       // Class 0's bytes occur in no pattern: any of them stands for all (here 0, never read).
       q[n - 1] = representative[cls];
@@ -376,7 +391,18 @@ VELK_POPCNT_CLONES void buildautomaton(const tableindex& index, bool restrictive
         continue;
       }
       if (cls != 0 && child == 0 && end.known) {
-        step = endstep(end, steps[end.rest * classes + cls], n, &pool);
+        // The text depends on the step of `rest` only through its text, which most classes
+        // share: it is composed and stored once for each.
+        const automatonstep then = steps[end.rest * classes + cls];
+        if (!composed || then.text != composedfrom) {
+          const automatonstep made = endstep(end, then, n, &pool);
+          composed = true;
+          composedfrom = then.text;
+          composedwhole = made.row != then.row;
+          composedtext = made.text;
+        }
+        step = composedwhole ? automatonstep{kExitRow + static_cast<std::uint32_t>(n), 0}
+                             : automatonstep{then.row, composedtext};
         continue;
       }
       outcome r = decide(index, restrictive, q.data(), n, states.walked(k));

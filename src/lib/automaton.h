@@ -61,6 +61,11 @@ struct automaton {
   const std::uint8_t* depth;  // of each state: how many bytes its decision has read
 };
 
+/// The most inner nodes (states) a table of `patterns` may have for its automaton to keep
+/// within the step table's budget: its classes are known from its patterns' bytes alone, so a
+/// table beyond it is given the index without building the automaton first.
+std::size_t mostautomatonstates(const tablepatterns& patterns);
+
 /// Compiles the table whose index is `index` (built without tails) into `a`, releasing what `a`
 /// held before (all null at first). Leaves `a` without steps when the table is empty, too large, or
 /// memory runs out: the loop then uses the index.
