@@ -37,11 +37,13 @@
 //     begins with them, or only a one-character "p" or "f" pattern): copy runs found with the
 //     vector scans of bytescan.h, fixed texts, or a byte map. Proved by the differential tests
 //     (translateTest.AgreesWithTheSimpleAlgorithm has byte-map rounds).
-//   - automatonrun: a small table's automaton (automaton.h), a step per byte, which leaves to
-//     the general loop at every decision it does not carry out itself. Proved by
-//     automatonTest.* and the differential tests.
-//   - matchrun: for a table too large for an automaton, runs of replacements, drops and copied
+//   - automatonrun: the automaton (automaton.h) of a table whose step table keeps within its
+//     budget, a step per byte, which leaves to the general loop at every decision it does not
+//     carry out itself. Proved by automatonTest.* and the differential tests.
+//   - matchrun: for a table beyond that budget, runs of replacements, drops and copied
 //     characters with full windows, kept in registers.
+//   Both skip runs of bytes that begin no pattern inline (skipcopies: a vector test and a
+//   store), proved by translate.CopyRunsEndAtEveryOffset and the differential tests.
 //   - decidedwithin: at the end of what has arrived, a decision that no further byte can
 //     change is taken at once instead of waiting for input.
 // These are the hot paths: measure before changing them (bench/run, BENCHMARKS.md), and keep
@@ -157,7 +159,7 @@ inline copyscan makecopyscan(const runtable& runs) {
 // are tested at a time; without, a byte at a time by its type. Returns false
 // when it stopped after kInlineBytes bytes with no stop among them: a long run, which the
 // caller finishes with copyrun's widest scan.
-constexpr std::size_t kInlineBytes = 64;
+constexpr std::size_t kInlineBytes = 128;
 [[gnu::always_inline]] inline bool skipcopies(const copyscan& s, const steptype* type,
                                               const unsigned char* p, std::size_t& i,
                                               std::size_t end, char*& o, const char* ofull) {
@@ -189,13 +191,13 @@ constexpr std::size_t kInlineBytes = 64;
   return i < most;
 }
 
-// True when the 64 bytes from `i` (before `end`) are text where the copy run pays: long runs of
+// True when the 32 bytes from `i` (before `end`) are text where the copy run pays: long runs of
 // bytes that begin no pattern, so at most one in eight of them begins one. Where the runs are
 // short, the steps are faster than skipping: a run's end is a branch mispredicted, a step has
 // none (measured with 10 random patterns of letters on prose, BENCHMARKS.md).
 inline bool longcopyruns(const runtable& runs, const unsigned char* p, std::size_t i,
                          std::size_t end) {
-  const std::size_t n = std::min<std::size_t>(64, end - i);
+  const std::size_t n = std::min<std::size_t>(32, end - i);
   std::size_t stops = 0;
   for (std::size_t k = 0; k < n; ++k) stops += runs.type[p[i + k]] != kCopy;
   return stops * 8 <= n;
@@ -372,8 +374,8 @@ std::size_t translator::simplerun(const runtable& runs, std::size_t start) {
 // the loop's decisions over its bytes would (automaton_test.cc and the differential tests
 // prove it). Block by block it takes the loop that suits the text: on dense text the steps
 // straight; where runs of copied bytes are long, the steps with copy runs skipping such bytes
-// many at a time whenever the root state is reached before two of them: inline where the table
-// has few stops, else through copyrun. Always inlined, like matchrun.
+// many at a time whenever the root state is reached before two of them (skipcopies, and
+// copyrun for a long run). Always inlined, like matchrun.
 [[gnu::always_inline]] inline std::size_t translator::automatonrun(const automaton& a,
                                                                    const runtable& runs,
                                                                    std::size_t start) {
