@@ -195,11 +195,15 @@ struct statefinder {
 
 // The decision a state's path comes to when the next byte is one that no pattern continues it
 // with: the longest match along the path is carried out (or its first byte copied), and the
-// bytes after what that consumed are decided again from the root. When they spell a state's
+// bytes after what that consumed are decided again from the root, as far as they go without
+// the next byte. When the decisions come to a walk open at their end, which spells a state's
 // path (`rest`), the step of the state for that byte is the text written here followed by the
-// step of `rest` for the same byte, which a breadth-first order has already built.
+// step of `rest` for the same byte, which a breadth-first order has already built (its path
+// is shorter). Found once for a state instead of once for each of its classes, which kept
+// building a table of 1,000 random patterns at 93M instructions (29M now).
 struct pathend {
-  bool known = false;  // false: the bytes after it are no state's path, or its text is too long
+  bool known = false;  // false: the decisions on the way are not all replacements, drops and
+                       // copies, or their text is too long
   bool exits = false;  // the decision is the general loop's
   std::array<char, kTextSlack> text;
   std::size_t length = 0;
@@ -241,14 +245,33 @@ pathend endofpath(const tableindex& index, bool restrictive, const statelist& st
   }
   // The bytes after what that consumed must spell a state's path: a walk over them that
   // neither stops nor reaches a leaf.
-  indexwalk w;
-  const std::size_t rest = states.depth[k] - skip;
-  walkon(index, reinterpret_cast<const char*>(path + skip), rest, w);
-  if (w.over || w.read != rest) return e;
-  const std::uint32_t node = w.node;
-  e.rest = finder.stateof(node);
-  e.known = true;
-  return e;
+  // Every later decision whose walk ends within those bytes is the same whatever follows them,
+  // and is carried out here while it is a replacement, a drop or a copy; the first walk that
+  // reaches their end spells a state's path (the root's when none is left).
+  const std::size_t depth = states.depth[k];
+  for (std::size_t pos = skip;;) {
+    indexwalk w;
+    walkon(index, reinterpret_cast<const char*>(path + pos), depth - pos, w);
+    if (!w.over) {
+      e.rest = finder.stateof(w.node);
+      e.known = true;
+      return e;
+    }
+    if (w.match == 0) {
+      if (restrictive || e.length == kTextSlack) return e;
+      e.text[e.length++] = static_cast<char>(path[pos]);
+      pos += 1;
+      continue;
+    }
+    const indexaction action = indexactionof(index, w.match);
+    if (action.kind == actionkind::replace && e.length + action.textlength <= kTextSlack) {
+      std::memcpy(e.text.data() + e.length, index.texts + action.textstart, action.textlength);
+      e.length += action.textlength;
+    } else if (action.kind != actionkind::drop) {
+      return e;  // the state's own decisions (decide) take it
+    }
+    pos += w.length;
+  }
 }
 
 // The texts of the steps, each stored once: the 256 single bytes first, longer texts after,
