@@ -354,8 +354,8 @@ TEST(translate, CopyRunsEndAtEveryOffset) {
 TEST(translate, TablesAtTheAutomatonsBudgetAgreeWithTheSimpleAlgorithm) {
   std::mt19937 random(3);
   const std::string alphabet = "abcdefghijklmnop";
-  std::vector<std::string> patterns;
-  for (int i = 0; i < 40000; ++i) patterns.push_back(testing::randomtext(random, alphabet, 12));
+  std::vector<std::string> patterns(40000);
+  for (std::string& p : patterns) p = testing::randomtext(random, alphabet, 12);
   auto fileof = [&](std::size_t n) {
     testing::patternfile patfile;
     for (std::size_t i = 0; i < n; ++i) {
