@@ -3,10 +3,14 @@
 // byte for byte, output and messages, with the plain reading of the algorithm
 // (testing/plainreading.h) over the plain trees, whether the input comes from memory or one
 // byte at a time, and the output goes to memory or out piece by piece.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "parallel.h"
 #include "testing/plainreading.h"
 #include "testing/support.h"
 #include "velk/velk.hpp"
@@ -30,6 +34,30 @@ velk::testing::translation convert(const velk::tables& t, velk::source& from, bo
     if (e.status() != velk::kExitInternal) std::abort();
     result.err += e.what();
   }
+  return result;
+}
+
+// The file conversion of `input` on three threads, in stretches of `stretch` bytes, through
+// files in memory: its output and messages.
+velk::testing::translation convertsplit(const velk::tables& t, const std::string& input,
+                                        long long stretch) {
+  velk::testing::translation result;
+  const int in = memfd_create("velk-fuzz-input", MFD_CLOEXEC);
+  const int out = memfd_create("velk-fuzz-output", MFD_CLOEXEC);
+  if (::write(in, input.data(), input.size()) != static_cast<ssize_t>(input.size())) std::abort();
+  lseek(in, 0, SEEK_SET);
+  velk::runoptions options;
+  options.onreport = [&](const velk::report& r) { result.err += r.message; };
+  options.parallel = velk::parallelism{3, 1, stretch};
+  velk::convertfile(t, "/proc/self/fd/" + std::to_string(in),
+                    "/proc/self/fd/" + std::to_string(out), options);
+  result.out.resize(static_cast<std::size_t>(lseek(out, 0, SEEK_END)));
+  if (pread(out, result.out.data(), result.out.size(), 0) !=
+      static_cast<ssize_t>(result.out.size())) {
+    std::abort();
+  }
+  close(in);
+  close(out);
   return result;
 }
 
@@ -73,6 +101,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "velk (%s, %s) and the plain reading differ\n",
                      automata ? "automata" : "no automata",
                      from == &trickle ? "byte by byte" : "memory");
+        std::abort();
+      }
+    }
+    // A table whose translation can be cut anywhere: the same, cut into tiny stretches.
+    if (automata && !input.empty() && velk::detail::splittable(t->compiled())) {
+      const testing::translation cut = convertsplit(*t, input, 1 + data[0] % 61);
+      if (cut.out != plain.out || cut.err != plain.err) {
+        std::fprintf(stderr, "velk on several threads and the plain reading differ\n");
         std::abort();
       }
     }

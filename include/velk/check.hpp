@@ -28,8 +28,8 @@ struct diagnostic {
 std::vector<diagnostic> lint(std::string_view text, bool* errors = nullptr);
 
 struct checkoptions {
-  bool unmatched = false;  // also note the characters a table copied because nothing matched
-                           // (all but printable ASCII and blanks)
+  bool unmatched = false;      // also note the characters a table copied because nothing matched
+                               // (all but printable ASCII and blanks)
   std::string name = "input";  // the input's name, for the findings that name it
 };
 

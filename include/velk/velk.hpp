@@ -194,13 +194,14 @@ struct decision {
   long long offset = 0;  // where it begins, in bytes from the start of the input
   long long line = 1;
   long long column = 1;
-  int table = 0;              // the table in force when it was taken
-  std::string_view window;    // the characters it looked at (at most 50)
-  std::size_t length = 0;     // how many of them the match holds (1 when nothing matched)
-  bool matched = false;       // false: the first character matched nothing
-  std::string_view action;    // the pattern's action string, its code first (empty: no code)
-  long long patternline = 0;  // the pattern's line in the pattern file (0: unmatched)
-  std::string_view written;   // what the decision wrote to the output
+  int table = 0;               // the table in force when it was taken
+  std::string_view window;     // the characters it looked at (at most 50)
+  std::size_t length = 0;      // how many of them the match holds (1 when nothing matched)
+  bool matched = false;        // false: the first character matched nothing
+  std::string_view action;     // the pattern's action string, its code first (empty: no code)
+  long long patternline = 0;   // the pattern's line in the pattern file (0: unmatched)
+  std::string_view written;    // what the decision wrote to the output...
+  long long outputoffset = 0;  // ...from this place in it
 };
 
 /// How a run went, once it has ended (an error aside).
@@ -222,7 +223,8 @@ struct parallelism {
   long long stretch = 0;
 };
 
-/// Who hears of a run's reports and decisions.
+/// Who hears of a run's reports and decisions. A callback may throw: the exception leaves
+/// `converter::run` (what was decided before is written), and the converter stays usable.
 struct runoptions {
   /// Called with each report as velk would write it. When not set, reports are not kept.
   std::function<void(const report&)> onreport;

@@ -253,7 +253,12 @@ const tables& converter::usedtables() const { return state_->owner; }
 runresult converter::run(source& from, sink& to, const runoptions& options) {
   detail::translator& t = *state_;
   t.reset(&from, &to, &options);
-  detail::velk(t);
+  try {
+    detail::velk(t);
+  } catch (...) {  // from a callback: what was decided before it still goes out
+    t.flushbuffer();
+    throw;
+  }
   t.flushbuffer();
   runresult result{
       t.in.failed, t.out.failed,

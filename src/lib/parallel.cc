@@ -91,7 +91,7 @@ class splitrun {
       : fd_(fd), start_(start), size_(size), rest_(std::make_unique<translator>(t)) {
     stretchsize_ = stretch > 0
                        ? stretch
-                       : std::clamp<long long>(size / (8 * threads), kLeastStretch, kMostStretch);
+                       : std::clamp<long long>(size / (8LL * threads), kLeastStretch, kMostStretch);
     inflight_ = threads + 4;  // memory stays bounded: a few stretches more than threads
     for (unsigned k = 0; k < threads; ++k) translators_.push_back(std::make_unique<translator>(t));
   }
@@ -171,8 +171,8 @@ class splitrun {
       const auto own = static_cast<std::size_t>(
           std::min<long long>(s->end - s->begin, static_cast<long long>(text.size())));
       // The input ends at the first zero byte: what follows it is never translated.
-      if (const void* zero = std::memchr(text.data(), 0, text.size()); zero != nullptr) {
-        const auto at = static_cast<std::size_t>(static_cast<const char*>(zero) - text.data());
+      if (const auto zero = std::find(text.begin(), text.end(), '\0'); zero != text.end()) {
+        const auto at = static_cast<std::size_t>(zero - text.begin());
         text.resize(at);
         if (at < own) {
           s->zero = s->begin + static_cast<long long>(at);
@@ -187,7 +187,7 @@ class splitrun {
       if (s->last) s->end = s->begin + static_cast<long long>(text.size());
       recordplan plan;
       plan.head = s->begin == 0 ? 0 : kOverlap;
-      plan.tail = s->last ? -1 : s->end - s->begin - kLead;
+      plan.tail = s->last ? -1 : std::max<long long>(0, s->end - s->begin - kLead);
       plan.first = &s->first;
       plan.last = &s->final;
       // The source gives no byte past the start of the last decisions' records before the read
@@ -197,7 +197,7 @@ class splitrun {
       source from = source::callback([&](char* to, std::size_t room) -> std::ptrdiff_t {
         std::size_t n = std::min(room, text.size() - at);
         if (plan.tail >= 0 && at < tail) n = std::min(n, tail - at);
-        std::memcpy(to, text.data() + at, n);
+        std::copy_n(text.data() + at, n, to);
         at += n;
         return static_cast<std::ptrdiff_t>(n);
       });

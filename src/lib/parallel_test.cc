@@ -101,7 +101,7 @@ TEST(parallel, AgreesWithOneRunWhereverTheCutsFall) {
       if (round == 3) input.insert(input.size() / 2, 200000, t.alphabet[0]);
       const tempfile file(input);
       const testing::translation one = convertwith(t.patfile, file, 1, 0);
-      for (const long long stretch : {997LL, 4096LL, 65536LL}) {
+      for (const long long stretch : {97LL, 997LL, 4096LL, 65536LL}) {
         SCOPED_TRACE(stretch);
         const testing::translation many = convertwith(t.patfile, file, 4, stretch);
         ASSERT_EQ(many.out, one.out);

@@ -504,6 +504,7 @@ void translator::trace(int table, std::size_t start, std::size_t length, std::ui
   }
   flushbuffer();
   d.written = written;
+  d.outputoffset = out.given - static_cast<long long>(written.size());
   options->ontrace(d);
   written.clear();
 }
