@@ -1,4 +1,5 @@
 // The translator's input and output (translator.h). Tested by translate_test.cc.
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -17,6 +18,9 @@ translator::translator(velk::tables t)
 void translator::reset(source* s, sink* k, const runoptions* o, const recordplan& plan) {
   in = inputstate{};
   out = outputstate{};
+  // The room before the first byte read holds no newline: characters given back there are
+  // counted against it.
+  std::fill_n(inbuf.data(), kPushbackSize, '\0');
   input = s;
   output = k;
   options = o;
