@@ -10,8 +10,16 @@
 namespace velk {
 namespace {
 
-// Beyond these the steps no longer fit in the second-level cache, and the index does better.
-constexpr std::size_t kMostSteps = std::size_t{1} << 15;
+// What the step table may cost in bytes, whatever its states and classes. A run reads mostly
+// the rows of the shallow states, which come first (the states are listed breadth first), so
+// a table larger than the second-level cache still runs faster than the index where the text
+// matches little; on text that matches often the index overtakes it at about 2 MiB (measured
+// with 1,000 and 3,000 random patterns, BENCHMARKS.md). A build may set another budget, to
+// measure it.
+#ifndef VELK_MOST_STEP_BYTES
+#define VELK_MOST_STEP_BYTES (std::size_t{1} << 21)
+#endif
+constexpr std::size_t kMostSteps = VELK_MOST_STEP_BYTES / sizeof(automatonstep);
 static_assert(kMostSteps * (kTextSlack + 1) < (std::size_t{1} << 26), "text offsets need 26 bits");
 
 // What the decisions over a few bytes come to: the text they write, and the decision they
@@ -187,11 +195,15 @@ struct statefinder {
 
 // The decision a state's path comes to when the next byte is one that no pattern continues it
 // with: the longest match along the path is carried out (or its first byte copied), and the
-// bytes after what that consumed are decided again from the root. When they spell a state's
+// bytes after what that consumed are decided again from the root, as far as they go without
+// the next byte. When the decisions come to a walk open at their end, which spells a state's
 // path (`rest`), the step of the state for that byte is the text written here followed by the
-// step of `rest` for the same byte, which a breadth-first order has already built.
+// step of `rest` for the same byte, which a breadth-first order has already built (its path
+// is shorter). Found once for a state instead of once for each of its classes, which kept
+// building a table of 1,000 random patterns at 93M instructions (29M now).
 struct pathend {
-  bool known = false;  // false: the bytes after it are no state's path, or its text is too long
+  bool known = false;  // false: the decisions on the way are not all replacements, drops and
+                       // copies, or their text is too long
   bool exits = false;  // the decision is the general loop's
   std::array<char, kTextSlack> text;
   std::size_t length = 0;
@@ -233,14 +245,33 @@ pathend endofpath(const tableindex& index, bool restrictive, const statelist& st
   }
   // The bytes after what that consumed must spell a state's path: a walk over them that
   // neither stops nor reaches a leaf.
-  indexwalk w;
-  const std::size_t rest = states.depth[k] - skip;
-  walkon(index, reinterpret_cast<const char*>(path + skip), rest, w);
-  if (w.over || w.read != rest) return e;
-  const std::uint32_t node = w.node;
-  e.rest = finder.stateof(node);
-  e.known = true;
-  return e;
+  // Every later decision whose walk ends within those bytes is the same whatever follows them,
+  // and is carried out here while it is a replacement, a drop or a copy; the first walk that
+  // reaches their end spells a state's path (the root's when none is left).
+  const std::size_t depth = states.depth[k];
+  for (std::size_t pos = skip;;) {
+    indexwalk w;
+    walkon(index, reinterpret_cast<const char*>(path + pos), depth - pos, w);
+    if (!w.over) {
+      e.rest = finder.stateof(w.node);
+      e.known = true;
+      return e;
+    }
+    if (w.match == 0) {
+      if (restrictive || e.length == kTextSlack) return e;
+      e.text[e.length++] = static_cast<char>(path[pos]);
+      pos += 1;
+      continue;
+    }
+    const indexaction action = indexactionof(index, w.match);
+    if (action.kind == actionkind::replace && e.length + action.textlength <= kTextSlack) {
+      std::memcpy(e.text.data() + e.length, index.texts + action.textstart, action.textlength);
+      e.length += action.textlength;
+    } else if (action.kind != actionkind::drop) {
+      return e;  // the state's own decisions (decide) take it
+    }
+    pos += w.length;
+  }
 }
 
 // The texts of the steps, each stored once: the 256 single bytes first, longer texts after,
@@ -314,6 +345,17 @@ void releaseautomaton(automaton* a) {
   *a = automaton{};
 }
 
+std::size_t mostautomatonstates(const tablepatterns& patterns) {
+  // A class for each byte of a pattern (every one is a child of an inner node), and one more.
+  std::array<bool, 256> used{};
+  for (std::size_t k = 0; k < patterns.count; ++k) {
+    const auto* p = reinterpret_cast<const unsigned char*>(patterns.pattern(k));
+    for (std::size_t i = 0; i < patterns.length(k); ++i) used[p[i]] = true;
+  }
+  const auto classes = static_cast<std::size_t>(std::count(used.begin(), used.end(), true)) + 1;
+  return std::min(kMostStates, kMostSteps / classes);
+}
+
 VELK_POPCNT_CLONES void buildautomaton(const tableindex& index, bool restrictive, automaton* a) {
   releaseautomaton(a);
   // The steps follow nodes one character at a time: a tail, which stands for several, would be
@@ -357,6 +399,10 @@ VELK_POPCNT_CLONES void buildautomaton(const tableindex& index, bool restrictive
     const std::size_t n = states.depth[k] + std::size_t{1};
     std::memcpy(q.data(), states.path + k * kWindowSize, states.depth[k]);
     const pathend end = k == 0 ? pathend{} : endofpath(index, restrictive, states, finder, k);
+    bool composed = false;  // the last text composed after `end`'s, for the step text...
+    std::uint32_t composedfrom = 0;
+    bool composedwhole = false;      // ...it came to: the general loop's decision...
+    std::uint32_t composedtext = 0;  // ...or this text
     for (std::uint32_t cls = 0; cls < classes; ++cls) {
       // Class 0's bytes occur in no pattern: any of them stands for all (here 0, never read).
       q[n - 1] = representative[cls];
@@ -368,7 +414,18 @@ VELK_POPCNT_CLONES void buildautomaton(const tableindex& index, bool restrictive
         continue;
       }
       if (cls != 0 && child == 0 && end.known) {
-        step = endstep(end, steps[end.rest * classes + cls], n, &pool);
+        // The text depends on the step of `rest` only through its text, which most classes
+        // share: it is composed and stored once for each.
+        const automatonstep then = steps[end.rest * classes + cls];
+        if (!composed || then.text != composedfrom) {
+          const automatonstep made = endstep(end, then, n, &pool);
+          composed = true;
+          composedfrom = then.text;
+          composedwhole = made.row != then.row;
+          composedtext = made.text;
+        }
+        step = composedwhole ? automatonstep{kExitRow + static_cast<std::uint32_t>(n), 0}
+                             : automatonstep{then.row, composedtext};
         continue;
       }
       outcome r = decide(index, restrictive, q.data(), n, states.walked(k));

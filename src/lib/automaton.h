@@ -47,7 +47,7 @@ struct automatonstep {
 inline constexpr std::uint32_t kExitRow = 0xFFFFFF00;
 
 // The most states an automaton has (a table with more nodes with children keeps the index).
-inline constexpr std::size_t kMostStates = 4096;
+inline constexpr std::size_t kMostStates = 65535;
 
 inline std::uint32_t steptextstart(std::uint32_t text) { return text >> 6; }
 inline std::uint32_t steptextlength(std::uint32_t text) { return text & 31; }
@@ -60,6 +60,11 @@ struct automaton {
   std::uint32_t classes;
   const std::uint8_t* depth;  // of each state: how many bytes its decision has read
 };
+
+/// The most inner nodes (states) a table of `patterns` may have for its automaton to keep
+/// within the step table's budget: its classes are known from its patterns' bytes alone, so a
+/// table beyond it is given the index without building the automaton first.
+std::size_t mostautomatonstates(const tablepatterns& patterns);
 
 /// Compiles the table whose index is `index` (built without tails) into `a`, releasing what `a`
 /// held before (all null at first). Leaves `a` without steps when the table is empty, too large, or

@@ -18,7 +18,7 @@ void compiledtables::compile(bool withautomata) {
     const auto t = static_cast<std::size_t>(table);
     const tablepatterns stored = patternsof(patterns, table);
     releaseautomaton(&automata[t]);
-    if (withautomata && fewinnernodes(stored, kMostStates)) {
+    if (withautomata && fewinnernodes(stored, mostautomatonstates(stored))) {
       buildtableindex(stored, &indexes[t], false);
       buildautomaton(indexes[t], restrictive(table), &automata[t]);
     }

@@ -293,17 +293,19 @@ void buildruntable(const tableindex& index, bool restrictive, runtable* runs) {
   for (std::size_t c = 0; c < 256; ++c) runs->map[c] = index.texts[runs->step[c].textstart];
   runs->nosearch =
       std::none_of(runs->type.begin(), runs->type.end(), [](steptype t) { return t == kSearch; });
-  runs->asciistopcount = 0;
+  // Every stop, if they are few; or else the few ASCII ones, and the high bit for the others.
+  const bool few = std::count_if(runs->type.begin(), runs->type.end(),
+                                 [](steptype t) { return t != kCopy; }) <= kFewStops;
+  runs->stopcount = 0;
   runs->highstops = false;
   for (std::size_t c = 0; c < 256; ++c) {
     if (runs->type[c] == kCopy) continue;
-    if (c >= 128) {
+    if (c >= 128 && !few) {
       runs->highstops = true;
-    } else if (runs->asciistopcount >= 0 && runs->asciistopcount < kFewStops) {
-      runs->asciistops[static_cast<std::size_t>(runs->asciistopcount++)] =
-          static_cast<unsigned char>(c);
+    } else if (runs->stopcount >= 0 && runs->stopcount < kFewStops) {
+      runs->stops[static_cast<std::size_t>(runs->stopcount++)] = static_cast<unsigned char>(c);
     } else {
-      runs->asciistopcount = -1;
+      runs->stopcount = -1;
     }
   }
 }

@@ -156,11 +156,12 @@ struct runtable {
   bool bytemap;                      // every kText step writes exactly one character...
   std::array<char, 256> map;         // ...which is this one (for kCopy, the character itself)
   bool nosearch;                     // no character is kSearch
-  // For finding the end of a run of copied characters many at a time: the ASCII characters that
-  // are not copied (when there are at most kFewStops of them), and whether any character
-  // 128-255 is not copied.
-  std::array<unsigned char, kFewStops> asciistops;
-  int asciistopcount;  // -1: too many for that
+  // For finding the end of a run of copied characters many at a time: the characters that are
+  // not copied, when there are at most kFewStops of them (`highstops` false); or else the
+  // ASCII ones among them, when there are at most kFewStops of those, and `highstops` set when
+  // a character 128-255 is not copied, which then stops a scan at every character 128-255.
+  std::array<unsigned char, kFewStops> stops;
+  int stopcount;  // -1: too many for that
   bool highstops;
 };
 

@@ -37,16 +37,22 @@
 //     begins with them, or only a one-character "p" or "f" pattern): copy runs found with the
 //     vector scans of bytescan.h, fixed texts, or a byte map. Proved by the differential tests
 //     (translateTest.AgreesWithTheSimpleAlgorithm has byte-map rounds).
-//   - automatonrun: a small table's automaton (automaton.h), a step per byte, which leaves to
-//     the general loop at every decision it does not carry out itself. Proved by
-//     automatonTest.* and the differential tests.
-//   - matchrun: for a table too large for an automaton, runs of replacements, drops and copied
+//   - automatonrun: the automaton (automaton.h) of a table whose step table keeps within its
+//     budget, a step per byte, which leaves to the general loop at every decision it does not
+//     carry out itself. Proved by automatonTest.* and the differential tests.
+//   - matchrun: for a table beyond that budget, runs of replacements, drops and copied
 //     characters with full windows, kept in registers.
+//   Both skip runs of bytes that begin no pattern inline (skipcopies: a vector test and a
+//   store), proved by translate.CopyRunsEndAtEveryOffset and the differential tests.
 //   - decidedwithin: at the end of what has arrived, a decision that no further byte can
 //     change is taken at once instead of waiting for input.
 // These are the hot paths: measure before changing them (bench/run, BENCHMARKS.md), and keep
 // the differential tests passing, also with the 32-byte buffer of the "tiny" preset.
 #include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -83,16 +89,24 @@ bool decidedwithin(const tableindex& index, bool restrictive, const char* p, std
   return decidesalone(indexactionof(index, matched).kind);
 }
 
+// What the automaton's steps read, kept in registers for the run: through the automaton itself
+// they would be loaded again after every byte written, which might have changed them.
+struct automatonview {
+  const automatonstep* steps;
+  const char* texts;
+  const std::uint8_t* classof;
+};
+
 // Where a run of the automaton is: the next byte, the state's row, the output's end.
 struct automatonposition {
   std::size_t i;
-  std::uint32_t row;
+  std::size_t row;  // as wide as the index it is added to
   char* o;
 };
 
 // One step of the automaton on the byte at `at.i`; false at an exit, with `at.i` where the
 // exit's decision begins. The caller keeps kTextSlack + 1 bytes of output room for it.
-[[gnu::always_inline]] inline bool automatonstep1(const automaton& a, const unsigned char* p,
+[[gnu::always_inline]] inline bool automatonstep1(const automatonview& a, const unsigned char* p,
                                                   automatonposition& at) {
   const unsigned char c = p[at.i++];
   const automatonstep step = a.steps[at.row + a.classof[c]];
@@ -108,14 +122,85 @@ struct automatonposition {
   return true;
 }
 
-// True when most of the 32 bytes from `i` (before `end`) are simply copied: text where the
-// copy run pays.
-inline bool mostlycopied(const runtable& runs, const unsigned char* p, std::size_t i,
+// The inline copy run of the automaton's and matchrun's loops: a short run of bytes that begin
+// no pattern costs a vector test and one store (or, in a table with more than kFewStops stops,
+// a type load and a store a byte), no call. Measured on the sparse workload and the scaling
+// curve of BENCHMARKS.md; proved by the differential tests, whose tables have few stops and
+// many, and translate.CopyRunsEndAtEveryOffset. The vector test takes the run table's stops
+// (at most kFewStops, and the high bit when `highstops`), so it is there only when `usable`.
+struct copyscan {
+#if defined(__SSE2__)
+  // A plain array: std::array would drop the vector type's alignment.
+  __m128i want[kFewStops];  // each stop in every byte, the first repeated
+  __m128i high;             // 0x80 in every byte when the high bit stops a run
+#endif
+  bool usable = false;
+};
+
+inline copyscan makecopyscan(const runtable& runs) {
+  copyscan s;
+#if defined(__SSE2__)
+  s.usable = runs.stopcount > 0;
+  if (!s.usable) return s;
+  for (std::size_t k = 0; k < kFewStops; ++k) {
+    const std::size_t stop = k < static_cast<std::size_t>(runs.stopcount) ? k : 0;
+    s.want[k] = _mm_set1_epi8(static_cast<char>(runs.stops[stop]));
+  }
+  s.high = _mm_set1_epi8(static_cast<char>(runs.highstops ? 0x80 : 0));
+#else
+  (void)runs;
+#endif
+  return s;
+}
+
+// Copies the bytes from `i` on that begin no pattern to `o`, up to the first that does, as long
+// as 16 bytes are left before `end` and 16 bytes of room before `ofull` (a store may write all
+// 16; what follows the copied bytes is written over later). With the table's stops, 16 bytes
+// are tested at a time; without, a byte at a time by its type. Returns false
+// when it stopped after kInlineBytes bytes with no stop among them: a long run, which the
+// caller finishes with copyrun's widest scan.
+constexpr std::size_t kInlineBytes = 128;
+[[gnu::always_inline]] inline bool skipcopies(const copyscan& s, const steptype* type,
+                                              const unsigned char* p, std::size_t& i,
+                                              std::size_t end, char*& o, const char* ofull) {
+  const std::size_t most = i + kInlineBytes;
+#if defined(__SSE2__)
+  if (s.usable) {
+    while (i < most) {
+      if (i + 16 > end || o + 16 > ofull) return true;
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), bytes);
+      __m128i hits = _mm_and_si128(bytes, s.high);
+      for (const __m128i& want : s.want) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, want));
+      if (const int mask = _mm_movemask_epi8(hits); mask != 0) {
+        const auto n = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+        i += n;
+        o += n;
+        return true;
+      }
+      i += 16;
+      o += 16;
+    }
+    return false;
+  }
+#else
+  (void)s;
+#endif
+  const std::size_t stop = std::min({most, end, i + static_cast<std::size_t>(ofull - o)});
+  while (i < stop && type[p[i]] == kCopy) *o++ = static_cast<char>(p[i++]);
+  return i < most;
+}
+
+// True when the 32 bytes from `i` (before `end`) are text where the copy run pays: long runs of
+// bytes that begin no pattern, so at most one in eight of them begins one. Where the runs are
+// short, the steps are faster than skipping: a run's end is a branch mispredicted, a step has
+// none (measured with 10 random patterns of letters on prose, BENCHMARKS.md).
+inline bool longcopyruns(const runtable& runs, const unsigned char* p, std::size_t i,
                          std::size_t end) {
   const std::size_t n = std::min<std::size_t>(32, end - i);
-  std::size_t copied = 0;
-  for (std::size_t k = 0; k < n; ++k) copied += runs.type[p[i + k]] == kCopy;
-  return copied * 2 > n;
+  std::size_t stops = 0;
+  for (std::size_t k = 0; k < n; ++k) stops += runs.type[p[i + k]] != kCopy;
+  return stops * 8 <= n;
 }
 
 }  // namespace
@@ -186,15 +271,16 @@ std::size_t translator::copyrun(const runtable& runs, std::size_t i) const {
   const steptype* type = runs.type.data();
   // Where the table has few stops, they are looked for many bytes at a time; the scan stops
   // before the last 16 bytes, and at any character 128-255 when one of those is a stop.
-  if (runs.asciistopcount >= 0) {
+  if (runs.stopcount >= 0) {
     for (;;) {
-      i += findstop(inbuf.data() + i, in.end - i, runs.asciistops.data(), runs.asciistopcount,
-                    runs.highstops);
+      i +=
+          findstop(inbuf.data() + i, in.end - i, runs.stops.data(), runs.stopcount, runs.highstops);
       if (i + 16 > in.end || type[p[i]] != kCopy) break;
       ++i;  // a character 128-255 that is copied after all
     }
   }
-  // Eight types at a time: their bitwise and is kCopy only when all eight are kCopy.
+  // Eight types at a time: their bitwise and is kCopy only when all eight are kCopy
+  // (skipcopies does the same).
   static_assert(kCopy == 1 && kText == 2 && kSearch == 0,
                 "kCopy must be the one type whose bit no other type has");
   for (; i + 8 <= in.end; i += 8) {
@@ -227,25 +313,45 @@ std::size_t translator::simplerun(const runtable& runs, std::size_t start) {
 // `start` on that write a short replacement ("p"), drop ("f") or copy an unmatched character
 // (in a table that is not restrictive), as long as the windows are full and the output buffer
 // surely has room; returns how many characters they consumed. The translation loop would do
-// the same one pass per decision; this keeps the state of a long run in registers. Always
-// inlined, so that it is built into each version of velk() below. Proved by
+// the same one pass per decision; this keeps the state of a long run in registers, and copies
+// the characters that begin no pattern in runs, with the inline scan where the table has few
+// stops. Always inlined, so that it is built into each version of velk() below. Proved by
 // translateTest.LargeTablesAgreeWithTheSimpleAlgorithm.
-[[gnu::always_inline]] inline std::size_t translator::matchrun(const tableindex& index,
+[[gnu::always_inline]] inline std::size_t translator::matchrun(const tableindex& table,
+                                                               const runtable& runs,
                                                                bool restrictive,
                                                                std::size_t start) {
   if (in.last != 0) return 0;
-  const char* p = inbuf.data();
+  // A copy of the index, so that its fields stay in registers across the bytes written.
+  const tableindex index = table;
+  const auto* p = reinterpret_cast<const unsigned char*>(inbuf.data());
+  const char* text = inbuf.data();
   const std::size_t end = in.end;
   char* o = outbuf.data() + out.used;
   const char* const ofull = outbuf.data() + outbuf.size() - kTextSlack;
+  const steptype* type = runs.type.data();
+  const copyscan scan = makecopyscan(runs);
   std::size_t i = start;
   while (i + kWindowSize <= end && o <= ofull) {
+    if (type[p[i]] == kCopy) {
+      // No pattern begins with it: copied whatever follows. When none begins with the next
+      // byte either, the run of such bytes is copied many at a time, a long one with
+      // copyrun's widest scan.
+      *o++ = text[i++];
+      if (type[p[i]] == kCopy && !skipcopies(scan, type, p, i, end, o, ofull + kTextSlack)) {
+        const std::size_t copied =
+            std::min(copyrun(runs, i), i + static_cast<std::size_t>(ofull + kTextSlack - o));
+        std::memcpy(o, text + i, copied - i);
+        o += copied - i;
+        i = copied;
+      }
+      continue;
+    }
     std::size_t length = 0;
-    const std::uint32_t matched = indexmatch(index, p + i, kWindowSize, &length);
+    const std::uint32_t matched = indexmatch(index, text + i, kWindowSize, &length);
     if (matched == 0) {
       if (restrictive) break;
-      *o++ = p[i];
-      i += 1;
+      *o++ = text[i++];
       continue;
     }
     const indexaction match = indexactionof(index, matched);
@@ -267,9 +373,9 @@ std::size_t translator::simplerun(const runtable& runs, std::size_t start) {
 // left open at the end of the bytes read, or of the first exit. Each step writes exactly what
 // the loop's decisions over its bytes would (automaton_test.cc and the differential tests
 // prove it). Block by block it takes the loop that suits the text: on dense text the steps
-// straight; where most bytes are simply copied, the steps with the copy run skipping such
-// bytes many at a time whenever the root state is reached before two of them. Always inlined,
-// like matchrun.
+// straight; where runs of copied bytes are long, the steps with copy runs skipping such bytes
+// many at a time whenever the root state is reached before two of them (skipcopies, and
+// copyrun for a long run). Always inlined, like matchrun.
 [[gnu::always_inline]] inline std::size_t translator::automatonrun(const automaton& a,
                                                                    const runtable& runs,
                                                                    std::size_t start) {
@@ -280,20 +386,32 @@ std::size_t translator::simplerun(const runtable& runs, std::size_t start) {
   const auto* p = reinterpret_cast<const unsigned char*>(inbuf.data());
   const std::size_t stop = std::min(in.end, start + (outbuf.size() - out.used) / kMostPerStep);
   const steptype* type = runs.type.data();
+  const automatonview view{a.steps, a.texts, a.classof.data()};
+  const copyscan scan = makecopyscan(runs);
+  const char* const oend = outbuf.data() + outbuf.size();
   automatonposition at{start, 0, outbuf.data() + out.used};
   bool exited = false;
   while (at.i < stop && !exited) {
     const std::size_t blockend = std::min(stop, at.i + kBlock);
-    if (!mostlycopied(runs, p, at.i, blockend)) {
-      while (at.i < blockend && !exited) exited = !automatonstep1(a, p, at);
+    if (!longcopyruns(runs, p, at.i, blockend)) {
+      // Four steps to a test of the block's end.
+      while (at.i + 4 <= blockend) {
+        if (!automatonstep1(view, p, at) || !automatonstep1(view, p, at) ||
+            !automatonstep1(view, p, at) || !automatonstep1(view, p, at)) {
+          exited = true;
+          break;
+        }
+      }
+      while (at.i < blockend && !exited) exited = !automatonstep1(view, p, at);
       continue;
     }
     while (at.i < blockend && !exited) {
-      exited = !automatonstep1(a, p, at);
+      exited = !automatonstep1(view, p, at);
       // One branch for "the root state, before two copied bytes": a branch per condition
       // would be mispredicted at every return to the root.
       if (!exited && at.i + 1 < blockend &&
           (at.row | (type[p[at.i]] ^ kCopy) | (type[p[at.i + 1]] ^ kCopy)) == 0) {
+        if (skipcopies(scan, type, p, at.i, blockend, at.o, oend)) continue;
         const std::size_t copied = std::min(copyrun(runs, at.i), blockend);
         std::memcpy(at.o, p + at.i, copied - at.i);
         at.o += copied - at.i;
@@ -442,7 +560,8 @@ void translator::endofinput(int current) {
           start = stopped;
           continue;
         }
-      } else if (const std::size_t matched = matchrun(index, restrictive, start); matched > 0) {
+      } else if (const std::size_t matched = matchrun(index, runs, restrictive, start);
+                 matched > 0) {
         start += matched;
         continue;
       }

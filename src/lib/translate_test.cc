@@ -263,7 +263,7 @@ TEST(translate, LargeTablesAgreeWithTheSimpleAlgorithm) {
     testing::patternfile patfile;
     patfile.restrict(0, round % 3 == 2);
     std::vector<std::string> patterns;
-    for (int i = 0; i < 6000; ++i) {
+    for (int i = 0; i < 30000; ++i) {
       std::string action = text(round % 2 == 0 ? 3 : 20);
       action.insert(action.begin(), codes[random() % codes.size()]);
       patterns.push_back(text(round == 5 ? 40 : 12));  // long tails too
@@ -287,6 +287,104 @@ TEST(translate, LargeTablesAgreeWithTheSimpleAlgorithm) {
     const testing::translation result = testing::translate(patfile.text(), input);
     ASSERT_EQ(result.out, reference.out);
     ASSERT_EQ(result.err, reference.err);
+  }
+}
+
+// The translation of `input` with the tables of `patfile` agrees with the plain reading.
+void expectlikereference(const testing::patternfile& patfile, const std::string& input) {
+  const testing::referencetables tables(patfile.text());
+  testing::plainreading reference(input, tables);
+  reference.run();
+  const testing::translation result = testing::translate(patfile.text(), input);
+  ASSERT_EQ(result.out, reference.out);
+  ASSERT_EQ(result.err, reference.err);
+}
+
+// The copy runs inside the automaton's loop and matchrun copy 16 bytes at a time and stop at
+// the first byte that begins a pattern: runs of every length from 0 to 70 between such bytes,
+// so that a run ends at every offset of a block, and, with the tiny preset's buffer, at its
+// edges. A small table with few stops (the vector test), one with many (a byte at a time), a
+// table too large for an automaton with few stops, and each with a stop among the bytes
+// 128-255, which the scan may only find by the high bit.
+TEST(translate, CopyRunsEndAtEveryOffset) {
+  std::mt19937 random(7);
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz";
+  struct shape {
+    const char* name;
+    std::string first;  // the bytes patterns begin with
+    int patterns;
+    bool automaton;
+  };
+  const std::vector<shape> shapes = {
+      {"few stops", "qz\xE9", 6, true},
+      {"many stops", "abcdefghijklq\xE9", 40, true},
+      {"stops among 128-255 by the high bit", "qz\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE9", 30, true},
+      {"large table, few stops", "qz\xE9", 40000, false},
+      {"large table, stops by the high bit", "qz\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE9", 40000, false},
+  };
+  for (const shape& t : shapes) {
+    SCOPED_TRACE(t.name);
+    testing::patternfile patfile;
+    const std::string& firsts = t.first;
+    std::vector<std::string> patterns;
+    for (int i = 0; i < t.patterns; ++i) {
+      std::string pattern(1, firsts[random() % firsts.size()]);
+      pattern += testing::randomtext(random, letters, 11);
+      patterns.push_back(pattern);
+      std::string action = "p";
+      action += testing::randomtext(random, "XYZ", 4);
+      patfile.add(0, pattern, action);
+    }
+    std::string input;
+    for (std::size_t run = 0; run <= 70; ++run) {
+      for (std::size_t k = 0; k < run; ++k) input += "rstuvwxy .\xC3"[random() % 12];
+      input += random() % 2 == 0 ? patterns[random() % patterns.size()]
+                                 : std::string(1, firsts[random() % firsts.size()]);
+    }
+    input += input;
+    ASSERT_EQ(tables::fromtext(patfile.text()).compiled().automatonof(0).steps != nullptr,
+              t.automaton);
+    expectlikereference(patfile, input);
+  }
+}
+
+// The automaton is built while its step table keeps within its budget, and the index takes the
+// table over beyond it: the tables just under and just over, found by adding random patterns
+// until the automaton goes, both agree with the plain reading.
+TEST(translate, TablesAtTheAutomatonsBudgetAgreeWithTheSimpleAlgorithm) {
+  std::mt19937 random(3);
+  const std::string alphabet = "abcdefghijklmnop";
+  std::vector<std::string> patterns(40000);
+  for (std::string& p : patterns) p = testing::randomtext(random, alphabet, 12);
+  auto fileof = [&](std::size_t n) {
+    testing::patternfile patfile;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (patterns[i].empty()) continue;
+      std::string action = "p";
+      action.append(patterns[i], 0, 2);
+      patfile.add(0, patterns[i], action);
+    }
+    return patfile;
+  };
+  auto hasautomaton = [&](std::size_t n) {
+    return tables::fromtext(fileof(n).text()).compiled().automatonof(0).steps != nullptr;
+  };
+  std::size_t low = 1;  // has one
+  std::size_t high = patterns.size();
+  ASSERT_TRUE(hasautomaton(low));
+  ASSERT_FALSE(hasautomaton(high)) << "the table must outgrow the budget";
+  while (high - low > 1) {
+    const std::size_t mid = (low + high) / 2;
+    (hasautomaton(mid) ? low : high) = mid;
+  }
+  std::string input;
+  while (input.size() < 200000) {
+    input += random() % 2 == 0 ? patterns[random() % high]
+                               : testing::randomtext(random, alphabet + " qrs\n", 10);
+  }
+  for (const std::size_t n : {low, high}) {
+    SCOPED_TRACE(n);
+    expectlikereference(fileof(n), input);
   }
 }
 

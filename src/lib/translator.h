@@ -223,7 +223,8 @@ struct translator {
   std::size_t maprun(const runtable& runs, std::size_t i);
   std::size_t copyrun(const runtable& runs, std::size_t i) const;
   std::size_t simplerun(const runtable& runs, std::size_t start);
-  std::size_t matchrun(const tableindex& index, bool restrictive, std::size_t start);
+  std::size_t matchrun(const tableindex& table, const runtable& runs, bool restrictive,
+                       std::size_t start);
   std::size_t automatonrun(const automaton& a, const runtable& runs, std::size_t start);
   long long linenear(std::size_t windowend);
   void givebackwindow(std::size_t start, std::size_t end);
