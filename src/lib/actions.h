@@ -55,6 +55,26 @@ constexpr actionkind kindofcode(char code) {
 /// The table a "0"-"9" code switches to.
 constexpr int switchtarget(char code) { return code - '0'; }
 
+/// Whether the fast paths (the run table, the automaton, the runs of matches, the conversion on
+/// several threads) may carry the kind out themselves: a plain replacement or a drop, which
+/// write a fixed text and nothing else. Every other kind is the general loop's.
+constexpr bool fastpathkind(actionkind kind) {
+  switch (kind) {
+    case actionkind::replace:
+    case actionkind::drop:
+      return true;
+    case actionkind::unknown:
+    case actionkind::switchtable:
+    case actionkind::error:
+    case actionkind::copycomment:
+    case actionkind::skipcomment:
+    case actionkind::copycommand:
+    case actionkind::skipcommand:
+      return false;
+  }
+  return false;
+}
+
 /// Whether the kind writes its text to the output.
 constexpr bool writestext(actionkind kind) {
   return kind == actionkind::replace || kind == actionkind::switchtable;

@@ -88,22 +88,13 @@ struct walkstate {
       continue;
     }
     const indexaction action = indexactionof(index, w.match);
-    switch (action.kind) {
-      case actionkind::replace:
-        append(&r, index.texts + action.textstart, action.textlength);
-        break;
-      case actionkind::drop:
-        break;
-      case actionkind::unknown:
-      case actionkind::switchtable:
-      case actionkind::error:
-      case actionkind::copycomment:
-      case actionkind::skipcomment:
-      case actionkind::copycommand:
-      case actionkind::skipcommand:
-        r.exits = true;  // the general loop's
-        r.from = pos;
-        return r;
+    if (!fastpathkind(action.kind)) {
+      r.exits = true;  // the general loop's
+      r.from = pos;
+      return r;
+    }
+    if (action.kind == actionkind::replace) {
+      append(&r, index.texts + action.textstart, action.textlength);
     }
     pos += w.length;
   }
@@ -218,23 +209,14 @@ pathend endofpath(const tableindex& index, bool restrictive, const statelist& st
   if (states.match[k] != 0) {
     const indexaction action = indexactionof(index, states.match[k]);
     skip = states.best[k];
-    switch (action.kind) {
-      case actionkind::replace:
-        if (action.textlength > kTextSlack) return e;
-        std::memcpy(e.text.data(), index.texts + action.textstart, action.textlength);
-        e.length = action.textlength;
-        break;
-      case actionkind::drop:
-        break;
-      case actionkind::unknown:
-      case actionkind::switchtable:
-      case actionkind::error:
-      case actionkind::copycomment:
-      case actionkind::skipcomment:
-      case actionkind::copycommand:
-      case actionkind::skipcommand:
-        e.known = e.exits = true;
-        return e;
+    if (!fastpathkind(action.kind)) {
+      e.known = e.exits = true;  // the general loop's
+      return e;
+    }
+    if (action.kind == actionkind::replace) {
+      if (action.textlength > kTextSlack) return e;
+      std::memcpy(e.text.data(), index.texts + action.textstart, action.textlength);
+      e.length = action.textlength;
     }
   } else if (restrictive) {
     e.known = e.exits = true;

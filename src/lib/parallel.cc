@@ -361,19 +361,7 @@ bool splittable(const compiledtables& t) {
   if (t.restrictive(0)) return false;
   const tablepatterns patterns = patternsof(t.patterns, 0);
   for (std::size_t k = 0; k < patterns.count; ++k) {
-    switch (kindofcode(patterns.action(k)[0])) {
-      case actionkind::replace:
-      case actionkind::drop:
-        break;
-      case actionkind::unknown:
-      case actionkind::switchtable:
-      case actionkind::error:
-      case actionkind::copycomment:
-      case actionkind::skipcomment:
-      case actionkind::copycommand:
-      case actionkind::skipcommand:
-        return false;
-    }
+    if (!fastpathkind(kindofcode(patterns.action(k)[0]))) return false;
   }
   return true;
 }

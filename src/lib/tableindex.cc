@@ -282,10 +282,9 @@ void buildruntable(const tableindex& index, bool restrictive, runtable* runs) {
     const indexaction action =
         indexends(index, child) ? indexactionof(index, child) : indexaction{};
     // Only a plain replacement or a drop is a fixed text; every other kind needs the loop.
-    const bool replace = action.kind == actionkind::replace;
-    const std::uint32_t length = replace ? action.textlength : 0;
+    const std::uint32_t length = action.kind == actionkind::replace ? action.textlength : 0;
     const bool fixed = !indexinner(index, child) && indexends(index, child) &&
-                       (replace || action.kind == actionkind::drop) && length <= kTextSlack;
+                       fastpathkind(action.kind) && length <= kTextSlack;
     runs->type[c] = fixed ? kText : kSearch;
     runs->step[c] = simplestep{action.textstart, length};
     if (fixed && length != 1) runs->bytemap = false;

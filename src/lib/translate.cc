@@ -355,11 +355,10 @@ std::size_t translator::simplerun(const runtable& runs, std::size_t start) {
       continue;
     }
     const indexaction match = indexactionof(index, matched);
-    if (match.kind == actionkind::replace && match.textlength <= kTextSlack) {
+    if (!fastpathkind(match.kind) || match.textlength > kTextSlack) break;  // the loop's
+    if (match.kind == actionkind::replace) {
       std::memcpy(o, index.texts + match.textstart, kTextSlack);
       o += match.textlength;
-    } else if (match.kind != actionkind::drop) {
-      break;  // every other kind is the general loop's
     }
     i += length;
   }
