@@ -36,9 +36,7 @@ class automatonTest : public ::testing::Test {
   // The translation of `input` by the whole loop, output and messages, which must agree with
   // the plain reading of the algorithm.
   void expectlikereference(const std::string& input) const {
-    const testing::referencetables tables(patfile.text());
-    testing::plainreading reference(input, tables);
-    reference.run();
+    const testing::translation reference = testing::plaintranslation(patfile.text(), input);
     const testing::translation result = testing::translate(patfile.text(), input);
     ASSERT_EQ(result.out, reference.out);
     ASSERT_EQ(result.err, reference.err);

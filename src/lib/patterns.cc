@@ -27,6 +27,18 @@ std::uint64_t sortkey(const char* p) {
   return key;
 }
 
+// Ends the reading at a command velk does not carry out: a table number above 9, or an unknown
+// command word.
+[[noreturn]] void refuse(const patstep& step) {
+  const bool table = step.command == kIllegalTable;
+  report r = reportof(table ? reportkind::illegaltable : reportkind::unknowncommand);
+  r.line = step.where.line;
+  r.column = step.where.column;
+  r.bytes = table ? step.scanned.argument.data() : step.scanned.word.data();
+  r.message = (table ? "Error: illegal table number " : "Error: unknown command ") + r.bytes + "\n";
+  throw error(kExitUsage, r.message, r);
+}
+
 // Compares the zero-terminated patterns `a` and `b` as unsigned characters.
 int comparepatterns(const char* a, const char* b) { return std::strcmp(a, b); }
 
@@ -114,22 +126,7 @@ void parsetables(patreader* reader, const std::string& name, patternset* set,
       case kEmptyLine:
         break;
       case kCommandLine:
-        if (step.command == kIllegalTable) {
-          report r = reportof(reportkind::illegaltable);
-          r.line = where.line;
-          r.column = where.column;
-          r.bytes = step.scanned.argument.data();
-          r.message = "Error: illegal table number " + r.bytes + "\n";
-          throw error(kExitUsage, r.message, r);
-        }
-        if (step.command == kUnknownCommand) {
-          report r = reportof(reportkind::unknowncommand);
-          r.line = where.line;
-          r.column = where.column;
-          r.bytes = step.scanned.word.data();
-          r.message = "Error: unknown command " + r.bytes + "\n";
-          throw error(kExitUsage, r.message, r);
-        }
+        if (step.command == kIllegalTable || step.command == kUnknownCommand) refuse(step);
         break;
       case kPatternLine:
         set->add(step.scanned, reader->table, where);

@@ -235,9 +235,7 @@ TEST(translate, AgreesWithTheSimpleAlgorithm) {
     }
     std::string input = text(round < 190 ? 300 : 700000);
     if (round % 17 == 0) input.insert(random() % (input.size() + 1), 1, '\0');
-    const testing::referencetables tables(patfile.text());
-    testing::plainreading reference(input, tables);
-    reference.run();
+    const testing::translation reference = testing::plaintranslation(patfile.text(), input);
     for (const bool automata : {true, false}) {
       SCOPED_TRACE(automata);
       const testing::translation result = testing::translate(patfile.text(), input, automata);
@@ -281,9 +279,7 @@ TEST(translate, LargeTablesAgreeWithTheSimpleAlgorithm) {
                                  : testing::randomtext(random, inputalphabet, 10);
     }
     if (round == 3) input.insert(random() % input.size(), 1, '\0');
-    const testing::referencetables tables(patfile.text());
-    testing::plainreading reference(input, tables);
-    reference.run();
+    const testing::translation reference = testing::plaintranslation(patfile.text(), input);
     const testing::translation result = testing::translate(patfile.text(), input);
     ASSERT_EQ(result.out, reference.out);
     ASSERT_EQ(result.err, reference.err);

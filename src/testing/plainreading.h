@@ -130,6 +130,15 @@ struct plainreading {
   std::string err;
 };
 
+/// The translation of `input` by the tables of `patfile` as the plain reading gives it, over
+/// trees built line by line.
+inline translation plaintranslation(const std::string& patfile, const std::string& input) {
+  const referencetables tables(patfile);
+  plainreading reference(input, tables);
+  reference.run();
+  return translation{reference.out, reference.err};
+}
+
 }  // namespace velk::testing
 
 #endif  // VELK_TESTING_PLAINREADING_H_
