@@ -22,7 +22,6 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
-#include <map>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -50,6 +49,8 @@ constexpr long long kMargin = static_cast<long long>(kWindowSize) + 64;
 constexpr long long kLeast = std::int64_t{8} << 20;
 constexpr long long kLeastStretch = std::int64_t{1} << 20;
 constexpr long long kMostStretch = std::int64_t{4} << 20;
+// The first stretches are smaller, growing with the input taken, so that writing begins soon.
+constexpr long long kFirstStretch = std::int64_t{1} << 17;
 
 // A stretch of the input and what its run made of it.
 struct stretch {
@@ -66,15 +67,22 @@ struct stretch {
   bool failed = false;  // no memory for it
 };
 
+// pread(2) of up to `n` bytes at `offset`, again after an interruption.
+ssize_t preadall(int fd, char* to, std::size_t n, long long offset) {
+  for (;;) {
+    const ssize_t got = pread(fd, to, n, static_cast<off_t>(offset));
+    if (got >= 0 || errno != EINTR) return got;
+  }
+}
+
 // Reads what the file holds in [from, to) (to the file's end, when shorter) into `text`;
 // false when reading failed, with what was read before kept.
 bool readrange(int fd, long long from, long long to, std::string* text) {
   text->resize(static_cast<std::size_t>(to - from));
   std::size_t got = 0;
   while (got < text->size()) {
-    const ssize_t n = pread(fd, text->data() + got, text->size() - got,
-                            static_cast<off_t>(from + static_cast<long long>(got)));
-    if (n < 0 && errno == EINTR) continue;
+    const ssize_t n = preadall(fd, text->data() + got, text->size() - got,
+                               from + static_cast<long long>(got));
     if (n <= 0) {
       text->resize(got);
       return n == 0;
@@ -90,6 +98,7 @@ class splitrun {
   splitrun(const velk::tables& t, int fd, long long start, long long size, unsigned threads,
            long long stretch)
       : fd_(fd), start_(start), size_(size), rest_(std::make_unique<translator>(t)) {
+    graduated_ = stretch <= 0;
     stretchsize_ = stretch > 0
                        ? stretch
                        : std::clamp<long long>(size / (8LL * threads), kLeastStretch, kMostStretch);
@@ -119,19 +128,18 @@ class splitrun {
       std::lock_guard<std::mutex> lock(mutex_);
       stopping_ = true;
     }
-    wake_.notify_all();
+    room_.notify_all();
     for (std::thread& w : workers) w.join();
   }
 
   // Each worker takes the next stretch to translate, in order, while fewer than `inflight_`
   // wait to be written.
   void work(translator& t) {
-    std::string text;  // the stretch read, kept from one to the next so its pages stay mapped
     for (;;) {
       stretch* s = nullptr;
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [&] { return stopping_ || (!exhausted_ && queued_.size() < inflight_); });
+        room_.wait(lock, [&] { return stopping_ || (!exhausted_ && queued_.size() < inflight_); });
         if (stopping_) return;
         s = &queued_.emplace_back();
         if (!spare_.empty()) {
@@ -139,70 +147,48 @@ class splitrun {
           spare_.pop_back();
         }
         s->begin = nextbegin_;
-        s->end = std::min(size_, nextbegin_ + stretchsize_);
+        s->end = std::min(size_, nextbegin_ + nextsize());
         nextbegin_ = s->end;
         if (s->end >= size_) exhausted_ = true;
       }
-      translate(t, s, &text);
+      translate(t, s);
       {
         std::lock_guard<std::mutex> lock(mutex_);
         s->done = true;
         if (s->last) exhausted_ = true;
       }
-      wake_.notify_all();
+      done_.notify_one();
     }
   }
 
-  // Reads the stretch with what follows it and translates it, recording its first and last
-  // decisions.
-  void translate(translator& t, stretch* s, std::string* buffer) const {
+  // Translates the stretch, read straight from the file with what follows it, recording its
+  // first and last decisions.
+  void translate(translator& t, stretch* s) const {
     try {
       const bool final = s->end >= size_;
-      std::string& text = *buffer;
-      const long long until = final ? size_ : s->end + overlap_ + kMargin;
       // The stretch that ends the file is read to the file's end, wherever that is now.
-      bool read = readrange(fd_, start_ + s->begin, start_ + until, &text);
-      if (final && read) {
-        std::string more;
-        while ((read = readrange(fd_, start_ + s->begin + static_cast<long long>(text.size()),
-                                 start_ + s->begin + static_cast<long long>(text.size()) + 65536,
-                                 &more)) &&
-               !more.empty()) {
-          text += more;
-        }
-      }
-      const auto own = static_cast<std::size_t>(
-          std::min<long long>(s->end - s->begin, static_cast<long long>(text.size())));
-      // The input ends at the first zero byte: what follows it is never translated.
-      if (const auto zero = std::find(text.begin(), text.end(), '\0'); zero != text.end()) {
-        const auto at = static_cast<std::size_t>(zero - text.begin());
-        text.resize(at);
-        if (at < own) {
-          s->zero = s->begin + static_cast<long long>(at);
-          s->last = true;
-        }
-      }
-      if (!read && static_cast<long long>(text.size()) < s->end - s->begin) {
-        s->readfailed = s->last = true;
-      }
-      if (final) s->last = true;
-      s->newlines = countnewlines(text.data(), std::min(own, text.size()));
-      if (s->last) s->end = s->begin + static_cast<long long>(text.size());
+      const long long until = final ? -1 : s->end - s->begin + overlap_ + kMargin;
       recordplan plan;
       plan.head = s->begin == 0 ? 0 : overlap_;
-      plan.tail = s->last ? -1 : std::max<long long>(0, s->end - s->begin - lead_);
+      plan.tail = final ? -1 : std::max<long long>(0, s->end - s->begin - lead_);
       plan.first = &s->first;
       plan.last = &s->final;
+      long long at = 0;                   // bytes read, from the stretch's begin
+      long long counted = s->end - s->begin;  // newlines are counted up to here (or a zero byte)
+      bool failed = false;
       // The source gives no byte past the start of the last decisions' records before the read
       // that reaches them, so that no shortcut takes a decision there unrecorded.
-      std::size_t at = 0;
-      const auto tail = static_cast<std::size_t>(std::max<long long>(plan.tail, 0));
       source from = source::callback([&](char* to, std::size_t room) -> std::ptrdiff_t {
-        std::size_t n = std::min(room, text.size() - at);
-        if (plan.tail >= 0 && at < tail) n = std::min(n, tail - at);
-        std::copy_n(text.data() + at, n, to);
-        at += n;
-        return static_cast<std::ptrdiff_t>(n);
+        long long n = static_cast<long long>(room);
+        if (until >= 0) n = std::min(n, until - at);
+        if (plan.tail >= 0 && at < plan.tail) n = std::min(n, plan.tail - at);
+        if (n <= 0) return 0;
+        const ssize_t got = preadall(fd_, to, static_cast<std::size_t>(n), start_ + s->begin + at);
+        if (got < 0) failed = true;
+        if (got <= 0) return got;
+        countown(to, at, got, &counted, &s->newlines);
+        at += got;
+        return got;
       });
       s->output.reserve(static_cast<std::size_t>(s->end - s->begin) * 2);
       sink into = sink::memory(&s->output);
@@ -211,15 +197,45 @@ class splitrun {
       velk(t);
       t.flushbuffer();
       if (t.out.failed) s->failed = true;
+      // The input ends at the first zero byte: what follows it is never translated.
+      if (t.in.zeroat >= 0 && t.in.zeroat < s->end - s->begin) {
+        s->zero = s->begin + t.in.zeroat;
+        s->last = true;
+      }
+      // A file cut short while it is read ends where it ends.
+      if (t.in.read < s->end - s->begin) s->last = true;
+      if (failed) s->readfailed = s->last = true;
+      if (final) s->last = true;
+      if (s->last) s->end = s->begin + t.in.read;
     } catch (const std::bad_alloc&) {
       s->failed = true;
     }
   }
 
+  // Counts the newlines of the `got` bytes read at `to`, `at` bytes into the stretch, that lie
+  // before `*counted` (the stretch's end, or a zero byte once one is seen).
+  static void countown(const char* to, long long at, long long got, long long* counted,
+                       long long* newlines) {
+    if (at >= *counted) return;
+    auto own = static_cast<std::size_t>(std::min(got, *counted - at));
+    if (const void* zero = std::memchr(to, 0, own); zero != nullptr) {
+      own = static_cast<std::size_t>(static_cast<const char*>(zero) - to);
+      *counted = at + static_cast<long long>(own);
+    }
+    *newlines += countnewlines(to, own);
+  }
+
+  // The size of the next stretch to take: as much as has been taken so far, between the first
+  // stretch's size and the chosen one.
+  long long nextsize() const {
+    if (!graduated_) return stretchsize_;
+    return std::clamp(nextbegin_, std::min(kFirstStretch, stretchsize_), stretchsize_);
+  }
+
   // Waits for stretch `k` (counted from the first still queued) to be translated.
   stretch* wait(std::size_t k) {
     std::unique_lock<std::mutex> lock(mutex_);
-    wake_.wait(lock, [&] { return k < queued_.size() && queued_[k].done; });
+    done_.wait(lock, [&] { return k < queued_.size() && queued_[k].done; });
     return &queued_[k];
   }
 
@@ -232,7 +248,7 @@ class splitrun {
       spare_.push_back(std::move(queued_.front().output));
       queued_.pop_front();
     }
-    wake_.notify_all();
+    room_.notify_one();
   }
 
   // Writes the stretches' outputs in order, each from where the one before hands over to it.
@@ -257,14 +273,17 @@ class splitrun {
       stretch* next = wait(1);
       const boundary* handover = nullptr;
       long long nextfrom = 0;
-      std::map<long long, long long> firsts;
-      for (const boundary& b : next->first) firsts.emplace(b.input + next->begin, b.output);
+      // Both records run in the order of the input: the first place in both is found in one
+      // walk through them.
+      auto first = next->first.begin();
       for (const boundary& b : s->final) {
         const long long at = b.input + s->begin;
         if (at < next->begin || at < frompos || at > s->end + overlap_) continue;
-        if (const auto found = firsts.find(at); found != firsts.end()) {
+        while (first != next->first.end() && first->input + next->begin < at) ++first;
+        if (first == next->first.end()) break;
+        if (first->input + next->begin == at) {
           handover = &b;
-          nextfrom = found->second;
+          nextfrom = first->output;
           break;
         }
       }
@@ -337,6 +356,7 @@ class splitrun {
   long long start_;  // where the input begins in the file
   long long size_;   // of the input, as the file was when the run began
   long long stretchsize_ = 0;
+  bool graduated_ = false;  // the first stretches smaller (no stretch size was asked for)
   long long overlap_ = 0;  // kOverlap, or half a stretch when that is less
   long long lead_ = 0;     // kLead, or a quarter of a stretch
   std::size_t inflight_ = 0;
@@ -344,7 +364,10 @@ class splitrun {
   std::unique_ptr<translator> rest_;  // for what is translated in one run after all
 
   std::mutex mutex_;
-  std::condition_variable wake_;
+  // Workers wait for room among the stretches in flight; the writer, for the stretch it writes
+  // next. Each is woken alone, by the one change it waits for.
+  std::condition_variable room_;
+  std::condition_variable done_;
   std::deque<stretch> queued_;      // taken, and not yet written out
   std::vector<std::string> spare_;  // outputs written, whose memory is used again
   long long nextbegin_ = 0;
