@@ -156,6 +156,9 @@ class source {
   /// Whether bytes follow one that ended the input at `offset`, and how many (-1: not known
   /// without reading on).
   long long after(long long offset) const;
+  /// Whether a read may wait for bytes still to come (a pipe, a terminal, a socket, a
+  /// callback), rather than give what a regular file or memory holds at once.
+  bool waits() const;
 
  private:
   enum kind { kdescriptor, kmemory, kcallback };
@@ -215,8 +218,9 @@ struct runresult {
 /// bytes (0: 8 MiB), translated by a table whose only state is the place in the input (table 0
 /// replaces and drops only, and is not restrictive), is cut into stretches (of `stretch` bytes;
 /// 0: a size chosen for the input) translated at once on at most `threads` threads (0: the
-/// processors the process may run on; 1: one thread, in one run). The output and messages are
-/// the same.
+/// processors the process may run on; 1: one thread, in one run). A table that maps each byte
+/// to one byte is cut only when a stretch size is given: one run keeps up with the reading and
+/// writing. The output and messages are the same.
 struct parallelism {
   unsigned threads = 0;
   long long from = 0;

@@ -175,6 +175,8 @@ std::ptrdiff_t source::read(char* to, std::size_t room) {
   return -1;
 }
 
+bool source::waits() const { return kind_ == kcallback || (kind_ == kdescriptor && start_ < 0); }
+
 long long source::after(long long offset) const {
   switch (kind_) {
     case kdescriptor: {

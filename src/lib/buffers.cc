@@ -104,10 +104,11 @@ void translator::flushbuffer() {
 }
 
 // Moves the bytes that may still be read or given back to the front of the buffer and reads
-// what the input has after them, having first written out all the translation decided so far:
-// reading may wait. Returns how far the bytes moved.
+// what the input has after them. Returns how far the bytes moved.
 std::size_t translator::refill() {
-  flushbuffer();
+  // Before a read that may wait, what has been decided is written out, so that a pipeline
+  // gets it; from a file or memory, the output goes out a full buffer at a time.
+  if (input->waits()) flushbuffer();
   // Once the output cannot be written, nothing more is read: the run ends at once, with what
   // it wrote an exact prefix of the translation.
   if (out.failed) {
@@ -137,7 +138,10 @@ std::size_t translator::refill() {
   in.shift += static_cast<long long>(keep);
 
   char* fresh = inbuf.data() + in.end;
-  const std::ptrdiff_t result = input->read(fresh, inbuf.size() - in.end);
+  // Reads end on a multiple of the chunk size, so that a file is read in whole aligned blocks.
+  const std::size_t room = inbuf.size() - in.end;
+  const std::size_t toblock = kChunkSize - static_cast<std::size_t>(in.read % kChunkSize);
+  const std::ptrdiff_t result = input->read(fresh, std::min(room, toblock));
   std::size_t got = result > 0 ? static_cast<std::size_t>(result) : 0;
   if (result <= 0) {
     in.ended = true;

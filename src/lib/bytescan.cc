@@ -110,6 +110,33 @@ __attribute__((target("avx2"))) std::size_t findstopavx2(const char* p, std::siz
   return i + findstopsse2(p + i, n - i, stops, count, high);
 }
 
+// Thirty-two bytes at a time: each byte is kept, or, when its high half is one of the map's
+// groups, replaced by the shuffle of that group's sixteen bytes by its low half.
+__attribute__((target("avx2"))) std::size_t mapbytesavx2(const char* p, std::size_t n,
+                                                         char* to, const nibblemap& m) {
+  __m256i high[16];
+  __m256i bytes[16];
+  for (int g = 0; g < m.groups; ++g) {
+    const auto k = static_cast<std::size_t>(g);
+    high[g] = _mm256_set1_epi8(static_cast<char>(m.high[k]));
+    bytes[g] = _mm256_broadcastsi128_si256(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(m.bytes[k].data())));
+  }
+  const __m256i low4 = _mm256_set1_epi8(0x0F);
+  std::size_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    const __m256i hi = _mm256_and_si256(_mm256_srli_epi16(x, 4), low4);
+    const __m256i lo = _mm256_and_si256(x, low4);
+    __m256i y = x;
+    for (int g = 0; g < m.groups; ++g) {
+      y = _mm256_blendv_epi8(y, _mm256_shuffle_epi8(bytes[g], lo), _mm256_cmpeq_epi8(hi, high[g]));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), y);
+  }
+  return i;
+}
+
 const bool kHasAvx2 = [] {
   __builtin_cpu_init();  // this runs before main, perhaps before the C library's own check
   return __builtin_cpu_supports("avx2") != 0;
@@ -127,6 +154,33 @@ long long countnewlines(const char* p, std::size_t n) {
 #else
   return countnewlineswords(p, n);
 #endif
+}
+
+nibblemap makenibblemap(const std::array<char, 256>& map) {
+  nibblemap m;
+  m.map = map;
+  for (std::size_t h = 0; h < 16; ++h) {
+    bool changed = false;
+    for (std::size_t l = 0; l < 16; ++l) changed = changed || map[h * 16 + l] != static_cast<char>(h * 16 + l);
+    if (!changed) continue;
+    const auto g = static_cast<std::size_t>(m.groups++);
+    m.high[g] = static_cast<unsigned char>(h);
+    for (std::size_t l = 0; l < 16; ++l) m.bytes[g][l] = map[h * 16 + l];
+  }
+  return m;
+}
+
+void mapbytes(const char* p, std::size_t n, char* to, const nibblemap& m) {
+  std::size_t i = 0;
+#if defined(VELK_HAVE_AVX2_PATH)
+  // Past half the groups, a shuffle for each costs more than a byte's load from the map.
+  if (kHasAvx2 && m.groups <= 8) i = mapbytesavx2(p, n, to, m);
+#endif
+  // Eight at a time, so that the loads and stores overlap.
+  for (; i + 8 <= n; i += 8) {
+    for (std::size_t k = 0; k < 8; ++k) to[i + k] = m.map[static_cast<unsigned char>(p[i + k])];
+  }
+  for (; i < n; ++i) to[i] = m.map[static_cast<unsigned char>(p[i])];
 }
 
 std::size_t findstop(const char* p, std::size_t n, const unsigned char* stops, int count,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 
@@ -42,6 +43,28 @@ TEST(bytescan, AgreesWithAByteLoop) {
       }
     }
     EXPECT_EQ(findstop(p, n, stops, count, high), expected);
+  }
+}
+
+// Maps that change the bytes of a few high halves and of many, on every length up to a few
+// vectors: the same as a look-up a byte at a time.
+TEST(bytescan, MapsBytesAsTheMapSays) {
+  std::mt19937 random(5);
+  for (int round = 0; round < 200; ++round) {
+    std::array<char, 256> map;
+    for (std::size_t c = 0; c < 256; ++c) map[c] = static_cast<char>(c);
+    const int changes = static_cast<int>(random() % 300);
+    for (int k = 0; k < changes; ++k) map[random() % 256] = static_cast<char>(random());
+    const nibblemap m = makenibblemap(map);
+    std::string bytes(200, ' ');
+    for (char& c : bytes) c = static_cast<char>(random());
+    const std::size_t n = random() % bytes.size();
+    std::string got(n, '?');
+    mapbytes(bytes.data(), n, got.data(), m);
+    std::string expected(n, '?');
+    for (std::size_t i = 0; i < n; ++i) expected[i] = map[static_cast<unsigned char>(bytes[i])];
+    SCOPED_TRACE(round);
+    EXPECT_EQ(got, expected);
   }
 }
 

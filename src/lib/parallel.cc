@@ -407,6 +407,10 @@ std::optional<runresult> convertinparallel(const velk::tables& t, int fd, sink& 
   const unsigned threads = usablethreads(options.parallel.threads);
   const long long least = options.parallel.from > 0 ? options.parallel.from : kLeast;
   if (start < 0 || threads < 2 || size < least || !splittable(t.compiled())) return std::nullopt;
+  // A table that maps every byte to one byte translates as fast as the input is read and
+  // written: more threads only add their copies.
+  const runtable& runs = t.compiled().runsof(0);
+  if (runs.bytemap && runs.nosearch && options.parallel.stretch == 0) return std::nullopt;
   splitrun run(t, fd, start, size, threads, options.parallel.stretch);
   runresult result = run.run(to);
   lseek(fd, static_cast<off_t>(start + result.consumed), SEEK_SET);

@@ -289,7 +289,9 @@ void buildruntable(const tableindex& index, bool restrictive, runtable* runs) {
     runs->step[c] = simplestep{action.textstart, length};
     if (fixed && length != 1) runs->bytemap = false;
   }
-  for (std::size_t c = 0; c < 256; ++c) runs->map[c] = index.texts[runs->step[c].textstart];
+  std::array<char, 256> map;
+  for (std::size_t c = 0; c < 256; ++c) map[c] = index.texts[runs->step[c].textstart];
+  runs->map = makenibblemap(map);
   runs->nosearch =
       std::none_of(runs->type.begin(), runs->type.end(), [](steptype t) { return t == kSearch; });
   // Every stop, if they are few; or else the few ASCII ones, and the high bit for the others.

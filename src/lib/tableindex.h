@@ -43,6 +43,7 @@
 #include <cstdint>
 
 #include "actions.h"
+#include "bytescan.h"
 #include "patterns.h"
 
 namespace velk {
@@ -154,7 +155,7 @@ struct runtable {
   std::array<steptype, 256> type;
   std::array<simplestep, 256> step;  // for kCopy and kText, in `texts`
   bool bytemap;                      // every kText step writes exactly one character...
-  std::array<char, 256> map;         // ...which is this one (for kCopy, the character itself)
+  nibblemap map;                     // ...which is this one (for kCopy, the character itself)
   bool nosearch;                     // no character is kSearch
   // For finding the end of a run of copied characters many at a time: the characters that are
   // not copied, when there are at most kFewStops of them (`highstops` false); or else the

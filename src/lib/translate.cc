@@ -250,14 +250,12 @@ std::size_t translator::maprun(const runtable& runs, std::size_t i) {
   const auto* p = reinterpret_cast<const unsigned char*>(inbuf.data());
   const std::size_t stop = std::min(in.end, i + (outbuf.size() - out.used));
   char* o = outbuf.data() + out.used;
-  const char* map = runs.map.data();
+  const char* map = runs.map.map.data();
   if (runs.nosearch) {
-    // No character needs a search: a plain map, eight at a time so that the loads and stores
-    // overlap.
-    for (; i + 8 <= stop; i += 8, o += 8) {
-      for (std::size_t k = 0; k < 8; ++k) o[k] = map[p[i + k]];
-    }
-    for (; i < stop; ++i) *o++ = map[p[i]];
+    // No character needs a search: a plain map.
+    mapbytes(inbuf.data() + i, stop - i, o, runs.map);
+    o += stop - i;
+    i = stop;
   } else {
     for (; i < stop && runs.type[p[i]] != kSearch; ++i) *o++ = map[p[i]];
   }

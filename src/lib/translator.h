@@ -7,8 +7,8 @@
 // back; the window of the translation loop is a view of the buffer before it is read, and
 // readto brings the reading position to a place, as that many readchar calls would. The line
 // count is kept for a position: `in.line` is the line of inbuf[in.counted], brought to the
-// reading position only when asked. Before any read, what the output buffer holds is written
-// out, so that a pipeline gets what has been decided. Giving back only ever puts the bytes of
+// reading position only when asked. Before any read that may wait, what the output buffer holds
+// is written out, so that a pipeline gets what has been decided. Giving back only ever puts the bytes of
 // the input back where they were, so the buffer holds the input as it is, and a place in it is
 // a place in the input (`in.shift` bytes have moved off its front).
 #ifndef VELK_LIB_TRANSLATOR_H_
@@ -186,8 +186,9 @@ struct translator {
   /// Writes out the output buffer.
   void flushbuffer();
   /// Moves the bytes that may still be read or given back to the front of the input buffer and
-  /// reads what the input has after them, having first written out the output buffer. Returns
-  /// how far the bytes moved. Once the output has failed, it reads nothing and ends the input.
+  /// reads what the input has after them, having first written out the output buffer when the
+  /// read may wait. Returns how far the bytes moved. Once the output has failed, it reads
+  /// nothing and ends the input.
   std::size_t refill();
 
   void write(const char* text, std::size_t length) {
