@@ -98,6 +98,11 @@ struct loadoptions {
   /// Compile every table as one too large for an automaton is (tests hold both ways to the
   /// same results).
   bool withoutautomata = false;
+  /// Build the tables' automata when a conversion first needs them, not while loading: a
+  /// conversion of an input (a file or memory) too small to repay building them is
+  /// translated without them, and loading a large table is several times faster. velk loads
+  /// so.
+  bool lazyautomata = false;
 };
 
 namespace detail {

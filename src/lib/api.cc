@@ -61,7 +61,7 @@ std::shared_ptr<detail::compiledtables> load(std::string_view text, const std::s
       if (options.onreport) options.onreport(r);
     });
     if (readfailed) throw error(kExitFile, "velk: can't read " + name + "\n");
-    compiled->compile(!options.withoutautomata);
+    compiled->compile(!options.withoutautomata, options.lazyautomata);
     return compiled;
   } catch (const std::bad_alloc&) {
     nomemory();

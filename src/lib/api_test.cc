@@ -1,6 +1,7 @@
 // The library's edge: loading, sources and sinks of every kind, errors, reuse and sharing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -159,6 +160,30 @@ TEST(api, AFailedWriteEndsTheRun) {
 
 // One tables shared by eight threads, each converting its own inputs: every output is the one
 // a single thread gives (the thread sanitizer watches the sharing).
+// Tables whose automata are left until needed: a small input is translated without them, and
+// the first large one builds them, once, with the same results either way.
+TEST(api, AutomataLeftUntilNeededAreBuiltForALargeInput) {
+  loadoptions lazy;
+  lazy.lazyautomata = true;
+  const tables later = tables::fromtext(kTable, "t.pat", lazy);
+  const tables now = tables::fromtext(kTable, "t.pat");
+  EXPECT_NE(now.compiled().automatafor(10)[0].steps, nullptr);
+  std::string input;
+  while (input.size() < 1200000) input += "abab<aab>a!ba\n";
+  for (const std::size_t size : {std::size_t{14}, input.size()}) {
+    SCOPED_TRACE(size);
+    const std::string part = input.substr(0, size);
+    EXPECT_EQ(later.compiled().automatafor(static_cast<long long>(size)) != nullptr,
+              size == input.size());
+    std::vector<report> got;
+    std::vector<report> want;
+    EXPECT_EQ(later.convert(part, &got), now.convert(part, &want));
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t k = 0; k < got.size(); ++k) EXPECT_EQ(got[k].message, want[k].message);
+  }
+  EXPECT_NE(later.compiled().automatafor(10)[0].steps, nullptr);  // built for the large one
+}
+
 TEST(api, ThreadsShareOneTables) {
   testing::patternfile file;
   std::mt19937 random(5);
@@ -176,20 +201,40 @@ TEST(api, ThreadsShareOneTables) {
   std::vector<std::string> expected;
   expected.reserve(inputs.size());
   for (const std::string& input : inputs) expected.push_back(t.convert(input));
+  // The same tables with their automata left until needed: the threads that read from a
+  // callback, of no known size, build them while the others translate without.
+  loadoptions lazy;
+  lazy.lazyautomata = true;
+  const tables later = tables::fromtext(file.text(), "velk.pat", lazy);
   std::vector<std::string> got(inputs.size());
+  std::vector<std::string> gotlater(inputs.size());
   std::vector<std::thread> threads;
   for (std::size_t k = 0; k < 8; ++k) {
     threads.emplace_back([&, k] {
       converter c(t);
+      converter d(later);
       for (std::size_t i = k; i < inputs.size(); i += 8) {
         source from = source::memory(inputs[i]);
         sink to = sink::memory(&got[i]);
         c.run(from, to);
+        std::size_t at = 0;
+        source piece = source::callback([&](char* into, std::size_t room) -> std::ptrdiff_t {
+          const std::size_t n = std::min(room, inputs[i].size() - at);
+          std::copy_n(inputs[i].data() + at, n, into);
+          at += n;
+          return static_cast<std::ptrdiff_t>(n);
+        });
+        source whole = source::memory(inputs[i]);
+        sink tolater = sink::memory(&gotlater[i]);
+        d.run(k % 2 == 0 ? whole : piece, tolater);
       }
     });
   }
   for (std::thread& thread : threads) thread.join();
-  for (std::size_t i = 0; i < inputs.size(); ++i) EXPECT_EQ(got[i], expected[i]) << i;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    EXPECT_EQ(got[i], expected[i]) << i;
+    EXPECT_EQ(gotlater[i], expected[i]) << i;
+  }
 }
 
 TEST(api, TraceShowsEveryDecisionWithItsPatternLine) {

@@ -327,15 +327,18 @@ void releaseautomaton(automaton* a) {
   *a = automaton{};
 }
 
-std::size_t mostautomatonstates(const tablepatterns& patterns) {
+std::size_t automatonclasses(const tablepatterns& patterns) {
   // A class for each byte of a pattern (every one is a child of an inner node), and one more.
   std::array<bool, 256> used{};
   for (std::size_t k = 0; k < patterns.count; ++k) {
     const auto* p = reinterpret_cast<const unsigned char*>(patterns.pattern(k));
     for (std::size_t i = 0; i < patterns.length(k); ++i) used[p[i]] = true;
   }
-  const auto classes = static_cast<std::size_t>(std::count(used.begin(), used.end(), true)) + 1;
-  return std::min(kMostStates, kMostSteps / classes);
+  return static_cast<std::size_t>(std::count(used.begin(), used.end(), true)) + 1;
+}
+
+std::size_t mostautomatonstates(const tablepatterns& patterns) {
+  return std::min(kMostStates, kMostSteps / automatonclasses(patterns));
 }
 
 VELK_POPCNT_CLONES void buildautomaton(const tableindex& index, bool restrictive, automaton* a) {

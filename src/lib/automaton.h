@@ -61,6 +61,10 @@ struct automaton {
   const std::uint8_t* depth;  // of each state: how many bytes its decision has read
 };
 
+/// The byte classes of the automaton of a table of `patterns`: one for each byte of its
+/// patterns, and one for all the others.
+std::size_t automatonclasses(const tablepatterns& patterns);
+
 /// The most inner nodes (states) a table of `patterns` may have for its automaton to keep
 /// within the step table's budget: its classes are known from its patterns' bytes alone, so a
 /// table beyond it is given the index without building the automaton first.

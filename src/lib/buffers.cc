@@ -24,6 +24,7 @@ void translator::reset(source* s, sink* k, const runoptions* o, const recordplan
   input = s;
   output = k;
   options = o;
+  automata = tables.automatafor(s->after(0));
   tracing = static_cast<bool>(o->ontrace);
   records = plan;
   recording = plan.head > 0;

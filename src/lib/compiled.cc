@@ -1,6 +1,8 @@
 // Tested through translate_test.cc and tableindex_test.cc.
 #include "compiled.h"
 
+#include <cstdint>
+
 namespace velk::detail {
 
 compiledtables::~compiledtables() {
@@ -10,21 +12,54 @@ compiledtables::~compiledtables() {
   }
 }
 
-void compiledtables::compile(bool withautomata) {
+void compiledtables::compile(bool withautomata, bool later) {
   // A table with an automaton searches only at its exits, where the walk from the root does;
   // its pair table would cost more page faults at start-up than it saves. A table too large
   // for an automaton gets its pair table and tails instead.
+  lazy = withautomata && later;
+  automatonsteps = 0;
   for (int table = 0; table < kTables; ++table) {
     const auto t = static_cast<std::size_t>(table);
     const tablepatterns stored = patternsof(patterns, table);
     releaseautomaton(&automata[t]);
-    if (withautomata && fewinnernodes(stored, mostautomatonstates(stored))) {
+    wantsautomaton[t] = withautomata && fewinnernodes(stored, mostautomatonstates(stored));
+    if (wantsautomaton[t]) {
       buildtableindex(stored, &indexes[t], false);
-      buildautomaton(indexes[t], restrictive(table), &automata[t]);
+      if (!lazy) buildautomaton(indexes[t], restrictive(table), &automata[t]);
+      const tableindex& index = indexes[t];
+      std::size_t inner = 0;
+      for (std::uint32_t k = 0; k < index.nodecount; ++k) inner += indexinner(index, k) ? 1 : 0;
+      automatonsteps += static_cast<long long>(inner * automatonclasses(stored));
     }
-    if (automata[t].steps == nullptr) buildtableindex(stored, &indexes[t], true, true);
+    if (!wantsautomaton[t] || (!lazy && automata[t].steps == nullptr)) {
+      buildtableindex(stored, &indexes[t], true, true);
+    }
     buildruntable(indexes[t], restrictive(table), &runtables[t]);
   }
+}
+
+namespace {
+
+// Lazily compiled automata are built for an input of at least this many bytes for each of
+// their steps: building a step costs about as much as translating that many bytes by the index
+// instead of the automaton saves (measured on prose with tables/utf8-latex.pat and on a
+// transliteration, from 20 KB to 1 MB).
+constexpr long long kBytesPerStep = 4;
+
+}  // namespace
+
+const automaton* compiledtables::automatafor(long long size) const {
+  if (lazy && !automatabuilt.load(std::memory_order_acquire)) {
+    if (size >= 0 && size < kBytesPerStep * automatonsteps) return nullptr;
+    std::call_once(automatamade, [this] {
+      for (int table = 0; table < kTables; ++table) {
+        const auto t = static_cast<std::size_t>(table);
+        if (wantsautomaton[t]) buildautomaton(indexes[t], restrictive(table), &automata[t]);
+      }
+      automatabuilt.store(true, std::memory_order_release);
+    });
+  }
+  return automata.data();
 }
 
 const std::vector<patternline>& compiledtables::lines() const {

@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -36,11 +37,22 @@ struct compiledtables {
 
   std::array<tableindex, kTables> indexes{};
   std::array<runtable, kTables> runtables{};
-  std::array<automaton, kTables> automata{};
+  // Built while loading, or (`lazy`) by the first conversion that asks automatafor.
+  mutable std::array<automaton, kTables> automata{};
+  bool lazy = false;
+  long long automatonsteps = 0;  // of all the automata, about
+  std::array<bool, kTables> wantsautomaton{};
 
   /// Compiles every table, making every allocation the translation needs. Without
-  /// `withautomata`, every table is compiled as one too large for an automaton is.
-  void compile(bool withautomata);
+  /// `withautomata`, every table is compiled as one too large for an automaton is. With
+  /// `lazy`, the automata are left to automatafor.
+  void compile(bool withautomata, bool lazy = false);
+
+  /// The automata, one for each table (a table without one has no steps), that a conversion of
+  /// `size` bytes of input (-1: not known) uses; null for none. Tables compiled lazily build
+  /// theirs here, once, for the first conversion of an input large enough to gain from them
+  /// (and use them from then on for any input); where memory runs out, a table keeps its index.
+  const automaton* automatafor(long long size) const;
 
   bool restrictive(int table) const {
     return patterns.restrictive[static_cast<std::size_t>(table)];
@@ -58,6 +70,8 @@ struct compiledtables {
   long long lineofpattern(int table, const char* p, std::size_t n) const;
 
  private:
+  mutable std::once_flag automatamade;
+  mutable std::atomic<bool> automatabuilt{false};  // then small inputs use them too
   mutable std::once_flag linesmade;
   mutable std::vector<patternline> linelist;
 };

@@ -552,8 +552,9 @@ void translator::endofinput(int current) {
         start += simplerun(runs, start);
         continue;
       }
-      if (const automaton& a = tables.automatonof(current); a.steps != nullptr) {
-        if (const std::size_t stopped = automatonrun(a, runs, start); stopped != start) {
+      if (automata != nullptr && automata[current].steps != nullptr) {
+        if (const std::size_t stopped = automatonrun(automata[current], runs, start);
+            stopped != start) {
           start = stopped;
           continue;
         }

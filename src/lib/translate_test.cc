@@ -124,8 +124,9 @@ class translateLoop : public ::testing::TestWithParam<loopcase> {};
 
 TEST_P(translateLoop, GivesTheExpectedOutputAndMessages) {
   const loopcase& c = GetParam();
-  for (const bool automata : {true, false}) {
-    const testing::translation result = testing::translate(c.patterns, c.input, automata);
+  for (const testing::compiling how :
+       {testing::compiling::automata, testing::compiling::index, testing::compiling::lazy}) {
+    const testing::translation result = testing::translate(c.patterns, c.input, how);
     EXPECT_EQ(result.out, c.out);
     EXPECT_EQ(result.err, c.err);
   }
@@ -233,12 +234,14 @@ TEST(translate, AgreesWithTheSimpleAlgorithm) {
         patfile.add(table, text(4), action);
       }
     }
-    std::string input = text(round < 190 ? 300 : 700000);
+    // The longest inputs are over the size from which automata left until needed are built.
+    std::string input = text(round < 190 ? 300 : round < 195 ? 700000 : 1200000);
     if (round % 17 == 0) input.insert(random() % (input.size() + 1), 1, '\0');
     const testing::translation reference = testing::plaintranslation(patfile.text(), input);
-    for (const bool automata : {true, false}) {
-      SCOPED_TRACE(automata);
-      const testing::translation result = testing::translate(patfile.text(), input, automata);
+    for (const testing::compiling how :
+         {testing::compiling::automata, testing::compiling::index, testing::compiling::lazy}) {
+      SCOPED_TRACE(static_cast<int>(how));
+      const testing::translation result = testing::translate(patfile.text(), input, how);
       ASSERT_EQ(result.out, reference.out);
       ASSERT_EQ(result.err, reference.err);
     }

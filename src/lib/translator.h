@@ -122,6 +122,7 @@ struct translator {
   source* input = nullptr;
   sink* output = nullptr;
   const runoptions* options = nullptr;
+  const automaton* automata = nullptr;  // the run's, one for each table; null: none
   bool tracing = false;
   recordplan records;
   bool recording = false;  // taking every decision one at a time, to record where it begins

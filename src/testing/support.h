@@ -88,12 +88,16 @@ struct translation {
   std::string err;
 };
 
-/// Translates `input` with the tables of `patfile`, compiled with automata for the small
-/// tables or without, through memory.
+/// How the tables of a translation are compiled: with automata for the small tables, without,
+/// or with them left until a conversion of a large input needs them.
+enum class compiling { automata, index, lazy };
+
+/// Translates `input` with the tables of `patfile`, compiled as `how`, through memory.
 inline translation translate(const std::string& patfile, const std::string& input,
-                             bool automata = true) {
+                             compiling how = compiling::automata) {
   loadoptions load;
-  load.withoutautomata = !automata;
+  load.withoutautomata = how == compiling::index;
+  load.lazyautomata = how == compiling::lazy;
   const tables t = tables::fromtext(patfile, "velk.pat", load);
   translation result;
   runoptions run;

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     // that fails before translating leaves an existing output file as it was.
     loadoptions load;
     load.onreport = say;
+    load.lazyautomata = true;  // a small input is translated before they would be built
     const tables t = tables::fromfile(patfilename, load);
     runoptions run;
     run.onreport = say;
