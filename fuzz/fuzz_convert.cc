@@ -69,9 +69,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t split = std::min<std::size_t>(size - 1, std::size_t{data[0]} * 4);
   const std::string patterns(reinterpret_cast<const char*>(data + 1), split);
   const std::string input(reinterpret_cast<const char*>(data + 1 + split), size - 1 - split);
-  for (const bool automata : {true, false}) {
+  // Automata built while loading, none, and left until a conversion needs them: the memory
+  // source, of a small known size, goes without, and the byte-by-byte one builds them.
+  struct compiling {
+    const char* name;
+    bool automata;
+    bool lazy;
+  };
+  for (const compiling& way : {compiling{"automata", true, false},
+                               compiling{"no automata", false, false},
+                               compiling{"automata when needed", true, true}}) {
+    const char* const how = way.name;
+    const bool automata = way.automata;
     loadoptions load;
     load.withoutautomata = !automata;
+    load.lazyautomata = way.lazy;
     std::optional<tables> t;
     try {
       t = tables::fromtext(patterns, "velk.pat", load);
@@ -98,8 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (source* from : {&memory, &trickle}) {
       const testing::translation got = convert(*t, *from, from == &trickle);
       if (got.out != plain.out || got.err != (from == &trickle ? unseen : plain.err)) {
-        std::fprintf(stderr, "velk (%s, %s) and the plain reading differ\n",
-                     automata ? "automata" : "no automata",
+        std::fprintf(stderr, "velk (%s, %s) and the plain reading differ\n", how,
                      from == &trickle ? "byte by byte" : "memory");
         std::abort();
       }

@@ -141,7 +141,7 @@ std::size_t translator::refill() {
   char* fresh = inbuf.data() + in.end;
   // Reads end on a multiple of the chunk size, so that a file is read in whole aligned blocks.
   const std::size_t room = inbuf.size() - in.end;
-  const std::size_t toblock = kChunkSize - static_cast<std::size_t>(in.read % kChunkSize);
+  const std::size_t toblock = kChunkSize - static_cast<std::size_t>(in.read) % kChunkSize;
   const std::ptrdiff_t result = input->read(fresh, std::min(room, toblock));
   std::size_t got = result > 0 ? static_cast<std::size_t>(result) : 0;
   if (result <= 0) {
