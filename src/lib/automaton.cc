@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cmath>
 #include <cstring>
 #include <new>
+#include <numeric>
 
 namespace velk {
 namespace {
@@ -21,6 +23,14 @@ namespace {
 #endif
 constexpr std::size_t kMostSteps = VELK_MOST_STEP_BYTES / sizeof(automatonstep);
 static_assert(kMostSteps * (kTextSlack + 1) < (std::size_t{1} << 26), "text offsets need 26 bits");
+
+// A table too large for a whole automaton gets one for its shallow states when at most one
+// in this many strings of pattern bytes would lead past them (see shapeofautomaton). The fuzzing
+// build sets a small budget and takes every shallow automaton, so that small tables have them.
+#ifndef VELK_FEWEST_EXITS
+#define VELK_FEWEST_EXITS 32
+#endif
+constexpr double kFewestExits = VELK_FEWEST_EXITS;
 
 // What the decisions over a few bytes come to: the text they write, and the decision they
 // leave open at the end (its node, where it begins) or the exit they stop at.
@@ -125,8 +135,9 @@ struct statelist {
   walkstate walked(std::size_t k) const { return walkstate{node[k], depth[k], match[k], best[k]}; }
 };
 
-// Lists the states breadth first; false when there are more than kMostStates or no memory.
-bool liststates(const tableindex& index, statelist* s) {
+// Lists the states breadth first, down to the depth `most`; false when there are more than
+// kMostStates or no memory.
+bool liststates(const tableindex& index, std::size_t most, statelist* s) {
   s->node = new (std::nothrow) std::uint32_t[kMostStates];
   s->path = new (std::nothrow) unsigned char[kMostStates * kWindowSize];
   s->depth = new (std::nothrow) std::uint8_t[kMostStates];
@@ -142,6 +153,7 @@ bool liststates(const tableindex& index, statelist* s) {
   s->best[0] = 0;
   s->count = 1;
   for (std::size_t k = 0; k < s->count; ++k) {
+    if (s->depth[k] >= most) continue;
     // The children are numbered one after another in the order of their characters.
     const std::array<std::uint64_t, 4> set = indexchildset(index, s->node[k]);
     std::uint32_t child = indexfirstchild(index, s->node[k]);
@@ -327,21 +339,42 @@ void releaseautomaton(automaton* a) {
   *a = automaton{};
 }
 
-std::size_t automatonclasses(const tablepatterns& patterns) {
+automatonshape shapeofautomaton(const tablepatterns& patterns) {
+  automatonshape shape;
   // A class for each byte of a pattern (every one is a child of an inner node), and one more.
   std::array<bool, 256> used{};
   for (std::size_t k = 0; k < patterns.count; ++k) {
     const auto* p = reinterpret_cast<const unsigned char*>(patterns.pattern(k));
     for (std::size_t i = 0; i < patterns.length(k); ++i) used[p[i]] = true;
   }
-  return static_cast<std::size_t>(std::count(used.begin(), used.end(), true)) + 1;
+  shape.classes = static_cast<std::size_t>(std::count(used.begin(), used.end(), true)) + 1;
+  const std::size_t most = std::min(kMostStates, kMostSteps / shape.classes);
+  std::array<std::size_t, kWindowSize + 1> inner;
+  innernodesbydepth(patterns, &inner);
+  if (std::accumulate(inner.begin(), inner.end(), std::size_t{0}) <= most) {  // the whole tree
+    shape.depth = kWindowSize;
+    shape.states = std::accumulate(inner.begin(), inner.end(), std::size_t{0});
+    return shape;
+  }
+  std::size_t depth = 0;
+  while (depth < kWindowSize && shape.states + inner[depth] <= most && inner[depth] > 0) {
+    shape.states += inner[depth++];
+  }
+  // The states are the inner nodes of depth 0 to depth - 1; only the root's would be no use.
+  if (depth < 2) return automatonshape{};
+  // The share of the strings of `depth` pattern bytes that lead past the states, were the
+  // text's bytes drawn at random from the patterns': at most one in kFewestExits, or the
+  // exits would cost more than the index's walks.
+  const double bytes = static_cast<double>(shape.classes - 1);
+  const double exits =
+      static_cast<double>(inner[depth]) / std::pow(bytes, static_cast<double>(depth));
+  if (exits * kFewestExits > 1) return automatonshape{};
+  shape.depth = depth - 1;
+  return shape;
 }
 
-std::size_t mostautomatonstates(const tablepatterns& patterns) {
-  return std::min(kMostStates, kMostSteps / automatonclasses(patterns));
-}
-
-VELK_POPCNT_CLONES void buildautomaton(const tableindex& index, bool restrictive, automaton* a) {
+VELK_POPCNT_CLONES void buildautomaton(const tableindex& index, bool restrictive, automaton* a,
+                                       std::size_t most) {
   releaseautomaton(a);
   // The steps follow nodes one character at a time: a tail, which stands for several, would be
   // taken for a leaf.
@@ -349,7 +382,7 @@ VELK_POPCNT_CLONES void buildautomaton(const tableindex& index, bool restrictive
                       [](const indexnode& node) { return (node.flags & kTail) != 0; }));
   if (!indexinner(index, 0)) return;  // an empty table: every byte is copied or reported
   statelist states;
-  if (!liststates(index, &states)) return;
+  if (!liststates(index, most, &states)) return;
 
   // A class for each byte that occurs in a pattern, and class 0 for all the others (byte 0,
   // which ends the input, at least).
@@ -394,8 +427,11 @@ VELK_POPCNT_CLONES void buildautomaton(const tableindex& index, bool restrictive
       automatonstep& step = steps[k * classes + cls];
       const std::uint32_t child = indexchild(index, states.node[k], q[n - 1]);
       if (cls != 0 && child != 0 && indexinner(index, child)) {
-        // The byte only extends the path, as most do: nothing to decide.
-        step = automatonstep{static_cast<std::uint32_t>(finder.stateof(child) * classes), 0};
+        // The byte only extends the path, as most do: nothing to decide; past the states'
+        // depth, the general loop takes the decision this state began.
+        step = states.depth[k] < most
+                   ? automatonstep{static_cast<std::uint32_t>(finder.stateof(child) * classes), 0}
+                   : automatonstep{kExitRow + static_cast<std::uint32_t>(n), 0};
         continue;
       }
       if (cls != 0 && child == 0 && end.known) {

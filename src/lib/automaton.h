@@ -61,19 +61,25 @@ struct automaton {
   const std::uint8_t* depth;  // of each state: how many bytes its decision has read
 };
 
-/// The byte classes of the automaton of a table of `patterns`: one for each byte of its
-/// patterns, and one for all the others.
-std::size_t automatonclasses(const tablepatterns& patterns);
+/// What the automaton of a table of its patterns would be: how deep its deepest states go
+/// (the root's depth is 0; kWindowSize: the whole tree, which keeps within the step table's
+/// budget; less when only its shallow states do and few texts would lead past them, a byte
+/// that does being an exit; 0: no automaton), how many states and byte classes it has.
+struct automatonshape {
+  std::size_t depth = 0;
+  std::size_t states = 0;
+  std::size_t classes = 0;
+};
 
-/// The most inner nodes (states) a table of `patterns` may have for its automaton to keep
-/// within the step table's budget: its classes are known from its patterns' bytes alone, so a
-/// table beyond it is given the index without building the automaton first.
-std::size_t mostautomatonstates(const tablepatterns& patterns);
+/// The shape of the automaton of a table of `patterns`: its classes are known from its
+/// patterns' bytes, and its states from their beginnings, before it is built.
+automatonshape shapeofautomaton(const tablepatterns& patterns);
 
-/// Compiles the table whose index is `index` (built without tails) into `a`, releasing what `a`
-/// held before (all null at first). Leaves `a` without steps when the table is empty, too large, or
-/// memory runs out: the loop then uses the index.
-void buildautomaton(const tableindex& index, bool restrictive, automaton* a);
+/// Compiles the table whose index is `index` (built without tails) into `a`, with states down
+/// to the depth `most`, releasing what `a` held before (all null at first). Leaves `a` without
+/// steps when the table is empty, too large, or memory runs out: the loop then uses the index.
+void buildautomaton(const tableindex& index, bool restrictive, automaton* a,
+                    std::size_t most = kWindowSize);
 
 /// Frees what `a` holds.
 void releaseautomaton(automaton* a);

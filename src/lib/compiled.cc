@@ -22,14 +22,13 @@ void compiledtables::compile(bool withautomata, bool later) {
     const auto t = static_cast<std::size_t>(table);
     const tablepatterns stored = patternsof(patterns, table);
     releaseautomaton(&automata[t]);
-    wantsautomaton[t] = withautomata && fewinnernodes(stored, mostautomatonstates(stored));
+    const automatonshape shape = withautomata ? shapeofautomaton(stored) : automatonshape{};
+    automatondepths[t] = shape.depth;
+    wantsautomaton[t] = shape.depth > 0;
     if (wantsautomaton[t]) {
       buildtableindex(stored, &indexes[t], false);
-      if (!lazy) buildautomaton(indexes[t], restrictive(table), &automata[t]);
-      const tableindex& index = indexes[t];
-      std::size_t inner = 0;
-      for (std::uint32_t k = 0; k < index.nodecount; ++k) inner += indexinner(index, k) ? 1 : 0;
-      automatonsteps += static_cast<long long>(inner * automatonclasses(stored));
+      if (!lazy) buildautomaton(indexes[t], restrictive(table), &automata[t], shape.depth);
+      automatonsteps += static_cast<long long>(shape.states * shape.classes);
     }
     if (!wantsautomaton[t] || (!lazy && automata[t].steps == nullptr)) {
       buildtableindex(stored, &indexes[t], true, true);
@@ -54,7 +53,9 @@ const automaton* compiledtables::automatafor(long long size) const {
     std::call_once(automatamade, [this] {
       for (int table = 0; table < kTables; ++table) {
         const auto t = static_cast<std::size_t>(table);
-        if (wantsautomaton[t]) buildautomaton(indexes[t], restrictive(table), &automata[t]);
+        if (wantsautomaton[t]) {
+          buildautomaton(indexes[t], restrictive(table), &automata[t], automatondepths[t]);
+        }
       }
       automatabuilt.store(true, std::memory_order_release);
     });

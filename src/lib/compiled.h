@@ -42,6 +42,7 @@ struct compiledtables {
   bool lazy = false;
   long long automatonsteps = 0;  // of all the automata, about
   std::array<bool, kTables> wantsautomaton{};
+  std::array<std::size_t, kTables> automatondepths{};  // how deep each automaton's states go
 
   /// Compiles every table, making every allocation the translation needs. Without
   /// `withautomata`, every table is compiled as one too large for an automaton is. With

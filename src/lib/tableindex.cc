@@ -210,11 +210,14 @@ void releasetableindex(tableindex* index) {
   *index = tableindex{};
 }
 
-bool fewinnernodes(const tablepatterns& patterns, std::size_t most) {
+void innernodesbydepth(const tablepatterns& patterns,
+                       std::array<std::size_t, kWindowSize + 1>* counts) {
   // The nodes with children are the root and the beginnings, shorter than some pattern, that a
   // pattern has which the one before it in order does not share: those that go beyond the
   // characters the two have in common, and the one before itself when it is such a beginning.
-  std::size_t inner = patterns.count > 0 ? 1 : 0;
+  // Each is counted at its length.
+  counts->fill(0);
+  if (patterns.count > 0) (*counts)[0] = 1;
   for (std::size_t k = 0; k < patterns.count; ++k) {
     const std::size_t length = patterns.length(k);
     std::size_t common = 0;
@@ -225,13 +228,9 @@ bool fewinnernodes(const tablepatterns& patterns, std::size_t most) {
       const char* b = patterns.pattern(k);
       while (common < previous && common < length && a[common] == b[common]) ++common;
     }
-    // Beginnings of lengths common+1 .. length-1 are new; so is the previous pattern itself
-    // when this one goes on from it.
-    if (length > common + 1) inner += length - common - 1;
-    if (k > 0 && common == previous) ++inner;
-    if (inner > most) return false;
+    for (std::size_t d = common + 1; d < length; ++d) ++(*counts)[d];
+    if (k > 0 && common == previous && previous > 0) ++(*counts)[previous];
   }
-  return true;
 }
 
 void buildtableindex(const tablepatterns& patterns, tableindex* index, bool withpairs,

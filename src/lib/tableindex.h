@@ -174,8 +174,9 @@ struct runtable {
 void buildtableindex(const tablepatterns& patterns, tableindex* index, bool withpairs = true,
                      bool withtails = false);
 
-/// Whether the trie of `patterns` has at most `most` nodes with children.
-bool fewinnernodes(const tablepatterns& patterns, std::size_t most);
+/// How many nodes with children the trie of `patterns` has at each depth (the root's is 0).
+void innernodesbydepth(const tablepatterns& patterns,
+                       std::array<std::size_t, kWindowSize + 1>* counts);
 
 /// Adds the pair table to an index built without it. Throws when there is no memory for it.
 void buildpairs(tableindex* index);

@@ -290,11 +290,12 @@ TEST(translate, LargeTablesAgreeWithTheSimpleAlgorithm) {
 }
 
 // The translation of `input` with the tables of `patfile` agrees with the plain reading.
-void expectlikereference(const testing::patternfile& patfile, const std::string& input) {
+void expectlikereference(const testing::patternfile& patfile, const std::string& input,
+                         testing::compiling how = testing::compiling::automata) {
   const testing::referencetables tables(patfile.text());
   testing::plainreading reference(input, tables);
   reference.run();
-  const testing::translation result = testing::translate(patfile.text(), input);
+  const testing::translation result = testing::translate(patfile.text(), input, how);
   ASSERT_EQ(result.out, reference.out);
   ASSERT_EQ(result.err, reference.err);
 }
@@ -303,8 +304,8 @@ void expectlikereference(const testing::patternfile& patfile, const std::string&
 // the first byte that begins a pattern: runs of every length from 0 to 70 between such bytes,
 // so that a run ends at every offset of a block, and, with the tiny preset's buffer, at its
 // edges. A small table with few stops (the vector test), one with many (a byte at a time), a
-// table too large for an automaton with few stops, and each with a stop among the bytes
-// 128-255, which the scan may only find by the high bit.
+// table too large for a whole automaton with few stops, run also on its index alone, and each
+// with a stop among the bytes 128-255, which the scan may only find by the high bit.
 TEST(translate, CopyRunsEndAtEveryOffset) {
   std::mt19937 random(7);
   const std::string letters = "abcdefghijklmnopqrstuvwxyz";
@@ -341,15 +342,19 @@ TEST(translate, CopyRunsEndAtEveryOffset) {
                                  : std::string(1, firsts[random() % firsts.size()]);
     }
     input += input;
-    ASSERT_EQ(tables::fromtext(patfile.text()).compiled().automatonof(0).steps != nullptr,
+    const tables loaded = tables::fromtext(patfile.text());
+    const detail::compiledtables& compiled = loaded.compiled();
+    ASSERT_EQ(compiled.automatonof(0).steps != nullptr && compiled.automatondepths[0] == kWindowSize,
               t.automaton);
     expectlikereference(patfile, input);
+    if (!t.automaton) expectlikereference(patfile, input, testing::compiling::index);
   }
 }
 
-// The automaton is built while its step table keeps within its budget, and the index takes the
-// table over beyond it: the tables just under and just over, found by adding random patterns
-// until the automaton goes, both agree with the plain reading.
+// The automaton of the whole tree is built while its step table keeps within its budget, and
+// a shallow one or the index takes the table over beyond it: the tables just under and just
+// over, found by adding random patterns until the whole automaton goes, both agree with the
+// plain reading.
 TEST(translate, TablesAtTheAutomatonsBudgetAgreeWithTheSimpleAlgorithm) {
   std::mt19937 random(3);
   const std::string alphabet = "abcdefghijklmnop";
@@ -365,8 +370,10 @@ TEST(translate, TablesAtTheAutomatonsBudgetAgreeWithTheSimpleAlgorithm) {
     }
     return patfile;
   };
-  auto hasautomaton = [&](std::size_t n) {
-    return tables::fromtext(fileof(n).text()).compiled().automatonof(0).steps != nullptr;
+  auto hasautomaton = [&](std::size_t n) {  // for the whole tree
+    const tables t = tables::fromtext(fileof(n).text());
+    return t.compiled().automatonof(0).steps != nullptr &&
+           t.compiled().automatondepths[0] == kWindowSize;
   };
   std::size_t low = 1;  // has one
   std::size_t high = patterns.size();
@@ -384,6 +391,46 @@ TEST(translate, TablesAtTheAutomatonsBudgetAgreeWithTheSimpleAlgorithm) {
   for (const std::size_t n : {low, high}) {
     SCOPED_TRACE(n);
     expectlikereference(fileof(n), input);
+  }
+}
+
+// Tables too large for a whole automaton get one of their shallow states, whose bytes that
+// lead deeper are exits: thousands of words of 3-12 letters, with drops, messages and
+// switches among the replacements, restrictive or not, on text of whole patterns, their
+// beginnings (long near misses that leave the states) and other words.
+TEST(translate, ShallowAutomataAgreeWithTheSimpleAlgorithm) {
+  std::mt19937 random(11);
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz";
+  const std::string codes = "pppppppppf1e";
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    testing::patternfile patfile;
+    patfile.restrict(0, round == 3);
+    std::vector<std::string> patterns;
+    const int count = round % 2 == 0 ? 3000 : 10000;
+    for (int i = 0; i < count; ++i) {
+      patterns.push_back(testing::randomtext(random, letters, 12));
+      while (patterns.back().size() < 3) patterns.back() += letters[random() % letters.size()];
+      std::string action(1, codes[random() % codes.size()]);
+      action += testing::randomtext(random, "XYZ", 3);
+      patfile.add(0, patterns.back(), action);
+    }
+    patfile.add(0, " ", "p ");  // a restrictive table's space
+    patfile.add(1, " ", "0_");
+    const tables loaded = tables::fromtext(patfile.text());
+    ASSERT_NE(loaded.compiled().automatonof(0).steps, nullptr);
+    ASSERT_LT(loaded.compiled().automatondepths[0], kWindowSize);
+    std::string input;
+    while (input.size() < 300000) {
+      const std::string& p = patterns[random() % patterns.size()];
+      switch (random() % 3) {
+        case 0: input += p; break;
+        case 1: input += p.substr(0, 1 + random() % p.size()); break;
+        default: input += testing::randomtext(random, letters, 8);
+      }
+      input += ' ';
+    }
+    expectlikereference(patfile, input);
   }
 }
 
