@@ -22,8 +22,13 @@
 // other byte is a class of its own, which keeps the step table small: a few KB for the usual
 // tables, in the first-level cache.
 //
-// Built from the table's index (derived from the tree, which stays the truth); a table too
-// large for a small automaton has none and keeps the index. Tested by automaton_test.cc.
+// A table whose tree is too large for the step table's budget may still have an automaton of
+// its shallow states, those down to a depth that keeps within it: a byte that would lead a
+// path deeper is an exit, whose decision the general loop takes with the index. It is built
+// when few texts would lead past them (shapeofautomaton); otherwise the table keeps the index.
+//
+// Built from the table's index (derived from the tree, which stays the truth). Tested by
+// automaton_test.cc.
 #ifndef VELK_AUTOMATON_H_
 #define VELK_AUTOMATON_H_
 

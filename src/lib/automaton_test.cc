@@ -25,11 +25,12 @@ class automatonTest : public ::testing::Test {
     patfile.add(table, pattern, action);
   }
 
-  // Builds table 0's automaton on its own, to look at its steps.
-  const automaton& build() {
+  // Builds table 0's automaton on its own, with states down to the depth `most`, to look at
+  // its steps.
+  const automaton& build(std::size_t most = kWindowSize) {
     stored = testing::storedpatterns(patfile.text());
     buildtableindex(patternsof(stored, 0), &index, false);
-    buildautomaton(index, stored.restrictive[0], &built);
+    buildautomaton(index, stored.restrictive[0], &built, most);
     return built;
   }
 
@@ -84,6 +85,24 @@ TEST_F(automatonTest, ExitsBeginWhereTheirDecisionBegins) {
   const automatonstep switched = a.steps[ab + a.classof['c']];
   EXPECT_EQ(switched.row, kExitRow + 3);
   EXPECT_EQ(steptextlength(switched.text), 0U);
+}
+
+// An automaton of the shallow states only: where a byte would lead a path deeper than they
+// go, the step is an exit back to where the decision began; the bytes that end a decision
+// within them are carried out as ever.
+TEST_F(automatonTest, ShallowStatesExitWhereAPathGoesDeeper) {
+  add(0, "ab", "pZ");
+  add(0, "abcd", "pX");
+  add(0, "abce", "pY");
+  const automaton& a = build(2);
+  ASSERT_NE(a.steps, nullptr);
+  const std::uint32_t ab = a.steps[a.steps[a.classof['a']].row + a.classof['b']].row;
+  ASSERT_LT(ab, kExitRow);
+  EXPECT_EQ(a.steps[ab + a.classof['c']].row, kExitRow + 3);
+  const automatonstep other = a.steps[ab + a.classof['d']];
+  EXPECT_EQ(other.row, 0U);
+  EXPECT_EQ(std::string(a.texts + steptextstart(other.text), steptextlength(other.text)), "Z");
+  EXPECT_EQ(stepcopies(other.text), 1U);
 }
 
 TEST_F(automatonTest, LargeTablesKeepTheIndex) {

@@ -24,10 +24,11 @@
 //
 // Input and output go through the run's source and sink (a descriptor's read(2) and write(2),
 // memory, or a caller's functions), with buffers that exist before the run starts, so
-// translating allocates nothing. A read takes what is there (a short read is not the end), and
-// the output decided so far is written out before every read, so that velk in a pipeline
-// passes on what it can as soon as it can: only the bytes of an undecided window wait for more
-// input.
+// translating allocates nothing (but automata built when first needed, compiled.h). A read
+// takes what is there (a short read is not the end), and the output decided so far is written
+// out before every read that may wait, so that velk in a pipeline passes on what it can as
+// soon as it can: only the bytes of an undecided window wait for more input. A file or memory
+// is read in whole aligned blocks and written a full buffer at a time.
 //
 // The shortcuts. Each writes exactly what the general loop would, decision by decision. The
 // first three are off while a trace is taken (the trace shows every decision), and each
@@ -38,9 +39,11 @@
 //     vector scans of bytescan.h, fixed texts, or a byte map. Proved by the differential tests
 //     (translateTest.AgreesWithTheSimpleAlgorithm has byte-map rounds).
 //   - automatonrun: the automaton (automaton.h) of a table whose step table keeps within its
-//     budget, a step per byte, which leaves to the general loop at every decision it does not
-//     carry out itself. Proved by automatonTest.* and the differential tests.
-//   - matchrun: for a table beyond that budget, runs of replacements, drops and copied
+//     budget (of the whole tree, or of its shallow states when few texts lead past them), a
+//     step per byte, which leaves to the general loop at every decision it does not carry out
+//     itself. Proved by automatonTest.*, translate.ShallowAutomataAgreeWithTheSimpleAlgorithm
+//     and the differential tests.
+//   - matchrun: for a table without an automaton, runs of replacements, drops and copied
 //     characters with full windows, kept in registers.
 //   Both skip runs of bytes that begin no pattern inline (skipcopies: a vector test and a
 //   store), proved by translate.CopyRunsEndAtEveryOffset and the differential tests.
@@ -104,12 +107,25 @@ struct automatonposition {
   char* o;
 };
 
+// A step as one load brings it: its fields in the order of the struct's memory.
+inline automatonstep unpackstep(std::uint64_t whole) {
+  static_assert(sizeof(automatonstep) == sizeof whole);
+  const auto low = static_cast<std::uint32_t>(whole);
+  const auto high = static_cast<std::uint32_t>(whole >> 32);
+  if constexpr (std::endian::native == std::endian::little) return automatonstep{low, high};
+  return automatonstep{high, low};
+}
+
 // One step of the automaton on the byte at `at.i`; false at an exit, with `at.i` where the
 // exit's decision begins. The caller keeps kTextSlack + 1 bytes of output room for it.
 [[gnu::always_inline]] inline bool automatonstep1(const automatonview& a, const unsigned char* p,
                                                   automatonposition& at) {
   const unsigned char c = p[at.i++];
-  const automatonstep step = a.steps[at.row + a.classof[c]];
+  // The step in one load, its two halves taken from the register: the next state's row waits
+  // on nothing but that load.
+  std::uint64_t whole;
+  std::memcpy(&whole, a.steps + at.row + a.classof[c], sizeof whole);
+  const automatonstep step = unpackstep(whole);
   std::memcpy(at.o, a.texts + steptextstart(step.text), kTextSlack);
   at.o += steptextlength(step.text);
   if (step.row >= kExitRow) {
