@@ -22,11 +22,16 @@ namespace {
 #define VELK_MOST_STEP_BYTES (std::size_t{1} << 21)
 #endif
 constexpr std::size_t kMostSteps = VELK_MOST_STEP_BYTES / sizeof(automatonstep);
-static_assert(kMostSteps * (kTextSlack + 1) < (std::size_t{1} << 26), "text offsets need 26 bits");
+// An automaton of shallow states may take twice that, where the exits of a smaller one would
+// be too many (see shapeofautomaton).
+constexpr std::size_t kMostShallowSteps = 2 * kMostSteps;
+static_assert(kMostShallowSteps * (kTextSlack + 1) < (std::size_t{1} << 26),
+              "text offsets need 26 bits");
 
 // A table too large for a whole automaton gets one for its shallow states when at most one
-// in this many strings of pattern bytes would lead past them (see shapeofautomaton). The fuzzing
-// build sets a small budget and takes every shallow automaton, so that small tables have them.
+// in this many strings of pattern bytes would lead past them (see shapeofautomaton). The
+// fuzzing build sets a small budget and takes every shallow automaton, so that small tables
+// have them.
 #ifndef VELK_FEWEST_EXITS
 #define VELK_FEWEST_EXITS 32
 #endif
@@ -351,26 +356,37 @@ automatonshape shapeofautomaton(const tablepatterns& patterns) {
   const std::size_t most = std::min(kMostStates, kMostSteps / shape.classes);
   std::array<std::size_t, kWindowSize + 1> inner;
   innernodesbydepth(patterns, &inner);
-  if (std::accumulate(inner.begin(), inner.end(), std::size_t{0}) <= most) {  // the whole tree
+  const std::size_t total = std::accumulate(inner.begin(), inner.end(), std::size_t{0});
+  if (total <= most) {  // the whole tree
     shape.depth = kWindowSize;
-    shape.states = std::accumulate(inner.begin(), inner.end(), std::size_t{0});
+    shape.states = total;
     return shape;
   }
-  std::size_t depth = 0;
-  while (depth < kWindowSize && shape.states + inner[depth] <= most && inner[depth] > 0) {
-    shape.states += inner[depth++];
-  }
-  // The states are the inner nodes of depth 0 to depth - 1; only the root's would be no use.
-  if (depth < 2) return automatonshape{};
-  // The share of the strings of `depth` pattern bytes that lead past the states, were the
-  // text's bytes drawn at random from the patterns': at most one in kFewestExits, or the
-  // exits would cost more than the index's walks.
+  // The states of depth 0 to d, for the shallowest d past which few texts lead (at most one in
+  // kFewestExits, were the text's bytes drawn at random from the patterns') within the budget;
+  // or else the deepest within twice the budget past which at most twice as many do. More
+  // exits cost more than the index's walks; a larger step table, more than the exits it saves.
+  const std::size_t mostshallow = std::min(kMostStates, kMostShallowSteps / shape.classes);
   const double bytes = static_cast<double>(shape.classes - 1);
-  const double exits =
-      static_cast<double>(inner[depth]) / std::pow(bytes, static_cast<double>(depth));
-  if (exits * kFewestExits > 1) return automatonshape{};
-  shape.depth = depth - 1;
-  return shape;
+  automatonshape fallback;
+  fallback.classes = shape.classes;
+  std::size_t states = inner[0];
+  for (std::size_t d = 1; d < kWindowSize && inner[d] > 0; ++d) {
+    states += inner[d];
+    if (states > mostshallow) break;
+    const double exits =
+        static_cast<double>(inner[d + 1]) / std::pow(bytes, static_cast<double>(d + 1));
+    if (states <= most && exits * kFewestExits <= 1) {
+      shape.depth = d;
+      shape.states = states;
+      return shape;
+    }
+    if (exits * kFewestExits <= 2) {
+      fallback.depth = d;
+      fallback.states = states;
+    }
+  }
+  return fallback;
 }
 
 VELK_POPCNT_CLONES void buildautomaton(const tableindex& index, bool restrictive, automaton* a,
@@ -398,7 +414,7 @@ VELK_POPCNT_CLONES void buildautomaton(const tableindex& index, bool restrictive
     a->classof[c] = inpattern ? static_cast<std::uint8_t>(classes) : 0;
     if (inpattern) representative[classes++] = static_cast<unsigned char>(c);
   }
-  if (classes > 256 || states.count * classes > kMostSteps) return;
+  if (classes > 256 || states.count * classes > kMostShallowSteps) return;
 
   const std::size_t stepcount = states.count * classes;
   auto* steps = new (std::nothrow) automatonstep[stepcount];
