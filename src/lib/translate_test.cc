@@ -248,10 +248,10 @@ TEST(translate, AgreesWithTheSimpleAlgorithm) {
   }
 }
 
-// Tables too large for an automaton, whose runs of decisions are taken in one loop and whose
-// chains below a node are read in one go: mostly replacements and drops of words of
-// every length, with the odd switch, message and pass-through code, restrictive or not, on
-// inputs many buffers long.
+// Tables too large for a whole automaton, whose runs of decisions are taken in one loop and
+// whose chains below a node are read in one go (or by the automaton of their shallow states):
+// mostly replacements and drops of words of every length, with the odd switch, message and
+// pass-through code, restrictive or not, on inputs many buffers long.
 TEST(translate, LargeTablesAgreeWithTheSimpleAlgorithm) {
   std::mt19937 random(99);
   // The input has characters that no pattern has: unmatched, copied or reported.
@@ -271,8 +271,10 @@ TEST(translate, LargeTablesAgreeWithTheSimpleAlgorithm) {
       patfile.add(0, patterns.back(), action);
     }
     patfile.add(1, " ", "0>");  // table 1 sends the translation back to table 0 at once
-    ASSERT_EQ(tables::fromtext(patfile.text()).compiled().automatonof(0).steps, nullptr)
-        << "the table must be too large for an automaton";
+    const tables loaded = tables::fromtext(patfile.text());
+    ASSERT_TRUE(loaded.compiled().automatonof(0).steps == nullptr ||
+                loaded.compiled().automatondepths[0] < kWindowSize)
+        << "the table must be too large for a whole automaton";
 
     // Half of it the table's patterns, whole: long matches, also across the reading buffer's
     // edges, where the decisions still open wait for more input.
@@ -283,9 +285,12 @@ TEST(translate, LargeTablesAgreeWithTheSimpleAlgorithm) {
     }
     if (round == 3) input.insert(random() % input.size(), 1, '\0');
     const testing::translation reference = testing::plaintranslation(patfile.text(), input);
-    const testing::translation result = testing::translate(patfile.text(), input);
-    ASSERT_EQ(result.out, reference.out);
-    ASSERT_EQ(result.err, reference.err);
+    // With the automaton of its shallow states, where it has one, and on the index alone.
+    for (const testing::compiling how : {testing::compiling::automata, testing::compiling::index}) {
+      const testing::translation result = testing::translate(patfile.text(), input, how);
+      ASSERT_EQ(result.out, reference.out);
+      ASSERT_EQ(result.err, reference.err);
+    }
   }
 }
 
