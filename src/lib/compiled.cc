@@ -26,8 +26,10 @@ void compiledtables::compile(bool withautomata, bool later) {
     automatondepths[t] = shape.depth;
     wantsautomaton[t] = shape.depth > 0;
     if (wantsautomaton[t]) {
-      buildtableindex(stored, &indexes[t], false);
-      if (!lazy) buildautomaton(indexes[t], restrictive(table), &automata[t], shape.depth);
+      // The loop's own index has tails, read in one go at the automaton's exits; the automaton
+      // is built from one without.
+      buildtableindex(stored, &indexes[t], false, true);
+      if (!lazy) makeautomaton(table);
       automatonsteps += static_cast<long long>(shape.states * shape.classes);
     }
     if (!wantsautomaton[t] || (!lazy && automata[t].steps == nullptr)) {
@@ -35,6 +37,18 @@ void compiledtables::compile(bool withautomata, bool later) {
     }
     buildruntable(indexes[t], restrictive(table), &runtables[t]);
   }
+}
+
+void compiledtables::makeautomaton(int table) const {
+  const auto t = static_cast<std::size_t>(table);
+  tableindex plain{};  // the steps follow nodes one character at a time: no tails
+  try {
+    buildtableindex(patternsof(patterns, table), &plain, false);
+    buildautomaton(plain, restrictive(table), &automata[t], automatondepths[t]);
+  } catch (const error&) {
+    // No memory for the index it is built from: the table keeps its own index.
+  }
+  releasetableindex(&plain);
 }
 
 namespace {
@@ -53,9 +67,7 @@ const automaton* compiledtables::automatafor(long long size) const {
     std::call_once(automatamade, [this] {
       for (int table = 0; table < kTables; ++table) {
         const auto t = static_cast<std::size_t>(table);
-        if (wantsautomaton[t]) {
-          buildautomaton(indexes[t], restrictive(table), &automata[t], automatondepths[t]);
-        }
+        if (wantsautomaton[t]) makeautomaton(table);
       }
       automatabuilt.store(true, std::memory_order_release);
     });

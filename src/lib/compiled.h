@@ -71,6 +71,9 @@ struct compiledtables {
   long long lineofpattern(int table, const char* p, std::size_t n) const;
 
  private:
+  /// Builds the automaton of `table`; where memory runs out, the table has none.
+  void makeautomaton(int table) const;
+
   mutable std::once_flag automatamade;
   mutable std::atomic<bool> automatabuilt{false};  // then small inputs use them too
   mutable std::once_flag linesmade;
