@@ -105,6 +105,31 @@ TEST_F(automatonTest, ShallowStatesExitWhereAPathGoesDeeper) {
   EXPECT_EQ(stepcopies(other.text), 1U);
 }
 
+// Dense text is stepped in two streams, the second from the middle of each block: exits of
+// every kind at every distance from a block's middle, in either stream, before or after the
+// streams would meet, and patterns long enough that they meet late.
+TEST_F(automatonTest, TwoStreamsAgreeWithTheSimpleAlgorithm) {
+  std::mt19937 random(31);
+  add(0, "a", "p1");
+  add(0, "ab", "p2");
+  add(0, "abababababc", "p3");  // a long near miss keeps both streams deep in the tree
+  add(0, "b", "f");
+  add(0, "!", "ebang");
+  add(0, "<", "1");
+  add(1, ">", "0");
+  add(1, "a", "pA");
+  for (const std::size_t every : {3U, 40U, 700U, 3000U}) {
+    SCOPED_TRACE(every);
+    std::string input;
+    while (input.size() < 200000) {
+      input += testing::randomtext(random, "ab", every);
+      input += "!<>"[random() % 3];
+      if (random() % 4 == 0) input += std::string(random() % 30, 'a') + "ba";
+    }
+    expectlikereference(input);
+  }
+}
+
 TEST_F(automatonTest, LargeTablesKeepTheIndex) {
   for (int i = 0; i < 20000; ++i) add(0, std::to_string(i * 7919) + "z", "px");
   EXPECT_EQ(build().steps, nullptr);

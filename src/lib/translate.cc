@@ -138,6 +138,43 @@ inline automatonstep unpackstep(std::uint64_t whole) {
   return true;
 }
 
+// The dense part of a block [at.i, end) in two streams, whose steps interleave so that the
+// chains of dependent loads of both run at once: the first from `at`, the second from the
+// middle as if a decision began there, into `side`, noting its state before each byte. Where
+// the first comes to a byte in the state the second had there, the two agree from there on
+// (a state is all the automaton knows), and the second's output follows. Returns false at the
+// first's exit, with `at` there; leaves `at` at the second's end (or its exit, then returning
+// false too) once they meet, and wherever the first got to when they do not.
+[[gnu::always_inline]] inline bool twostreams(const automatonview& a, const unsigned char* p,
+                                              automatonposition& at, std::size_t end,
+                                              streamside& side) {
+  const std::size_t mid = at.i + (end - at.i) / 2;
+  automatonposition second{mid, 0, side.out.data()};
+  bool secondgoes = true;
+  while (at.i < mid && secondgoes) {
+    side.rows[second.i - mid] = static_cast<std::uint32_t>(second.row);
+    side.outputs[second.i - mid] = static_cast<std::uint32_t>(second.o - side.out.data());
+    if (!automatonstep1(a, p, at)) return false;
+    secondgoes = automatonstep1(a, p, second) && second.i < end;
+  }
+  const bool secondexited = second.i < end && !secondgoes;
+  // The first goes on to the first byte both reach in the same state (the second may have
+  // stopped at an exit before the first reached the middle).
+  while (at.i < second.i) {
+    if (at.i >= mid && at.row == side.rows[at.i - mid]) {
+      const std::size_t from = side.outputs[at.i - mid];
+      const auto length = static_cast<std::size_t>(second.o - side.out.data()) - from;
+      std::memcpy(at.o, side.out.data() + from, length);
+      at.o += length;
+      at.i = second.i;
+      at.row = second.row;
+      return !secondexited;
+    }
+    if (!automatonstep1(a, p, at)) return false;
+  }
+  return true;
+}
+
 // The inline copy run of the automaton's and matchrun's loops: a short run of bytes that begin
 // no pattern costs a vector test and one store (or, in a table with more than kFewStops stops,
 // a type load and a store a byte), no call. Measured on the sparse workload and the scaling
@@ -392,8 +429,6 @@ std::size_t translator::simplerun(const runtable& runs, std::size_t start) {
 [[gnu::always_inline]] inline std::size_t translator::automatonrun(const automaton& a,
                                                                    const runtable& runs,
                                                                    std::size_t start) {
-  constexpr std::size_t kMostPerStep = kTextSlack + 1;
-  constexpr std::size_t kBlock = 4096;
   if (in.last != 0) return start;
   if (outbuf.size() - out.used < 64 * kMostPerStep) flushbuffer();
   const auto* p = reinterpret_cast<const unsigned char*>(inbuf.data());
@@ -405,8 +440,12 @@ std::size_t translator::simplerun(const runtable& runs, std::size_t start) {
   automatonposition at{start, 0, outbuf.data() + out.used};
   bool exited = false;
   while (at.i < stop && !exited) {
-    const std::size_t blockend = std::min(stop, at.i + kBlock);
+    const std::size_t blockend = std::min(stop, at.i + kAutomatonBlock);
     if (!longcopyruns(runs, p, at.i, blockend)) {
+      if (blockend - at.i >= kTwoStreamsFrom) {
+        exited = !twostreams(view, p, at, blockend, io->side);
+        continue;
+      }
       // Four steps to a test of the block's end.
       while (at.i + 4 <= blockend) {
         if (!automatonstep1(view, p, at) || !automatonstep1(view, p, at) ||

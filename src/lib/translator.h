@@ -49,10 +49,25 @@ constexpr std::size_t kPage = 4096;
 constexpr std::size_t kInSize = kChunkSize + 2 * kPushbackSize;
 constexpr std::size_t kOutOffset =
     (kInSize + kPage - 1) / kPage * kPage + (kPushbackSize + kPage / 2) % kPage;
+// The automaton's blocks of dense text, and how many bytes a step writes at most.
+constexpr std::size_t kAutomatonBlock = 4096;
+constexpr std::size_t kMostPerStep = kTextSlack + 1;
+// The shortest dense block taken in two streams.
+constexpr std::size_t kTwoStreamsFrom = 64;
+
+// What the second of two streams of the automaton writes, and its state before each byte
+// (with how much it had written by then): for the half of a block.
+struct streamside {
+  std::array<char, (kAutomatonBlock / 2 + 1) * kMostPerStep + kTextSlack> out;
+  std::array<std::uint32_t, kAutomatonBlock / 2 + 1> rows;
+  std::array<std::uint32_t, kAutomatonBlock / 2 + 1> outputs;
+};
+
 struct alignas(kPage) buffers {
   std::array<char, kInSize> in;
   std::array<char, kOutOffset - kInSize> gap;
   std::array<char, kChunkSize> out;
+  streamside side;
 };
 static_assert(offsetof(buffers, out) == kOutOffset);
 
