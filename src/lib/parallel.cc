@@ -45,10 +45,10 @@ constexpr long long kLead = 256;
 // The bytes read past the records, so that every recorded decision saw its whole window.
 constexpr long long kMargin = static_cast<long long>(kWindowSize) + 64;
 
-// The smallest input worth cutting, and the size of a stretch.
+// The smallest input worth cutting, and the size of a stretch (1 MiB keeps the memory in
+// flight small; larger ones gained nothing).
 constexpr long long kLeast = std::int64_t{8} << 20;
-constexpr long long kLeastStretch = std::int64_t{1} << 20;
-constexpr long long kMostStretch = std::int64_t{4} << 20;
+constexpr long long kStretch = std::int64_t{1} << 20;
 // The first stretches are smaller, growing with the input taken, so that writing begins soon.
 constexpr long long kFirstStretch = std::int64_t{1} << 17;
 
@@ -99,9 +99,7 @@ class splitrun {
            long long stretch)
       : fd_(fd), start_(start), size_(size), rest_(std::make_unique<translator>(t)) {
     graduated_ = stretch <= 0;
-    stretchsize_ = stretch > 0
-                       ? stretch
-                       : std::clamp<long long>(size / (8LL * threads), kLeastStretch, kMostStretch);
+    stretchsize_ = stretch > 0 ? stretch : kStretch;
     overlap_ = std::min(kOverlap, stretchsize_ / 2);
     lead_ = std::min(kLead, stretchsize_ / 4);
     inflight_ = threads + 4;  // memory stays bounded: a few stretches more than threads
