@@ -76,9 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool automata;
     bool lazy;
   };
-  for (const compiling& way : {compiling{"automata", true, false},
-                               compiling{"no automata", false, false},
-                               compiling{"automata when needed", true, true}}) {
+  for (const compiling& way :
+       {compiling{"automata", true, false}, compiling{"no automata", false, false},
+        compiling{"automata when needed", true, true}}) {
     const char* const how = way.name;
     const bool automata = way.automata;
     loadoptions load;

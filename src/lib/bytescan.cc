@@ -112,8 +112,8 @@ __attribute__((target("avx2"))) std::size_t findstopavx2(const char* p, std::siz
 
 // Thirty-two bytes at a time: each byte is kept, or, when its high half is one of the map's
 // groups, replaced by the shuffle of that group's sixteen bytes by its low half.
-__attribute__((target("avx2"))) std::size_t mapbytesavx2(const char* p, std::size_t n,
-                                                         char* to, const nibblemap& m) {
+__attribute__((target("avx2"))) std::size_t mapbytesavx2(const char* p, std::size_t n, char* to,
+                                                         const nibblemap& m) {
   __m256i high[16];
   __m256i bytes[16];
   for (int g = 0; g < m.groups; ++g) {
@@ -161,7 +161,8 @@ nibblemap makenibblemap(const std::array<char, 256>& map) {
   m.map = map;
   for (std::size_t h = 0; h < 16; ++h) {
     bool changed = false;
-    for (std::size_t l = 0; l < 16; ++l) changed = changed || map[h * 16 + l] != static_cast<char>(h * 16 + l);
+    for (std::size_t l = 0; l < 16; ++l)
+      changed = changed || map[h * 16 + l] != static_cast<char>(h * 16 + l);
     if (!changed) continue;
     const auto g = static_cast<std::size_t>(m.groups++);
     m.high[g] = static_cast<unsigned char>(h);

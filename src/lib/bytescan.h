@@ -25,9 +25,9 @@ std::size_t findstop(const char* p, std::size_t n, const unsigned char* stops, i
 /// bytes, so that a vector shuffle maps many bytes at once.
 struct nibblemap {
   std::array<char, 256> map;
-  int groups = 0;                                 // high halves with a changed byte
-  std::array<unsigned char, 16> high{};           // each group's high half
-  std::array<std::array<char, 16>, 16> bytes{};   // and what its sixteen bytes map to
+  int groups = 0;                                // high halves with a changed byte
+  std::array<unsigned char, 16> high{};          // each group's high half
+  std::array<std::array<char, 16>, 16> bytes{};  // and what its sixteen bytes map to
 };
 
 /// The nibble map of the 256 bytes `map`.

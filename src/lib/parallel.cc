@@ -81,8 +81,8 @@ bool readrange(int fd, long long from, long long to, std::string* text) {
   text->resize(static_cast<std::size_t>(to - from));
   std::size_t got = 0;
   while (got < text->size()) {
-    const ssize_t n = preadall(fd, text->data() + got, text->size() - got,
-                               from + static_cast<long long>(got));
+    const ssize_t n =
+        preadall(fd, text->data() + got, text->size() - got, from + static_cast<long long>(got));
     if (n <= 0) {
       text->resize(got);
       return n == 0;
@@ -171,7 +171,7 @@ class splitrun {
       plan.tail = final ? -1 : std::max<long long>(0, s->end - s->begin - lead_);
       plan.first = &s->first;
       plan.last = &s->final;
-      long long at = 0;                   // bytes read, from the stretch's begin
+      long long at = 0;                       // bytes read, from the stretch's begin
       long long counted = s->end - s->begin;  // newlines are counted up to here (or a zero byte)
       bool failed = false;
       // The source gives no byte past the start of the last decisions' records before the read
@@ -355,8 +355,8 @@ class splitrun {
   long long size_;   // of the input, as the file was when the run began
   long long stretchsize_ = 0;
   bool graduated_ = false;  // the first stretches smaller (no stretch size was asked for)
-  long long overlap_ = 0;  // kOverlap, or half a stretch when that is less
-  long long lead_ = 0;     // kLead, or a quarter of a stretch
+  long long overlap_ = 0;   // kOverlap, or half a stretch when that is less
+  long long lead_ = 0;      // kLead, or a quarter of a stretch
   std::size_t inflight_ = 0;
   std::vector<std::unique_ptr<translator>> translators_;  // one for each worker
   std::unique_ptr<translator> rest_;  // for what is translated in one run after all

@@ -349,8 +349,9 @@ TEST(translate, CopyRunsEndAtEveryOffset) {
     input += input;
     const tables loaded = tables::fromtext(patfile.text());
     const detail::compiledtables& compiled = loaded.compiled();
-    ASSERT_EQ(compiled.automatonof(0).steps != nullptr && compiled.automatondepths[0] == kWindowSize,
-              t.automaton);
+    ASSERT_EQ(
+        compiled.automatonof(0).steps != nullptr && compiled.automatondepths[0] == kWindowSize,
+        t.automaton);
     expectlikereference(patfile, input);
     if (!t.automaton) expectlikereference(patfile, input, testing::compiling::index);
   }
@@ -429,9 +430,14 @@ TEST(translate, ShallowAutomataAgreeWithTheSimpleAlgorithm) {
     while (input.size() < 300000) {
       const std::string& p = patterns[random() % patterns.size()];
       switch (random() % 3) {
-        case 0: input += p; break;
-        case 1: input += p.substr(0, 1 + random() % p.size()); break;
-        default: input += testing::randomtext(random, letters, 8);
+        case 0:
+          input += p;
+          break;
+        case 1:
+          input += p.substr(0, 1 + random() % p.size());
+          break;
+        default:
+          input += testing::randomtext(random, letters, 8);
       }
       input += ' ';
     }

@@ -8,9 +8,9 @@
 // readto brings the reading position to a place, as that many readchar calls would. The line
 // count is kept for a position: `in.line` is the line of inbuf[in.counted], brought to the
 // reading position only when asked. Before any read that may wait, what the output buffer holds
-// is written out, so that a pipeline gets what has been decided. Giving back only ever puts the bytes of
-// the input back where they were, so the buffer holds the input as it is, and a place in it is
-// a place in the input (`in.shift` bytes have moved off its front).
+// is written out, so that a pipeline gets what has been decided. Giving back only ever puts the
+// bytes of the input back where they were, so the buffer holds the input as it is, and a place in
+// it is a place in the input (`in.shift` bytes have moved off its front).
 #ifndef VELK_LIB_TRANSLATOR_H_
 #define VELK_LIB_TRANSLATOR_H_
 
