@@ -13,9 +13,9 @@ compiledtables::~compiledtables() {
 }
 
 void compiledtables::compile(bool withautomata, bool later) {
-  // A table with an automaton searches only at its exits, where the walk from the root does;
-  // its pair table would cost more page faults at start-up than it saves. A table too large
-  // for an automaton gets its pair table and tails instead.
+  // A table with an automaton searches only at its exits, where the walk from the root does:
+  // a pair table would cost more page faults at start-up than it saves. A table without one
+  // gets its pair table too.
   lazy = withautomata && later;
   automatonsteps = 0;
   for (int table = 0; table < kTables; ++table) {
@@ -24,15 +24,14 @@ void compiledtables::compile(bool withautomata, bool later) {
     releaseautomaton(&automata[t]);
     const automatonshape shape = withautomata ? shapeofautomaton(stored) : automatonshape{};
     automatondepths[t] = shape.depth;
-    wantsautomaton[t] = shape.depth > 0;
-    if (wantsautomaton[t]) {
+    if (wantsautomaton(t)) {
       // The loop's own index has tails, read in one go at the automaton's exits; the automaton
       // is built from one without.
       buildtableindex(stored, &indexes[t], false, true);
       if (!lazy) makeautomaton(table);
       automatonsteps += static_cast<long long>(shape.states * shape.classes);
     }
-    if (!wantsautomaton[t] || (!lazy && automata[t].steps == nullptr)) {
+    if (!wantsautomaton(t) || (!lazy && automata[t].steps == nullptr)) {
       buildtableindex(stored, &indexes[t], true, true);
     }
     buildruntable(indexes[t], restrictive(table), &runtables[t]);
@@ -67,7 +66,7 @@ const automaton* compiledtables::automatafor(long long size) const {
     std::call_once(automatamade, [this] {
       for (int table = 0; table < kTables; ++table) {
         const auto t = static_cast<std::size_t>(table);
-        if (wantsautomaton[t]) makeautomaton(table);
+        if (wantsautomaton(t)) makeautomaton(table);
       }
       automatabuilt.store(true, std::memory_order_release);
     });

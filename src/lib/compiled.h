@@ -40,14 +40,14 @@ struct compiledtables {
   // Built while loading, or (`lazy`) by the first conversion that asks automatafor.
   mutable std::array<automaton, kTables> automata{};
   bool lazy = false;
-  long long automatonsteps = 0;  // of all the automata, about
-  std::array<bool, kTables> wantsautomaton{};
+  long long automatonsteps = 0;                        // of all the automata, about
   std::array<std::size_t, kTables> automatondepths{};  // how deep each automaton's states go
+                                                       // (0: the table has none)
 
   /// Compiles every table, making every allocation the translation needs. Without
   /// `withautomata`, every table is compiled as one too large for an automaton is. With
-  /// `lazy`, the automata are left to automatafor.
-  void compile(bool withautomata, bool lazy = false);
+  /// `later`, the automata are left to automatafor.
+  void compile(bool withautomata, bool later = false);
 
   /// The automata, one for each table (a table without one has no steps), that a conversion of
   /// `size` bytes of input (-1: not known) uses; null for none. Tables compiled lazily build
@@ -71,6 +71,7 @@ struct compiledtables {
   long long lineofpattern(int table, const char* p, std::size_t n) const;
 
  private:
+  bool wantsautomaton(std::size_t table) const { return automatondepths[table] > 0; }
   /// Builds the automaton of `table`; where memory runs out, the table has none.
   void makeautomaton(int table) const;
 
