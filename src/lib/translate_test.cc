@@ -212,9 +212,24 @@ TEST(translate, MatchesEndingAtTheEndOfTheBufferReadNoFurther) {
   }
 }
 
+// The translation of `input` with the tables of `patfile`, compiled each of the `ways`, agrees
+// with the plain reading.
+void expectlikereference(const testing::patternfile& patfile, const std::string& input,
+                         const std::vector<testing::compiling>& ways = {
+                             testing::compiling::automata}) {
+  const testing::translation reference = testing::plaintranslation(patfile.text(), input);
+  for (const testing::compiling how : ways) {
+    SCOPED_TRACE(static_cast<int>(how));
+    const testing::translation result = testing::translate(patfile.text(), input, how);
+    ASSERT_EQ(result.out, reference.out);
+    ASSERT_EQ(result.err, reference.err);
+  }
+}
+
 // Random tables and inputs over a small alphabet full of pattern starts, newlines, comment and
 // control-word characters; the larger inputs cross the boundaries of the reading buffer. With
-// the automata of small tables, and with every table compiled as a large one.
+// the automata of small tables, with every table compiled as a large one, and with automata
+// left until a conversion needs them.
 TEST(translate, AgreesWithTheSimpleAlgorithm) {
   std::mt19937 random(2024);
   const std::string alphabet = "ab%\\\n \xE9x";
@@ -237,14 +252,9 @@ TEST(translate, AgreesWithTheSimpleAlgorithm) {
     // The longest inputs are over the size from which automata left until needed are built.
     std::string input = text(round < 190 ? 300 : round < 195 ? 700000 : 1200000);
     if (round % 17 == 0) input.insert(random() % (input.size() + 1), 1, '\0');
-    const testing::translation reference = testing::plaintranslation(patfile.text(), input);
-    for (const testing::compiling how :
-         {testing::compiling::automata, testing::compiling::index, testing::compiling::lazy}) {
-      SCOPED_TRACE(static_cast<int>(how));
-      const testing::translation result = testing::translate(patfile.text(), input, how);
-      ASSERT_EQ(result.out, reference.out);
-      ASSERT_EQ(result.err, reference.err);
-    }
+    expectlikereference(
+        patfile, input,
+        {testing::compiling::automata, testing::compiling::index, testing::compiling::lazy});
   }
 }
 
@@ -284,25 +294,9 @@ TEST(translate, LargeTablesAgreeWithTheSimpleAlgorithm) {
                                  : testing::randomtext(random, inputalphabet, 10);
     }
     if (round == 3) input.insert(random() % input.size(), 1, '\0');
-    const testing::translation reference = testing::plaintranslation(patfile.text(), input);
     // With the automaton of its shallow states, where it has one, and on the index alone.
-    for (const testing::compiling how : {testing::compiling::automata, testing::compiling::index}) {
-      const testing::translation result = testing::translate(patfile.text(), input, how);
-      ASSERT_EQ(result.out, reference.out);
-      ASSERT_EQ(result.err, reference.err);
-    }
+    expectlikereference(patfile, input, {testing::compiling::automata, testing::compiling::index});
   }
-}
-
-// The translation of `input` with the tables of `patfile` agrees with the plain reading.
-void expectlikereference(const testing::patternfile& patfile, const std::string& input,
-                         testing::compiling how = testing::compiling::automata) {
-  const testing::referencetables tables(patfile.text());
-  testing::plainreading reference(input, tables);
-  reference.run();
-  const testing::translation result = testing::translate(patfile.text(), input, how);
-  ASSERT_EQ(result.out, reference.out);
-  ASSERT_EQ(result.err, reference.err);
 }
 
 // The copy runs inside the automaton's loop and matchrun copy 16 bytes at a time and stop at
@@ -352,8 +346,12 @@ TEST(translate, CopyRunsEndAtEveryOffset) {
     ASSERT_EQ(
         compiled.automatonof(0).steps != nullptr && compiled.automatondepths[0] == kWindowSize,
         t.automaton);
-    expectlikereference(patfile, input);
-    if (!t.automaton) expectlikereference(patfile, input, testing::compiling::index);
+    if (t.automaton) {
+      expectlikereference(patfile, input);
+    } else {
+      expectlikereference(patfile, input,
+                          {testing::compiling::automata, testing::compiling::index});
+    }
   }
 }
 
