@@ -15,6 +15,7 @@
 #include "patfile.h"
 #include "patterns.h"
 #include "translator.h"
+#include "velk/source.hpp"
 #include "velk/velk.hpp"
 
 namespace velk {
@@ -102,6 +103,48 @@ tables tables::fromfile(const std::string& path, const loadoptions& options) {
     close(fd);
     throw;
   }
+}
+
+namespace {
+
+// The tables of a compiled source, or the error its diagnostics make.
+std::shared_ptr<detail::compiledtables> loadcompiled(const compilation& c, const std::string& name,
+                                                     const loadoptions& options,
+                                                     const struct stat* identity) {
+  if (c.failed()) throw error(c.cannotread ? kExitFile : kExitUsage, c.messages());
+  std::shared_ptr<detail::compiledtables> compiled =
+      load(c.patternfile, name, options, false, identity);
+  compiled->origins = c.origins;
+  return compiled;
+}
+
+}  // namespace
+
+tables tables::fromsource(const std::string& path, const compileoptions& compile,
+                          const loadoptions& options) {
+  // The source stands for the pattern file: an output that is the source is refused.
+  struct stat identity {};
+  const bool known = stat(path.c_str(), &identity) == 0;
+  return tables(loadcompiled(compilefile(path, compile), path, options, known ? &identity : nullptr));
+}
+
+tables tables::fromsourcetext(std::string_view text, const std::string& name,
+                              const compileoptions& compile, const loadoptions& options) {
+  return tables(loadcompiled(velk::compile(text, name, compile), name, options, nullptr));
+}
+
+tables tables::fromcompilation(const compilation& compiled, const loadoptions& options) {
+  const std::string name = compiled.files.empty() ? "velk.pat" : compiled.files.front();
+  return tables(loadcompiled(compiled, name, options, nullptr));
+}
+
+std::string tables::placeof(long long line) const {
+  const std::vector<sourceplace>& origins = compiled_->origins;
+  if (line >= 1 && line <= static_cast<long long>(origins.size())) {
+    const sourceplace& at = origins[static_cast<std::size_t>(line - 1)];
+    return at.file + ":" + std::to_string(at.line);
+  }
+  return compiled_->name + ":" + std::to_string(line);
 }
 
 const std::string& tables::name() const { return compiled_->name; }

@@ -149,7 +149,6 @@ checkresult check(const tables& t, source& from, const checkoptions& options) {
   std::vector<rawfinding> raw;
   int mode = 0;
   bool stoppedatcode = false;
-  const std::string at = " (" + t.name() + ":";
   runoptions run;
   run.ontrace = [&](const decision& d) {
     rawfinding r;
@@ -170,7 +169,7 @@ checkresult check(const tables& t, source& from, const checkoptions& options) {
     }
     ++fired[d.patternline];
     const char code = d.action.empty() ? '\0' : d.action[0];
-    const std::string where = at + std::to_string(d.patternline) + ")";
+    const std::string where = " (" + t.placeof(d.patternline) + ")";
     switch (kindofcode(code)) {
       case actionkind::error:
         r.f = other("error", std::string(d.action.substr(1)) + where, d.line, d.column);

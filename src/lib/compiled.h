@@ -16,6 +16,7 @@
 #include "automaton.h"
 #include "patterns.h"
 #include "tableindex.h"
+#include "velk/source.hpp"
 #include "velk/velk.hpp"
 
 namespace velk::detail {
@@ -34,6 +35,8 @@ struct compiledtables {
   bool fromfile = false;
   dev_t device = 0;
   ino_t inode = 0;
+  // For tables compiled from a source: where each line of the pattern file came from.
+  std::vector<sourceplace> origins;
 
   std::array<tableindex, kTables> indexes{};
   std::array<runtable, kTables> runtables{};

@@ -10,15 +10,6 @@
 #include "velkcheck.h"
 
 namespace velkcheck {
-namespace {
-
-// A line of a case file taken apart; false when it is not a case.
-struct testcase {
-  velk::linebuffer input;
-  velk::linebuffer expected;
-  velk::linebuffer messages;
-  bool checkmessages = false;
-};
 
 bool scancase(const velk::linebuffer& line, testcase* c) {
   bool closed = false;
@@ -43,6 +34,8 @@ bool scancase(const velk::linebuffer& line, testcase* c) {
   return true;
 }
 
+namespace {
+
 // Translates a case's input, keeping each decision with the part of the output it wrote.
 struct translated {
   std::string out;
@@ -57,7 +50,7 @@ translated translatecase(const velk::tables& t, const std::string& input) {
   run.ontrace = [&](const velk::decision& d) {
     result.decisions.emplace_back(
         result.out.size(),
-        std::to_string(d.line) + ":" + std::to_string(d.column) + ": " + describe(d, patfilename));
+        std::to_string(d.line) + ":" + std::to_string(d.column) + ": " + describe(d, t));
     result.out += d.written;
   };
   velk::source from = velk::source::memory(input);
