@@ -713,9 +713,8 @@ class compiler {
         }
         if (!seen[static_cast<std::size_t>(reader.table)].insert(pattern).second) continue;
         places_.push_back(sourceplace{path, where.line, where.column});
-        const bool digitcode = isdigit(static_cast<unsigned char>(code));
-        addinstance(instance{reader.table, pattern, digitcode ? 'p' : code, action.substr(1),
-                             digitcode ? code - '0' : -1, places_.size() - 1, file, kWritten});
+        addinstance(instance{reader.table, pattern, code, action.substr(1), -1,
+                             places_.size() - 1, file, kWritten});
         declaredtables_[static_cast<std::size_t>(reader.table)] = true;
       }
     }
@@ -1036,9 +1035,9 @@ class compiler {
       return false;
     }
     const bool leftwritten = r.way == arrow::both || r.way == arrow::back;
-    const bool rightread = r.way == arrow::both || r.way == arrow::back;
+    const bool rightwritten = r.way != arrow::back;
     for (const piece& p : r.right) {
-      if (p.what == piece::anonymous && !rightread) {
+      if (p.what == piece::anonymous && rightwritten) {
         error(*f, l.number, p.column, "a [set] stands only where the rule reads, not in what it writes");
         return false;
       }
@@ -1349,7 +1348,9 @@ class compiler {
         std::string code(1, i.code);
         if (i.target >= 0) code = std::to_string(targets[static_cast<std::size_t>(i.target)]);
         std::string text = patternfilestring(i.pattern) + " " + code;
-        if (i.code == 'p' || i.code == 'e') text += " " + patternfilestring(i.text);
+        if (i.code == 'p' || i.code == 'e' || isdigit(static_cast<unsigned char>(i.code))) {
+          text += " " + patternfilestring(i.text);
+        }
         if (text.size() > kLineSize) {
           out_->diagnostics.push_back({places_[i.rule], "error",
                                        "the pattern file line for " + shown(i.pattern) +
