@@ -58,10 +58,10 @@ struct catalogentry {
   catalogside from;
   catalogside to;
   bool hasexample = false;
-  std::string exampleinput;   // an input...
-  std::string exampleoutput;  // ...and the output the table gives for it
-  std::string source;         // the source that makes it ("": none)
-  std::string patternfile;    // the pattern file of its name beside it ("": none)
+  std::string exampleinput;          // an input...
+  std::string exampleoutput;         // ...and the output the table gives for it
+  std::string source;                // the source that makes it ("": none)
+  std::string patternfile;           // the pattern file of its name beside it ("": none)
   std::vector<std::string> defines;  // the options it is compiled with
   bool inverse = false;              // it is the source's inverse
   std::vector<std::pair<std::string, std::string>> options;  // the source's: name, description
@@ -88,8 +88,8 @@ struct compileoptions {
 struct compilation {
   std::string patternfile;  // empty when the source has errors
   std::vector<sourcediagnostic> diagnostics;
-  std::vector<sourceplace> origins;  // for each line of patternfile, from its first
-  catalogentry catalog;              // of the table compiled (the inverse, when compiled so)
+  std::vector<sourceplace> origins;    // for each line of patternfile, from its first
+  catalogentry catalog;                // of the table compiled (the inverse, when compiled so)
   std::vector<catalogentry> variants;  // the other tables the source makes with its options
   std::vector<std::string> files;      // every file read, the source first
   sourceplace example;                 // where the example of the table compiled is stated

@@ -125,7 +125,8 @@ tables tables::fromsource(const std::string& path, const compileoptions& compile
   // The source stands for the pattern file: an output that is the source is refused.
   struct stat identity {};
   const bool known = stat(path.c_str(), &identity) == 0;
-  return tables(loadcompiled(compilefile(path, compile), path, options, known ? &identity : nullptr));
+  return tables(
+      loadcompiled(compilefile(path, compile), path, options, known ? &identity : nullptr));
 }
 
 tables tables::fromsourcetext(std::string_view text, const std::string& name,

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "compiler.h"
-#include "version.h"
 #include "velk/source.hpp"
+#include "version.h"
 
 namespace velk {
 namespace {

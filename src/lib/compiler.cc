@@ -109,9 +109,9 @@ struct instance {
   std::string pattern;
   char code;
   std::string text;
-  int target;           // the table switched to, for a switch; -1 for none
-  std::size_t rule;     // the rule's index in `places`
-  std::size_t file;     // the file it stands in
+  int target;        // the table switched to, for a switch; -1 for none
+  std::size_t rule;  // the rule's index in `places`
+  std::size_t file;  // the file it stands in
   int strength;
 };
 
@@ -304,7 +304,8 @@ std::string sidetext(const catalogside& side) {
   std::string out = side.label;
   std::string codes;
   if (!side.script.empty()) codes = "script " + side.script;
-  if (!side.language.empty()) codes += (codes.empty() ? "" : ", ") + std::string("language ") + side.language;
+  if (!side.language.empty())
+    codes += (codes.empty() ? "" : ", ") + std::string("language ") + side.language;
   return codes.empty() ? out : out + " (" + codes + ")";
 }
 
@@ -391,8 +392,8 @@ class compiler {
       statement(&state, l);
     }
     for (const block& b : state.blocks) {
-      error(state, b.line, 1, std::string(b.isset ? "the set " + b.name : "the if") +
-                                  " that begins here has no end");
+      error(state, b.line, 1,
+            std::string(b.isset ? "the set " + b.name : "the if") + " that begins here has no end");
     }
     reading_.pop_back();
   }
@@ -409,7 +410,9 @@ class compiler {
       return !done() && tokens[at].kind == tokenkind::word && tokens[at].text == w;
     }
     bool is(tokenkind k) const { return !done() && tokens[at].kind == k; }
-    long long column() const { return done() ? (tokens.empty() ? 1 : tokens.back().column) : tokens[at].column; }
+    long long column() const {
+      return done() ? (tokens.empty() ? 1 : tokens.back().column) : tokens[at].column;
+    }
   };
 
   void statement(filestate* f, const tokenline& l) {
@@ -424,8 +427,8 @@ class compiler {
     if (l.tokens.empty()) return;
     cursor c{l.tokens};
     const token& first = l.tokens[0];
-    if (first.kind == tokenkind::word && (first.text == "if" || first.text == "else" ||
-                                          first.text == "end")) {
+    if (first.kind == tokenkind::word &&
+        (first.text == "if" || first.text == "else" || first.text == "end")) {
       blockstatement(f, l, &c);
       return;
     }
@@ -529,8 +532,7 @@ class compiler {
     *into = value;
   }
 
-  void sidestatement(filestate* f, const tokenline& l, cursor* c, const std::string& w,
-                     bool take) {
+  void sidestatement(filestate* f, const tokenline& l, cursor* c, const std::string& w, bool take) {
     const token* label = stringafter(f, l, c, "what it is (a label, as \"UTF-8\")");
     if (label == nullptr) return;
     catalogside side;
@@ -538,14 +540,15 @@ class compiler {
     while (!c->done()) {
       const token* key = wordafter(f, l, c, "script CODE or language TAG");
       if (key == nullptr) return;
-      const token* value = wordafter(f, l, c, key->text == "script" ? "an ISO 15924 script code"
-                                                                   : "a BCP 47 language tag");
+      const token* value = wordafter(
+          f, l, c, key->text == "script" ? "an ISO 15924 script code" : "a BCP 47 language tag");
       if (value == nullptr) return;
       if (key->text == "script" && side.script.empty()) {
         if (!scriptcode(value->text)) {
           error(*f, l.number, value->column,
-                "'" + value->text + "' is not an ISO 15924 script code: four letters, the "
-                "first a capital (Latn, Deva)");
+                "'" + value->text +
+                    "' is not an ISO 15924 script code: four letters, the "
+                    "first a capital (Latn, Deva)");
           return;
         }
         side.script = value->text;
@@ -678,7 +681,8 @@ class compiler {
   // A pattern file included: its pattern lines are rules written in the tables they stand in,
   // as velk reads them (the first definition of a pattern in it stays), and the tables it
   // selects are restrictive as it leaves them.
-  void includepatternfile(std::string_view text, const std::string& path, const std::string& identity) {
+  void includepatternfile(std::string_view text, const std::string& path,
+                          const std::string& identity) {
     read_.insert(identity);
     const std::size_t file = newfile(path);
     patreader reader{text};
@@ -692,12 +696,15 @@ class compiler {
       } else if (step.scanned.kind == kCommandLine) {
         if (step.command == kUnknownCommand || step.command == kIllegalTable) {
           tell(file, where.line, where.column, "error",
-               std::string(step.command == kUnknownCommand ? "unknown command " : "illegal table number ") +
-                   (step.command == kUnknownCommand ? step.scanned.word.data() : step.scanned.argument.data()));
+               std::string(step.command == kUnknownCommand ? "unknown command "
+                                                           : "illegal table number ") +
+                   (step.command == kUnknownCommand ? step.scanned.word.data()
+                                                    : step.scanned.argument.data()));
           return;
         }
         if (step.command == kNextLine) {
-          marks_[static_cast<std::size_t>(reader.table)] = reader.restrictive[static_cast<std::size_t>(reader.table)];
+          marks_[static_cast<std::size_t>(reader.table)] =
+              reader.restrictive[static_cast<std::size_t>(reader.table)];
           declaredtables_[static_cast<std::size_t>(reader.table)] = true;
         }
       } else if (step.scanned.kind == kPatternLine) {
@@ -713,8 +720,8 @@ class compiler {
         }
         if (!seen[static_cast<std::size_t>(reader.table)].insert(pattern).second) continue;
         places_.push_back(sourceplace{path, where.line, where.column});
-        addinstance(instance{reader.table, pattern, code, action.substr(1), -1,
-                             places_.size() - 1, file, kWritten});
+        addinstance(instance{reader.table, pattern, code, action.substr(1), -1, places_.size() - 1,
+                             file, kWritten});
         declaredtables_[static_cast<std::size_t>(reader.table)] = true;
       }
     }
@@ -740,7 +747,8 @@ class compiler {
         mark = t.text == "restrictive";
       } else if (name.empty() && !mark) {
         if (allof(t.text, digit) || keyword(t.text)) {
-          error(*f, l.number, t.column, "a table's name is a word that is not a number or a keyword");
+          error(*f, l.number, t.column,
+                "a table's name is a word that is not a number or a keyword");
           return;
         }
         name = t.text;
@@ -781,8 +789,9 @@ class compiler {
     if (name == nullptr) return;
     if (keyword(name->text) || unicode::categoryname(name->text)) {
       error(*f, l.number, name->column,
-            "'" + name->text + "' cannot name a set: it is a word of the language or a general "
-            "category");
+            "'" + name->text +
+                "' cannot name a set: it is a word of the language or a general "
+                "category");
       f->blocks.push_back(setblock(false, l.number, name->text));
       return;
     }
@@ -797,7 +806,8 @@ class compiler {
 
   void defineset(filestate* f, const tokenline& l, const std::string& name, setvalue value) {
     if (static_cast<long long>(value.size()) > kSetMembers) {
-      error(*f, l.number, 1, "the set " + name + " holds more than " + std::to_string(kSetMembers) + " members");
+      error(*f, l.number, 1,
+            "the set " + name + " holds more than " + std::to_string(kSetMembers) + " members");
       return;
     }
     sets_[name] = std::make_shared<const setvalue>(std::move(value));
@@ -816,8 +826,9 @@ class compiler {
     if (!category) {
       error(*f, line, t.column,
             "no set " + t.text +
-                (t.text == "Cn" || t.text == "Cs" ? ": the category holds no character a pattern can hold"
-                                                  : " is defined here"));
+                (t.text == "Cn" || t.text == "Cs"
+                     ? ": the category holds no character a pattern can hold"
+                     : " is defined here"));
       return nullptr;
     }
     auto made = std::make_shared<const setvalue>(std::move(members));
@@ -843,7 +854,8 @@ class compiler {
         continue;
       }
       if (t.kind != tokenkind::string) {
-        error(*f, l.number, t.column, "expected a member of the set: a quoted string, a range or <set>");
+        error(*f, l.number, t.column,
+              "expected a member of the set: a quoted string, a range or <set>");
         return false;
       }
       ++c->at;
@@ -888,7 +900,8 @@ class compiler {
       return false;
     }
     if (to[0] - from[0] >= static_cast<char32_t>(kSetMembers)) {
-      error(*f, l.number, first.column, "the range holds more than " + std::to_string(kSetMembers) + " characters");
+      error(*f, l.number, first.column,
+            "the range holds more than " + std::to_string(kSetMembers) + " characters");
       return false;
     }
     for (char32_t cp = from[0]; cp <= to[0]; ++cp) {
@@ -940,7 +953,8 @@ class compiler {
         cursor in{inside};
         block b;
         if (active && !setitems(f, l, &in, &b)) return false;
-        into->push_back(piece{piece::anonymous, "", std::make_shared<const setvalue>(std::move(b.value)), column});
+        into->push_back(piece{piece::anonymous, "",
+                              std::make_shared<const setvalue>(std::move(b.value)), column});
         c->at = close + 1;
       } else {
         break;
@@ -966,7 +980,8 @@ class compiler {
     if (!checkrule(f, l, r) || !active) return;
     places_.push_back(sourceplace{files_[f->file], l.number, r.column});
     if (r.switches) {
-      targets_.push_back(targetref{r.target, sourceplace{files_[f->file], l.number, r.targetcolumn}});
+      targets_.push_back(
+          targetref{r.target, sourceplace{files_[f->file], l.number, r.targetcolumn}});
     }
     expand(f, r, places_.size() - 1, r.switches ? static_cast<int>(targets_.size() - 1) : -1);
   }
@@ -974,7 +989,9 @@ class compiler {
   bool action(filestate* f, const tokenline& l, cursor* c, rule* r, bool active) {
     if (c->is(tokenkind::forward) || c->is(tokenkind::both) || c->is(tokenkind::back)) {
       const tokenkind k = c->tokens[c->at++].kind;
-      r->way = k == tokenkind::forward ? arrow::forward : k == tokenkind::both ? arrow::both : arrow::back;
+      r->way = k == tokenkind::forward ? arrow::forward
+               : k == tokenkind::both  ? arrow::both
+                                       : arrow::back;
       if (!side(f, l, c, &r->right, active)) return false;
       if (c->word("then")) return then(f, l, c, r);
       if (r->right.empty()) {
@@ -1022,9 +1039,8 @@ class compiler {
   }
 
   static long long occurrences(const std::vector<piece>& side, const std::string& name) {
-    return std::count_if(side.begin(), side.end(), [&](const piece& p) {
-      return p.what == piece::named && p.value == name;
-    });
+    return std::count_if(side.begin(), side.end(),
+                         [&](const piece& p) { return p.what == piece::named && p.value == name; });
   }
 
   // The sets of a rule's two sides must pair: each <set> on the side written is the member
@@ -1038,13 +1054,15 @@ class compiler {
     const bool rightwritten = r.way != arrow::back;
     for (const piece& p : r.right) {
       if (p.what == piece::anonymous && rightwritten) {
-        error(*f, l.number, p.column, "a [set] stands only where the rule reads, not in what it writes");
+        error(*f, l.number, p.column,
+              "a [set] stands only where the rule reads, not in what it writes");
         return false;
       }
     }
     for (const piece& p : r.left) {
       if (p.what == piece::anonymous && leftwritten) {
-        error(*f, l.number, p.column, "a [set] stands only where the rule reads, not in what it writes");
+        error(*f, l.number, p.column,
+              "a [set] stands only where the rule reads, not in what it writes");
         return false;
       }
     }
@@ -1053,8 +1071,10 @@ class compiler {
         if (p.what != piece::named) continue;
         if (occurrences(written, p.value) > occurrences(read, p.value)) {
           error(*f, l.number, p.column,
-                "<" + p.value + "> is written more often than it is read: each stands for the "
-                "member of a <" + p.value + "> that matched");
+                "<" + p.value +
+                    "> is written more often than it is read: each stands for the "
+                    "member of a <" +
+                    p.value + "> that matched");
           return false;
         }
       }
@@ -1120,7 +1140,8 @@ class compiler {
       return;
     }
     if (count == 0) {
-      tell(f->file, places_[place].line, r.column, "warning", "the rule makes no pattern: a set it reads is empty");
+      tell(f->file, places_[place].line, r.column, "warning",
+           "the rule makes no pattern: a set it reads is empty");
       return;
     }
     // The member chosen for each slot, as an odometer.
@@ -1173,13 +1194,17 @@ class compiler {
         const std::u32string t = unicode::decode(text);
         const std::u32string cap = capitalized(p);
         const std::u32string up = unicode::upper(p);
-        if (castext && std::any_of(t.begin(), t.end(),
-                                   [](char32_t c) { return c >= unicode::kOpaque; })) {
+        if (castext &&
+            std::any_of(t.begin(), t.end(), [](char32_t c) { return c >= unicode::kOpaque; })) {
           warnonce(f, place, "the text is not UTF-8: its case forms write it as it is");
         }
         const std::u32string& errortext = t;
-        if (cap != p) forms.emplace_back(unicode::encode(cap), unicode::encode(castext ? capitalized(t) : errortext));
-        if (up != p && up != cap) forms.emplace_back(unicode::encode(up), unicode::encode(castext ? unicode::upper(t) : errortext));
+        if (cap != p)
+          forms.emplace_back(unicode::encode(cap),
+                             unicode::encode(castext ? capitalized(t) : errortext));
+        if (up != p && up != cap)
+          forms.emplace_back(unicode::encode(up),
+                             unicode::encode(castext ? unicode::upper(t) : errortext));
       }
     }
     long long count = 0;
@@ -1196,15 +1221,17 @@ class compiler {
       ++count;
     }
     if (!f->normalize) return count;
-    for (const auto& [p, t] : forms) {
-      const std::u32string chars = unicode::decode(p);
-      bool within = unicode::equivalents(chars, static_cast<std::size_t>(kRulePatterns), [&](const std::u32string& e) {
-        if (e == chars) return;
-        std::string bytes = unicode::encode(e);
-        if (bytes.size() > kWindowSize) return;
-        add(std::move(bytes), t, kMade);
-        ++count;
-      });
+    for (const std::pair<std::string, std::string>& form : forms) {
+      const std::string& t = form.second;
+      const std::u32string chars = unicode::decode(form.first);
+      bool within = unicode::equivalents(chars, static_cast<std::size_t>(kRulePatterns),
+                                         [&](const std::u32string& e) {
+                                           if (e == chars) return;
+                                           std::string bytes = unicode::encode(e);
+                                           if (bytes.size() > kWindowSize) return;
+                                           add(std::move(bytes), t, kMade);
+                                           ++count;
+                                         });
       if (!within) return kRulePatterns + 1;
     }
     return count;
@@ -1312,7 +1339,8 @@ class compiler {
       wrapcomment("%", "From " + sidetext(c.from) + " to " + sidetext(c.to) + ".", &text);
     }
     if (c.hasexample) {
-      wrapcomment("%", "Example: " + shown(c.exampleinput) + " gives " + shown(c.exampleoutput) + ".",
+      wrapcomment("%",
+                  "Example: " + shown(c.exampleinput) + " gives " + shown(c.exampleoutput) + ".",
                   &text);
     }
     if (!text.empty() && !notes_.empty()) text += "%\n";
@@ -1335,21 +1363,26 @@ class compiler {
     out_->catalog = options_.inverse ? inversecatalogentry() : catalog_;
     header(top);
     std::array<std::vector<std::size_t>, kTables> bytable;
-    for (const std::size_t k : kept) bytable[static_cast<std::size_t>(instances_[k].table)].push_back(k);
+    for (const std::size_t k : kept)
+      bytable[static_cast<std::size_t>(instances_[k].table)].push_back(k);
     for (std::size_t t = 0; t < kTables; ++t) {
       if (bytable[t].empty() && !declaredtables_[t]) continue;
-      const sourceplace& at = tableplaces_[t].line != 0
-                                  ? tableplaces_[t]
-                                  : (bytable[t].empty() ? top : places_[instances_[bytable[t][0]].rule]);
+      const sourceplace& at =
+          tableplaces_[t].line != 0
+              ? tableplaces_[t]
+              : (bytable[t].empty() ? top : places_[instances_[bytable[t][0]].rule]);
       line("", at);
       line(std::string(marks_[t] ? "@rpatterns " : "@patterns ") + std::to_string(t), at);
       for (const std::size_t k : bytable[t]) {
         const instance& i = instances_[k];
         std::string code(1, i.code);
         if (i.target >= 0) code = std::to_string(targets[static_cast<std::size_t>(i.target)]);
-        std::string text = patternfilestring(i.pattern) + " " + code;
+        std::string text = patternfilestring(i.pattern);
+        text += ' ';
+        text += code;
         if (i.code == 'p' || i.code == 'e' || isdigit(static_cast<unsigned char>(i.code))) {
-          text += " " + patternfilestring(i.text);
+          text += ' ';
+          text += patternfilestring(i.text);
         }
         if (text.size() > kLineSize) {
           out_->diagnostics.push_back({places_[i.rule], "error",
@@ -1435,8 +1468,15 @@ std::string compilation::messages() const {
   std::string all;
   for (const sourcediagnostic& d : diagnostics) {
     all += d.where.file;
-    if (d.where.line > 0) all += ":" + std::to_string(d.where.line) + ":" + std::to_string(d.where.column);
-    all += ": " + d.severity + ": " + d.text + "\n";
+    if (d.where.line > 0) {
+      all += ':';
+      all += std::to_string(d.where.line);
+    }
+    if (d.where.line > 0 && d.where.column > 0) {
+      all += ':';
+      all += std::to_string(d.where.column);
+    }
+    all.append(": ").append(d.severity).append(": ").append(d.text).append("\n");
   }
   return all;
 }
@@ -1476,8 +1516,8 @@ compilation compile(std::string_view text, const std::string& name, const compil
 
 compilation compilefile(const std::string& path, const compileoptions& options) {
   std::string text;
-  const bool read = options.readfile ? options.readfile(path, &text)
-                                     : tablesource::readwholefile(path, &text);
+  const bool read =
+      options.readfile ? options.readfile(path, &text) : tablesource::readwholefile(path, &text);
   if (!read) {
     compilation out;
     out.cannotread = true;
@@ -1544,16 +1584,20 @@ bool languagetag(std::string_view tag) {
   k = 0;
   if (letters(parts[0], 2, 3)) {
     ++k;
-    for (int extlangs = 0; extlangs < 3 && k < parts.size() && letters(parts[k], 3, 3); ++extlangs) ++k;
+    for (int extlangs = 0; extlangs < 3 && k < parts.size() && letters(parts[k], 3, 3); ++extlangs)
+      ++k;
   } else if (letters(parts[0], 4, 8)) {
     ++k;
   } else {
     return false;
   }
   if (k < parts.size() && letters(parts[k], 4, 4)) ++k;
-  if (k < parts.size() && (letters(parts[k], 2, 2) || (parts[k].size() == 3 && allof(parts[k], tablesource::digit)))) ++k;
-  while (k < parts.size() && (alnums(parts[k], 5, 8) ||
-                              (parts[k].size() == 4 && tablesource::digit(parts[k][0]) && allof(parts[k], tablesource::alnum)))) {
+  if (k < parts.size() &&
+      (letters(parts[k], 2, 2) || (parts[k].size() == 3 && allof(parts[k], tablesource::digit))))
+    ++k;
+  while (k < parts.size() &&
+         (alnums(parts[k], 5, 8) || (parts[k].size() == 4 && tablesource::digit(parts[k][0]) &&
+                                     allof(parts[k], tablesource::alnum)))) {
     ++k;
   }
   while (k < parts.size() && parts[k].size() == 1 && tablesource::alnum(parts[k][0]) &&

@@ -63,8 +63,7 @@ TEST(compile, RulesBecomePatternLines) {
   EXPECT_EQ(c.messages, "");
   EXPECT_EQ(c.lines, (lines{"@patterns 0", "\"a\" p \"b\"", "\"x\" f", "\"e\" e \"no e\"",
                             "\"%\" c", "\"%%\" s", "\"\\\\\" t", "\"\\\\x\" T", "\"$\" 1 \"$\"",
-                            "\"\\hC3\\hA9\\t\\\"\" p \"\\h80\"", "@rpatterns 1",
-                            "\"$\" 0 \"\""}));
+                            "\"\\hC3\\hA9\\t\\\"\" p \"\\h80\"", "@rpatterns 1", "\"$\" 0 \"\""}));
 }
 
 // A set read stands for each of its members; written, for the image of the member read with
@@ -85,8 +84,7 @@ TEST(compile, SetsExpandAndPairInOrder) {
 // "a later definition of a pattern replaces an included one": the variant is its base with a
 // few lines changed, and no warning; twice in one file is a mistake worth a warning.
 TEST(compile, LaterDefinitionsReplaceIncludedOnes) {
-  const std::map<std::string, std::string> files{
-      {"base.velk", "\"a\" -> \"1\"\n\"b\" -> \"2\"\n"}};
+  const std::map<std::string, std::string> files{{"base.velk", "\"a\" -> \"1\"\n\"b\" -> \"2\"\n"}};
   const compiled c = compileit("include \"base\"\n\"a\" -> \"one\"\n", files);
   EXPECT_EQ(c.messages, "");
   EXPECT_EQ(c.lines, (lines{"@patterns 0", "\"b\" p \"2\"", "\"a\" p \"one\""}));
@@ -122,7 +120,8 @@ TEST(compile, OptionsSelectLines) {
       "option de \"German\"\n"
       "if de\n\"\\u00e4\" -> \"ae\"\nelse\n\"\\u00e4\" -> \"a\"\nend\n"
       "if not de\n\"x\" -> \"y\"\nend\n";
-  EXPECT_EQ(compileit(source).lines, (lines{"@patterns 0", "\"\\hC3\\hA4\" p \"a\"", "\"x\" p \"y\""}));
+  EXPECT_EQ(compileit(source).lines,
+            (lines{"@patterns 0", "\"\\hC3\\hA4\" p \"a\"", "\"x\" p \"y\""}));
   compileoptions german;
   german.defines = {"de"};
   EXPECT_EQ(compileit(source, {}, german).lines, (lines{"@patterns 0", "\"\\hC3\\hA4\" p \"ae\""}));
@@ -187,10 +186,12 @@ TEST(compile, ErrorsAtTheirPlaces) {
   };
   const std::vector<row> rows = {
       {"\"a\" -> \"b\" \"c\n", "t.velk:1:12: error: the quoted string has no closing quote\n"},
-      {"\"a\\x\"\n", "t.velk:1:3: error: unknown escape \\x: the escapes are \\\" \\\\ \\n \\t \\r "
-                     "\\b \\hXX \\uXXXX \\UXXXXXXXX\n"},
-      {"\"\\h00\" drop\n", "t.velk:1:2: error: a zero byte cannot stand in a pattern or a text: "
-                           "velk's texts end at it\n"},
+      {"\"a\\x\"\n",
+       "t.velk:1:3: error: unknown escape \\x: the escapes are \\\" \\\\ \\n \\t \\r "
+       "\\b \\hXX \\uXXXX \\UXXXXXXXX\n"},
+      {"\"\\h00\" drop\n",
+       "t.velk:1:2: error: a zero byte cannot stand in a pattern or a text: "
+       "velk's texts end at it\n"},
       {"\"a\" -> <s>\n", "t.velk:1:8: error: no set s is defined here\n"},
       {"set s \"a\"\n\"x\" -> <s>\n",
        "t.velk:2:8: error: <s> is written more often than it is read: each stands for the member "
@@ -198,19 +199,22 @@ TEST(compile, ErrorsAtTheirPlaces) {
       {"\"a\" <-> [\"b\"]\n",
        "t.velk:1:9: error: a [set] stands only where the rule reads, not in what it writes\n"},
       {"\"a\" then nowhere\n", "t.velk:1:10: error: no table is named nowhere\n"},
-      {"if x\n", "t.velk:1:4: error: no option x is declared (option x \"...\")\n"
-                 "t.velk:1:1: error: the if that begins here has no end\n"},
+      {"if x\n",
+       "t.velk:1:4: error: no option x is declared (option x \"...\")\n"
+       "t.velk:1:1: error: the if that begins here has no end\n"},
       {"table 10\n", "t.velk:1:7: error: a table is numbered 0 to 9\n"},
       {"\"\" -> \"x\"\n", "t.velk:1:1: error: the pattern is empty: it would match nothing\n"},
       {"\"a\" ->\n", "t.velk:1:5: error: expected the text the arrow leads to (\"\" for none)\n"},
-      {"frob\n", "t.velk:1:1: error: unknown statement 'frob': a rule begins with a quoted "
-                 "string or a set\n"},
+      {"frob\n",
+       "t.velk:1:1: error: unknown statement 'frob': a rule begins with a quoted "
+       "string or a set\n"},
       {"from \"UTF-8\" script latn\n",
        "t.velk:1:21: error: 'latn' is not an ISO 15924 script code: four letters, the first a "
        "capital (Latn, Deva)\n"},
       {"[<L>] drop\n", "t.velk:1:1: error: the rule makes more than 100000 patterns\n"},
-      {"\"\xC3\" drop\n", "t.velk:1:2: error: a byte that is not UTF-8: write the bytes of a "
-                          "quoted string that are not UTF-8 as \\hXX\n"},
+      {"\"\xC3\" drop\n",
+       "t.velk:1:2: error: a byte that is not UTF-8: write the bytes of a "
+       "quoted string that are not UTF-8 as \\hXX\n"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.source);

@@ -115,8 +115,9 @@ class linereader {
       if (static_cast<unsigned char>(c) >= 0x80) {
         const std::size_t n = utf8length(line_, at_);
         if (n == 0) {
-          return fault(at_, "a byte that is not UTF-8: write the bytes of a quoted string that "
-                            "are not UTF-8 as \\hXX");
+          return fault(at_,
+                       "a byte that is not UTF-8: write the bytes of a quoted string that "
+                       "are not UTF-8 as \\hXX");
         }
         text.append(line_.substr(at_, n));
         at_ += n;
@@ -137,15 +138,30 @@ class linereader {
     const char c = line_[at_ + 1];
     at_ += 2;
     switch (c) {
-      case '"': text->push_back('"'); return true;
-      case '\\': text->push_back('\\'); return true;
-      case 'n': text->push_back('\n'); return true;
-      case 't': text->push_back('\t'); return true;
-      case 'r': text->push_back('\r'); return true;
-      case 'b': text->push_back('\b'); return true;
-      case 'h': return hexescape(from, 2, text);
-      case 'u': return hexescape(from, 4, text);
-      case 'U': return hexescape(from, 8, text);
+      case '"':
+        text->push_back('"');
+        return true;
+      case '\\':
+        text->push_back('\\');
+        return true;
+      case 'n':
+        text->push_back('\n');
+        return true;
+      case 't':
+        text->push_back('\t');
+        return true;
+      case 'r':
+        text->push_back('\r');
+        return true;
+      case 'b':
+        text->push_back('\b');
+        return true;
+      case 'h':
+        return hexescape(from, 2, text);
+      case 'u':
+        return hexescape(from, 4, text);
+      case 'U':
+        return hexescape(from, 8, text);
       default:
         return fault(from, std::string("unknown escape \\") + printable(line_.substr(from + 1)) +
                                ": the escapes are \\\" \\\\ \\n \\t \\r \\b \\hXX \\uXXXX "

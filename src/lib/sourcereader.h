@@ -16,16 +16,16 @@
 namespace velk::tablesource {
 
 enum class tokenkind {
-  word,      // a keyword or a name: letters, digits, "-", "_" and "." (not first)
-  string,    // a quoted string, decoded
-  setref,    // <name>
-  open,      // [
-  close,     // ]
-  equals,    // =
-  range,     // ..
-  forward,   // ->
-  both,      // <->
-  back,      // <-
+  word,     // a keyword or a name: letters, digits, "-", "_" and "." (not first)
+  string,   // a quoted string, decoded
+  setref,   // <name>
+  open,     // [
+  close,    // ]
+  equals,   // =
+  range,    // ..
+  forward,  // ->
+  both,     // <->
+  back,     // <-
 };
 
 struct token {

@@ -110,8 +110,7 @@ class enumeration {
   }
 
   // Takes the next mark of the run [at, end) from the front of any class still holding one.
-  bool interleavings(std::size_t at, std::size_t end, std::vector<bool>* used,
-                     std::size_t left) {
+  bool interleavings(std::size_t at, std::size_t end, std::vector<bool>* used, std::size_t left) {
     if (left == 0) return orders(end);
     std::vector<int> tried;
     for (std::size_t k = at; k < end; ++k) {
@@ -148,9 +147,10 @@ class enumeration {
     }
     const auto* first = std::begin(kDecompositions);
     const auto* last = std::end(kDecompositions);
-    const auto* from = std::lower_bound(first, last, c, [](const DecompositionEntry& e, char32_t key) {
-      return kDecompositionPool[e.start] < key;
-    });
+    const auto* from =
+        std::lower_bound(first, last, c, [](const DecompositionEntry& e, char32_t key) {
+          return kDecompositionPool[e.start] < key;
+        });
     for (const auto* e = from; e != last && kDecompositionPool[e->start] == c; ++e) {
       if (at + e->length > order_.size()) continue;
       if (!std::equal(kDecompositionPool + e->start, kDecompositionPool + e->start + e->length,

@@ -12,8 +12,8 @@ namespace {
 
 std::vector<std::string> equivalentsof(const std::string& text, std::size_t limit = 1000) {
   std::vector<std::string> found;
-  const bool all =
-      equivalents(decode(text), limit, [&](const std::u32string& s) { found.push_back(encode(s)); });
+  const bool all = equivalents(decode(text), limit,
+                               [&](const std::u32string& s) { found.push_back(encode(s)); });
   EXPECT_TRUE(all);
   std::sort(found.begin(), found.end());
   return found;
@@ -48,7 +48,11 @@ TEST(equivalents, EveryCompositionAndOrderOfMarks) {
 TEST(equivalents, BytesThatAreNotUtf8StayWhereTheyAre) {
   EXPECT_EQ(equivalentsof("\xC3"), std::vector<std::string>{"\xC3"});
   EXPECT_EQ(equivalentsof("e\xCC"), std::vector<std::string>{"e\xCC"});
-  EXPECT_EQ(equivalentsof("\xFF\u00E9"), sorted({"\xFF\u00E9", "\xFF" "e\u0301", "\xFF" "e\u0341"}));
+  EXPECT_EQ(equivalentsof("\xFF\u00E9"), sorted({"\xFF\u00E9",
+                                                 "\xFF"
+                                                 "e\u0301",
+                                                 "\xFF"
+                                                 "e\u0341"}));
 }
 
 // A run of marks of many classes has factorially many orders: the limit stops it early.
@@ -101,9 +105,9 @@ TEST(categories, OfCodePointsAndByName) {
 TEST(utf8, DecodesWhatIsValidAndKeepsTheRestAsBytes) {
   const std::string mixed = "a\u00E9\xC3(\xED\xA0\x80\xF0\x9F\x98\x80\xC0\xAF";
   const std::u32string chars = decode(mixed);
-  EXPECT_EQ(chars, (std::u32string{U'a', U'\u00E9', kOpaque + 0xC3, U'(', kOpaque + 0xED,
-                                    kOpaque + 0xA0, kOpaque + 0x80, U'\U0001F600',
-                                    kOpaque + 0xC0, kOpaque + 0xAF}));
+  EXPECT_EQ(chars,
+            (std::u32string{U'a', U'\u00E9', kOpaque + 0xC3, U'(', kOpaque + 0xED, kOpaque + 0xA0,
+                            kOpaque + 0x80, U'\U0001F600', kOpaque + 0xC0, kOpaque + 0xAF}));
   EXPECT_EQ(encode(chars), mixed);
 }
 

@@ -113,11 +113,14 @@ void printproblems(const loaded& l, std::FILE* stream) {
 
 void printdiagnostic(const velk::sourcediagnostic& d, std::FILE* stream,
                      const std::string& before) {
-  std::string place = d.where.file;
-  if (d.where.line > 0) place += ":" + std::to_string(d.where.line);
-  if (d.where.column > 0) place += ":" + std::to_string(d.where.column);
-  std::fprintf(stream, "%s: %s: %s%s\n", place.c_str(), d.severity.c_str(), before.c_str(),
-               d.text.c_str());
+  if (d.where.line > 0 && d.where.column > 0) {
+    std::fprintf(stream, "%s:%lld:%lld: ", d.where.file.c_str(), d.where.line, d.where.column);
+  } else if (d.where.line > 0) {
+    std::fprintf(stream, "%s:%lld: ", d.where.file.c_str(), d.where.line);
+  } else {
+    std::fprintf(stream, "%s: ", d.where.file.c_str());
+  }
+  std::fprintf(stream, "%s: %s%s\n", d.severity.c_str(), before.c_str(), d.text.c_str());
 }
 
 std::string describe(const velk::decision& d, const velk::tables& t) {

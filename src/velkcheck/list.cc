@@ -10,7 +10,8 @@ namespace {
 std::string side(const velk::catalogside& s) {
   std::string codes;
   if (!s.script.empty()) codes = "script " + s.script;
-  if (!s.language.empty()) codes += (codes.empty() ? "" : ", ") + std::string("language ") + s.language;
+  if (!s.language.empty())
+    codes += (codes.empty() ? "" : ", ") + std::string("language ") + s.language;
   return codes.empty() ? s.label : s.label + " (" + codes + ")";
 }
 

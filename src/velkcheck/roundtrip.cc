@@ -28,8 +28,7 @@ traced translatetext(const std::string& text, const velk::tables& t) {
   traced result;
   velk::runoptions run;
   run.ontrace = [&](const velk::decision& d) {
-    result.decisions.push_back(
-        {d.offset, d.line, d.column, result.out.size(), describe(d, t)});
+    result.decisions.push_back({d.offset, d.line, d.column, result.out.size(), describe(d, t)});
     result.out += d.written;
   };
   velk::source from = velk::source::memory(text);
@@ -70,7 +69,7 @@ std::pair<long long, long long> placein(const std::string& text, std::size_t at)
 // A text to take through the tables and back, and how its places are named.
 struct roundinput {
   std::string text;
-  std::string name;  // the file, or the case file
+  std::string name;    // the file, or the case file
   long long line = 0;  // for a case: its line in the case file
 };
 
@@ -98,8 +97,8 @@ bool comesback(const roundinput& in, const velk::tables& forward, const velk::ta
               out->description.c_str());
   // The reverse reads the forward output: the decision that read what this one wrote.
   if (const traced::step* in2 = decisionat(back, out->outstart); in2 != nullptr) {
-    std::printf("%s: note: and back, in its output: %s\n",
-                placeof(out->line, out->column).c_str(), in2->description.c_str());
+    std::printf("%s: note: and back, in its output: %s\n", placeof(out->line, out->column).c_str(),
+                in2->description.c_str());
   }
   return false;
 }

@@ -15,6 +15,8 @@ every byte it writes and every message it gives is the velk command's.
     tables.convert_file("in.txt", "out.tex")           # every guarantee of the command
     for piece in tables.stream(chunks): ...             # output as soon as it is decided
     tables.trace(data), tables.check(data)              # velkcheck's trace and check, as data
+    velk.Tables.from_source("de.velk", defines=["x"])   # a table source (velk-source(5))
+    velk.compile_source(path), velk.catalog()           # velkcheck --compile and --list
     velk.convert_files([("a.txt", "a.tex"), ...], tables, jobs=8)   # all cores at once
 
 Errors are exceptions: Error, and for the pattern file, the input, the output, memory and an
@@ -47,13 +49,31 @@ from ._velk import TABLES, WINDOW_SIZE, Tables, lint
 from ._stream import Stream, stream
 from ._files import convert_files
 from ._shipped import shipped_table, shipped_tables
+from ._source import (
+    CatalogEntry,
+    CatalogSide,
+    Compilation,
+    SourceDiagnostic,
+    SourcePlace,
+    catalog,
+    catalog_of,
+    compile_source,
+    compile_source_text,
+    from_source,
+    from_source_text,
+)
 
 Tables.stream = stream
+Tables.from_source = staticmethod(from_source)
+Tables.from_source_text = staticmethod(from_source_text)
 
 __version__ = _velk.__version__
 
 __all__ = [
+    "CatalogEntry",
+    "CatalogSide",
     "CheckResult",
+    "Compilation",
     "Decision",
     "Diagnostic",
     "Error",
@@ -68,11 +88,17 @@ __all__ = [
     "ReportError",
     "ReportKind",
     "Result",
+    "SourceDiagnostic",
+    "SourcePlace",
     "Stream",
     "TABLES",
     "Tables",
     "UnknownActionError",
     "WINDOW_SIZE",
+    "catalog",
+    "catalog_of",
+    "compile_source",
+    "compile_source_text",
     "convert_files",
     "lint",
     "shipped_table",

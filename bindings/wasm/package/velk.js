@@ -153,6 +153,24 @@ export class Tables {
   }
 
   /**
+   * Compiles the table source `sourceText` (velk-source(5)) and reads the pattern file it
+   * gives, as velkcheck --compile then velk -p would; the places of its patterns are in the
+   * source (placeOf). Throws VelkError with the compiler's diagnostics: status 1 for a source
+   * with errors, 2 for an include that cannot be found. See compileSource for the options.
+   */
+  static fromSource(sourceText, options = {}) {
+    const raw = compiled(sourceText, options, true);
+    if (raw.error) throw new VelkError(raw.error);
+    return new Tables(made, raw.tables, []);
+  }
+
+  /** In node: fromSource of the source file `path`, its includes read from the file system. */
+  static fromSourceFile(path, options = {}) {
+    if (!fs) throw new Error('velk: Tables.fromSourceFile needs node; elsewhere use Tables.fromSource');
+    return Tables.fromSource(fs.readFileSync(path), { name: String(path), include: readFromFiles, ...options });
+  }
+
+  /**
    * In node: reads the pattern file `path` as `velk -p path` does, its messages naming it
    * `path`. Throws VelkError as fromText does, and node's error when the file cannot be read.
    */
@@ -223,6 +241,11 @@ export class Tables {
 
   restrictive(table) {
     return this.#live().restrictive(table);
+  }
+
+  /** Where pattern line `line` is defined, as FILE:LINE: in the source, for tables compiled from one. */
+  placeOf(line) {
+    return this.#live().placeOf(line);
   }
 
   holdsPatterns(table) {
@@ -396,6 +419,67 @@ export class Trace {
   *[Symbol.iterator]() {
     for (let i = 0; i < this.length; i += 1) yield this.at(i);
   }
+}
+
+// ---- Table sources (velk-source(5)).
+
+const readFromFiles = (path) => (fs.existsSync(path) && fs.statSync(path).isFile() ? fs.readFileSync(path) : null);
+
+function includer(include) {
+  if (typeof include === 'function') return (path) => { const found = include(path); return found == null ? null : asBytes(found); };
+  if (include && typeof include === 'object') return (path) => (path in include ? asBytes(include[path]) : null);
+  return null;
+}
+
+function side(raw) {
+  return { label: decoded(raw.label), script: raw.script, language: raw.language };
+}
+
+function entry(raw) {
+  return {
+    name: raw.name,
+    description: decoded(raw.description),
+    from: side(raw.from),
+    to: side(raw.to),
+    example: raw.example ? { input: decoded(raw.example[0]), output: decoded(raw.example[1]), inputBytes: raw.example[0], outputBytes: raw.example[1] } : null,
+    source: raw.source,
+    defines: raw.defines,
+    inverse: raw.inverse,
+    options: raw.options.map((o) => ({ name: o.name, description: decoded(o.description) })),
+  };
+}
+
+function compiled(sourceText, { name = 'source.velk', defines = [], inverse = false, include = null } = {}, load = false) {
+  return placed(asBytes(sourceText), (at, n) => core.compile(at, n, name, defines, inverse, includer(include), load));
+}
+
+/**
+ * Compiles the table source `sourceText` (velk-source(5)) as velkcheck --compile does:
+ * `name` is its file's name (its includes are named beside it), `defines` the options set
+ * (-D), `inverse` compiles its inverse, `include` gives the included files' texts (a function
+ * of a path, or an object of texts by path; null: none). Returns the pattern file (empty when
+ * the source has errors), the diagnostics at their places, where each line of the pattern file
+ * came from, and what the source states of its table (the catalog) and its variants.
+ */
+export function compileSource(sourceText, options = {}) {
+  const raw = compiled(sourceText, options, false);
+  return {
+    patternFile: decoded(raw.patternFile),
+    patternBytes: raw.patternFile,
+    diagnostics: raw.diagnostics.map((d) => ({ file: d.file, line: d.line, column: d.column, severity: d.severity, text: decoded(d.text) })),
+    messages: decoded(raw.messages),
+    origins: raw.origins,
+    catalog: entry(raw.catalog),
+    variants: raw.variants.map(entry),
+    files: raw.files,
+    failed: raw.failed,
+    cannotRead: raw.cannotRead,
+  };
+}
+
+/** The tables the source `sourceText` states (velkcheck --list): its own, its inverse, its variants. */
+export function catalogOf(sourceText, { name = 'source.velk' } = {}) {
+  return placed(asBytes(sourceText), (at, n) => core.catalog(at, n, name)).map(entry);
 }
 
 /** Loads `patternText`, converts `input` and frees the tables: for one conversion. */
