@@ -215,12 +215,17 @@ MATH_CLASSES = ("mathord", "mathalpha", "mathbin", "mathrel", "mathop", "mathope
 def mathcommands():
     """Code point -> LaTeX's math command for it: the name unicode-math's table gives the
     character (an upright Greek letter without its prefix: \\mupalpha is \\alpha) where
-    LaTeX itself (fontmath.ltx, latex.ltx) defines a command of that name, and MATH_EXTRA."""
-    defined = set()
+    LaTeX itself (fontmath.ltx, latex.ltx) defines a command of that name, not only to say that
+    a package has it, and MATH_EXTRA."""
+    defined, stubs = set(), set()
     for name in ("fontmath.ltx", "latex.ltx"):
         with open(kpsewhich(name), encoding="latin-1") as f:
-            defined.update(re.findall(r"\\(?:DeclareMath(?:Symbol|Delimiter|Radical)|let|def|"
-                                      r"DeclareRobustCommand\*?)\s*\{?\\([A-Za-z]+)", f.read()))
+            text = f.read()
+        defined.update(re.findall(r"\\(?:DeclareMath(?:Symbol|Delimiter|Radical)|let|def|"
+                                  r"DeclareRobustCommand\*?)\s*\{?\\([A-Za-z]+)", text))
+        # The names LaTeX keeps only to say that a package defines them (\mho: latexsym).
+        stubs.update(re.findall(r"\\def\\([A-Za-z]+)\{\\not@base", text))
+    defined -= stubs
     commands = {}
     with open(kpsewhich("unicode-math-table.tex")) as f:
         for m in re.finditer(r'\\UnicodeMathSymbol\{"([0-9A-F]+)\}\{\\([A-Za-z]+)\s*\}\{\\([a-z]+)\}', f.read()):
@@ -462,7 +467,7 @@ def write_forward(directory, chars, decomposed, maths):
             mathchars = dict(chars)
             mathtexts = {chr(code) for code in maths}
             for code, command in maths.items():
-                mathchars[code] = (command, "U+%04X in math" % code)
+                mathchars[code] = (command, "in math")
             character_rows(out, mathchars, decomposed, lambda t, f: math_rows(t, f) if t in mathtexts else forward_rows(t, f), "UTF-8 character in math that LaTeX has no command for")
 
         def alltt(out):
@@ -552,8 +557,8 @@ ALIASES = {"\\AA": 0xC5, "\\aa": 0xE5, "\\ldots": 0x2026, "\\dots": 0x2026, "\\p
 ASCII_ALIASES = {"\\textdollar": "$", "\\textunderscore": "_", "\\textbackslash": "\\",
                  "\\textbraceleft": "{", "\\textbraceright": "}", "\\textbar": "|",
                  "\\textless": "<", "\\textgreater": ">", "\\textasciitilde": "~",
-                 "\\textasciicircum": "^"}
-SPECIALS = ["\\&", "\\_", "\\#", "\\%", "\\$"]
+                 "\\textasciicircum": "^", "\\textquotedbl": '"'}
+SPECIALS = ["\\&", "\\_", "\\#", "\\%", "\\$", "\\{", "\\}"]
 LIGATURES = [("--", 0x2013), ("---", 0x2014), ("``", 0x201C), ("''", 0x201D), ("~", 0xA0)]
 LETTERS = [chr(c) for c in range(0x41, 0x5B)] + [chr(c) for c in range(0x61, 0x7B)]
 # What can follow a control word and belong to it: a letter, or @ (a letter in the sources of
@@ -584,7 +589,8 @@ def reverse_rows(chars, text):
     for code, (form, name) in sorted(chars.items(), key=preferred):
         chosen.setdefault(form, code)
     forms = [(code, form, name) for code, (form, name) in sorted(chars.items())
-             if not name.endswith(EXTRA_NOTE if text else (EXTRA_NOTE, BUILT_NOTE)) and chosen[form] == code and form.startswith("\\") and visible(code)
+             if not name.endswith(EXTRA_NOTE if text else (EXTRA_NOTE, BUILT_NOTE)) and chosen[form] == code
+             and form.startswith("\\") and (text or visible(code))
              and form not in ASCII_ALIASES]
     forms += [(code, alias, chars[code][1]) for alias, code in ALIASES.items()]
     for code, form, name in forms:
@@ -606,7 +612,8 @@ def write_reverse(directory, chars, name, text):
     rows, bare = reverse_rows(chars, text)
     if text:
         rows = ([(spelling, spelling[1], None) for spelling in SPECIALS] +
-                [(ligature, chr(code), None) for ligature, code in LIGATURES] + rows)
+                [(ligature, chr(code), None) for ligature, code in LIGATURES] +
+                [("{}", "", "an empty group, which parts letters: nothing in text")] + rows)
         for alias, character in ASCII_ALIASES.items():
             for spelling in word_spellings(alias):
                 rows.append((spelling, character, "ASCII %s" % character))
@@ -632,7 +639,8 @@ def write_reverse(directory, chars, name, text):
         paragraphs = [
             "The input is text written in LaTeX, and the output is text, no longer LaTeX (for a whole"
             " source, use latex-utf8.pat): " + spelled + "; the specials %s, the ligatures -- --- `` '' and"
-            " the tie ~, and the names of ASCII characters %s become characters." %
+            " the tie ~, the spaces and invisible characters LaTeX names (\\nobreakspace, \\-), and the names"
+            " of ASCII characters %s become characters, and an empty group {} is dropped." %
             (" ".join(SPECIALS), " ".join(ASCII_ALIASES))] + common
     else:
         title = "latex-utf8.pat: a LaTeX source -> the same source in UTF-8."

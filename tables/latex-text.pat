@@ -6,10 +6,12 @@
 % \"\i, \"{\i}, \u{\i}, \ss{}, {\ss}, \ss followed by a blank (which it consumes, as TeX
 % does) or by a control space (which stays a space), \AA standing alone before what is not a
 % letter; the other names \AA \aa \ldots \dots \pounds \S \P \dag \ddag \copyright
-% \guillemotleft \guillemotright \lq \rq; the specials \& \_ \# \% \$, the ligatures -- ---
-% `` '' and the tie ~, and the names of ASCII characters \textdollar \textunderscore
+% \guillemotleft \guillemotright \lq \rq; the specials \& \_ \# \% \$ \{ \}, the ligatures
+% -- --- `` '' and the tie ~, the spaces and invisible characters LaTeX names
+% (\nobreakspace, \-), and the names of ASCII characters \textdollar \textunderscore
 % \textbackslash \textbraceleft \textbraceright \textbar \textless \textgreater
-% \textasciitilde \textasciicircum become characters.
+% \textasciitilde \textasciicircum \textquotedbl become characters, and an empty group {} is
+% dropped.
 %
 % Everything else is copied: other control words (whole, when they only begin like a
 % spelling: \item, \index after \i, \l@mine after \l, @ being a letter in packages and after
@@ -359,11 +361,20 @@
 "\\#" p "#"
 "\\%" p "%"
 "\\$" p "$"
+"\\{" p "{"
+"\\}" p "}"
 "--" p "\hE2\h80\h93"
 "---" p "\hE2\h80\h94"
 "``" p "\hE2\h80\h9C"
 "''" p "\hE2\h80\h9D"
 "~" p "\hC2\hA0"
+"{}" p ""   % an empty group, which parts letters: nothing in text
+"\\nobreakspace{}" p "\hC2\hA0"   % U+00A0 NO-BREAK SPACE
+"\\nobreakspace " p "\hC2\hA0"   % U+00A0 NO-BREAK SPACE
+"{\\nobreakspace}" p "\hC2\hA0"   % U+00A0 NO-BREAK SPACE
+"{\\nobreakspace{}}" p "\hC2\hA0"   % U+00A0 NO-BREAK SPACE
+"\\nobreakspace" p "\hC2\hA0"   % U+00A0 NO-BREAK SPACE
+"\\nobreakspace\\ " p "\hC2\hA0\h20"   % U+00A0 NO-BREAK SPACE, then a control space
 "\\textexclamdown{}" p "\hC2\hA1"   % U+00A1 INVERTED EXCLAMATION MARK
 "\\textexclamdown " p "\hC2\hA1"   % U+00A1 INVERTED EXCLAMATION MARK
 "{\\textexclamdown}" p "\hC2\hA1"   % U+00A1 INVERTED EXCLAMATION MARK
@@ -436,6 +447,8 @@
 "{\\textlnot{}}" p "\hC2\hAC"   % U+00AC NOT SIGN
 "\\textlnot" p "\hC2\hAC"   % U+00AC NOT SIGN
 "\\textlnot\\ " p "\hC2\hAC\h20"   % U+00AC NOT SIGN, then a control space
+"\\-" p "\hC2\hAD"   % U+00AD SOFT HYPHEN
+"{\\-}" p "\hC2\hAD"   % U+00AD SOFT HYPHEN
 "\\textregistered{}" p "\hC2\hAE"   % U+00AE REGISTERED SIGN
 "\\textregistered " p "\hC2\hAE"   % U+00AE REGISTERED SIGN
 "{\\textregistered}" p "\hC2\hAE"   % U+00AE REGISTERED SIGN
@@ -2223,6 +2236,12 @@
 "\\~{y}" p "\hE1\hBB\hB9"   % U+1EF9 LATIN SMALL LETTER Y WITH TILDE (built from LaTeX's accents)
 "{\\~y}" p "\hE1\hBB\hB9"   % U+1EF9 LATIN SMALL LETTER Y WITH TILDE (built from LaTeX's accents)
 "{\\~{y}}" p "\hE1\hBB\hB9"   % U+1EF9 LATIN SMALL LETTER Y WITH TILDE (built from LaTeX's accents)
+"\\textcompwordmark{}" p "\hE2\h80\h8C"   % U+200C ZERO WIDTH NON-JOINER
+"\\textcompwordmark " p "\hE2\h80\h8C"   % U+200C ZERO WIDTH NON-JOINER
+"{\\textcompwordmark}" p "\hE2\h80\h8C"   % U+200C ZERO WIDTH NON-JOINER
+"{\\textcompwordmark{}}" p "\hE2\h80\h8C"   % U+200C ZERO WIDTH NON-JOINER
+"\\textcompwordmark" p "\hE2\h80\h8C"   % U+200C ZERO WIDTH NON-JOINER
+"\\textcompwordmark\\ " p "\hE2\h80\h8C\h20"   % U+200C ZERO WIDTH NON-JOINER, then a control space
 "\\mbox{-}" p "\hE2\h80\h91"   % U+2011 NON-BREAKING HYPHEN
 "{\\mbox{-}}" p "\hE2\h80\h91"   % U+2011 NON-BREAKING HYPHEN
 "\\textendash{}" p "\hE2\h80\h93"   % U+2013 EN DASH
@@ -2757,8 +2776,66 @@
 "{\\textasciicircum}" p "^"   % ASCII ^
 "{\\textasciicircum{}}" p "^"   % ASCII ^
 "\\textasciicircum" p "^"   % ASCII ^
+"\\textquotedbl{}" p "\""   % ASCII "
+"\\textquotedbl " p "\""   % ASCII "
+"{\\textquotedbl}" p "\""   % ASCII "
+"{\\textquotedbl{}}" p "\""   % ASCII "
+"\\textquotedbl" p "\""   % ASCII "
 
 % A control word that only begins like a spelling above is copied whole.
+"\\nobreakspaceA" t
+"\\nobreakspaceB" t
+"\\nobreakspaceC" t
+"\\nobreakspaceD" t
+"\\nobreakspaceE" t
+"\\nobreakspaceF" t
+"\\nobreakspaceG" t
+"\\nobreakspaceH" t
+"\\nobreakspaceI" t
+"\\nobreakspaceJ" t
+"\\nobreakspaceK" t
+"\\nobreakspaceL" t
+"\\nobreakspaceM" t
+"\\nobreakspaceN" t
+"\\nobreakspaceO" t
+"\\nobreakspaceP" t
+"\\nobreakspaceQ" t
+"\\nobreakspaceR" t
+"\\nobreakspaceS" t
+"\\nobreakspaceT" t
+"\\nobreakspaceU" t
+"\\nobreakspaceV" t
+"\\nobreakspaceW" t
+"\\nobreakspaceX" t
+"\\nobreakspaceY" t
+"\\nobreakspaceZ" t
+"\\nobreakspacea" t
+"\\nobreakspaceb" t
+"\\nobreakspacec" t
+"\\nobreakspaced" t
+"\\nobreakspacee" t
+"\\nobreakspacef" t
+"\\nobreakspaceg" t
+"\\nobreakspaceh" t
+"\\nobreakspacei" t
+"\\nobreakspacej" t
+"\\nobreakspacek" t
+"\\nobreakspacel" t
+"\\nobreakspacem" t
+"\\nobreakspacen" t
+"\\nobreakspaceo" t
+"\\nobreakspacep" t
+"\\nobreakspaceq" t
+"\\nobreakspacer" t
+"\\nobreakspaces" t
+"\\nobreakspacet" t
+"\\nobreakspaceu" t
+"\\nobreakspacev" t
+"\\nobreakspacew" t
+"\\nobreakspacex" t
+"\\nobreakspacey" t
+"\\nobreakspacez" t
+"\\nobreakspace@" t
 "\\textexclamdownA" t
 "\\textexclamdownB" t
 "\\textexclamdownC" t
@@ -6836,6 +6913,59 @@
 "\\d\\iy" t
 "\\d\\iz" t
 "\\d\\i@" t
+"\\textcompwordmarkA" t
+"\\textcompwordmarkB" t
+"\\textcompwordmarkC" t
+"\\textcompwordmarkD" t
+"\\textcompwordmarkE" t
+"\\textcompwordmarkF" t
+"\\textcompwordmarkG" t
+"\\textcompwordmarkH" t
+"\\textcompwordmarkI" t
+"\\textcompwordmarkJ" t
+"\\textcompwordmarkK" t
+"\\textcompwordmarkL" t
+"\\textcompwordmarkM" t
+"\\textcompwordmarkN" t
+"\\textcompwordmarkO" t
+"\\textcompwordmarkP" t
+"\\textcompwordmarkQ" t
+"\\textcompwordmarkR" t
+"\\textcompwordmarkS" t
+"\\textcompwordmarkT" t
+"\\textcompwordmarkU" t
+"\\textcompwordmarkV" t
+"\\textcompwordmarkW" t
+"\\textcompwordmarkX" t
+"\\textcompwordmarkY" t
+"\\textcompwordmarkZ" t
+"\\textcompwordmarka" t
+"\\textcompwordmarkb" t
+"\\textcompwordmarkc" t
+"\\textcompwordmarkd" t
+"\\textcompwordmarke" t
+"\\textcompwordmarkf" t
+"\\textcompwordmarkg" t
+"\\textcompwordmarkh" t
+"\\textcompwordmarki" t
+"\\textcompwordmarkj" t
+"\\textcompwordmarkk" t
+"\\textcompwordmarkl" t
+"\\textcompwordmarkm" t
+"\\textcompwordmarkn" t
+"\\textcompwordmarko" t
+"\\textcompwordmarkp" t
+"\\textcompwordmarkq" t
+"\\textcompwordmarkr" t
+"\\textcompwordmarks" t
+"\\textcompwordmarkt" t
+"\\textcompwordmarku" t
+"\\textcompwordmarkv" t
+"\\textcompwordmarkw" t
+"\\textcompwordmarkx" t
+"\\textcompwordmarky" t
+"\\textcompwordmarkz" t
+"\\textcompwordmark@" t
 "\\textendashA" t
 "\\textendashB" t
 "\\textendashC" t
@@ -10704,6 +10834,59 @@
 "\\textasciicircumy" t
 "\\textasciicircumz" t
 "\\textasciicircum@" t
+"\\textquotedblA" t
+"\\textquotedblB" t
+"\\textquotedblC" t
+"\\textquotedblD" t
+"\\textquotedblE" t
+"\\textquotedblF" t
+"\\textquotedblG" t
+"\\textquotedblH" t
+"\\textquotedblI" t
+"\\textquotedblJ" t
+"\\textquotedblK" t
+"\\textquotedblL" t
+"\\textquotedblM" t
+"\\textquotedblN" t
+"\\textquotedblO" t
+"\\textquotedblP" t
+"\\textquotedblQ" t
+"\\textquotedblR" t
+"\\textquotedblS" t
+"\\textquotedblT" t
+"\\textquotedblU" t
+"\\textquotedblV" t
+"\\textquotedblW" t
+"\\textquotedblX" t
+"\\textquotedblY" t
+"\\textquotedblZ" t
+"\\textquotedbla" t
+"\\textquotedblb" t
+"\\textquotedblc" t
+"\\textquotedbld" t
+"\\textquotedble" t
+"\\textquotedblf" t
+"\\textquotedblg" t
+"\\textquotedblh" t
+"\\textquotedbli" t
+"\\textquotedblj" t
+"\\textquotedblk" t
+"\\textquotedbll" t
+"\\textquotedblm" t
+"\\textquotedbln" t
+"\\textquotedblo" t
+"\\textquotedblp" t
+"\\textquotedblq" t
+"\\textquotedblr" t
+"\\textquotedbls" t
+"\\textquotedblt" t
+"\\textquotedblu" t
+"\\textquotedblv" t
+"\\textquotedblw" t
+"\\textquotedblx" t
+"\\textquotedbly" t
+"\\textquotedblz" t
+"\\textquotedbl@" t
 
 % Math: up to its closing $, $$, \) or \] or the end of its environment, comments and control words copied; a blank line ends a math left open, as it ends TeX's paragraph.
 @patterns 1

@@ -18,7 +18,7 @@
 % decomposed (a base letter and combining marks: 380 sequences), so that NFD input converts
 % like NFC input. The byte order mark U+FEFF is dropped, as LaTeX reads it as nothing.
 %
-% In math, a character is written as LaTeX's math command for it (204 of them: Greek
+% In math, a character is written as LaTeX's math command for it (200 of them: Greek
 % letters, relations, operators, arrows: \alpha, \leq, \times, the minus as -), else as in
 % text, else it is reported.
 %
@@ -2069,11 +2069,11 @@
 "\hC2\hA2\h09" p "\\textcent{}\t"   % U+00A2 CENT SIGN
 "\hC2\hA2\h0A" p "\\textcent{}\n"   % U+00A2 CENT SIGN
 "\hC2\hA2\h0D" p "\\textcent{}\h0D"   % U+00A2 CENT SIGN
-"\hC2\hA3" p "\\mathsterling "   % U+00A3 U+00A3 in math
-"\hC2\hA3\h20" p "\\mathsterling "   % U+00A3 U+00A3 in math
-"\hC2\hA3\h09" p "\\mathsterling\t"   % U+00A3 U+00A3 in math
-"\hC2\hA3\h0A" p "\\mathsterling\n"   % U+00A3 U+00A3 in math
-"\hC2\hA3\h0D" p "\\mathsterling\h0D"   % U+00A3 U+00A3 in math
+"\hC2\hA3" p "\\mathsterling "   % U+00A3 in math
+"\hC2\hA3\h20" p "\\mathsterling "   % U+00A3 in math
+"\hC2\hA3\h09" p "\\mathsterling\t"   % U+00A3 in math
+"\hC2\hA3\h0A" p "\\mathsterling\n"   % U+00A3 in math
+"\hC2\hA3\h0D" p "\\mathsterling\h0D"   % U+00A3 in math
 "\hC2\hA4" p "\\textcurrency "   % U+00A4 CURRENCY SIGN
 "\hC2\hA4\h20" p "\\textcurrency{} "   % U+00A4 CURRENCY SIGN
 "\hC2\hA4\h09" p "\\textcurrency{}\t"   % U+00A4 CURRENCY SIGN
@@ -2089,11 +2089,11 @@
 "\hC2\hA6\h09" p "\\textbrokenbar{}\t"   % U+00A6 BROKEN BAR
 "\hC2\hA6\h0A" p "\\textbrokenbar{}\n"   % U+00A6 BROKEN BAR
 "\hC2\hA6\h0D" p "\\textbrokenbar{}\h0D"   % U+00A6 BROKEN BAR
-"\hC2\hA7" p "\\mathsection "   % U+00A7 U+00A7 in math
-"\hC2\hA7\h20" p "\\mathsection "   % U+00A7 U+00A7 in math
-"\hC2\hA7\h09" p "\\mathsection\t"   % U+00A7 U+00A7 in math
-"\hC2\hA7\h0A" p "\\mathsection\n"   % U+00A7 U+00A7 in math
-"\hC2\hA7\h0D" p "\\mathsection\h0D"   % U+00A7 U+00A7 in math
+"\hC2\hA7" p "\\mathsection "   % U+00A7 in math
+"\hC2\hA7\h20" p "\\mathsection "   % U+00A7 in math
+"\hC2\hA7\h09" p "\\mathsection\t"   % U+00A7 in math
+"\hC2\hA7\h0A" p "\\mathsection\n"   % U+00A7 in math
+"\hC2\hA7\h0D" p "\\mathsection\h0D"   % U+00A7 in math
 "\hC2\hA8" p "\\textasciidieresis "   % U+00A8 DIAERESIS
 "\hC2\hA8\h20" p "\\textasciidieresis{} "   % U+00A8 DIAERESIS
 "\hC2\hA8\h09" p "\\textasciidieresis{}\t"   % U+00A8 DIAERESIS
@@ -2114,11 +2114,11 @@
 "\hC2\hAB\h09" p "\\guillemetleft{}\t"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
 "\hC2\hAB\h0A" p "\\guillemetleft{}\n"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
 "\hC2\hAB\h0D" p "\\guillemetleft{}\h0D"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hAC" p "\\neg "   % U+00AC U+00AC in math
-"\hC2\hAC\h20" p "\\neg "   % U+00AC U+00AC in math
-"\hC2\hAC\h09" p "\\neg\t"   % U+00AC U+00AC in math
-"\hC2\hAC\h0A" p "\\neg\n"   % U+00AC U+00AC in math
-"\hC2\hAC\h0D" p "\\neg\h0D"   % U+00AC U+00AC in math
+"\hC2\hAC" p "\\neg "   % U+00AC in math
+"\hC2\hAC\h20" p "\\neg "   % U+00AC in math
+"\hC2\hAC\h09" p "\\neg\t"   % U+00AC in math
+"\hC2\hAC\h0A" p "\\neg\n"   % U+00AC in math
+"\hC2\hAC\h0D" p "\\neg\h0D"   % U+00AC in math
 "\hC2\hAD" p "\\-"   % U+00AD SOFT HYPHEN
 "\hC2\hAE" p "\\textregistered "   % U+00AE REGISTERED SIGN
 "\hC2\hAE\h20" p "\\textregistered{} "   % U+00AE REGISTERED SIGN
@@ -2135,11 +2135,11 @@
 "\hC2\hB0\h09" p "\\textdegree{}\t"   % U+00B0 DEGREE SIGN
 "\hC2\hB0\h0A" p "\\textdegree{}\n"   % U+00B0 DEGREE SIGN
 "\hC2\hB0\h0D" p "\\textdegree{}\h0D"   % U+00B0 DEGREE SIGN
-"\hC2\hB1" p "\\pm "   % U+00B1 U+00B1 in math
-"\hC2\hB1\h20" p "\\pm "   % U+00B1 U+00B1 in math
-"\hC2\hB1\h09" p "\\pm\t"   % U+00B1 U+00B1 in math
-"\hC2\hB1\h0A" p "\\pm\n"   % U+00B1 U+00B1 in math
-"\hC2\hB1\h0D" p "\\pm\h0D"   % U+00B1 U+00B1 in math
+"\hC2\hB1" p "\\pm "   % U+00B1 in math
+"\hC2\hB1\h20" p "\\pm "   % U+00B1 in math
+"\hC2\hB1\h09" p "\\pm\t"   % U+00B1 in math
+"\hC2\hB1\h0A" p "\\pm\n"   % U+00B1 in math
+"\hC2\hB1\h0D" p "\\pm\h0D"   % U+00B1 in math
 "\hC2\hB2" p "\\texttwosuperior "   % U+00B2 SUPERSCRIPT TWO
 "\hC2\hB2\h20" p "\\texttwosuperior{} "   % U+00B2 SUPERSCRIPT TWO
 "\hC2\hB2\h09" p "\\texttwosuperior{}\t"   % U+00B2 SUPERSCRIPT TWO
@@ -2155,21 +2155,21 @@
 "\hC2\hB4\h09" p "\\textasciiacute{}\t"   % U+00B4 ACUTE ACCENT
 "\hC2\hB4\h0A" p "\\textasciiacute{}\n"   % U+00B4 ACUTE ACCENT
 "\hC2\hB4\h0D" p "\\textasciiacute{}\h0D"   % U+00B4 ACUTE ACCENT
-"\hC2\hB5" p "\\mu "   % U+00B5 U+00B5 in math
-"\hC2\hB5\h20" p "\\mu "   % U+00B5 U+00B5 in math
-"\hC2\hB5\h09" p "\\mu\t"   % U+00B5 U+00B5 in math
-"\hC2\hB5\h0A" p "\\mu\n"   % U+00B5 U+00B5 in math
-"\hC2\hB5\h0D" p "\\mu\h0D"   % U+00B5 U+00B5 in math
-"\hC2\hB6" p "\\mathparagraph "   % U+00B6 U+00B6 in math
-"\hC2\hB6\h20" p "\\mathparagraph "   % U+00B6 U+00B6 in math
-"\hC2\hB6\h09" p "\\mathparagraph\t"   % U+00B6 U+00B6 in math
-"\hC2\hB6\h0A" p "\\mathparagraph\n"   % U+00B6 U+00B6 in math
-"\hC2\hB6\h0D" p "\\mathparagraph\h0D"   % U+00B6 U+00B6 in math
-"\hC2\hB7" p "\\cdotp "   % U+00B7 U+00B7 in math
-"\hC2\hB7\h20" p "\\cdotp "   % U+00B7 U+00B7 in math
-"\hC2\hB7\h09" p "\\cdotp\t"   % U+00B7 U+00B7 in math
-"\hC2\hB7\h0A" p "\\cdotp\n"   % U+00B7 U+00B7 in math
-"\hC2\hB7\h0D" p "\\cdotp\h0D"   % U+00B7 U+00B7 in math
+"\hC2\hB5" p "\\mu "   % U+00B5 in math
+"\hC2\hB5\h20" p "\\mu "   % U+00B5 in math
+"\hC2\hB5\h09" p "\\mu\t"   % U+00B5 in math
+"\hC2\hB5\h0A" p "\\mu\n"   % U+00B5 in math
+"\hC2\hB5\h0D" p "\\mu\h0D"   % U+00B5 in math
+"\hC2\hB6" p "\\mathparagraph "   % U+00B6 in math
+"\hC2\hB6\h20" p "\\mathparagraph "   % U+00B6 in math
+"\hC2\hB6\h09" p "\\mathparagraph\t"   % U+00B6 in math
+"\hC2\hB6\h0A" p "\\mathparagraph\n"   % U+00B6 in math
+"\hC2\hB6\h0D" p "\\mathparagraph\h0D"   % U+00B6 in math
+"\hC2\hB7" p "\\cdotp "   % U+00B7 in math
+"\hC2\hB7\h20" p "\\cdotp "   % U+00B7 in math
+"\hC2\hB7\h09" p "\\cdotp\t"   % U+00B7 in math
+"\hC2\hB7\h0A" p "\\cdotp\n"   % U+00B7 in math
+"\hC2\hB7\h0D" p "\\cdotp\h0D"   % U+00B7 in math
 "\hC2\hB9" p "\\textonesuperior "   % U+00B9 SUPERSCRIPT ONE
 "\hC2\hB9\h20" p "\\textonesuperior{} "   % U+00B9 SUPERSCRIPT ONE
 "\hC2\hB9\h09" p "\\textonesuperior{}\t"   % U+00B9 SUPERSCRIPT ONE
@@ -2236,11 +2236,11 @@
 "\hC3\h94" p "\\^O"   % U+00D4 LATIN CAPITAL LETTER O WITH CIRCUMFLEX
 "\hC3\h95" p "\\~O"   % U+00D5 LATIN CAPITAL LETTER O WITH TILDE
 "\hC3\h96" p "\\\"O"   % U+00D6 LATIN CAPITAL LETTER O WITH DIAERESIS
-"\hC3\h97" p "\\times "   % U+00D7 U+00D7 in math
-"\hC3\h97\h20" p "\\times "   % U+00D7 U+00D7 in math
-"\hC3\h97\h09" p "\\times\t"   % U+00D7 U+00D7 in math
-"\hC3\h97\h0A" p "\\times\n"   % U+00D7 U+00D7 in math
-"\hC3\h97\h0D" p "\\times\h0D"   % U+00D7 U+00D7 in math
+"\hC3\h97" p "\\times "   % U+00D7 in math
+"\hC3\h97\h20" p "\\times "   % U+00D7 in math
+"\hC3\h97\h09" p "\\times\t"   % U+00D7 in math
+"\hC3\h97\h0A" p "\\times\n"   % U+00D7 in math
+"\hC3\h97\h0D" p "\\times\h0D"   % U+00D7 in math
 "\hC3\h98" p "\\O "   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
 "\hC3\h98\h20" p "\\O{} "   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
 "\hC3\h98\h09" p "\\O{}\t"   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
@@ -2292,11 +2292,11 @@
 "\hC3\hB4" p "\\^o"   % U+00F4 LATIN SMALL LETTER O WITH CIRCUMFLEX
 "\hC3\hB5" p "\\~o"   % U+00F5 LATIN SMALL LETTER O WITH TILDE
 "\hC3\hB6" p "\\\"o"   % U+00F6 LATIN SMALL LETTER O WITH DIAERESIS
-"\hC3\hB7" p "\\div "   % U+00F7 U+00F7 in math
-"\hC3\hB7\h20" p "\\div "   % U+00F7 U+00F7 in math
-"\hC3\hB7\h09" p "\\div\t"   % U+00F7 U+00F7 in math
-"\hC3\hB7\h0A" p "\\div\n"   % U+00F7 U+00F7 in math
-"\hC3\hB7\h0D" p "\\div\h0D"   % U+00F7 U+00F7 in math
+"\hC3\hB7" p "\\div "   % U+00F7 in math
+"\hC3\hB7\h20" p "\\div "   % U+00F7 in math
+"\hC3\hB7\h09" p "\\div\t"   % U+00F7 in math
+"\hC3\hB7\h0A" p "\\div\n"   % U+00F7 in math
+"\hC3\hB7\h0D" p "\\div\h0D"   % U+00F7 in math
 "\hC3\hB8" p "\\o "   % U+00F8 LATIN SMALL LETTER O WITH STROKE
 "\hC3\hB8\h20" p "\\o{} "   % U+00F8 LATIN SMALL LETTER O WITH STROKE
 "\hC3\hB8\h09" p "\\o{}\t"   % U+00F8 LATIN SMALL LETTER O WITH STROKE
@@ -2575,206 +2575,206 @@
 "\hCB\h9D\h09" p "\\textacutedbl{}\t"   % U+02DD DOUBLE ACUTE ACCENT
 "\hCB\h9D\h0A" p "\\textacutedbl{}\n"   % U+02DD DOUBLE ACUTE ACCENT
 "\hCB\h9D\h0D" p "\\textacutedbl{}\h0D"   % U+02DD DOUBLE ACUTE ACCENT
-"\hCE\h93" p "\\Gamma "   % U+0393 U+0393 in math
-"\hCE\h93\h20" p "\\Gamma "   % U+0393 U+0393 in math
-"\hCE\h93\h09" p "\\Gamma\t"   % U+0393 U+0393 in math
-"\hCE\h93\h0A" p "\\Gamma\n"   % U+0393 U+0393 in math
-"\hCE\h93\h0D" p "\\Gamma\h0D"   % U+0393 U+0393 in math
-"\hCE\h94" p "\\Delta "   % U+0394 U+0394 in math
-"\hCE\h94\h20" p "\\Delta "   % U+0394 U+0394 in math
-"\hCE\h94\h09" p "\\Delta\t"   % U+0394 U+0394 in math
-"\hCE\h94\h0A" p "\\Delta\n"   % U+0394 U+0394 in math
-"\hCE\h94\h0D" p "\\Delta\h0D"   % U+0394 U+0394 in math
-"\hCE\h98" p "\\Theta "   % U+0398 U+0398 in math
-"\hCE\h98\h20" p "\\Theta "   % U+0398 U+0398 in math
-"\hCE\h98\h09" p "\\Theta\t"   % U+0398 U+0398 in math
-"\hCE\h98\h0A" p "\\Theta\n"   % U+0398 U+0398 in math
-"\hCE\h98\h0D" p "\\Theta\h0D"   % U+0398 U+0398 in math
-"\hCE\h9B" p "\\Lambda "   % U+039B U+039B in math
-"\hCE\h9B\h20" p "\\Lambda "   % U+039B U+039B in math
-"\hCE\h9B\h09" p "\\Lambda\t"   % U+039B U+039B in math
-"\hCE\h9B\h0A" p "\\Lambda\n"   % U+039B U+039B in math
-"\hCE\h9B\h0D" p "\\Lambda\h0D"   % U+039B U+039B in math
-"\hCE\h9E" p "\\Xi "   % U+039E U+039E in math
-"\hCE\h9E\h20" p "\\Xi "   % U+039E U+039E in math
-"\hCE\h9E\h09" p "\\Xi\t"   % U+039E U+039E in math
-"\hCE\h9E\h0A" p "\\Xi\n"   % U+039E U+039E in math
-"\hCE\h9E\h0D" p "\\Xi\h0D"   % U+039E U+039E in math
-"\hCE\hA0" p "\\Pi "   % U+03A0 U+03A0 in math
-"\hCE\hA0\h20" p "\\Pi "   % U+03A0 U+03A0 in math
-"\hCE\hA0\h09" p "\\Pi\t"   % U+03A0 U+03A0 in math
-"\hCE\hA0\h0A" p "\\Pi\n"   % U+03A0 U+03A0 in math
-"\hCE\hA0\h0D" p "\\Pi\h0D"   % U+03A0 U+03A0 in math
-"\hCE\hA3" p "\\Sigma "   % U+03A3 U+03A3 in math
-"\hCE\hA3\h20" p "\\Sigma "   % U+03A3 U+03A3 in math
-"\hCE\hA3\h09" p "\\Sigma\t"   % U+03A3 U+03A3 in math
-"\hCE\hA3\h0A" p "\\Sigma\n"   % U+03A3 U+03A3 in math
-"\hCE\hA3\h0D" p "\\Sigma\h0D"   % U+03A3 U+03A3 in math
-"\hCE\hA5" p "\\Upsilon "   % U+03A5 U+03A5 in math
-"\hCE\hA5\h20" p "\\Upsilon "   % U+03A5 U+03A5 in math
-"\hCE\hA5\h09" p "\\Upsilon\t"   % U+03A5 U+03A5 in math
-"\hCE\hA5\h0A" p "\\Upsilon\n"   % U+03A5 U+03A5 in math
-"\hCE\hA5\h0D" p "\\Upsilon\h0D"   % U+03A5 U+03A5 in math
-"\hCE\hA6" p "\\Phi "   % U+03A6 U+03A6 in math
-"\hCE\hA6\h20" p "\\Phi "   % U+03A6 U+03A6 in math
-"\hCE\hA6\h09" p "\\Phi\t"   % U+03A6 U+03A6 in math
-"\hCE\hA6\h0A" p "\\Phi\n"   % U+03A6 U+03A6 in math
-"\hCE\hA6\h0D" p "\\Phi\h0D"   % U+03A6 U+03A6 in math
-"\hCE\hA8" p "\\Psi "   % U+03A8 U+03A8 in math
-"\hCE\hA8\h20" p "\\Psi "   % U+03A8 U+03A8 in math
-"\hCE\hA8\h09" p "\\Psi\t"   % U+03A8 U+03A8 in math
-"\hCE\hA8\h0A" p "\\Psi\n"   % U+03A8 U+03A8 in math
-"\hCE\hA8\h0D" p "\\Psi\h0D"   % U+03A8 U+03A8 in math
-"\hCE\hA9" p "\\Omega "   % U+03A9 U+03A9 in math
-"\hCE\hA9\h20" p "\\Omega "   % U+03A9 U+03A9 in math
-"\hCE\hA9\h09" p "\\Omega\t"   % U+03A9 U+03A9 in math
-"\hCE\hA9\h0A" p "\\Omega\n"   % U+03A9 U+03A9 in math
-"\hCE\hA9\h0D" p "\\Omega\h0D"   % U+03A9 U+03A9 in math
-"\hCE\hB1" p "\\alpha "   % U+03B1 U+03B1 in math
-"\hCE\hB1\h20" p "\\alpha "   % U+03B1 U+03B1 in math
-"\hCE\hB1\h09" p "\\alpha\t"   % U+03B1 U+03B1 in math
-"\hCE\hB1\h0A" p "\\alpha\n"   % U+03B1 U+03B1 in math
-"\hCE\hB1\h0D" p "\\alpha\h0D"   % U+03B1 U+03B1 in math
-"\hCE\hB2" p "\\beta "   % U+03B2 U+03B2 in math
-"\hCE\hB2\h20" p "\\beta "   % U+03B2 U+03B2 in math
-"\hCE\hB2\h09" p "\\beta\t"   % U+03B2 U+03B2 in math
-"\hCE\hB2\h0A" p "\\beta\n"   % U+03B2 U+03B2 in math
-"\hCE\hB2\h0D" p "\\beta\h0D"   % U+03B2 U+03B2 in math
-"\hCE\hB3" p "\\gamma "   % U+03B3 U+03B3 in math
-"\hCE\hB3\h20" p "\\gamma "   % U+03B3 U+03B3 in math
-"\hCE\hB3\h09" p "\\gamma\t"   % U+03B3 U+03B3 in math
-"\hCE\hB3\h0A" p "\\gamma\n"   % U+03B3 U+03B3 in math
-"\hCE\hB3\h0D" p "\\gamma\h0D"   % U+03B3 U+03B3 in math
-"\hCE\hB4" p "\\delta "   % U+03B4 U+03B4 in math
-"\hCE\hB4\h20" p "\\delta "   % U+03B4 U+03B4 in math
-"\hCE\hB4\h09" p "\\delta\t"   % U+03B4 U+03B4 in math
-"\hCE\hB4\h0A" p "\\delta\n"   % U+03B4 U+03B4 in math
-"\hCE\hB4\h0D" p "\\delta\h0D"   % U+03B4 U+03B4 in math
-"\hCE\hB5" p "\\varepsilon "   % U+03B5 U+03B5 in math
-"\hCE\hB5\h20" p "\\varepsilon "   % U+03B5 U+03B5 in math
-"\hCE\hB5\h09" p "\\varepsilon\t"   % U+03B5 U+03B5 in math
-"\hCE\hB5\h0A" p "\\varepsilon\n"   % U+03B5 U+03B5 in math
-"\hCE\hB5\h0D" p "\\varepsilon\h0D"   % U+03B5 U+03B5 in math
-"\hCE\hB6" p "\\zeta "   % U+03B6 U+03B6 in math
-"\hCE\hB6\h20" p "\\zeta "   % U+03B6 U+03B6 in math
-"\hCE\hB6\h09" p "\\zeta\t"   % U+03B6 U+03B6 in math
-"\hCE\hB6\h0A" p "\\zeta\n"   % U+03B6 U+03B6 in math
-"\hCE\hB6\h0D" p "\\zeta\h0D"   % U+03B6 U+03B6 in math
-"\hCE\hB7" p "\\eta "   % U+03B7 U+03B7 in math
-"\hCE\hB7\h20" p "\\eta "   % U+03B7 U+03B7 in math
-"\hCE\hB7\h09" p "\\eta\t"   % U+03B7 U+03B7 in math
-"\hCE\hB7\h0A" p "\\eta\n"   % U+03B7 U+03B7 in math
-"\hCE\hB7\h0D" p "\\eta\h0D"   % U+03B7 U+03B7 in math
-"\hCE\hB8" p "\\theta "   % U+03B8 U+03B8 in math
-"\hCE\hB8\h20" p "\\theta "   % U+03B8 U+03B8 in math
-"\hCE\hB8\h09" p "\\theta\t"   % U+03B8 U+03B8 in math
-"\hCE\hB8\h0A" p "\\theta\n"   % U+03B8 U+03B8 in math
-"\hCE\hB8\h0D" p "\\theta\h0D"   % U+03B8 U+03B8 in math
-"\hCE\hB9" p "\\iota "   % U+03B9 U+03B9 in math
-"\hCE\hB9\h20" p "\\iota "   % U+03B9 U+03B9 in math
-"\hCE\hB9\h09" p "\\iota\t"   % U+03B9 U+03B9 in math
-"\hCE\hB9\h0A" p "\\iota\n"   % U+03B9 U+03B9 in math
-"\hCE\hB9\h0D" p "\\iota\h0D"   % U+03B9 U+03B9 in math
-"\hCE\hBA" p "\\kappa "   % U+03BA U+03BA in math
-"\hCE\hBA\h20" p "\\kappa "   % U+03BA U+03BA in math
-"\hCE\hBA\h09" p "\\kappa\t"   % U+03BA U+03BA in math
-"\hCE\hBA\h0A" p "\\kappa\n"   % U+03BA U+03BA in math
-"\hCE\hBA\h0D" p "\\kappa\h0D"   % U+03BA U+03BA in math
-"\hCE\hBB" p "\\lambda "   % U+03BB U+03BB in math
-"\hCE\hBB\h20" p "\\lambda "   % U+03BB U+03BB in math
-"\hCE\hBB\h09" p "\\lambda\t"   % U+03BB U+03BB in math
-"\hCE\hBB\h0A" p "\\lambda\n"   % U+03BB U+03BB in math
-"\hCE\hBB\h0D" p "\\lambda\h0D"   % U+03BB U+03BB in math
-"\hCE\hBC" p "\\mu "   % U+03BC U+03BC in math
-"\hCE\hBC\h20" p "\\mu "   % U+03BC U+03BC in math
-"\hCE\hBC\h09" p "\\mu\t"   % U+03BC U+03BC in math
-"\hCE\hBC\h0A" p "\\mu\n"   % U+03BC U+03BC in math
-"\hCE\hBC\h0D" p "\\mu\h0D"   % U+03BC U+03BC in math
-"\hCE\hBD" p "\\nu "   % U+03BD U+03BD in math
-"\hCE\hBD\h20" p "\\nu "   % U+03BD U+03BD in math
-"\hCE\hBD\h09" p "\\nu\t"   % U+03BD U+03BD in math
-"\hCE\hBD\h0A" p "\\nu\n"   % U+03BD U+03BD in math
-"\hCE\hBD\h0D" p "\\nu\h0D"   % U+03BD U+03BD in math
-"\hCE\hBE" p "\\xi "   % U+03BE U+03BE in math
-"\hCE\hBE\h20" p "\\xi "   % U+03BE U+03BE in math
-"\hCE\hBE\h09" p "\\xi\t"   % U+03BE U+03BE in math
-"\hCE\hBE\h0A" p "\\xi\n"   % U+03BE U+03BE in math
-"\hCE\hBE\h0D" p "\\xi\h0D"   % U+03BE U+03BE in math
-"\hCF\h80" p "\\pi "   % U+03C0 U+03C0 in math
-"\hCF\h80\h20" p "\\pi "   % U+03C0 U+03C0 in math
-"\hCF\h80\h09" p "\\pi\t"   % U+03C0 U+03C0 in math
-"\hCF\h80\h0A" p "\\pi\n"   % U+03C0 U+03C0 in math
-"\hCF\h80\h0D" p "\\pi\h0D"   % U+03C0 U+03C0 in math
-"\hCF\h81" p "\\rho "   % U+03C1 U+03C1 in math
-"\hCF\h81\h20" p "\\rho "   % U+03C1 U+03C1 in math
-"\hCF\h81\h09" p "\\rho\t"   % U+03C1 U+03C1 in math
-"\hCF\h81\h0A" p "\\rho\n"   % U+03C1 U+03C1 in math
-"\hCF\h81\h0D" p "\\rho\h0D"   % U+03C1 U+03C1 in math
-"\hCF\h82" p "\\varsigma "   % U+03C2 U+03C2 in math
-"\hCF\h82\h20" p "\\varsigma "   % U+03C2 U+03C2 in math
-"\hCF\h82\h09" p "\\varsigma\t"   % U+03C2 U+03C2 in math
-"\hCF\h82\h0A" p "\\varsigma\n"   % U+03C2 U+03C2 in math
-"\hCF\h82\h0D" p "\\varsigma\h0D"   % U+03C2 U+03C2 in math
-"\hCF\h83" p "\\sigma "   % U+03C3 U+03C3 in math
-"\hCF\h83\h20" p "\\sigma "   % U+03C3 U+03C3 in math
-"\hCF\h83\h09" p "\\sigma\t"   % U+03C3 U+03C3 in math
-"\hCF\h83\h0A" p "\\sigma\n"   % U+03C3 U+03C3 in math
-"\hCF\h83\h0D" p "\\sigma\h0D"   % U+03C3 U+03C3 in math
-"\hCF\h84" p "\\tau "   % U+03C4 U+03C4 in math
-"\hCF\h84\h20" p "\\tau "   % U+03C4 U+03C4 in math
-"\hCF\h84\h09" p "\\tau\t"   % U+03C4 U+03C4 in math
-"\hCF\h84\h0A" p "\\tau\n"   % U+03C4 U+03C4 in math
-"\hCF\h84\h0D" p "\\tau\h0D"   % U+03C4 U+03C4 in math
-"\hCF\h85" p "\\upsilon "   % U+03C5 U+03C5 in math
-"\hCF\h85\h20" p "\\upsilon "   % U+03C5 U+03C5 in math
-"\hCF\h85\h09" p "\\upsilon\t"   % U+03C5 U+03C5 in math
-"\hCF\h85\h0A" p "\\upsilon\n"   % U+03C5 U+03C5 in math
-"\hCF\h85\h0D" p "\\upsilon\h0D"   % U+03C5 U+03C5 in math
-"\hCF\h86" p "\\varphi "   % U+03C6 U+03C6 in math
-"\hCF\h86\h20" p "\\varphi "   % U+03C6 U+03C6 in math
-"\hCF\h86\h09" p "\\varphi\t"   % U+03C6 U+03C6 in math
-"\hCF\h86\h0A" p "\\varphi\n"   % U+03C6 U+03C6 in math
-"\hCF\h86\h0D" p "\\varphi\h0D"   % U+03C6 U+03C6 in math
-"\hCF\h87" p "\\chi "   % U+03C7 U+03C7 in math
-"\hCF\h87\h20" p "\\chi "   % U+03C7 U+03C7 in math
-"\hCF\h87\h09" p "\\chi\t"   % U+03C7 U+03C7 in math
-"\hCF\h87\h0A" p "\\chi\n"   % U+03C7 U+03C7 in math
-"\hCF\h87\h0D" p "\\chi\h0D"   % U+03C7 U+03C7 in math
-"\hCF\h88" p "\\psi "   % U+03C8 U+03C8 in math
-"\hCF\h88\h20" p "\\psi "   % U+03C8 U+03C8 in math
-"\hCF\h88\h09" p "\\psi\t"   % U+03C8 U+03C8 in math
-"\hCF\h88\h0A" p "\\psi\n"   % U+03C8 U+03C8 in math
-"\hCF\h88\h0D" p "\\psi\h0D"   % U+03C8 U+03C8 in math
-"\hCF\h89" p "\\omega "   % U+03C9 U+03C9 in math
-"\hCF\h89\h20" p "\\omega "   % U+03C9 U+03C9 in math
-"\hCF\h89\h09" p "\\omega\t"   % U+03C9 U+03C9 in math
-"\hCF\h89\h0A" p "\\omega\n"   % U+03C9 U+03C9 in math
-"\hCF\h89\h0D" p "\\omega\h0D"   % U+03C9 U+03C9 in math
-"\hCF\h91" p "\\vartheta "   % U+03D1 U+03D1 in math
-"\hCF\h91\h20" p "\\vartheta "   % U+03D1 U+03D1 in math
-"\hCF\h91\h09" p "\\vartheta\t"   % U+03D1 U+03D1 in math
-"\hCF\h91\h0A" p "\\vartheta\n"   % U+03D1 U+03D1 in math
-"\hCF\h91\h0D" p "\\vartheta\h0D"   % U+03D1 U+03D1 in math
-"\hCF\h95" p "\\phi "   % U+03D5 U+03D5 in math
-"\hCF\h95\h20" p "\\phi "   % U+03D5 U+03D5 in math
-"\hCF\h95\h09" p "\\phi\t"   % U+03D5 U+03D5 in math
-"\hCF\h95\h0A" p "\\phi\n"   % U+03D5 U+03D5 in math
-"\hCF\h95\h0D" p "\\phi\h0D"   % U+03D5 U+03D5 in math
-"\hCF\h96" p "\\varpi "   % U+03D6 U+03D6 in math
-"\hCF\h96\h20" p "\\varpi "   % U+03D6 U+03D6 in math
-"\hCF\h96\h09" p "\\varpi\t"   % U+03D6 U+03D6 in math
-"\hCF\h96\h0A" p "\\varpi\n"   % U+03D6 U+03D6 in math
-"\hCF\h96\h0D" p "\\varpi\h0D"   % U+03D6 U+03D6 in math
-"\hCF\hB1" p "\\varrho "   % U+03F1 U+03F1 in math
-"\hCF\hB1\h20" p "\\varrho "   % U+03F1 U+03F1 in math
-"\hCF\hB1\h09" p "\\varrho\t"   % U+03F1 U+03F1 in math
-"\hCF\hB1\h0A" p "\\varrho\n"   % U+03F1 U+03F1 in math
-"\hCF\hB1\h0D" p "\\varrho\h0D"   % U+03F1 U+03F1 in math
-"\hCF\hB5" p "\\epsilon "   % U+03F5 U+03F5 in math
-"\hCF\hB5\h20" p "\\epsilon "   % U+03F5 U+03F5 in math
-"\hCF\hB5\h09" p "\\epsilon\t"   % U+03F5 U+03F5 in math
-"\hCF\hB5\h0A" p "\\epsilon\n"   % U+03F5 U+03F5 in math
-"\hCF\hB5\h0D" p "\\epsilon\h0D"   % U+03F5 U+03F5 in math
+"\hCE\h93" p "\\Gamma "   % U+0393 in math
+"\hCE\h93\h20" p "\\Gamma "   % U+0393 in math
+"\hCE\h93\h09" p "\\Gamma\t"   % U+0393 in math
+"\hCE\h93\h0A" p "\\Gamma\n"   % U+0393 in math
+"\hCE\h93\h0D" p "\\Gamma\h0D"   % U+0393 in math
+"\hCE\h94" p "\\Delta "   % U+0394 in math
+"\hCE\h94\h20" p "\\Delta "   % U+0394 in math
+"\hCE\h94\h09" p "\\Delta\t"   % U+0394 in math
+"\hCE\h94\h0A" p "\\Delta\n"   % U+0394 in math
+"\hCE\h94\h0D" p "\\Delta\h0D"   % U+0394 in math
+"\hCE\h98" p "\\Theta "   % U+0398 in math
+"\hCE\h98\h20" p "\\Theta "   % U+0398 in math
+"\hCE\h98\h09" p "\\Theta\t"   % U+0398 in math
+"\hCE\h98\h0A" p "\\Theta\n"   % U+0398 in math
+"\hCE\h98\h0D" p "\\Theta\h0D"   % U+0398 in math
+"\hCE\h9B" p "\\Lambda "   % U+039B in math
+"\hCE\h9B\h20" p "\\Lambda "   % U+039B in math
+"\hCE\h9B\h09" p "\\Lambda\t"   % U+039B in math
+"\hCE\h9B\h0A" p "\\Lambda\n"   % U+039B in math
+"\hCE\h9B\h0D" p "\\Lambda\h0D"   % U+039B in math
+"\hCE\h9E" p "\\Xi "   % U+039E in math
+"\hCE\h9E\h20" p "\\Xi "   % U+039E in math
+"\hCE\h9E\h09" p "\\Xi\t"   % U+039E in math
+"\hCE\h9E\h0A" p "\\Xi\n"   % U+039E in math
+"\hCE\h9E\h0D" p "\\Xi\h0D"   % U+039E in math
+"\hCE\hA0" p "\\Pi "   % U+03A0 in math
+"\hCE\hA0\h20" p "\\Pi "   % U+03A0 in math
+"\hCE\hA0\h09" p "\\Pi\t"   % U+03A0 in math
+"\hCE\hA0\h0A" p "\\Pi\n"   % U+03A0 in math
+"\hCE\hA0\h0D" p "\\Pi\h0D"   % U+03A0 in math
+"\hCE\hA3" p "\\Sigma "   % U+03A3 in math
+"\hCE\hA3\h20" p "\\Sigma "   % U+03A3 in math
+"\hCE\hA3\h09" p "\\Sigma\t"   % U+03A3 in math
+"\hCE\hA3\h0A" p "\\Sigma\n"   % U+03A3 in math
+"\hCE\hA3\h0D" p "\\Sigma\h0D"   % U+03A3 in math
+"\hCE\hA5" p "\\Upsilon "   % U+03A5 in math
+"\hCE\hA5\h20" p "\\Upsilon "   % U+03A5 in math
+"\hCE\hA5\h09" p "\\Upsilon\t"   % U+03A5 in math
+"\hCE\hA5\h0A" p "\\Upsilon\n"   % U+03A5 in math
+"\hCE\hA5\h0D" p "\\Upsilon\h0D"   % U+03A5 in math
+"\hCE\hA6" p "\\Phi "   % U+03A6 in math
+"\hCE\hA6\h20" p "\\Phi "   % U+03A6 in math
+"\hCE\hA6\h09" p "\\Phi\t"   % U+03A6 in math
+"\hCE\hA6\h0A" p "\\Phi\n"   % U+03A6 in math
+"\hCE\hA6\h0D" p "\\Phi\h0D"   % U+03A6 in math
+"\hCE\hA8" p "\\Psi "   % U+03A8 in math
+"\hCE\hA8\h20" p "\\Psi "   % U+03A8 in math
+"\hCE\hA8\h09" p "\\Psi\t"   % U+03A8 in math
+"\hCE\hA8\h0A" p "\\Psi\n"   % U+03A8 in math
+"\hCE\hA8\h0D" p "\\Psi\h0D"   % U+03A8 in math
+"\hCE\hA9" p "\\Omega "   % U+03A9 in math
+"\hCE\hA9\h20" p "\\Omega "   % U+03A9 in math
+"\hCE\hA9\h09" p "\\Omega\t"   % U+03A9 in math
+"\hCE\hA9\h0A" p "\\Omega\n"   % U+03A9 in math
+"\hCE\hA9\h0D" p "\\Omega\h0D"   % U+03A9 in math
+"\hCE\hB1" p "\\alpha "   % U+03B1 in math
+"\hCE\hB1\h20" p "\\alpha "   % U+03B1 in math
+"\hCE\hB1\h09" p "\\alpha\t"   % U+03B1 in math
+"\hCE\hB1\h0A" p "\\alpha\n"   % U+03B1 in math
+"\hCE\hB1\h0D" p "\\alpha\h0D"   % U+03B1 in math
+"\hCE\hB2" p "\\beta "   % U+03B2 in math
+"\hCE\hB2\h20" p "\\beta "   % U+03B2 in math
+"\hCE\hB2\h09" p "\\beta\t"   % U+03B2 in math
+"\hCE\hB2\h0A" p "\\beta\n"   % U+03B2 in math
+"\hCE\hB2\h0D" p "\\beta\h0D"   % U+03B2 in math
+"\hCE\hB3" p "\\gamma "   % U+03B3 in math
+"\hCE\hB3\h20" p "\\gamma "   % U+03B3 in math
+"\hCE\hB3\h09" p "\\gamma\t"   % U+03B3 in math
+"\hCE\hB3\h0A" p "\\gamma\n"   % U+03B3 in math
+"\hCE\hB3\h0D" p "\\gamma\h0D"   % U+03B3 in math
+"\hCE\hB4" p "\\delta "   % U+03B4 in math
+"\hCE\hB4\h20" p "\\delta "   % U+03B4 in math
+"\hCE\hB4\h09" p "\\delta\t"   % U+03B4 in math
+"\hCE\hB4\h0A" p "\\delta\n"   % U+03B4 in math
+"\hCE\hB4\h0D" p "\\delta\h0D"   % U+03B4 in math
+"\hCE\hB5" p "\\varepsilon "   % U+03B5 in math
+"\hCE\hB5\h20" p "\\varepsilon "   % U+03B5 in math
+"\hCE\hB5\h09" p "\\varepsilon\t"   % U+03B5 in math
+"\hCE\hB5\h0A" p "\\varepsilon\n"   % U+03B5 in math
+"\hCE\hB5\h0D" p "\\varepsilon\h0D"   % U+03B5 in math
+"\hCE\hB6" p "\\zeta "   % U+03B6 in math
+"\hCE\hB6\h20" p "\\zeta "   % U+03B6 in math
+"\hCE\hB6\h09" p "\\zeta\t"   % U+03B6 in math
+"\hCE\hB6\h0A" p "\\zeta\n"   % U+03B6 in math
+"\hCE\hB6\h0D" p "\\zeta\h0D"   % U+03B6 in math
+"\hCE\hB7" p "\\eta "   % U+03B7 in math
+"\hCE\hB7\h20" p "\\eta "   % U+03B7 in math
+"\hCE\hB7\h09" p "\\eta\t"   % U+03B7 in math
+"\hCE\hB7\h0A" p "\\eta\n"   % U+03B7 in math
+"\hCE\hB7\h0D" p "\\eta\h0D"   % U+03B7 in math
+"\hCE\hB8" p "\\theta "   % U+03B8 in math
+"\hCE\hB8\h20" p "\\theta "   % U+03B8 in math
+"\hCE\hB8\h09" p "\\theta\t"   % U+03B8 in math
+"\hCE\hB8\h0A" p "\\theta\n"   % U+03B8 in math
+"\hCE\hB8\h0D" p "\\theta\h0D"   % U+03B8 in math
+"\hCE\hB9" p "\\iota "   % U+03B9 in math
+"\hCE\hB9\h20" p "\\iota "   % U+03B9 in math
+"\hCE\hB9\h09" p "\\iota\t"   % U+03B9 in math
+"\hCE\hB9\h0A" p "\\iota\n"   % U+03B9 in math
+"\hCE\hB9\h0D" p "\\iota\h0D"   % U+03B9 in math
+"\hCE\hBA" p "\\kappa "   % U+03BA in math
+"\hCE\hBA\h20" p "\\kappa "   % U+03BA in math
+"\hCE\hBA\h09" p "\\kappa\t"   % U+03BA in math
+"\hCE\hBA\h0A" p "\\kappa\n"   % U+03BA in math
+"\hCE\hBA\h0D" p "\\kappa\h0D"   % U+03BA in math
+"\hCE\hBB" p "\\lambda "   % U+03BB in math
+"\hCE\hBB\h20" p "\\lambda "   % U+03BB in math
+"\hCE\hBB\h09" p "\\lambda\t"   % U+03BB in math
+"\hCE\hBB\h0A" p "\\lambda\n"   % U+03BB in math
+"\hCE\hBB\h0D" p "\\lambda\h0D"   % U+03BB in math
+"\hCE\hBC" p "\\mu "   % U+03BC in math
+"\hCE\hBC\h20" p "\\mu "   % U+03BC in math
+"\hCE\hBC\h09" p "\\mu\t"   % U+03BC in math
+"\hCE\hBC\h0A" p "\\mu\n"   % U+03BC in math
+"\hCE\hBC\h0D" p "\\mu\h0D"   % U+03BC in math
+"\hCE\hBD" p "\\nu "   % U+03BD in math
+"\hCE\hBD\h20" p "\\nu "   % U+03BD in math
+"\hCE\hBD\h09" p "\\nu\t"   % U+03BD in math
+"\hCE\hBD\h0A" p "\\nu\n"   % U+03BD in math
+"\hCE\hBD\h0D" p "\\nu\h0D"   % U+03BD in math
+"\hCE\hBE" p "\\xi "   % U+03BE in math
+"\hCE\hBE\h20" p "\\xi "   % U+03BE in math
+"\hCE\hBE\h09" p "\\xi\t"   % U+03BE in math
+"\hCE\hBE\h0A" p "\\xi\n"   % U+03BE in math
+"\hCE\hBE\h0D" p "\\xi\h0D"   % U+03BE in math
+"\hCF\h80" p "\\pi "   % U+03C0 in math
+"\hCF\h80\h20" p "\\pi "   % U+03C0 in math
+"\hCF\h80\h09" p "\\pi\t"   % U+03C0 in math
+"\hCF\h80\h0A" p "\\pi\n"   % U+03C0 in math
+"\hCF\h80\h0D" p "\\pi\h0D"   % U+03C0 in math
+"\hCF\h81" p "\\rho "   % U+03C1 in math
+"\hCF\h81\h20" p "\\rho "   % U+03C1 in math
+"\hCF\h81\h09" p "\\rho\t"   % U+03C1 in math
+"\hCF\h81\h0A" p "\\rho\n"   % U+03C1 in math
+"\hCF\h81\h0D" p "\\rho\h0D"   % U+03C1 in math
+"\hCF\h82" p "\\varsigma "   % U+03C2 in math
+"\hCF\h82\h20" p "\\varsigma "   % U+03C2 in math
+"\hCF\h82\h09" p "\\varsigma\t"   % U+03C2 in math
+"\hCF\h82\h0A" p "\\varsigma\n"   % U+03C2 in math
+"\hCF\h82\h0D" p "\\varsigma\h0D"   % U+03C2 in math
+"\hCF\h83" p "\\sigma "   % U+03C3 in math
+"\hCF\h83\h20" p "\\sigma "   % U+03C3 in math
+"\hCF\h83\h09" p "\\sigma\t"   % U+03C3 in math
+"\hCF\h83\h0A" p "\\sigma\n"   % U+03C3 in math
+"\hCF\h83\h0D" p "\\sigma\h0D"   % U+03C3 in math
+"\hCF\h84" p "\\tau "   % U+03C4 in math
+"\hCF\h84\h20" p "\\tau "   % U+03C4 in math
+"\hCF\h84\h09" p "\\tau\t"   % U+03C4 in math
+"\hCF\h84\h0A" p "\\tau\n"   % U+03C4 in math
+"\hCF\h84\h0D" p "\\tau\h0D"   % U+03C4 in math
+"\hCF\h85" p "\\upsilon "   % U+03C5 in math
+"\hCF\h85\h20" p "\\upsilon "   % U+03C5 in math
+"\hCF\h85\h09" p "\\upsilon\t"   % U+03C5 in math
+"\hCF\h85\h0A" p "\\upsilon\n"   % U+03C5 in math
+"\hCF\h85\h0D" p "\\upsilon\h0D"   % U+03C5 in math
+"\hCF\h86" p "\\varphi "   % U+03C6 in math
+"\hCF\h86\h20" p "\\varphi "   % U+03C6 in math
+"\hCF\h86\h09" p "\\varphi\t"   % U+03C6 in math
+"\hCF\h86\h0A" p "\\varphi\n"   % U+03C6 in math
+"\hCF\h86\h0D" p "\\varphi\h0D"   % U+03C6 in math
+"\hCF\h87" p "\\chi "   % U+03C7 in math
+"\hCF\h87\h20" p "\\chi "   % U+03C7 in math
+"\hCF\h87\h09" p "\\chi\t"   % U+03C7 in math
+"\hCF\h87\h0A" p "\\chi\n"   % U+03C7 in math
+"\hCF\h87\h0D" p "\\chi\h0D"   % U+03C7 in math
+"\hCF\h88" p "\\psi "   % U+03C8 in math
+"\hCF\h88\h20" p "\\psi "   % U+03C8 in math
+"\hCF\h88\h09" p "\\psi\t"   % U+03C8 in math
+"\hCF\h88\h0A" p "\\psi\n"   % U+03C8 in math
+"\hCF\h88\h0D" p "\\psi\h0D"   % U+03C8 in math
+"\hCF\h89" p "\\omega "   % U+03C9 in math
+"\hCF\h89\h20" p "\\omega "   % U+03C9 in math
+"\hCF\h89\h09" p "\\omega\t"   % U+03C9 in math
+"\hCF\h89\h0A" p "\\omega\n"   % U+03C9 in math
+"\hCF\h89\h0D" p "\\omega\h0D"   % U+03C9 in math
+"\hCF\h91" p "\\vartheta "   % U+03D1 in math
+"\hCF\h91\h20" p "\\vartheta "   % U+03D1 in math
+"\hCF\h91\h09" p "\\vartheta\t"   % U+03D1 in math
+"\hCF\h91\h0A" p "\\vartheta\n"   % U+03D1 in math
+"\hCF\h91\h0D" p "\\vartheta\h0D"   % U+03D1 in math
+"\hCF\h95" p "\\phi "   % U+03D5 in math
+"\hCF\h95\h20" p "\\phi "   % U+03D5 in math
+"\hCF\h95\h09" p "\\phi\t"   % U+03D5 in math
+"\hCF\h95\h0A" p "\\phi\n"   % U+03D5 in math
+"\hCF\h95\h0D" p "\\phi\h0D"   % U+03D5 in math
+"\hCF\h96" p "\\varpi "   % U+03D6 in math
+"\hCF\h96\h20" p "\\varpi "   % U+03D6 in math
+"\hCF\h96\h09" p "\\varpi\t"   % U+03D6 in math
+"\hCF\h96\h0A" p "\\varpi\n"   % U+03D6 in math
+"\hCF\h96\h0D" p "\\varpi\h0D"   % U+03D6 in math
+"\hCF\hB1" p "\\varrho "   % U+03F1 in math
+"\hCF\hB1\h20" p "\\varrho "   % U+03F1 in math
+"\hCF\hB1\h09" p "\\varrho\t"   % U+03F1 in math
+"\hCF\hB1\h0A" p "\\varrho\n"   % U+03F1 in math
+"\hCF\hB1\h0D" p "\\varrho\h0D"   % U+03F1 in math
+"\hCF\hB5" p "\\epsilon "   % U+03F5 in math
+"\hCF\hB5\h20" p "\\epsilon "   % U+03F5 in math
+"\hCF\hB5\h09" p "\\epsilon\t"   % U+03F5 in math
+"\hCF\hB5\h0A" p "\\epsilon\n"   % U+03F5 in math
+"\hCF\hB5\h0D" p "\\epsilon\h0D"   % U+03F5 in math
 "\hE0\hB8\hBF" p "\\textbaht "   % U+0E3F THAI CURRENCY SYMBOL BAHT
 "\hE0\hB8\hBF\h20" p "\\textbaht{} "   % U+0E3F THAI CURRENCY SYMBOL BAHT
 "\hE0\hB8\hBF\h09" p "\\textbaht{}\t"   % U+0E3F THAI CURRENCY SYMBOL BAHT
@@ -2993,11 +2993,11 @@
 "\hE2\h80\h95\h09" p "\\textemdash{}\t"   % U+2015 HORIZONTAL BAR
 "\hE2\h80\h95\h0A" p "\\textemdash{}\n"   % U+2015 HORIZONTAL BAR
 "\hE2\h80\h95\h0D" p "\\textemdash{}\h0D"   % U+2015 HORIZONTAL BAR
-"\hE2\h80\h96" p "\\Vert "   % U+2016 U+2016 in math
-"\hE2\h80\h96\h20" p "\\Vert "   % U+2016 U+2016 in math
-"\hE2\h80\h96\h09" p "\\Vert\t"   % U+2016 U+2016 in math
-"\hE2\h80\h96\h0A" p "\\Vert\n"   % U+2016 U+2016 in math
-"\hE2\h80\h96\h0D" p "\\Vert\h0D"   % U+2016 U+2016 in math
+"\hE2\h80\h96" p "\\Vert "   % U+2016 in math
+"\hE2\h80\h96\h20" p "\\Vert "   % U+2016 in math
+"\hE2\h80\h96\h09" p "\\Vert\t"   % U+2016 in math
+"\hE2\h80\h96\h0A" p "\\Vert\n"   % U+2016 in math
+"\hE2\h80\h96\h0D" p "\\Vert\h0D"   % U+2016 in math
 "\hE2\h80\h98" p "\\textquoteleft "   % U+2018 LEFT SINGLE QUOTATION MARK
 "\hE2\h80\h98\h20" p "\\textquoteleft{} "   % U+2018 LEFT SINGLE QUOTATION MARK
 "\hE2\h80\h98\h09" p "\\textquoteleft{}\t"   % U+2018 LEFT SINGLE QUOTATION MARK
@@ -3028,26 +3028,26 @@
 "\hE2\h80\h9E\h09" p "\\quotedblbase{}\t"   % U+201E DOUBLE LOW-9 QUOTATION MARK
 "\hE2\h80\h9E\h0A" p "\\quotedblbase{}\n"   % U+201E DOUBLE LOW-9 QUOTATION MARK
 "\hE2\h80\h9E\h0D" p "\\quotedblbase{}\h0D"   % U+201E DOUBLE LOW-9 QUOTATION MARK
-"\hE2\h80\hA0" p "\\dagger "   % U+2020 U+2020 in math
-"\hE2\h80\hA0\h20" p "\\dagger "   % U+2020 U+2020 in math
-"\hE2\h80\hA0\h09" p "\\dagger\t"   % U+2020 U+2020 in math
-"\hE2\h80\hA0\h0A" p "\\dagger\n"   % U+2020 U+2020 in math
-"\hE2\h80\hA0\h0D" p "\\dagger\h0D"   % U+2020 U+2020 in math
-"\hE2\h80\hA1" p "\\ddagger "   % U+2021 U+2021 in math
-"\hE2\h80\hA1\h20" p "\\ddagger "   % U+2021 U+2021 in math
-"\hE2\h80\hA1\h09" p "\\ddagger\t"   % U+2021 U+2021 in math
-"\hE2\h80\hA1\h0A" p "\\ddagger\n"   % U+2021 U+2021 in math
-"\hE2\h80\hA1\h0D" p "\\ddagger\h0D"   % U+2021 U+2021 in math
+"\hE2\h80\hA0" p "\\dagger "   % U+2020 in math
+"\hE2\h80\hA0\h20" p "\\dagger "   % U+2020 in math
+"\hE2\h80\hA0\h09" p "\\dagger\t"   % U+2020 in math
+"\hE2\h80\hA0\h0A" p "\\dagger\n"   % U+2020 in math
+"\hE2\h80\hA0\h0D" p "\\dagger\h0D"   % U+2020 in math
+"\hE2\h80\hA1" p "\\ddagger "   % U+2021 in math
+"\hE2\h80\hA1\h20" p "\\ddagger "   % U+2021 in math
+"\hE2\h80\hA1\h09" p "\\ddagger\t"   % U+2021 in math
+"\hE2\h80\hA1\h0A" p "\\ddagger\n"   % U+2021 in math
+"\hE2\h80\hA1\h0D" p "\\ddagger\h0D"   % U+2021 in math
 "\hE2\h80\hA2" p "\\textbullet "   % U+2022 BULLET
 "\hE2\h80\hA2\h20" p "\\textbullet{} "   % U+2022 BULLET
 "\hE2\h80\hA2\h09" p "\\textbullet{}\t"   % U+2022 BULLET
 "\hE2\h80\hA2\h0A" p "\\textbullet{}\n"   % U+2022 BULLET
 "\hE2\h80\hA2\h0D" p "\\textbullet{}\h0D"   % U+2022 BULLET
-"\hE2\h80\hA6" p "\\ldots "   % U+2026 U+2026 in math
-"\hE2\h80\hA6\h20" p "\\ldots "   % U+2026 U+2026 in math
-"\hE2\h80\hA6\h09" p "\\ldots\t"   % U+2026 U+2026 in math
-"\hE2\h80\hA6\h0A" p "\\ldots\n"   % U+2026 U+2026 in math
-"\hE2\h80\hA6\h0D" p "\\ldots\h0D"   % U+2026 U+2026 in math
+"\hE2\h80\hA6" p "\\ldots "   % U+2026 in math
+"\hE2\h80\hA6\h20" p "\\ldots "   % U+2026 in math
+"\hE2\h80\hA6\h09" p "\\ldots\t"   % U+2026 in math
+"\hE2\h80\hA6\h0A" p "\\ldots\n"   % U+2026 in math
+"\hE2\h80\hA6\h0D" p "\\ldots\h0D"   % U+2026 in math
 "\hE2\h80\hAF" p "\\nobreak\\,"   % U+202F NARROW NO-BREAK SPACE (not in LaTeX's own UTF-8 support)
 "\hE2\h80\hB0" p "\\textperthousand "   % U+2030 PER MILLE SIGN
 "\hE2\h80\hB0\h20" p "\\textperthousand{} "   % U+2030 PER MILLE SIGN
@@ -3059,9 +3059,9 @@
 "\hE2\h80\hB1\h09" p "\\textpertenthousand{}\t"   % U+2031 PER TEN THOUSAND SIGN
 "\hE2\h80\hB1\h0A" p "\\textpertenthousand{}\n"   % U+2031 PER TEN THOUSAND SIGN
 "\hE2\h80\hB1\h0D" p "\\textpertenthousand{}\h0D"   % U+2031 PER TEN THOUSAND SIGN
-"\hE2\h80\hB2" p "'"   % U+2032 U+2032 in math
-"\hE2\h80\hB3" p "''"   % U+2033 U+2033 in math
-"\hE2\h80\hB4" p "'''"   % U+2034 U+2034 in math
+"\hE2\h80\hB2" p "'"   % U+2032 in math
+"\hE2\h80\hB3" p "''"   % U+2033 in math
+"\hE2\h80\hB4" p "'''"   % U+2034 in math
 "\hE2\h80\hB9" p "\\guilsinglleft "   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
 "\hE2\h80\hB9\h20" p "\\guilsinglleft{} "   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
 "\hE2\h80\hB9\h09" p "\\guilsinglleft{}\t"   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
@@ -3142,21 +3142,21 @@
 "\hE2\h84\h83\h09" p "\\textcelsius{}\t"   % U+2103 DEGREE CELSIUS
 "\hE2\h84\h83\h0A" p "\\textcelsius{}\n"   % U+2103 DEGREE CELSIUS
 "\hE2\h84\h83\h0D" p "\\textcelsius{}\h0D"   % U+2103 DEGREE CELSIUS
-"\hE2\h84\h8F" p "\\hbar "   % U+210F U+210F in math
-"\hE2\h84\h8F\h20" p "\\hbar "   % U+210F U+210F in math
-"\hE2\h84\h8F\h09" p "\\hbar\t"   % U+210F U+210F in math
-"\hE2\h84\h8F\h0A" p "\\hbar\n"   % U+210F U+210F in math
-"\hE2\h84\h8F\h0D" p "\\hbar\h0D"   % U+210F U+210F in math
-"\hE2\h84\h91" p "\\Im "   % U+2111 U+2111 in math
-"\hE2\h84\h91\h20" p "\\Im "   % U+2111 U+2111 in math
-"\hE2\h84\h91\h09" p "\\Im\t"   % U+2111 U+2111 in math
-"\hE2\h84\h91\h0A" p "\\Im\n"   % U+2111 U+2111 in math
-"\hE2\h84\h91\h0D" p "\\Im\h0D"   % U+2111 U+2111 in math
-"\hE2\h84\h93" p "\\ell "   % U+2113 U+2113 in math
-"\hE2\h84\h93\h20" p "\\ell "   % U+2113 U+2113 in math
-"\hE2\h84\h93\h09" p "\\ell\t"   % U+2113 U+2113 in math
-"\hE2\h84\h93\h0A" p "\\ell\n"   % U+2113 U+2113 in math
-"\hE2\h84\h93\h0D" p "\\ell\h0D"   % U+2113 U+2113 in math
+"\hE2\h84\h8F" p "\\hbar "   % U+210F in math
+"\hE2\h84\h8F\h20" p "\\hbar "   % U+210F in math
+"\hE2\h84\h8F\h09" p "\\hbar\t"   % U+210F in math
+"\hE2\h84\h8F\h0A" p "\\hbar\n"   % U+210F in math
+"\hE2\h84\h8F\h0D" p "\\hbar\h0D"   % U+210F in math
+"\hE2\h84\h91" p "\\Im "   % U+2111 in math
+"\hE2\h84\h91\h20" p "\\Im "   % U+2111 in math
+"\hE2\h84\h91\h09" p "\\Im\t"   % U+2111 in math
+"\hE2\h84\h91\h0A" p "\\Im\n"   % U+2111 in math
+"\hE2\h84\h91\h0D" p "\\Im\h0D"   % U+2111 in math
+"\hE2\h84\h93" p "\\ell "   % U+2113 in math
+"\hE2\h84\h93\h20" p "\\ell "   % U+2113 in math
+"\hE2\h84\h93\h09" p "\\ell\t"   % U+2113 in math
+"\hE2\h84\h93\h0A" p "\\ell\n"   % U+2113 in math
+"\hE2\h84\h93\h0D" p "\\ell\h0D"   % U+2113 in math
 "\hE2\h84\h96" p "\\textnumero "   % U+2116 NUMERO SIGN
 "\hE2\h84\h96\h20" p "\\textnumero{} "   % U+2116 NUMERO SIGN
 "\hE2\h84\h96\h09" p "\\textnumero{}\t"   % U+2116 NUMERO SIGN
@@ -3167,16 +3167,16 @@
 "\hE2\h84\h97\h09" p "\\textcircledP{}\t"   % U+2117 SOUND RECORDING COPYRIGHT
 "\hE2\h84\h97\h0A" p "\\textcircledP{}\n"   % U+2117 SOUND RECORDING COPYRIGHT
 "\hE2\h84\h97\h0D" p "\\textcircledP{}\h0D"   % U+2117 SOUND RECORDING COPYRIGHT
-"\hE2\h84\h98" p "\\wp "   % U+2118 U+2118 in math
-"\hE2\h84\h98\h20" p "\\wp "   % U+2118 U+2118 in math
-"\hE2\h84\h98\h09" p "\\wp\t"   % U+2118 U+2118 in math
-"\hE2\h84\h98\h0A" p "\\wp\n"   % U+2118 U+2118 in math
-"\hE2\h84\h98\h0D" p "\\wp\h0D"   % U+2118 U+2118 in math
-"\hE2\h84\h9C" p "\\Re "   % U+211C U+211C in math
-"\hE2\h84\h9C\h20" p "\\Re "   % U+211C U+211C in math
-"\hE2\h84\h9C\h09" p "\\Re\t"   % U+211C U+211C in math
-"\hE2\h84\h9C\h0A" p "\\Re\n"   % U+211C U+211C in math
-"\hE2\h84\h9C\h0D" p "\\Re\h0D"   % U+211C U+211C in math
+"\hE2\h84\h98" p "\\wp "   % U+2118 in math
+"\hE2\h84\h98\h20" p "\\wp "   % U+2118 in math
+"\hE2\h84\h98\h09" p "\\wp\t"   % U+2118 in math
+"\hE2\h84\h98\h0A" p "\\wp\n"   % U+2118 in math
+"\hE2\h84\h98\h0D" p "\\wp\h0D"   % U+2118 in math
+"\hE2\h84\h9C" p "\\Re "   % U+211C in math
+"\hE2\h84\h9C\h20" p "\\Re "   % U+211C in math
+"\hE2\h84\h9C\h09" p "\\Re\t"   % U+211C in math
+"\hE2\h84\h9C\h0A" p "\\Re\n"   % U+211C in math
+"\hE2\h84\h9C\h0D" p "\\Re\h0D"   % U+211C in math
 "\hE2\h84\h9E" p "\\textrecipe "   % U+211E PRESCRIPTION TAKE
 "\hE2\h84\h9E\h20" p "\\textrecipe{} "   % U+211E PRESCRIPTION TAKE
 "\hE2\h84\h9E\h09" p "\\textrecipe{}\t"   % U+211E PRESCRIPTION TAKE
@@ -3197,537 +3197,527 @@
 "\hE2\h84\hA6\h09" p "\\textohm{}\t"   % U+2126 OHM SIGN
 "\hE2\h84\hA6\h0A" p "\\textohm{}\n"   % U+2126 OHM SIGN
 "\hE2\h84\hA6\h0D" p "\\textohm{}\h0D"   % U+2126 OHM SIGN
-"\hE2\h84\hA7" p "\\mho "   % U+2127 U+2127 in math
-"\hE2\h84\hA7\h20" p "\\mho "   % U+2127 U+2127 in math
-"\hE2\h84\hA7\h09" p "\\mho\t"   % U+2127 U+2127 in math
-"\hE2\h84\hA7\h0A" p "\\mho\n"   % U+2127 U+2127 in math
-"\hE2\h84\hA7\h0D" p "\\mho\h0D"   % U+2127 U+2127 in math
+"\hE2\h84\hA7" p "\\textmho "   % U+2127 INVERTED OHM SIGN
+"\hE2\h84\hA7\h20" p "\\textmho{} "   % U+2127 INVERTED OHM SIGN
+"\hE2\h84\hA7\h09" p "\\textmho{}\t"   % U+2127 INVERTED OHM SIGN
+"\hE2\h84\hA7\h0A" p "\\textmho{}\n"   % U+2127 INVERTED OHM SIGN
+"\hE2\h84\hA7\h0D" p "\\textmho{}\h0D"   % U+2127 INVERTED OHM SIGN
 "\hE2\h84\hAE" p "\\textestimated "   % U+212E ESTIMATED SYMBOL
 "\hE2\h84\hAE\h20" p "\\textestimated{} "   % U+212E ESTIMATED SYMBOL
 "\hE2\h84\hAE\h09" p "\\textestimated{}\t"   % U+212E ESTIMATED SYMBOL
 "\hE2\h84\hAE\h0A" p "\\textestimated{}\n"   % U+212E ESTIMATED SYMBOL
 "\hE2\h84\hAE\h0D" p "\\textestimated{}\h0D"   % U+212E ESTIMATED SYMBOL
-"\hE2\h84\hB5" p "\\aleph "   % U+2135 U+2135 in math
-"\hE2\h84\hB5\h20" p "\\aleph "   % U+2135 U+2135 in math
-"\hE2\h84\hB5\h09" p "\\aleph\t"   % U+2135 U+2135 in math
-"\hE2\h84\hB5\h0A" p "\\aleph\n"   % U+2135 U+2135 in math
-"\hE2\h84\hB5\h0D" p "\\aleph\h0D"   % U+2135 U+2135 in math
-"\hE2\h86\h90" p "\\leftarrow "   % U+2190 U+2190 in math
-"\hE2\h86\h90\h20" p "\\leftarrow "   % U+2190 U+2190 in math
-"\hE2\h86\h90\h09" p "\\leftarrow\t"   % U+2190 U+2190 in math
-"\hE2\h86\h90\h0A" p "\\leftarrow\n"   % U+2190 U+2190 in math
-"\hE2\h86\h90\h0D" p "\\leftarrow\h0D"   % U+2190 U+2190 in math
-"\hE2\h86\h91" p "\\uparrow "   % U+2191 U+2191 in math
-"\hE2\h86\h91\h20" p "\\uparrow "   % U+2191 U+2191 in math
-"\hE2\h86\h91\h09" p "\\uparrow\t"   % U+2191 U+2191 in math
-"\hE2\h86\h91\h0A" p "\\uparrow\n"   % U+2191 U+2191 in math
-"\hE2\h86\h91\h0D" p "\\uparrow\h0D"   % U+2191 U+2191 in math
-"\hE2\h86\h92" p "\\rightarrow "   % U+2192 U+2192 in math
-"\hE2\h86\h92\h20" p "\\rightarrow "   % U+2192 U+2192 in math
-"\hE2\h86\h92\h09" p "\\rightarrow\t"   % U+2192 U+2192 in math
-"\hE2\h86\h92\h0A" p "\\rightarrow\n"   % U+2192 U+2192 in math
-"\hE2\h86\h92\h0D" p "\\rightarrow\h0D"   % U+2192 U+2192 in math
-"\hE2\h86\h93" p "\\downarrow "   % U+2193 U+2193 in math
-"\hE2\h86\h93\h20" p "\\downarrow "   % U+2193 U+2193 in math
-"\hE2\h86\h93\h09" p "\\downarrow\t"   % U+2193 U+2193 in math
-"\hE2\h86\h93\h0A" p "\\downarrow\n"   % U+2193 U+2193 in math
-"\hE2\h86\h93\h0D" p "\\downarrow\h0D"   % U+2193 U+2193 in math
-"\hE2\h86\h94" p "\\leftrightarrow "   % U+2194 U+2194 in math
-"\hE2\h86\h94\h20" p "\\leftrightarrow "   % U+2194 U+2194 in math
-"\hE2\h86\h94\h09" p "\\leftrightarrow\t"   % U+2194 U+2194 in math
-"\hE2\h86\h94\h0A" p "\\leftrightarrow\n"   % U+2194 U+2194 in math
-"\hE2\h86\h94\h0D" p "\\leftrightarrow\h0D"   % U+2194 U+2194 in math
-"\hE2\h86\h95" p "\\updownarrow "   % U+2195 U+2195 in math
-"\hE2\h86\h95\h20" p "\\updownarrow "   % U+2195 U+2195 in math
-"\hE2\h86\h95\h09" p "\\updownarrow\t"   % U+2195 U+2195 in math
-"\hE2\h86\h95\h0A" p "\\updownarrow\n"   % U+2195 U+2195 in math
-"\hE2\h86\h95\h0D" p "\\updownarrow\h0D"   % U+2195 U+2195 in math
-"\hE2\h86\h96" p "\\nwarrow "   % U+2196 U+2196 in math
-"\hE2\h86\h96\h20" p "\\nwarrow "   % U+2196 U+2196 in math
-"\hE2\h86\h96\h09" p "\\nwarrow\t"   % U+2196 U+2196 in math
-"\hE2\h86\h96\h0A" p "\\nwarrow\n"   % U+2196 U+2196 in math
-"\hE2\h86\h96\h0D" p "\\nwarrow\h0D"   % U+2196 U+2196 in math
-"\hE2\h86\h97" p "\\nearrow "   % U+2197 U+2197 in math
-"\hE2\h86\h97\h20" p "\\nearrow "   % U+2197 U+2197 in math
-"\hE2\h86\h97\h09" p "\\nearrow\t"   % U+2197 U+2197 in math
-"\hE2\h86\h97\h0A" p "\\nearrow\n"   % U+2197 U+2197 in math
-"\hE2\h86\h97\h0D" p "\\nearrow\h0D"   % U+2197 U+2197 in math
-"\hE2\h86\h98" p "\\searrow "   % U+2198 U+2198 in math
-"\hE2\h86\h98\h20" p "\\searrow "   % U+2198 U+2198 in math
-"\hE2\h86\h98\h09" p "\\searrow\t"   % U+2198 U+2198 in math
-"\hE2\h86\h98\h0A" p "\\searrow\n"   % U+2198 U+2198 in math
-"\hE2\h86\h98\h0D" p "\\searrow\h0D"   % U+2198 U+2198 in math
-"\hE2\h86\h99" p "\\swarrow "   % U+2199 U+2199 in math
-"\hE2\h86\h99\h20" p "\\swarrow "   % U+2199 U+2199 in math
-"\hE2\h86\h99\h09" p "\\swarrow\t"   % U+2199 U+2199 in math
-"\hE2\h86\h99\h0A" p "\\swarrow\n"   % U+2199 U+2199 in math
-"\hE2\h86\h99\h0D" p "\\swarrow\h0D"   % U+2199 U+2199 in math
-"\hE2\h86\hA6" p "\\mapsto "   % U+21A6 U+21A6 in math
-"\hE2\h86\hA6\h20" p "\\mapsto "   % U+21A6 U+21A6 in math
-"\hE2\h86\hA6\h09" p "\\mapsto\t"   % U+21A6 U+21A6 in math
-"\hE2\h86\hA6\h0A" p "\\mapsto\n"   % U+21A6 U+21A6 in math
-"\hE2\h86\hA6\h0D" p "\\mapsto\h0D"   % U+21A6 U+21A6 in math
-"\hE2\h86\hA9" p "\\hookleftarrow "   % U+21A9 U+21A9 in math
-"\hE2\h86\hA9\h20" p "\\hookleftarrow "   % U+21A9 U+21A9 in math
-"\hE2\h86\hA9\h09" p "\\hookleftarrow\t"   % U+21A9 U+21A9 in math
-"\hE2\h86\hA9\h0A" p "\\hookleftarrow\n"   % U+21A9 U+21A9 in math
-"\hE2\h86\hA9\h0D" p "\\hookleftarrow\h0D"   % U+21A9 U+21A9 in math
-"\hE2\h86\hAA" p "\\hookrightarrow "   % U+21AA U+21AA in math
-"\hE2\h86\hAA\h20" p "\\hookrightarrow "   % U+21AA U+21AA in math
-"\hE2\h86\hAA\h09" p "\\hookrightarrow\t"   % U+21AA U+21AA in math
-"\hE2\h86\hAA\h0A" p "\\hookrightarrow\n"   % U+21AA U+21AA in math
-"\hE2\h86\hAA\h0D" p "\\hookrightarrow\h0D"   % U+21AA U+21AA in math
-"\hE2\h86\hBC" p "\\leftharpoonup "   % U+21BC U+21BC in math
-"\hE2\h86\hBC\h20" p "\\leftharpoonup "   % U+21BC U+21BC in math
-"\hE2\h86\hBC\h09" p "\\leftharpoonup\t"   % U+21BC U+21BC in math
-"\hE2\h86\hBC\h0A" p "\\leftharpoonup\n"   % U+21BC U+21BC in math
-"\hE2\h86\hBC\h0D" p "\\leftharpoonup\h0D"   % U+21BC U+21BC in math
-"\hE2\h86\hBD" p "\\leftharpoondown "   % U+21BD U+21BD in math
-"\hE2\h86\hBD\h20" p "\\leftharpoondown "   % U+21BD U+21BD in math
-"\hE2\h86\hBD\h09" p "\\leftharpoondown\t"   % U+21BD U+21BD in math
-"\hE2\h86\hBD\h0A" p "\\leftharpoondown\n"   % U+21BD U+21BD in math
-"\hE2\h86\hBD\h0D" p "\\leftharpoondown\h0D"   % U+21BD U+21BD in math
-"\hE2\h87\h80" p "\\rightharpoonup "   % U+21C0 U+21C0 in math
-"\hE2\h87\h80\h20" p "\\rightharpoonup "   % U+21C0 U+21C0 in math
-"\hE2\h87\h80\h09" p "\\rightharpoonup\t"   % U+21C0 U+21C0 in math
-"\hE2\h87\h80\h0A" p "\\rightharpoonup\n"   % U+21C0 U+21C0 in math
-"\hE2\h87\h80\h0D" p "\\rightharpoonup\h0D"   % U+21C0 U+21C0 in math
-"\hE2\h87\h81" p "\\rightharpoondown "   % U+21C1 U+21C1 in math
-"\hE2\h87\h81\h20" p "\\rightharpoondown "   % U+21C1 U+21C1 in math
-"\hE2\h87\h81\h09" p "\\rightharpoondown\t"   % U+21C1 U+21C1 in math
-"\hE2\h87\h81\h0A" p "\\rightharpoondown\n"   % U+21C1 U+21C1 in math
-"\hE2\h87\h81\h0D" p "\\rightharpoondown\h0D"   % U+21C1 U+21C1 in math
-"\hE2\h87\h8C" p "\\rightleftharpoons "   % U+21CC U+21CC in math
-"\hE2\h87\h8C\h20" p "\\rightleftharpoons "   % U+21CC U+21CC in math
-"\hE2\h87\h8C\h09" p "\\rightleftharpoons\t"   % U+21CC U+21CC in math
-"\hE2\h87\h8C\h0A" p "\\rightleftharpoons\n"   % U+21CC U+21CC in math
-"\hE2\h87\h8C\h0D" p "\\rightleftharpoons\h0D"   % U+21CC U+21CC in math
-"\hE2\h87\h90" p "\\Leftarrow "   % U+21D0 U+21D0 in math
-"\hE2\h87\h90\h20" p "\\Leftarrow "   % U+21D0 U+21D0 in math
-"\hE2\h87\h90\h09" p "\\Leftarrow\t"   % U+21D0 U+21D0 in math
-"\hE2\h87\h90\h0A" p "\\Leftarrow\n"   % U+21D0 U+21D0 in math
-"\hE2\h87\h90\h0D" p "\\Leftarrow\h0D"   % U+21D0 U+21D0 in math
-"\hE2\h87\h91" p "\\Uparrow "   % U+21D1 U+21D1 in math
-"\hE2\h87\h91\h20" p "\\Uparrow "   % U+21D1 U+21D1 in math
-"\hE2\h87\h91\h09" p "\\Uparrow\t"   % U+21D1 U+21D1 in math
-"\hE2\h87\h91\h0A" p "\\Uparrow\n"   % U+21D1 U+21D1 in math
-"\hE2\h87\h91\h0D" p "\\Uparrow\h0D"   % U+21D1 U+21D1 in math
-"\hE2\h87\h92" p "\\Rightarrow "   % U+21D2 U+21D2 in math
-"\hE2\h87\h92\h20" p "\\Rightarrow "   % U+21D2 U+21D2 in math
-"\hE2\h87\h92\h09" p "\\Rightarrow\t"   % U+21D2 U+21D2 in math
-"\hE2\h87\h92\h0A" p "\\Rightarrow\n"   % U+21D2 U+21D2 in math
-"\hE2\h87\h92\h0D" p "\\Rightarrow\h0D"   % U+21D2 U+21D2 in math
-"\hE2\h87\h93" p "\\Downarrow "   % U+21D3 U+21D3 in math
-"\hE2\h87\h93\h20" p "\\Downarrow "   % U+21D3 U+21D3 in math
-"\hE2\h87\h93\h09" p "\\Downarrow\t"   % U+21D3 U+21D3 in math
-"\hE2\h87\h93\h0A" p "\\Downarrow\n"   % U+21D3 U+21D3 in math
-"\hE2\h87\h93\h0D" p "\\Downarrow\h0D"   % U+21D3 U+21D3 in math
-"\hE2\h87\h94" p "\\Leftrightarrow "   % U+21D4 U+21D4 in math
-"\hE2\h87\h94\h20" p "\\Leftrightarrow "   % U+21D4 U+21D4 in math
-"\hE2\h87\h94\h09" p "\\Leftrightarrow\t"   % U+21D4 U+21D4 in math
-"\hE2\h87\h94\h0A" p "\\Leftrightarrow\n"   % U+21D4 U+21D4 in math
-"\hE2\h87\h94\h0D" p "\\Leftrightarrow\h0D"   % U+21D4 U+21D4 in math
-"\hE2\h87\h95" p "\\Updownarrow "   % U+21D5 U+21D5 in math
-"\hE2\h87\h95\h20" p "\\Updownarrow "   % U+21D5 U+21D5 in math
-"\hE2\h87\h95\h09" p "\\Updownarrow\t"   % U+21D5 U+21D5 in math
-"\hE2\h87\h95\h0A" p "\\Updownarrow\n"   % U+21D5 U+21D5 in math
-"\hE2\h87\h95\h0D" p "\\Updownarrow\h0D"   % U+21D5 U+21D5 in math
-"\hE2\h88\h80" p "\\forall "   % U+2200 U+2200 in math
-"\hE2\h88\h80\h20" p "\\forall "   % U+2200 U+2200 in math
-"\hE2\h88\h80\h09" p "\\forall\t"   % U+2200 U+2200 in math
-"\hE2\h88\h80\h0A" p "\\forall\n"   % U+2200 U+2200 in math
-"\hE2\h88\h80\h0D" p "\\forall\h0D"   % U+2200 U+2200 in math
-"\hE2\h88\h82" p "\\partial "   % U+2202 U+2202 in math
-"\hE2\h88\h82\h20" p "\\partial "   % U+2202 U+2202 in math
-"\hE2\h88\h82\h09" p "\\partial\t"   % U+2202 U+2202 in math
-"\hE2\h88\h82\h0A" p "\\partial\n"   % U+2202 U+2202 in math
-"\hE2\h88\h82\h0D" p "\\partial\h0D"   % U+2202 U+2202 in math
-"\hE2\h88\h83" p "\\exists "   % U+2203 U+2203 in math
-"\hE2\h88\h83\h20" p "\\exists "   % U+2203 U+2203 in math
-"\hE2\h88\h83\h09" p "\\exists\t"   % U+2203 U+2203 in math
-"\hE2\h88\h83\h0A" p "\\exists\n"   % U+2203 U+2203 in math
-"\hE2\h88\h83\h0D" p "\\exists\h0D"   % U+2203 U+2203 in math
-"\hE2\h88\h85" p "\\emptyset "   % U+2205 U+2205 in math
-"\hE2\h88\h85\h20" p "\\emptyset "   % U+2205 U+2205 in math
-"\hE2\h88\h85\h09" p "\\emptyset\t"   % U+2205 U+2205 in math
-"\hE2\h88\h85\h0A" p "\\emptyset\n"   % U+2205 U+2205 in math
-"\hE2\h88\h85\h0D" p "\\emptyset\h0D"   % U+2205 U+2205 in math
-"\hE2\h88\h87" p "\\nabla "   % U+2207 U+2207 in math
-"\hE2\h88\h87\h20" p "\\nabla "   % U+2207 U+2207 in math
-"\hE2\h88\h87\h09" p "\\nabla\t"   % U+2207 U+2207 in math
-"\hE2\h88\h87\h0A" p "\\nabla\n"   % U+2207 U+2207 in math
-"\hE2\h88\h87\h0D" p "\\nabla\h0D"   % U+2207 U+2207 in math
-"\hE2\h88\h88" p "\\in "   % U+2208 U+2208 in math
-"\hE2\h88\h88\h20" p "\\in "   % U+2208 U+2208 in math
-"\hE2\h88\h88\h09" p "\\in\t"   % U+2208 U+2208 in math
-"\hE2\h88\h88\h0A" p "\\in\n"   % U+2208 U+2208 in math
-"\hE2\h88\h88\h0D" p "\\in\h0D"   % U+2208 U+2208 in math
-"\hE2\h88\h89" p "\\notin "   % U+2209 U+2209 in math
-"\hE2\h88\h89\h20" p "\\notin "   % U+2209 U+2209 in math
-"\hE2\h88\h89\h09" p "\\notin\t"   % U+2209 U+2209 in math
-"\hE2\h88\h89\h0A" p "\\notin\n"   % U+2209 U+2209 in math
-"\hE2\h88\h89\h0D" p "\\notin\h0D"   % U+2209 U+2209 in math
-"\hE2\h88\h8B" p "\\ni "   % U+220B U+220B in math
-"\hE2\h88\h8B\h20" p "\\ni "   % U+220B U+220B in math
-"\hE2\h88\h8B\h09" p "\\ni\t"   % U+220B U+220B in math
-"\hE2\h88\h8B\h0A" p "\\ni\n"   % U+220B U+220B in math
-"\hE2\h88\h8B\h0D" p "\\ni\h0D"   % U+220B U+220B in math
-"\hE2\h88\h8F" p "\\prod "   % U+220F U+220F in math
-"\hE2\h88\h8F\h20" p "\\prod "   % U+220F U+220F in math
-"\hE2\h88\h8F\h09" p "\\prod\t"   % U+220F U+220F in math
-"\hE2\h88\h8F\h0A" p "\\prod\n"   % U+220F U+220F in math
-"\hE2\h88\h8F\h0D" p "\\prod\h0D"   % U+220F U+220F in math
-"\hE2\h88\h90" p "\\coprod "   % U+2210 U+2210 in math
-"\hE2\h88\h90\h20" p "\\coprod "   % U+2210 U+2210 in math
-"\hE2\h88\h90\h09" p "\\coprod\t"   % U+2210 U+2210 in math
-"\hE2\h88\h90\h0A" p "\\coprod\n"   % U+2210 U+2210 in math
-"\hE2\h88\h90\h0D" p "\\coprod\h0D"   % U+2210 U+2210 in math
-"\hE2\h88\h91" p "\\sum "   % U+2211 U+2211 in math
-"\hE2\h88\h91\h20" p "\\sum "   % U+2211 U+2211 in math
-"\hE2\h88\h91\h09" p "\\sum\t"   % U+2211 U+2211 in math
-"\hE2\h88\h91\h0A" p "\\sum\n"   % U+2211 U+2211 in math
-"\hE2\h88\h91\h0D" p "\\sum\h0D"   % U+2211 U+2211 in math
-"\hE2\h88\h92" p "-"   % U+2212 U+2212 in math
-"\hE2\h88\h93" p "\\mp "   % U+2213 U+2213 in math
-"\hE2\h88\h93\h20" p "\\mp "   % U+2213 U+2213 in math
-"\hE2\h88\h93\h09" p "\\mp\t"   % U+2213 U+2213 in math
-"\hE2\h88\h93\h0A" p "\\mp\n"   % U+2213 U+2213 in math
-"\hE2\h88\h93\h0D" p "\\mp\h0D"   % U+2213 U+2213 in math
-"\hE2\h88\h96" p "\\setminus "   % U+2216 U+2216 in math
-"\hE2\h88\h96\h20" p "\\setminus "   % U+2216 U+2216 in math
-"\hE2\h88\h96\h09" p "\\setminus\t"   % U+2216 U+2216 in math
-"\hE2\h88\h96\h0A" p "\\setminus\n"   % U+2216 U+2216 in math
-"\hE2\h88\h96\h0D" p "\\setminus\h0D"   % U+2216 U+2216 in math
-"\hE2\h88\h97" p "\\ast "   % U+2217 U+2217 in math
-"\hE2\h88\h97\h20" p "\\ast "   % U+2217 U+2217 in math
-"\hE2\h88\h97\h09" p "\\ast\t"   % U+2217 U+2217 in math
-"\hE2\h88\h97\h0A" p "\\ast\n"   % U+2217 U+2217 in math
-"\hE2\h88\h97\h0D" p "\\ast\h0D"   % U+2217 U+2217 in math
-"\hE2\h88\h98" p "\\circ "   % U+2218 U+2218 in math
-"\hE2\h88\h98\h20" p "\\circ "   % U+2218 U+2218 in math
-"\hE2\h88\h98\h09" p "\\circ\t"   % U+2218 U+2218 in math
-"\hE2\h88\h98\h0A" p "\\circ\n"   % U+2218 U+2218 in math
-"\hE2\h88\h98\h0D" p "\\circ\h0D"   % U+2218 U+2218 in math
-"\hE2\h88\h9A" p "\\surd "   % U+221A U+221A in math
-"\hE2\h88\h9A\h20" p "\\surd "   % U+221A U+221A in math
-"\hE2\h88\h9A\h09" p "\\surd\t"   % U+221A U+221A in math
-"\hE2\h88\h9A\h0A" p "\\surd\n"   % U+221A U+221A in math
-"\hE2\h88\h9A\h0D" p "\\surd\h0D"   % U+221A U+221A in math
-"\hE2\h88\h9D" p "\\propto "   % U+221D U+221D in math
-"\hE2\h88\h9D\h20" p "\\propto "   % U+221D U+221D in math
-"\hE2\h88\h9D\h09" p "\\propto\t"   % U+221D U+221D in math
-"\hE2\h88\h9D\h0A" p "\\propto\n"   % U+221D U+221D in math
-"\hE2\h88\h9D\h0D" p "\\propto\h0D"   % U+221D U+221D in math
-"\hE2\h88\h9E" p "\\infty "   % U+221E U+221E in math
-"\hE2\h88\h9E\h20" p "\\infty "   % U+221E U+221E in math
-"\hE2\h88\h9E\h09" p "\\infty\t"   % U+221E U+221E in math
-"\hE2\h88\h9E\h0A" p "\\infty\n"   % U+221E U+221E in math
-"\hE2\h88\h9E\h0D" p "\\infty\h0D"   % U+221E U+221E in math
-"\hE2\h88\hA0" p "\\angle "   % U+2220 U+2220 in math
-"\hE2\h88\hA0\h20" p "\\angle "   % U+2220 U+2220 in math
-"\hE2\h88\hA0\h09" p "\\angle\t"   % U+2220 U+2220 in math
-"\hE2\h88\hA0\h0A" p "\\angle\n"   % U+2220 U+2220 in math
-"\hE2\h88\hA0\h0D" p "\\angle\h0D"   % U+2220 U+2220 in math
-"\hE2\h88\hA3" p "\\mid "   % U+2223 U+2223 in math
-"\hE2\h88\hA3\h20" p "\\mid "   % U+2223 U+2223 in math
-"\hE2\h88\hA3\h09" p "\\mid\t"   % U+2223 U+2223 in math
-"\hE2\h88\hA3\h0A" p "\\mid\n"   % U+2223 U+2223 in math
-"\hE2\h88\hA3\h0D" p "\\mid\h0D"   % U+2223 U+2223 in math
-"\hE2\h88\hA5" p "\\parallel "   % U+2225 U+2225 in math
-"\hE2\h88\hA5\h20" p "\\parallel "   % U+2225 U+2225 in math
-"\hE2\h88\hA5\h09" p "\\parallel\t"   % U+2225 U+2225 in math
-"\hE2\h88\hA5\h0A" p "\\parallel\n"   % U+2225 U+2225 in math
-"\hE2\h88\hA5\h0D" p "\\parallel\h0D"   % U+2225 U+2225 in math
-"\hE2\h88\hA7" p "\\wedge "   % U+2227 U+2227 in math
-"\hE2\h88\hA7\h20" p "\\wedge "   % U+2227 U+2227 in math
-"\hE2\h88\hA7\h09" p "\\wedge\t"   % U+2227 U+2227 in math
-"\hE2\h88\hA7\h0A" p "\\wedge\n"   % U+2227 U+2227 in math
-"\hE2\h88\hA7\h0D" p "\\wedge\h0D"   % U+2227 U+2227 in math
-"\hE2\h88\hA8" p "\\vee "   % U+2228 U+2228 in math
-"\hE2\h88\hA8\h20" p "\\vee "   % U+2228 U+2228 in math
-"\hE2\h88\hA8\h09" p "\\vee\t"   % U+2228 U+2228 in math
-"\hE2\h88\hA8\h0A" p "\\vee\n"   % U+2228 U+2228 in math
-"\hE2\h88\hA8\h0D" p "\\vee\h0D"   % U+2228 U+2228 in math
-"\hE2\h88\hA9" p "\\cap "   % U+2229 U+2229 in math
-"\hE2\h88\hA9\h20" p "\\cap "   % U+2229 U+2229 in math
-"\hE2\h88\hA9\h09" p "\\cap\t"   % U+2229 U+2229 in math
-"\hE2\h88\hA9\h0A" p "\\cap\n"   % U+2229 U+2229 in math
-"\hE2\h88\hA9\h0D" p "\\cap\h0D"   % U+2229 U+2229 in math
-"\hE2\h88\hAA" p "\\cup "   % U+222A U+222A in math
-"\hE2\h88\hAA\h20" p "\\cup "   % U+222A U+222A in math
-"\hE2\h88\hAA\h09" p "\\cup\t"   % U+222A U+222A in math
-"\hE2\h88\hAA\h0A" p "\\cup\n"   % U+222A U+222A in math
-"\hE2\h88\hAA\h0D" p "\\cup\h0D"   % U+222A U+222A in math
-"\hE2\h88\hAB" p "\\int "   % U+222B U+222B in math
-"\hE2\h88\hAB\h20" p "\\int "   % U+222B U+222B in math
-"\hE2\h88\hAB\h09" p "\\int\t"   % U+222B U+222B in math
-"\hE2\h88\hAB\h0A" p "\\int\n"   % U+222B U+222B in math
-"\hE2\h88\hAB\h0D" p "\\int\h0D"   % U+222B U+222B in math
-"\hE2\h88\hAE" p "\\oint "   % U+222E U+222E in math
-"\hE2\h88\hAE\h20" p "\\oint "   % U+222E U+222E in math
-"\hE2\h88\hAE\h09" p "\\oint\t"   % U+222E U+222E in math
-"\hE2\h88\hAE\h0A" p "\\oint\n"   % U+222E U+222E in math
-"\hE2\h88\hAE\h0D" p "\\oint\h0D"   % U+222E U+222E in math
-"\hE2\h88\hBC" p "\\sim "   % U+223C U+223C in math
-"\hE2\h88\hBC\h20" p "\\sim "   % U+223C U+223C in math
-"\hE2\h88\hBC\h09" p "\\sim\t"   % U+223C U+223C in math
-"\hE2\h88\hBC\h0A" p "\\sim\n"   % U+223C U+223C in math
-"\hE2\h88\hBC\h0D" p "\\sim\h0D"   % U+223C U+223C in math
-"\hE2\h89\h80" p "\\wr "   % U+2240 U+2240 in math
-"\hE2\h89\h80\h20" p "\\wr "   % U+2240 U+2240 in math
-"\hE2\h89\h80\h09" p "\\wr\t"   % U+2240 U+2240 in math
-"\hE2\h89\h80\h0A" p "\\wr\n"   % U+2240 U+2240 in math
-"\hE2\h89\h80\h0D" p "\\wr\h0D"   % U+2240 U+2240 in math
-"\hE2\h89\h83" p "\\simeq "   % U+2243 U+2243 in math
-"\hE2\h89\h83\h20" p "\\simeq "   % U+2243 U+2243 in math
-"\hE2\h89\h83\h09" p "\\simeq\t"   % U+2243 U+2243 in math
-"\hE2\h89\h83\h0A" p "\\simeq\n"   % U+2243 U+2243 in math
-"\hE2\h89\h83\h0D" p "\\simeq\h0D"   % U+2243 U+2243 in math
-"\hE2\h89\h85" p "\\cong "   % U+2245 U+2245 in math
-"\hE2\h89\h85\h20" p "\\cong "   % U+2245 U+2245 in math
-"\hE2\h89\h85\h09" p "\\cong\t"   % U+2245 U+2245 in math
-"\hE2\h89\h85\h0A" p "\\cong\n"   % U+2245 U+2245 in math
-"\hE2\h89\h85\h0D" p "\\cong\h0D"   % U+2245 U+2245 in math
-"\hE2\h89\h88" p "\\approx "   % U+2248 U+2248 in math
-"\hE2\h89\h88\h20" p "\\approx "   % U+2248 U+2248 in math
-"\hE2\h89\h88\h09" p "\\approx\t"   % U+2248 U+2248 in math
-"\hE2\h89\h88\h0A" p "\\approx\n"   % U+2248 U+2248 in math
-"\hE2\h89\h88\h0D" p "\\approx\h0D"   % U+2248 U+2248 in math
-"\hE2\h89\h8D" p "\\asymp "   % U+224D U+224D in math
-"\hE2\h89\h8D\h20" p "\\asymp "   % U+224D U+224D in math
-"\hE2\h89\h8D\h09" p "\\asymp\t"   % U+224D U+224D in math
-"\hE2\h89\h8D\h0A" p "\\asymp\n"   % U+224D U+224D in math
-"\hE2\h89\h8D\h0D" p "\\asymp\h0D"   % U+224D U+224D in math
-"\hE2\h89\h90" p "\\doteq "   % U+2250 U+2250 in math
-"\hE2\h89\h90\h20" p "\\doteq "   % U+2250 U+2250 in math
-"\hE2\h89\h90\h09" p "\\doteq\t"   % U+2250 U+2250 in math
-"\hE2\h89\h90\h0A" p "\\doteq\n"   % U+2250 U+2250 in math
-"\hE2\h89\h90\h0D" p "\\doteq\h0D"   % U+2250 U+2250 in math
-"\hE2\h89\hA0" p "\\ne "   % U+2260 U+2260 in math
-"\hE2\h89\hA0\h20" p "\\ne "   % U+2260 U+2260 in math
-"\hE2\h89\hA0\h09" p "\\ne\t"   % U+2260 U+2260 in math
-"\hE2\h89\hA0\h0A" p "\\ne\n"   % U+2260 U+2260 in math
-"\hE2\h89\hA0\h0D" p "\\ne\h0D"   % U+2260 U+2260 in math
-"\hE2\h89\hA1" p "\\equiv "   % U+2261 U+2261 in math
-"\hE2\h89\hA1\h20" p "\\equiv "   % U+2261 U+2261 in math
-"\hE2\h89\hA1\h09" p "\\equiv\t"   % U+2261 U+2261 in math
-"\hE2\h89\hA1\h0A" p "\\equiv\n"   % U+2261 U+2261 in math
-"\hE2\h89\hA1\h0D" p "\\equiv\h0D"   % U+2261 U+2261 in math
-"\hE2\h89\hA4" p "\\leq "   % U+2264 U+2264 in math
-"\hE2\h89\hA4\h20" p "\\leq "   % U+2264 U+2264 in math
-"\hE2\h89\hA4\h09" p "\\leq\t"   % U+2264 U+2264 in math
-"\hE2\h89\hA4\h0A" p "\\leq\n"   % U+2264 U+2264 in math
-"\hE2\h89\hA4\h0D" p "\\leq\h0D"   % U+2264 U+2264 in math
-"\hE2\h89\hA5" p "\\geq "   % U+2265 U+2265 in math
-"\hE2\h89\hA5\h20" p "\\geq "   % U+2265 U+2265 in math
-"\hE2\h89\hA5\h09" p "\\geq\t"   % U+2265 U+2265 in math
-"\hE2\h89\hA5\h0A" p "\\geq\n"   % U+2265 U+2265 in math
-"\hE2\h89\hA5\h0D" p "\\geq\h0D"   % U+2265 U+2265 in math
-"\hE2\h89\hAA" p "\\ll "   % U+226A U+226A in math
-"\hE2\h89\hAA\h20" p "\\ll "   % U+226A U+226A in math
-"\hE2\h89\hAA\h09" p "\\ll\t"   % U+226A U+226A in math
-"\hE2\h89\hAA\h0A" p "\\ll\n"   % U+226A U+226A in math
-"\hE2\h89\hAA\h0D" p "\\ll\h0D"   % U+226A U+226A in math
-"\hE2\h89\hAB" p "\\gg "   % U+226B U+226B in math
-"\hE2\h89\hAB\h20" p "\\gg "   % U+226B U+226B in math
-"\hE2\h89\hAB\h09" p "\\gg\t"   % U+226B U+226B in math
-"\hE2\h89\hAB\h0A" p "\\gg\n"   % U+226B U+226B in math
-"\hE2\h89\hAB\h0D" p "\\gg\h0D"   % U+226B U+226B in math
-"\hE2\h89\hBA" p "\\prec "   % U+227A U+227A in math
-"\hE2\h89\hBA\h20" p "\\prec "   % U+227A U+227A in math
-"\hE2\h89\hBA\h09" p "\\prec\t"   % U+227A U+227A in math
-"\hE2\h89\hBA\h0A" p "\\prec\n"   % U+227A U+227A in math
-"\hE2\h89\hBA\h0D" p "\\prec\h0D"   % U+227A U+227A in math
-"\hE2\h89\hBB" p "\\succ "   % U+227B U+227B in math
-"\hE2\h89\hBB\h20" p "\\succ "   % U+227B U+227B in math
-"\hE2\h89\hBB\h09" p "\\succ\t"   % U+227B U+227B in math
-"\hE2\h89\hBB\h0A" p "\\succ\n"   % U+227B U+227B in math
-"\hE2\h89\hBB\h0D" p "\\succ\h0D"   % U+227B U+227B in math
-"\hE2\h8A\h82" p "\\subset "   % U+2282 U+2282 in math
-"\hE2\h8A\h82\h20" p "\\subset "   % U+2282 U+2282 in math
-"\hE2\h8A\h82\h09" p "\\subset\t"   % U+2282 U+2282 in math
-"\hE2\h8A\h82\h0A" p "\\subset\n"   % U+2282 U+2282 in math
-"\hE2\h8A\h82\h0D" p "\\subset\h0D"   % U+2282 U+2282 in math
-"\hE2\h8A\h83" p "\\supset "   % U+2283 U+2283 in math
-"\hE2\h8A\h83\h20" p "\\supset "   % U+2283 U+2283 in math
-"\hE2\h8A\h83\h09" p "\\supset\t"   % U+2283 U+2283 in math
-"\hE2\h8A\h83\h0A" p "\\supset\n"   % U+2283 U+2283 in math
-"\hE2\h8A\h83\h0D" p "\\supset\h0D"   % U+2283 U+2283 in math
-"\hE2\h8A\h86" p "\\subseteq "   % U+2286 U+2286 in math
-"\hE2\h8A\h86\h20" p "\\subseteq "   % U+2286 U+2286 in math
-"\hE2\h8A\h86\h09" p "\\subseteq\t"   % U+2286 U+2286 in math
-"\hE2\h8A\h86\h0A" p "\\subseteq\n"   % U+2286 U+2286 in math
-"\hE2\h8A\h86\h0D" p "\\subseteq\h0D"   % U+2286 U+2286 in math
-"\hE2\h8A\h87" p "\\supseteq "   % U+2287 U+2287 in math
-"\hE2\h8A\h87\h20" p "\\supseteq "   % U+2287 U+2287 in math
-"\hE2\h8A\h87\h09" p "\\supseteq\t"   % U+2287 U+2287 in math
-"\hE2\h8A\h87\h0A" p "\\supseteq\n"   % U+2287 U+2287 in math
-"\hE2\h8A\h87\h0D" p "\\supseteq\h0D"   % U+2287 U+2287 in math
-"\hE2\h8A\h8E" p "\\uplus "   % U+228E U+228E in math
-"\hE2\h8A\h8E\h20" p "\\uplus "   % U+228E U+228E in math
-"\hE2\h8A\h8E\h09" p "\\uplus\t"   % U+228E U+228E in math
-"\hE2\h8A\h8E\h0A" p "\\uplus\n"   % U+228E U+228E in math
-"\hE2\h8A\h8E\h0D" p "\\uplus\h0D"   % U+228E U+228E in math
-"\hE2\h8A\h8F" p "\\sqsubset "   % U+228F U+228F in math
-"\hE2\h8A\h8F\h20" p "\\sqsubset "   % U+228F U+228F in math
-"\hE2\h8A\h8F\h09" p "\\sqsubset\t"   % U+228F U+228F in math
-"\hE2\h8A\h8F\h0A" p "\\sqsubset\n"   % U+228F U+228F in math
-"\hE2\h8A\h8F\h0D" p "\\sqsubset\h0D"   % U+228F U+228F in math
-"\hE2\h8A\h90" p "\\sqsupset "   % U+2290 U+2290 in math
-"\hE2\h8A\h90\h20" p "\\sqsupset "   % U+2290 U+2290 in math
-"\hE2\h8A\h90\h09" p "\\sqsupset\t"   % U+2290 U+2290 in math
-"\hE2\h8A\h90\h0A" p "\\sqsupset\n"   % U+2290 U+2290 in math
-"\hE2\h8A\h90\h0D" p "\\sqsupset\h0D"   % U+2290 U+2290 in math
-"\hE2\h8A\h91" p "\\sqsubseteq "   % U+2291 U+2291 in math
-"\hE2\h8A\h91\h20" p "\\sqsubseteq "   % U+2291 U+2291 in math
-"\hE2\h8A\h91\h09" p "\\sqsubseteq\t"   % U+2291 U+2291 in math
-"\hE2\h8A\h91\h0A" p "\\sqsubseteq\n"   % U+2291 U+2291 in math
-"\hE2\h8A\h91\h0D" p "\\sqsubseteq\h0D"   % U+2291 U+2291 in math
-"\hE2\h8A\h92" p "\\sqsupseteq "   % U+2292 U+2292 in math
-"\hE2\h8A\h92\h20" p "\\sqsupseteq "   % U+2292 U+2292 in math
-"\hE2\h8A\h92\h09" p "\\sqsupseteq\t"   % U+2292 U+2292 in math
-"\hE2\h8A\h92\h0A" p "\\sqsupseteq\n"   % U+2292 U+2292 in math
-"\hE2\h8A\h92\h0D" p "\\sqsupseteq\h0D"   % U+2292 U+2292 in math
-"\hE2\h8A\h93" p "\\sqcap "   % U+2293 U+2293 in math
-"\hE2\h8A\h93\h20" p "\\sqcap "   % U+2293 U+2293 in math
-"\hE2\h8A\h93\h09" p "\\sqcap\t"   % U+2293 U+2293 in math
-"\hE2\h8A\h93\h0A" p "\\sqcap\n"   % U+2293 U+2293 in math
-"\hE2\h8A\h93\h0D" p "\\sqcap\h0D"   % U+2293 U+2293 in math
-"\hE2\h8A\h94" p "\\sqcup "   % U+2294 U+2294 in math
-"\hE2\h8A\h94\h20" p "\\sqcup "   % U+2294 U+2294 in math
-"\hE2\h8A\h94\h09" p "\\sqcup\t"   % U+2294 U+2294 in math
-"\hE2\h8A\h94\h0A" p "\\sqcup\n"   % U+2294 U+2294 in math
-"\hE2\h8A\h94\h0D" p "\\sqcup\h0D"   % U+2294 U+2294 in math
-"\hE2\h8A\h95" p "\\oplus "   % U+2295 U+2295 in math
-"\hE2\h8A\h95\h20" p "\\oplus "   % U+2295 U+2295 in math
-"\hE2\h8A\h95\h09" p "\\oplus\t"   % U+2295 U+2295 in math
-"\hE2\h8A\h95\h0A" p "\\oplus\n"   % U+2295 U+2295 in math
-"\hE2\h8A\h95\h0D" p "\\oplus\h0D"   % U+2295 U+2295 in math
-"\hE2\h8A\h96" p "\\ominus "   % U+2296 U+2296 in math
-"\hE2\h8A\h96\h20" p "\\ominus "   % U+2296 U+2296 in math
-"\hE2\h8A\h96\h09" p "\\ominus\t"   % U+2296 U+2296 in math
-"\hE2\h8A\h96\h0A" p "\\ominus\n"   % U+2296 U+2296 in math
-"\hE2\h8A\h96\h0D" p "\\ominus\h0D"   % U+2296 U+2296 in math
-"\hE2\h8A\h97" p "\\otimes "   % U+2297 U+2297 in math
-"\hE2\h8A\h97\h20" p "\\otimes "   % U+2297 U+2297 in math
-"\hE2\h8A\h97\h09" p "\\otimes\t"   % U+2297 U+2297 in math
-"\hE2\h8A\h97\h0A" p "\\otimes\n"   % U+2297 U+2297 in math
-"\hE2\h8A\h97\h0D" p "\\otimes\h0D"   % U+2297 U+2297 in math
-"\hE2\h8A\h98" p "\\oslash "   % U+2298 U+2298 in math
-"\hE2\h8A\h98\h20" p "\\oslash "   % U+2298 U+2298 in math
-"\hE2\h8A\h98\h09" p "\\oslash\t"   % U+2298 U+2298 in math
-"\hE2\h8A\h98\h0A" p "\\oslash\n"   % U+2298 U+2298 in math
-"\hE2\h8A\h98\h0D" p "\\oslash\h0D"   % U+2298 U+2298 in math
-"\hE2\h8A\h99" p "\\odot "   % U+2299 U+2299 in math
-"\hE2\h8A\h99\h20" p "\\odot "   % U+2299 U+2299 in math
-"\hE2\h8A\h99\h09" p "\\odot\t"   % U+2299 U+2299 in math
-"\hE2\h8A\h99\h0A" p "\\odot\n"   % U+2299 U+2299 in math
-"\hE2\h8A\h99\h0D" p "\\odot\h0D"   % U+2299 U+2299 in math
-"\hE2\h8A\hA2" p "\\vdash "   % U+22A2 U+22A2 in math
-"\hE2\h8A\hA2\h20" p "\\vdash "   % U+22A2 U+22A2 in math
-"\hE2\h8A\hA2\h09" p "\\vdash\t"   % U+22A2 U+22A2 in math
-"\hE2\h8A\hA2\h0A" p "\\vdash\n"   % U+22A2 U+22A2 in math
-"\hE2\h8A\hA2\h0D" p "\\vdash\h0D"   % U+22A2 U+22A2 in math
-"\hE2\h8A\hA3" p "\\dashv "   % U+22A3 U+22A3 in math
-"\hE2\h8A\hA3\h20" p "\\dashv "   % U+22A3 U+22A3 in math
-"\hE2\h8A\hA3\h09" p "\\dashv\t"   % U+22A3 U+22A3 in math
-"\hE2\h8A\hA3\h0A" p "\\dashv\n"   % U+22A3 U+22A3 in math
-"\hE2\h8A\hA3\h0D" p "\\dashv\h0D"   % U+22A3 U+22A3 in math
-"\hE2\h8A\hA4" p "\\top "   % U+22A4 U+22A4 in math
-"\hE2\h8A\hA4\h20" p "\\top "   % U+22A4 U+22A4 in math
-"\hE2\h8A\hA4\h09" p "\\top\t"   % U+22A4 U+22A4 in math
-"\hE2\h8A\hA4\h0A" p "\\top\n"   % U+22A4 U+22A4 in math
-"\hE2\h8A\hA4\h0D" p "\\top\h0D"   % U+22A4 U+22A4 in math
-"\hE2\h8A\hA5" p "\\bot "   % U+22A5 U+22A5 in math
-"\hE2\h8A\hA5\h20" p "\\bot "   % U+22A5 U+22A5 in math
-"\hE2\h8A\hA5\h09" p "\\bot\t"   % U+22A5 U+22A5 in math
-"\hE2\h8A\hA5\h0A" p "\\bot\n"   % U+22A5 U+22A5 in math
-"\hE2\h8A\hA5\h0D" p "\\bot\h0D"   % U+22A5 U+22A5 in math
-"\hE2\h8A\hA7" p "\\models "   % U+22A7 U+22A7 in math
-"\hE2\h8A\hA7\h20" p "\\models "   % U+22A7 U+22A7 in math
-"\hE2\h8A\hA7\h09" p "\\models\t"   % U+22A7 U+22A7 in math
-"\hE2\h8A\hA7\h0A" p "\\models\n"   % U+22A7 U+22A7 in math
-"\hE2\h8A\hA7\h0D" p "\\models\h0D"   % U+22A7 U+22A7 in math
-"\hE2\h8B\h80" p "\\bigwedge "   % U+22C0 U+22C0 in math
-"\hE2\h8B\h80\h20" p "\\bigwedge "   % U+22C0 U+22C0 in math
-"\hE2\h8B\h80\h09" p "\\bigwedge\t"   % U+22C0 U+22C0 in math
-"\hE2\h8B\h80\h0A" p "\\bigwedge\n"   % U+22C0 U+22C0 in math
-"\hE2\h8B\h80\h0D" p "\\bigwedge\h0D"   % U+22C0 U+22C0 in math
-"\hE2\h8B\h81" p "\\bigvee "   % U+22C1 U+22C1 in math
-"\hE2\h8B\h81\h20" p "\\bigvee "   % U+22C1 U+22C1 in math
-"\hE2\h8B\h81\h09" p "\\bigvee\t"   % U+22C1 U+22C1 in math
-"\hE2\h8B\h81\h0A" p "\\bigvee\n"   % U+22C1 U+22C1 in math
-"\hE2\h8B\h81\h0D" p "\\bigvee\h0D"   % U+22C1 U+22C1 in math
-"\hE2\h8B\h82" p "\\bigcap "   % U+22C2 U+22C2 in math
-"\hE2\h8B\h82\h20" p "\\bigcap "   % U+22C2 U+22C2 in math
-"\hE2\h8B\h82\h09" p "\\bigcap\t"   % U+22C2 U+22C2 in math
-"\hE2\h8B\h82\h0A" p "\\bigcap\n"   % U+22C2 U+22C2 in math
-"\hE2\h8B\h82\h0D" p "\\bigcap\h0D"   % U+22C2 U+22C2 in math
-"\hE2\h8B\h83" p "\\bigcup "   % U+22C3 U+22C3 in math
-"\hE2\h8B\h83\h20" p "\\bigcup "   % U+22C3 U+22C3 in math
-"\hE2\h8B\h83\h09" p "\\bigcup\t"   % U+22C3 U+22C3 in math
-"\hE2\h8B\h83\h0A" p "\\bigcup\n"   % U+22C3 U+22C3 in math
-"\hE2\h8B\h83\h0D" p "\\bigcup\h0D"   % U+22C3 U+22C3 in math
-"\hE2\h8B\h85" p "\\cdot "   % U+22C5 U+22C5 in math
-"\hE2\h8B\h85\h20" p "\\cdot "   % U+22C5 U+22C5 in math
-"\hE2\h8B\h85\h09" p "\\cdot\t"   % U+22C5 U+22C5 in math
-"\hE2\h8B\h85\h0A" p "\\cdot\n"   % U+22C5 U+22C5 in math
-"\hE2\h8B\h85\h0D" p "\\cdot\h0D"   % U+22C5 U+22C5 in math
-"\hE2\h8B\h86" p "\\star "   % U+22C6 U+22C6 in math
-"\hE2\h8B\h86\h20" p "\\star "   % U+22C6 U+22C6 in math
-"\hE2\h8B\h86\h09" p "\\star\t"   % U+22C6 U+22C6 in math
-"\hE2\h8B\h86\h0A" p "\\star\n"   % U+22C6 U+22C6 in math
-"\hE2\h8B\h86\h0D" p "\\star\h0D"   % U+22C6 U+22C6 in math
-"\hE2\h8B\h88" p "\\bowtie "   % U+22C8 U+22C8 in math
-"\hE2\h8B\h88\h20" p "\\bowtie "   % U+22C8 U+22C8 in math
-"\hE2\h8B\h88\h09" p "\\bowtie\t"   % U+22C8 U+22C8 in math
-"\hE2\h8B\h88\h0A" p "\\bowtie\n"   % U+22C8 U+22C8 in math
-"\hE2\h8B\h88\h0D" p "\\bowtie\h0D"   % U+22C8 U+22C8 in math
-"\hE2\h8B\hAE" p "\\vdots "   % U+22EE U+22EE in math
-"\hE2\h8B\hAE\h20" p "\\vdots "   % U+22EE U+22EE in math
-"\hE2\h8B\hAE\h09" p "\\vdots\t"   % U+22EE U+22EE in math
-"\hE2\h8B\hAE\h0A" p "\\vdots\n"   % U+22EE U+22EE in math
-"\hE2\h8B\hAE\h0D" p "\\vdots\h0D"   % U+22EE U+22EE in math
-"\hE2\h8B\hAF" p "\\cdots "   % U+22EF U+22EF in math
-"\hE2\h8B\hAF\h20" p "\\cdots "   % U+22EF U+22EF in math
-"\hE2\h8B\hAF\h09" p "\\cdots\t"   % U+22EF U+22EF in math
-"\hE2\h8B\hAF\h0A" p "\\cdots\n"   % U+22EF U+22EF in math
-"\hE2\h8B\hAF\h0D" p "\\cdots\h0D"   % U+22EF U+22EF in math
-"\hE2\h8B\hB1" p "\\ddots "   % U+22F1 U+22F1 in math
-"\hE2\h8B\hB1\h20" p "\\ddots "   % U+22F1 U+22F1 in math
-"\hE2\h8B\hB1\h09" p "\\ddots\t"   % U+22F1 U+22F1 in math
-"\hE2\h8B\hB1\h0A" p "\\ddots\n"   % U+22F1 U+22F1 in math
-"\hE2\h8B\hB1\h0D" p "\\ddots\h0D"   % U+22F1 U+22F1 in math
-"\hE2\h8C\h88" p "\\lceil "   % U+2308 U+2308 in math
-"\hE2\h8C\h88\h20" p "\\lceil "   % U+2308 U+2308 in math
-"\hE2\h8C\h88\h09" p "\\lceil\t"   % U+2308 U+2308 in math
-"\hE2\h8C\h88\h0A" p "\\lceil\n"   % U+2308 U+2308 in math
-"\hE2\h8C\h88\h0D" p "\\lceil\h0D"   % U+2308 U+2308 in math
-"\hE2\h8C\h89" p "\\rceil "   % U+2309 U+2309 in math
-"\hE2\h8C\h89\h20" p "\\rceil "   % U+2309 U+2309 in math
-"\hE2\h8C\h89\h09" p "\\rceil\t"   % U+2309 U+2309 in math
-"\hE2\h8C\h89\h0A" p "\\rceil\n"   % U+2309 U+2309 in math
-"\hE2\h8C\h89\h0D" p "\\rceil\h0D"   % U+2309 U+2309 in math
-"\hE2\h8C\h8A" p "\\lfloor "   % U+230A U+230A in math
-"\hE2\h8C\h8A\h20" p "\\lfloor "   % U+230A U+230A in math
-"\hE2\h8C\h8A\h09" p "\\lfloor\t"   % U+230A U+230A in math
-"\hE2\h8C\h8A\h0A" p "\\lfloor\n"   % U+230A U+230A in math
-"\hE2\h8C\h8A\h0D" p "\\lfloor\h0D"   % U+230A U+230A in math
-"\hE2\h8C\h8B" p "\\rfloor "   % U+230B U+230B in math
-"\hE2\h8C\h8B\h20" p "\\rfloor "   % U+230B U+230B in math
-"\hE2\h8C\h8B\h09" p "\\rfloor\t"   % U+230B U+230B in math
-"\hE2\h8C\h8B\h0A" p "\\rfloor\n"   % U+230B U+230B in math
-"\hE2\h8C\h8B\h0D" p "\\rfloor\h0D"   % U+230B U+230B in math
-"\hE2\h8C\hA2" p "\\frown "   % U+2322 U+2322 in math
-"\hE2\h8C\hA2\h20" p "\\frown "   % U+2322 U+2322 in math
-"\hE2\h8C\hA2\h09" p "\\frown\t"   % U+2322 U+2322 in math
-"\hE2\h8C\hA2\h0A" p "\\frown\n"   % U+2322 U+2322 in math
-"\hE2\h8C\hA2\h0D" p "\\frown\h0D"   % U+2322 U+2322 in math
-"\hE2\h8C\hA3" p "\\smile "   % U+2323 U+2323 in math
-"\hE2\h8C\hA3\h20" p "\\smile "   % U+2323 U+2323 in math
-"\hE2\h8C\hA3\h09" p "\\smile\t"   % U+2323 U+2323 in math
-"\hE2\h8C\hA3\h0A" p "\\smile\n"   % U+2323 U+2323 in math
-"\hE2\h8C\hA3\h0D" p "\\smile\h0D"   % U+2323 U+2323 in math
+"\hE2\h84\hB5" p "\\aleph "   % U+2135 in math
+"\hE2\h84\hB5\h20" p "\\aleph "   % U+2135 in math
+"\hE2\h84\hB5\h09" p "\\aleph\t"   % U+2135 in math
+"\hE2\h84\hB5\h0A" p "\\aleph\n"   % U+2135 in math
+"\hE2\h84\hB5\h0D" p "\\aleph\h0D"   % U+2135 in math
+"\hE2\h86\h90" p "\\leftarrow "   % U+2190 in math
+"\hE2\h86\h90\h20" p "\\leftarrow "   % U+2190 in math
+"\hE2\h86\h90\h09" p "\\leftarrow\t"   % U+2190 in math
+"\hE2\h86\h90\h0A" p "\\leftarrow\n"   % U+2190 in math
+"\hE2\h86\h90\h0D" p "\\leftarrow\h0D"   % U+2190 in math
+"\hE2\h86\h91" p "\\uparrow "   % U+2191 in math
+"\hE2\h86\h91\h20" p "\\uparrow "   % U+2191 in math
+"\hE2\h86\h91\h09" p "\\uparrow\t"   % U+2191 in math
+"\hE2\h86\h91\h0A" p "\\uparrow\n"   % U+2191 in math
+"\hE2\h86\h91\h0D" p "\\uparrow\h0D"   % U+2191 in math
+"\hE2\h86\h92" p "\\rightarrow "   % U+2192 in math
+"\hE2\h86\h92\h20" p "\\rightarrow "   % U+2192 in math
+"\hE2\h86\h92\h09" p "\\rightarrow\t"   % U+2192 in math
+"\hE2\h86\h92\h0A" p "\\rightarrow\n"   % U+2192 in math
+"\hE2\h86\h92\h0D" p "\\rightarrow\h0D"   % U+2192 in math
+"\hE2\h86\h93" p "\\downarrow "   % U+2193 in math
+"\hE2\h86\h93\h20" p "\\downarrow "   % U+2193 in math
+"\hE2\h86\h93\h09" p "\\downarrow\t"   % U+2193 in math
+"\hE2\h86\h93\h0A" p "\\downarrow\n"   % U+2193 in math
+"\hE2\h86\h93\h0D" p "\\downarrow\h0D"   % U+2193 in math
+"\hE2\h86\h94" p "\\leftrightarrow "   % U+2194 in math
+"\hE2\h86\h94\h20" p "\\leftrightarrow "   % U+2194 in math
+"\hE2\h86\h94\h09" p "\\leftrightarrow\t"   % U+2194 in math
+"\hE2\h86\h94\h0A" p "\\leftrightarrow\n"   % U+2194 in math
+"\hE2\h86\h94\h0D" p "\\leftrightarrow\h0D"   % U+2194 in math
+"\hE2\h86\h95" p "\\updownarrow "   % U+2195 in math
+"\hE2\h86\h95\h20" p "\\updownarrow "   % U+2195 in math
+"\hE2\h86\h95\h09" p "\\updownarrow\t"   % U+2195 in math
+"\hE2\h86\h95\h0A" p "\\updownarrow\n"   % U+2195 in math
+"\hE2\h86\h95\h0D" p "\\updownarrow\h0D"   % U+2195 in math
+"\hE2\h86\h96" p "\\nwarrow "   % U+2196 in math
+"\hE2\h86\h96\h20" p "\\nwarrow "   % U+2196 in math
+"\hE2\h86\h96\h09" p "\\nwarrow\t"   % U+2196 in math
+"\hE2\h86\h96\h0A" p "\\nwarrow\n"   % U+2196 in math
+"\hE2\h86\h96\h0D" p "\\nwarrow\h0D"   % U+2196 in math
+"\hE2\h86\h97" p "\\nearrow "   % U+2197 in math
+"\hE2\h86\h97\h20" p "\\nearrow "   % U+2197 in math
+"\hE2\h86\h97\h09" p "\\nearrow\t"   % U+2197 in math
+"\hE2\h86\h97\h0A" p "\\nearrow\n"   % U+2197 in math
+"\hE2\h86\h97\h0D" p "\\nearrow\h0D"   % U+2197 in math
+"\hE2\h86\h98" p "\\searrow "   % U+2198 in math
+"\hE2\h86\h98\h20" p "\\searrow "   % U+2198 in math
+"\hE2\h86\h98\h09" p "\\searrow\t"   % U+2198 in math
+"\hE2\h86\h98\h0A" p "\\searrow\n"   % U+2198 in math
+"\hE2\h86\h98\h0D" p "\\searrow\h0D"   % U+2198 in math
+"\hE2\h86\h99" p "\\swarrow "   % U+2199 in math
+"\hE2\h86\h99\h20" p "\\swarrow "   % U+2199 in math
+"\hE2\h86\h99\h09" p "\\swarrow\t"   % U+2199 in math
+"\hE2\h86\h99\h0A" p "\\swarrow\n"   % U+2199 in math
+"\hE2\h86\h99\h0D" p "\\swarrow\h0D"   % U+2199 in math
+"\hE2\h86\hA6" p "\\mapsto "   % U+21A6 in math
+"\hE2\h86\hA6\h20" p "\\mapsto "   % U+21A6 in math
+"\hE2\h86\hA6\h09" p "\\mapsto\t"   % U+21A6 in math
+"\hE2\h86\hA6\h0A" p "\\mapsto\n"   % U+21A6 in math
+"\hE2\h86\hA6\h0D" p "\\mapsto\h0D"   % U+21A6 in math
+"\hE2\h86\hA9" p "\\hookleftarrow "   % U+21A9 in math
+"\hE2\h86\hA9\h20" p "\\hookleftarrow "   % U+21A9 in math
+"\hE2\h86\hA9\h09" p "\\hookleftarrow\t"   % U+21A9 in math
+"\hE2\h86\hA9\h0A" p "\\hookleftarrow\n"   % U+21A9 in math
+"\hE2\h86\hA9\h0D" p "\\hookleftarrow\h0D"   % U+21A9 in math
+"\hE2\h86\hAA" p "\\hookrightarrow "   % U+21AA in math
+"\hE2\h86\hAA\h20" p "\\hookrightarrow "   % U+21AA in math
+"\hE2\h86\hAA\h09" p "\\hookrightarrow\t"   % U+21AA in math
+"\hE2\h86\hAA\h0A" p "\\hookrightarrow\n"   % U+21AA in math
+"\hE2\h86\hAA\h0D" p "\\hookrightarrow\h0D"   % U+21AA in math
+"\hE2\h86\hBC" p "\\leftharpoonup "   % U+21BC in math
+"\hE2\h86\hBC\h20" p "\\leftharpoonup "   % U+21BC in math
+"\hE2\h86\hBC\h09" p "\\leftharpoonup\t"   % U+21BC in math
+"\hE2\h86\hBC\h0A" p "\\leftharpoonup\n"   % U+21BC in math
+"\hE2\h86\hBC\h0D" p "\\leftharpoonup\h0D"   % U+21BC in math
+"\hE2\h86\hBD" p "\\leftharpoondown "   % U+21BD in math
+"\hE2\h86\hBD\h20" p "\\leftharpoondown "   % U+21BD in math
+"\hE2\h86\hBD\h09" p "\\leftharpoondown\t"   % U+21BD in math
+"\hE2\h86\hBD\h0A" p "\\leftharpoondown\n"   % U+21BD in math
+"\hE2\h86\hBD\h0D" p "\\leftharpoondown\h0D"   % U+21BD in math
+"\hE2\h87\h80" p "\\rightharpoonup "   % U+21C0 in math
+"\hE2\h87\h80\h20" p "\\rightharpoonup "   % U+21C0 in math
+"\hE2\h87\h80\h09" p "\\rightharpoonup\t"   % U+21C0 in math
+"\hE2\h87\h80\h0A" p "\\rightharpoonup\n"   % U+21C0 in math
+"\hE2\h87\h80\h0D" p "\\rightharpoonup\h0D"   % U+21C0 in math
+"\hE2\h87\h81" p "\\rightharpoondown "   % U+21C1 in math
+"\hE2\h87\h81\h20" p "\\rightharpoondown "   % U+21C1 in math
+"\hE2\h87\h81\h09" p "\\rightharpoondown\t"   % U+21C1 in math
+"\hE2\h87\h81\h0A" p "\\rightharpoondown\n"   % U+21C1 in math
+"\hE2\h87\h81\h0D" p "\\rightharpoondown\h0D"   % U+21C1 in math
+"\hE2\h87\h8C" p "\\rightleftharpoons "   % U+21CC in math
+"\hE2\h87\h8C\h20" p "\\rightleftharpoons "   % U+21CC in math
+"\hE2\h87\h8C\h09" p "\\rightleftharpoons\t"   % U+21CC in math
+"\hE2\h87\h8C\h0A" p "\\rightleftharpoons\n"   % U+21CC in math
+"\hE2\h87\h8C\h0D" p "\\rightleftharpoons\h0D"   % U+21CC in math
+"\hE2\h87\h90" p "\\Leftarrow "   % U+21D0 in math
+"\hE2\h87\h90\h20" p "\\Leftarrow "   % U+21D0 in math
+"\hE2\h87\h90\h09" p "\\Leftarrow\t"   % U+21D0 in math
+"\hE2\h87\h90\h0A" p "\\Leftarrow\n"   % U+21D0 in math
+"\hE2\h87\h90\h0D" p "\\Leftarrow\h0D"   % U+21D0 in math
+"\hE2\h87\h91" p "\\Uparrow "   % U+21D1 in math
+"\hE2\h87\h91\h20" p "\\Uparrow "   % U+21D1 in math
+"\hE2\h87\h91\h09" p "\\Uparrow\t"   % U+21D1 in math
+"\hE2\h87\h91\h0A" p "\\Uparrow\n"   % U+21D1 in math
+"\hE2\h87\h91\h0D" p "\\Uparrow\h0D"   % U+21D1 in math
+"\hE2\h87\h92" p "\\Rightarrow "   % U+21D2 in math
+"\hE2\h87\h92\h20" p "\\Rightarrow "   % U+21D2 in math
+"\hE2\h87\h92\h09" p "\\Rightarrow\t"   % U+21D2 in math
+"\hE2\h87\h92\h0A" p "\\Rightarrow\n"   % U+21D2 in math
+"\hE2\h87\h92\h0D" p "\\Rightarrow\h0D"   % U+21D2 in math
+"\hE2\h87\h93" p "\\Downarrow "   % U+21D3 in math
+"\hE2\h87\h93\h20" p "\\Downarrow "   % U+21D3 in math
+"\hE2\h87\h93\h09" p "\\Downarrow\t"   % U+21D3 in math
+"\hE2\h87\h93\h0A" p "\\Downarrow\n"   % U+21D3 in math
+"\hE2\h87\h93\h0D" p "\\Downarrow\h0D"   % U+21D3 in math
+"\hE2\h87\h94" p "\\Leftrightarrow "   % U+21D4 in math
+"\hE2\h87\h94\h20" p "\\Leftrightarrow "   % U+21D4 in math
+"\hE2\h87\h94\h09" p "\\Leftrightarrow\t"   % U+21D4 in math
+"\hE2\h87\h94\h0A" p "\\Leftrightarrow\n"   % U+21D4 in math
+"\hE2\h87\h94\h0D" p "\\Leftrightarrow\h0D"   % U+21D4 in math
+"\hE2\h87\h95" p "\\Updownarrow "   % U+21D5 in math
+"\hE2\h87\h95\h20" p "\\Updownarrow "   % U+21D5 in math
+"\hE2\h87\h95\h09" p "\\Updownarrow\t"   % U+21D5 in math
+"\hE2\h87\h95\h0A" p "\\Updownarrow\n"   % U+21D5 in math
+"\hE2\h87\h95\h0D" p "\\Updownarrow\h0D"   % U+21D5 in math
+"\hE2\h88\h80" p "\\forall "   % U+2200 in math
+"\hE2\h88\h80\h20" p "\\forall "   % U+2200 in math
+"\hE2\h88\h80\h09" p "\\forall\t"   % U+2200 in math
+"\hE2\h88\h80\h0A" p "\\forall\n"   % U+2200 in math
+"\hE2\h88\h80\h0D" p "\\forall\h0D"   % U+2200 in math
+"\hE2\h88\h82" p "\\partial "   % U+2202 in math
+"\hE2\h88\h82\h20" p "\\partial "   % U+2202 in math
+"\hE2\h88\h82\h09" p "\\partial\t"   % U+2202 in math
+"\hE2\h88\h82\h0A" p "\\partial\n"   % U+2202 in math
+"\hE2\h88\h82\h0D" p "\\partial\h0D"   % U+2202 in math
+"\hE2\h88\h83" p "\\exists "   % U+2203 in math
+"\hE2\h88\h83\h20" p "\\exists "   % U+2203 in math
+"\hE2\h88\h83\h09" p "\\exists\t"   % U+2203 in math
+"\hE2\h88\h83\h0A" p "\\exists\n"   % U+2203 in math
+"\hE2\h88\h83\h0D" p "\\exists\h0D"   % U+2203 in math
+"\hE2\h88\h85" p "\\emptyset "   % U+2205 in math
+"\hE2\h88\h85\h20" p "\\emptyset "   % U+2205 in math
+"\hE2\h88\h85\h09" p "\\emptyset\t"   % U+2205 in math
+"\hE2\h88\h85\h0A" p "\\emptyset\n"   % U+2205 in math
+"\hE2\h88\h85\h0D" p "\\emptyset\h0D"   % U+2205 in math
+"\hE2\h88\h87" p "\\nabla "   % U+2207 in math
+"\hE2\h88\h87\h20" p "\\nabla "   % U+2207 in math
+"\hE2\h88\h87\h09" p "\\nabla\t"   % U+2207 in math
+"\hE2\h88\h87\h0A" p "\\nabla\n"   % U+2207 in math
+"\hE2\h88\h87\h0D" p "\\nabla\h0D"   % U+2207 in math
+"\hE2\h88\h88" p "\\in "   % U+2208 in math
+"\hE2\h88\h88\h20" p "\\in "   % U+2208 in math
+"\hE2\h88\h88\h09" p "\\in\t"   % U+2208 in math
+"\hE2\h88\h88\h0A" p "\\in\n"   % U+2208 in math
+"\hE2\h88\h88\h0D" p "\\in\h0D"   % U+2208 in math
+"\hE2\h88\h89" p "\\notin "   % U+2209 in math
+"\hE2\h88\h89\h20" p "\\notin "   % U+2209 in math
+"\hE2\h88\h89\h09" p "\\notin\t"   % U+2209 in math
+"\hE2\h88\h89\h0A" p "\\notin\n"   % U+2209 in math
+"\hE2\h88\h89\h0D" p "\\notin\h0D"   % U+2209 in math
+"\hE2\h88\h8B" p "\\ni "   % U+220B in math
+"\hE2\h88\h8B\h20" p "\\ni "   % U+220B in math
+"\hE2\h88\h8B\h09" p "\\ni\t"   % U+220B in math
+"\hE2\h88\h8B\h0A" p "\\ni\n"   % U+220B in math
+"\hE2\h88\h8B\h0D" p "\\ni\h0D"   % U+220B in math
+"\hE2\h88\h8F" p "\\prod "   % U+220F in math
+"\hE2\h88\h8F\h20" p "\\prod "   % U+220F in math
+"\hE2\h88\h8F\h09" p "\\prod\t"   % U+220F in math
+"\hE2\h88\h8F\h0A" p "\\prod\n"   % U+220F in math
+"\hE2\h88\h8F\h0D" p "\\prod\h0D"   % U+220F in math
+"\hE2\h88\h90" p "\\coprod "   % U+2210 in math
+"\hE2\h88\h90\h20" p "\\coprod "   % U+2210 in math
+"\hE2\h88\h90\h09" p "\\coprod\t"   % U+2210 in math
+"\hE2\h88\h90\h0A" p "\\coprod\n"   % U+2210 in math
+"\hE2\h88\h90\h0D" p "\\coprod\h0D"   % U+2210 in math
+"\hE2\h88\h91" p "\\sum "   % U+2211 in math
+"\hE2\h88\h91\h20" p "\\sum "   % U+2211 in math
+"\hE2\h88\h91\h09" p "\\sum\t"   % U+2211 in math
+"\hE2\h88\h91\h0A" p "\\sum\n"   % U+2211 in math
+"\hE2\h88\h91\h0D" p "\\sum\h0D"   % U+2211 in math
+"\hE2\h88\h92" p "-"   % U+2212 in math
+"\hE2\h88\h93" p "\\mp "   % U+2213 in math
+"\hE2\h88\h93\h20" p "\\mp "   % U+2213 in math
+"\hE2\h88\h93\h09" p "\\mp\t"   % U+2213 in math
+"\hE2\h88\h93\h0A" p "\\mp\n"   % U+2213 in math
+"\hE2\h88\h93\h0D" p "\\mp\h0D"   % U+2213 in math
+"\hE2\h88\h96" p "\\setminus "   % U+2216 in math
+"\hE2\h88\h96\h20" p "\\setminus "   % U+2216 in math
+"\hE2\h88\h96\h09" p "\\setminus\t"   % U+2216 in math
+"\hE2\h88\h96\h0A" p "\\setminus\n"   % U+2216 in math
+"\hE2\h88\h96\h0D" p "\\setminus\h0D"   % U+2216 in math
+"\hE2\h88\h97" p "\\ast "   % U+2217 in math
+"\hE2\h88\h97\h20" p "\\ast "   % U+2217 in math
+"\hE2\h88\h97\h09" p "\\ast\t"   % U+2217 in math
+"\hE2\h88\h97\h0A" p "\\ast\n"   % U+2217 in math
+"\hE2\h88\h97\h0D" p "\\ast\h0D"   % U+2217 in math
+"\hE2\h88\h98" p "\\circ "   % U+2218 in math
+"\hE2\h88\h98\h20" p "\\circ "   % U+2218 in math
+"\hE2\h88\h98\h09" p "\\circ\t"   % U+2218 in math
+"\hE2\h88\h98\h0A" p "\\circ\n"   % U+2218 in math
+"\hE2\h88\h98\h0D" p "\\circ\h0D"   % U+2218 in math
+"\hE2\h88\h9A" p "\\surd "   % U+221A in math
+"\hE2\h88\h9A\h20" p "\\surd "   % U+221A in math
+"\hE2\h88\h9A\h09" p "\\surd\t"   % U+221A in math
+"\hE2\h88\h9A\h0A" p "\\surd\n"   % U+221A in math
+"\hE2\h88\h9A\h0D" p "\\surd\h0D"   % U+221A in math
+"\hE2\h88\h9D" p "\\propto "   % U+221D in math
+"\hE2\h88\h9D\h20" p "\\propto "   % U+221D in math
+"\hE2\h88\h9D\h09" p "\\propto\t"   % U+221D in math
+"\hE2\h88\h9D\h0A" p "\\propto\n"   % U+221D in math
+"\hE2\h88\h9D\h0D" p "\\propto\h0D"   % U+221D in math
+"\hE2\h88\h9E" p "\\infty "   % U+221E in math
+"\hE2\h88\h9E\h20" p "\\infty "   % U+221E in math
+"\hE2\h88\h9E\h09" p "\\infty\t"   % U+221E in math
+"\hE2\h88\h9E\h0A" p "\\infty\n"   % U+221E in math
+"\hE2\h88\h9E\h0D" p "\\infty\h0D"   % U+221E in math
+"\hE2\h88\hA0" p "\\angle "   % U+2220 in math
+"\hE2\h88\hA0\h20" p "\\angle "   % U+2220 in math
+"\hE2\h88\hA0\h09" p "\\angle\t"   % U+2220 in math
+"\hE2\h88\hA0\h0A" p "\\angle\n"   % U+2220 in math
+"\hE2\h88\hA0\h0D" p "\\angle\h0D"   % U+2220 in math
+"\hE2\h88\hA3" p "\\mid "   % U+2223 in math
+"\hE2\h88\hA3\h20" p "\\mid "   % U+2223 in math
+"\hE2\h88\hA3\h09" p "\\mid\t"   % U+2223 in math
+"\hE2\h88\hA3\h0A" p "\\mid\n"   % U+2223 in math
+"\hE2\h88\hA3\h0D" p "\\mid\h0D"   % U+2223 in math
+"\hE2\h88\hA5" p "\\parallel "   % U+2225 in math
+"\hE2\h88\hA5\h20" p "\\parallel "   % U+2225 in math
+"\hE2\h88\hA5\h09" p "\\parallel\t"   % U+2225 in math
+"\hE2\h88\hA5\h0A" p "\\parallel\n"   % U+2225 in math
+"\hE2\h88\hA5\h0D" p "\\parallel\h0D"   % U+2225 in math
+"\hE2\h88\hA7" p "\\wedge "   % U+2227 in math
+"\hE2\h88\hA7\h20" p "\\wedge "   % U+2227 in math
+"\hE2\h88\hA7\h09" p "\\wedge\t"   % U+2227 in math
+"\hE2\h88\hA7\h0A" p "\\wedge\n"   % U+2227 in math
+"\hE2\h88\hA7\h0D" p "\\wedge\h0D"   % U+2227 in math
+"\hE2\h88\hA8" p "\\vee "   % U+2228 in math
+"\hE2\h88\hA8\h20" p "\\vee "   % U+2228 in math
+"\hE2\h88\hA8\h09" p "\\vee\t"   % U+2228 in math
+"\hE2\h88\hA8\h0A" p "\\vee\n"   % U+2228 in math
+"\hE2\h88\hA8\h0D" p "\\vee\h0D"   % U+2228 in math
+"\hE2\h88\hA9" p "\\cap "   % U+2229 in math
+"\hE2\h88\hA9\h20" p "\\cap "   % U+2229 in math
+"\hE2\h88\hA9\h09" p "\\cap\t"   % U+2229 in math
+"\hE2\h88\hA9\h0A" p "\\cap\n"   % U+2229 in math
+"\hE2\h88\hA9\h0D" p "\\cap\h0D"   % U+2229 in math
+"\hE2\h88\hAA" p "\\cup "   % U+222A in math
+"\hE2\h88\hAA\h20" p "\\cup "   % U+222A in math
+"\hE2\h88\hAA\h09" p "\\cup\t"   % U+222A in math
+"\hE2\h88\hAA\h0A" p "\\cup\n"   % U+222A in math
+"\hE2\h88\hAA\h0D" p "\\cup\h0D"   % U+222A in math
+"\hE2\h88\hAB" p "\\int "   % U+222B in math
+"\hE2\h88\hAB\h20" p "\\int "   % U+222B in math
+"\hE2\h88\hAB\h09" p "\\int\t"   % U+222B in math
+"\hE2\h88\hAB\h0A" p "\\int\n"   % U+222B in math
+"\hE2\h88\hAB\h0D" p "\\int\h0D"   % U+222B in math
+"\hE2\h88\hAE" p "\\oint "   % U+222E in math
+"\hE2\h88\hAE\h20" p "\\oint "   % U+222E in math
+"\hE2\h88\hAE\h09" p "\\oint\t"   % U+222E in math
+"\hE2\h88\hAE\h0A" p "\\oint\n"   % U+222E in math
+"\hE2\h88\hAE\h0D" p "\\oint\h0D"   % U+222E in math
+"\hE2\h88\hBC" p "\\sim "   % U+223C in math
+"\hE2\h88\hBC\h20" p "\\sim "   % U+223C in math
+"\hE2\h88\hBC\h09" p "\\sim\t"   % U+223C in math
+"\hE2\h88\hBC\h0A" p "\\sim\n"   % U+223C in math
+"\hE2\h88\hBC\h0D" p "\\sim\h0D"   % U+223C in math
+"\hE2\h89\h80" p "\\wr "   % U+2240 in math
+"\hE2\h89\h80\h20" p "\\wr "   % U+2240 in math
+"\hE2\h89\h80\h09" p "\\wr\t"   % U+2240 in math
+"\hE2\h89\h80\h0A" p "\\wr\n"   % U+2240 in math
+"\hE2\h89\h80\h0D" p "\\wr\h0D"   % U+2240 in math
+"\hE2\h89\h83" p "\\simeq "   % U+2243 in math
+"\hE2\h89\h83\h20" p "\\simeq "   % U+2243 in math
+"\hE2\h89\h83\h09" p "\\simeq\t"   % U+2243 in math
+"\hE2\h89\h83\h0A" p "\\simeq\n"   % U+2243 in math
+"\hE2\h89\h83\h0D" p "\\simeq\h0D"   % U+2243 in math
+"\hE2\h89\h85" p "\\cong "   % U+2245 in math
+"\hE2\h89\h85\h20" p "\\cong "   % U+2245 in math
+"\hE2\h89\h85\h09" p "\\cong\t"   % U+2245 in math
+"\hE2\h89\h85\h0A" p "\\cong\n"   % U+2245 in math
+"\hE2\h89\h85\h0D" p "\\cong\h0D"   % U+2245 in math
+"\hE2\h89\h88" p "\\approx "   % U+2248 in math
+"\hE2\h89\h88\h20" p "\\approx "   % U+2248 in math
+"\hE2\h89\h88\h09" p "\\approx\t"   % U+2248 in math
+"\hE2\h89\h88\h0A" p "\\approx\n"   % U+2248 in math
+"\hE2\h89\h88\h0D" p "\\approx\h0D"   % U+2248 in math
+"\hE2\h89\h8D" p "\\asymp "   % U+224D in math
+"\hE2\h89\h8D\h20" p "\\asymp "   % U+224D in math
+"\hE2\h89\h8D\h09" p "\\asymp\t"   % U+224D in math
+"\hE2\h89\h8D\h0A" p "\\asymp\n"   % U+224D in math
+"\hE2\h89\h8D\h0D" p "\\asymp\h0D"   % U+224D in math
+"\hE2\h89\h90" p "\\doteq "   % U+2250 in math
+"\hE2\h89\h90\h20" p "\\doteq "   % U+2250 in math
+"\hE2\h89\h90\h09" p "\\doteq\t"   % U+2250 in math
+"\hE2\h89\h90\h0A" p "\\doteq\n"   % U+2250 in math
+"\hE2\h89\h90\h0D" p "\\doteq\h0D"   % U+2250 in math
+"\hE2\h89\hA0" p "\\ne "   % U+2260 in math
+"\hE2\h89\hA0\h20" p "\\ne "   % U+2260 in math
+"\hE2\h89\hA0\h09" p "\\ne\t"   % U+2260 in math
+"\hE2\h89\hA0\h0A" p "\\ne\n"   % U+2260 in math
+"\hE2\h89\hA0\h0D" p "\\ne\h0D"   % U+2260 in math
+"\hE2\h89\hA1" p "\\equiv "   % U+2261 in math
+"\hE2\h89\hA1\h20" p "\\equiv "   % U+2261 in math
+"\hE2\h89\hA1\h09" p "\\equiv\t"   % U+2261 in math
+"\hE2\h89\hA1\h0A" p "\\equiv\n"   % U+2261 in math
+"\hE2\h89\hA1\h0D" p "\\equiv\h0D"   % U+2261 in math
+"\hE2\h89\hA4" p "\\leq "   % U+2264 in math
+"\hE2\h89\hA4\h20" p "\\leq "   % U+2264 in math
+"\hE2\h89\hA4\h09" p "\\leq\t"   % U+2264 in math
+"\hE2\h89\hA4\h0A" p "\\leq\n"   % U+2264 in math
+"\hE2\h89\hA4\h0D" p "\\leq\h0D"   % U+2264 in math
+"\hE2\h89\hA5" p "\\geq "   % U+2265 in math
+"\hE2\h89\hA5\h20" p "\\geq "   % U+2265 in math
+"\hE2\h89\hA5\h09" p "\\geq\t"   % U+2265 in math
+"\hE2\h89\hA5\h0A" p "\\geq\n"   % U+2265 in math
+"\hE2\h89\hA5\h0D" p "\\geq\h0D"   % U+2265 in math
+"\hE2\h89\hAA" p "\\ll "   % U+226A in math
+"\hE2\h89\hAA\h20" p "\\ll "   % U+226A in math
+"\hE2\h89\hAA\h09" p "\\ll\t"   % U+226A in math
+"\hE2\h89\hAA\h0A" p "\\ll\n"   % U+226A in math
+"\hE2\h89\hAA\h0D" p "\\ll\h0D"   % U+226A in math
+"\hE2\h89\hAB" p "\\gg "   % U+226B in math
+"\hE2\h89\hAB\h20" p "\\gg "   % U+226B in math
+"\hE2\h89\hAB\h09" p "\\gg\t"   % U+226B in math
+"\hE2\h89\hAB\h0A" p "\\gg\n"   % U+226B in math
+"\hE2\h89\hAB\h0D" p "\\gg\h0D"   % U+226B in math
+"\hE2\h89\hBA" p "\\prec "   % U+227A in math
+"\hE2\h89\hBA\h20" p "\\prec "   % U+227A in math
+"\hE2\h89\hBA\h09" p "\\prec\t"   % U+227A in math
+"\hE2\h89\hBA\h0A" p "\\prec\n"   % U+227A in math
+"\hE2\h89\hBA\h0D" p "\\prec\h0D"   % U+227A in math
+"\hE2\h89\hBB" p "\\succ "   % U+227B in math
+"\hE2\h89\hBB\h20" p "\\succ "   % U+227B in math
+"\hE2\h89\hBB\h09" p "\\succ\t"   % U+227B in math
+"\hE2\h89\hBB\h0A" p "\\succ\n"   % U+227B in math
+"\hE2\h89\hBB\h0D" p "\\succ\h0D"   % U+227B in math
+"\hE2\h8A\h82" p "\\subset "   % U+2282 in math
+"\hE2\h8A\h82\h20" p "\\subset "   % U+2282 in math
+"\hE2\h8A\h82\h09" p "\\subset\t"   % U+2282 in math
+"\hE2\h8A\h82\h0A" p "\\subset\n"   % U+2282 in math
+"\hE2\h8A\h82\h0D" p "\\subset\h0D"   % U+2282 in math
+"\hE2\h8A\h83" p "\\supset "   % U+2283 in math
+"\hE2\h8A\h83\h20" p "\\supset "   % U+2283 in math
+"\hE2\h8A\h83\h09" p "\\supset\t"   % U+2283 in math
+"\hE2\h8A\h83\h0A" p "\\supset\n"   % U+2283 in math
+"\hE2\h8A\h83\h0D" p "\\supset\h0D"   % U+2283 in math
+"\hE2\h8A\h86" p "\\subseteq "   % U+2286 in math
+"\hE2\h8A\h86\h20" p "\\subseteq "   % U+2286 in math
+"\hE2\h8A\h86\h09" p "\\subseteq\t"   % U+2286 in math
+"\hE2\h8A\h86\h0A" p "\\subseteq\n"   % U+2286 in math
+"\hE2\h8A\h86\h0D" p "\\subseteq\h0D"   % U+2286 in math
+"\hE2\h8A\h87" p "\\supseteq "   % U+2287 in math
+"\hE2\h8A\h87\h20" p "\\supseteq "   % U+2287 in math
+"\hE2\h8A\h87\h09" p "\\supseteq\t"   % U+2287 in math
+"\hE2\h8A\h87\h0A" p "\\supseteq\n"   % U+2287 in math
+"\hE2\h8A\h87\h0D" p "\\supseteq\h0D"   % U+2287 in math
+"\hE2\h8A\h8E" p "\\uplus "   % U+228E in math
+"\hE2\h8A\h8E\h20" p "\\uplus "   % U+228E in math
+"\hE2\h8A\h8E\h09" p "\\uplus\t"   % U+228E in math
+"\hE2\h8A\h8E\h0A" p "\\uplus\n"   % U+228E in math
+"\hE2\h8A\h8E\h0D" p "\\uplus\h0D"   % U+228E in math
+"\hE2\h8A\h91" p "\\sqsubseteq "   % U+2291 in math
+"\hE2\h8A\h91\h20" p "\\sqsubseteq "   % U+2291 in math
+"\hE2\h8A\h91\h09" p "\\sqsubseteq\t"   % U+2291 in math
+"\hE2\h8A\h91\h0A" p "\\sqsubseteq\n"   % U+2291 in math
+"\hE2\h8A\h91\h0D" p "\\sqsubseteq\h0D"   % U+2291 in math
+"\hE2\h8A\h92" p "\\sqsupseteq "   % U+2292 in math
+"\hE2\h8A\h92\h20" p "\\sqsupseteq "   % U+2292 in math
+"\hE2\h8A\h92\h09" p "\\sqsupseteq\t"   % U+2292 in math
+"\hE2\h8A\h92\h0A" p "\\sqsupseteq\n"   % U+2292 in math
+"\hE2\h8A\h92\h0D" p "\\sqsupseteq\h0D"   % U+2292 in math
+"\hE2\h8A\h93" p "\\sqcap "   % U+2293 in math
+"\hE2\h8A\h93\h20" p "\\sqcap "   % U+2293 in math
+"\hE2\h8A\h93\h09" p "\\sqcap\t"   % U+2293 in math
+"\hE2\h8A\h93\h0A" p "\\sqcap\n"   % U+2293 in math
+"\hE2\h8A\h93\h0D" p "\\sqcap\h0D"   % U+2293 in math
+"\hE2\h8A\h94" p "\\sqcup "   % U+2294 in math
+"\hE2\h8A\h94\h20" p "\\sqcup "   % U+2294 in math
+"\hE2\h8A\h94\h09" p "\\sqcup\t"   % U+2294 in math
+"\hE2\h8A\h94\h0A" p "\\sqcup\n"   % U+2294 in math
+"\hE2\h8A\h94\h0D" p "\\sqcup\h0D"   % U+2294 in math
+"\hE2\h8A\h95" p "\\oplus "   % U+2295 in math
+"\hE2\h8A\h95\h20" p "\\oplus "   % U+2295 in math
+"\hE2\h8A\h95\h09" p "\\oplus\t"   % U+2295 in math
+"\hE2\h8A\h95\h0A" p "\\oplus\n"   % U+2295 in math
+"\hE2\h8A\h95\h0D" p "\\oplus\h0D"   % U+2295 in math
+"\hE2\h8A\h96" p "\\ominus "   % U+2296 in math
+"\hE2\h8A\h96\h20" p "\\ominus "   % U+2296 in math
+"\hE2\h8A\h96\h09" p "\\ominus\t"   % U+2296 in math
+"\hE2\h8A\h96\h0A" p "\\ominus\n"   % U+2296 in math
+"\hE2\h8A\h96\h0D" p "\\ominus\h0D"   % U+2296 in math
+"\hE2\h8A\h97" p "\\otimes "   % U+2297 in math
+"\hE2\h8A\h97\h20" p "\\otimes "   % U+2297 in math
+"\hE2\h8A\h97\h09" p "\\otimes\t"   % U+2297 in math
+"\hE2\h8A\h97\h0A" p "\\otimes\n"   % U+2297 in math
+"\hE2\h8A\h97\h0D" p "\\otimes\h0D"   % U+2297 in math
+"\hE2\h8A\h98" p "\\oslash "   % U+2298 in math
+"\hE2\h8A\h98\h20" p "\\oslash "   % U+2298 in math
+"\hE2\h8A\h98\h09" p "\\oslash\t"   % U+2298 in math
+"\hE2\h8A\h98\h0A" p "\\oslash\n"   % U+2298 in math
+"\hE2\h8A\h98\h0D" p "\\oslash\h0D"   % U+2298 in math
+"\hE2\h8A\h99" p "\\odot "   % U+2299 in math
+"\hE2\h8A\h99\h20" p "\\odot "   % U+2299 in math
+"\hE2\h8A\h99\h09" p "\\odot\t"   % U+2299 in math
+"\hE2\h8A\h99\h0A" p "\\odot\n"   % U+2299 in math
+"\hE2\h8A\h99\h0D" p "\\odot\h0D"   % U+2299 in math
+"\hE2\h8A\hA2" p "\\vdash "   % U+22A2 in math
+"\hE2\h8A\hA2\h20" p "\\vdash "   % U+22A2 in math
+"\hE2\h8A\hA2\h09" p "\\vdash\t"   % U+22A2 in math
+"\hE2\h8A\hA2\h0A" p "\\vdash\n"   % U+22A2 in math
+"\hE2\h8A\hA2\h0D" p "\\vdash\h0D"   % U+22A2 in math
+"\hE2\h8A\hA3" p "\\dashv "   % U+22A3 in math
+"\hE2\h8A\hA3\h20" p "\\dashv "   % U+22A3 in math
+"\hE2\h8A\hA3\h09" p "\\dashv\t"   % U+22A3 in math
+"\hE2\h8A\hA3\h0A" p "\\dashv\n"   % U+22A3 in math
+"\hE2\h8A\hA3\h0D" p "\\dashv\h0D"   % U+22A3 in math
+"\hE2\h8A\hA4" p "\\top "   % U+22A4 in math
+"\hE2\h8A\hA4\h20" p "\\top "   % U+22A4 in math
+"\hE2\h8A\hA4\h09" p "\\top\t"   % U+22A4 in math
+"\hE2\h8A\hA4\h0A" p "\\top\n"   % U+22A4 in math
+"\hE2\h8A\hA4\h0D" p "\\top\h0D"   % U+22A4 in math
+"\hE2\h8A\hA5" p "\\bot "   % U+22A5 in math
+"\hE2\h8A\hA5\h20" p "\\bot "   % U+22A5 in math
+"\hE2\h8A\hA5\h09" p "\\bot\t"   % U+22A5 in math
+"\hE2\h8A\hA5\h0A" p "\\bot\n"   % U+22A5 in math
+"\hE2\h8A\hA5\h0D" p "\\bot\h0D"   % U+22A5 in math
+"\hE2\h8A\hA7" p "\\models "   % U+22A7 in math
+"\hE2\h8A\hA7\h20" p "\\models "   % U+22A7 in math
+"\hE2\h8A\hA7\h09" p "\\models\t"   % U+22A7 in math
+"\hE2\h8A\hA7\h0A" p "\\models\n"   % U+22A7 in math
+"\hE2\h8A\hA7\h0D" p "\\models\h0D"   % U+22A7 in math
+"\hE2\h8B\h80" p "\\bigwedge "   % U+22C0 in math
+"\hE2\h8B\h80\h20" p "\\bigwedge "   % U+22C0 in math
+"\hE2\h8B\h80\h09" p "\\bigwedge\t"   % U+22C0 in math
+"\hE2\h8B\h80\h0A" p "\\bigwedge\n"   % U+22C0 in math
+"\hE2\h8B\h80\h0D" p "\\bigwedge\h0D"   % U+22C0 in math
+"\hE2\h8B\h81" p "\\bigvee "   % U+22C1 in math
+"\hE2\h8B\h81\h20" p "\\bigvee "   % U+22C1 in math
+"\hE2\h8B\h81\h09" p "\\bigvee\t"   % U+22C1 in math
+"\hE2\h8B\h81\h0A" p "\\bigvee\n"   % U+22C1 in math
+"\hE2\h8B\h81\h0D" p "\\bigvee\h0D"   % U+22C1 in math
+"\hE2\h8B\h82" p "\\bigcap "   % U+22C2 in math
+"\hE2\h8B\h82\h20" p "\\bigcap "   % U+22C2 in math
+"\hE2\h8B\h82\h09" p "\\bigcap\t"   % U+22C2 in math
+"\hE2\h8B\h82\h0A" p "\\bigcap\n"   % U+22C2 in math
+"\hE2\h8B\h82\h0D" p "\\bigcap\h0D"   % U+22C2 in math
+"\hE2\h8B\h83" p "\\bigcup "   % U+22C3 in math
+"\hE2\h8B\h83\h20" p "\\bigcup "   % U+22C3 in math
+"\hE2\h8B\h83\h09" p "\\bigcup\t"   % U+22C3 in math
+"\hE2\h8B\h83\h0A" p "\\bigcup\n"   % U+22C3 in math
+"\hE2\h8B\h83\h0D" p "\\bigcup\h0D"   % U+22C3 in math
+"\hE2\h8B\h85" p "\\cdot "   % U+22C5 in math
+"\hE2\h8B\h85\h20" p "\\cdot "   % U+22C5 in math
+"\hE2\h8B\h85\h09" p "\\cdot\t"   % U+22C5 in math
+"\hE2\h8B\h85\h0A" p "\\cdot\n"   % U+22C5 in math
+"\hE2\h8B\h85\h0D" p "\\cdot\h0D"   % U+22C5 in math
+"\hE2\h8B\h86" p "\\star "   % U+22C6 in math
+"\hE2\h8B\h86\h20" p "\\star "   % U+22C6 in math
+"\hE2\h8B\h86\h09" p "\\star\t"   % U+22C6 in math
+"\hE2\h8B\h86\h0A" p "\\star\n"   % U+22C6 in math
+"\hE2\h8B\h86\h0D" p "\\star\h0D"   % U+22C6 in math
+"\hE2\h8B\h88" p "\\bowtie "   % U+22C8 in math
+"\hE2\h8B\h88\h20" p "\\bowtie "   % U+22C8 in math
+"\hE2\h8B\h88\h09" p "\\bowtie\t"   % U+22C8 in math
+"\hE2\h8B\h88\h0A" p "\\bowtie\n"   % U+22C8 in math
+"\hE2\h8B\h88\h0D" p "\\bowtie\h0D"   % U+22C8 in math
+"\hE2\h8B\hAE" p "\\vdots "   % U+22EE in math
+"\hE2\h8B\hAE\h20" p "\\vdots "   % U+22EE in math
+"\hE2\h8B\hAE\h09" p "\\vdots\t"   % U+22EE in math
+"\hE2\h8B\hAE\h0A" p "\\vdots\n"   % U+22EE in math
+"\hE2\h8B\hAE\h0D" p "\\vdots\h0D"   % U+22EE in math
+"\hE2\h8B\hAF" p "\\cdots "   % U+22EF in math
+"\hE2\h8B\hAF\h20" p "\\cdots "   % U+22EF in math
+"\hE2\h8B\hAF\h09" p "\\cdots\t"   % U+22EF in math
+"\hE2\h8B\hAF\h0A" p "\\cdots\n"   % U+22EF in math
+"\hE2\h8B\hAF\h0D" p "\\cdots\h0D"   % U+22EF in math
+"\hE2\h8B\hB1" p "\\ddots "   % U+22F1 in math
+"\hE2\h8B\hB1\h20" p "\\ddots "   % U+22F1 in math
+"\hE2\h8B\hB1\h09" p "\\ddots\t"   % U+22F1 in math
+"\hE2\h8B\hB1\h0A" p "\\ddots\n"   % U+22F1 in math
+"\hE2\h8B\hB1\h0D" p "\\ddots\h0D"   % U+22F1 in math
+"\hE2\h8C\h88" p "\\lceil "   % U+2308 in math
+"\hE2\h8C\h88\h20" p "\\lceil "   % U+2308 in math
+"\hE2\h8C\h88\h09" p "\\lceil\t"   % U+2308 in math
+"\hE2\h8C\h88\h0A" p "\\lceil\n"   % U+2308 in math
+"\hE2\h8C\h88\h0D" p "\\lceil\h0D"   % U+2308 in math
+"\hE2\h8C\h89" p "\\rceil "   % U+2309 in math
+"\hE2\h8C\h89\h20" p "\\rceil "   % U+2309 in math
+"\hE2\h8C\h89\h09" p "\\rceil\t"   % U+2309 in math
+"\hE2\h8C\h89\h0A" p "\\rceil\n"   % U+2309 in math
+"\hE2\h8C\h89\h0D" p "\\rceil\h0D"   % U+2309 in math
+"\hE2\h8C\h8A" p "\\lfloor "   % U+230A in math
+"\hE2\h8C\h8A\h20" p "\\lfloor "   % U+230A in math
+"\hE2\h8C\h8A\h09" p "\\lfloor\t"   % U+230A in math
+"\hE2\h8C\h8A\h0A" p "\\lfloor\n"   % U+230A in math
+"\hE2\h8C\h8A\h0D" p "\\lfloor\h0D"   % U+230A in math
+"\hE2\h8C\h8B" p "\\rfloor "   % U+230B in math
+"\hE2\h8C\h8B\h20" p "\\rfloor "   % U+230B in math
+"\hE2\h8C\h8B\h09" p "\\rfloor\t"   % U+230B in math
+"\hE2\h8C\h8B\h0A" p "\\rfloor\n"   % U+230B in math
+"\hE2\h8C\h8B\h0D" p "\\rfloor\h0D"   % U+230B in math
+"\hE2\h8C\hA2" p "\\frown "   % U+2322 in math
+"\hE2\h8C\hA2\h20" p "\\frown "   % U+2322 in math
+"\hE2\h8C\hA2\h09" p "\\frown\t"   % U+2322 in math
+"\hE2\h8C\hA2\h0A" p "\\frown\n"   % U+2322 in math
+"\hE2\h8C\hA2\h0D" p "\\frown\h0D"   % U+2322 in math
+"\hE2\h8C\hA3" p "\\smile "   % U+2323 in math
+"\hE2\h8C\hA3\h20" p "\\smile "   % U+2323 in math
+"\hE2\h8C\hA3\h09" p "\\smile\t"   % U+2323 in math
+"\hE2\h8C\hA3\h0A" p "\\smile\n"   % U+2323 in math
+"\hE2\h8C\hA3\h0D" p "\\smile\h0D"   % U+2323 in math
 "\hE2\h8C\hA9" p "\\textlangle "   % U+2329 LEFT-POINTING ANGLE BRACKET
 "\hE2\h8C\hA9\h20" p "\\textlangle{} "   % U+2329 LEFT-POINTING ANGLE BRACKET
 "\hE2\h8C\hA9\h09" p "\\textlangle{}\t"   % U+2329 LEFT-POINTING ANGLE BRACKET
@@ -3738,16 +3728,16 @@
 "\hE2\h8C\hAA\h09" p "\\textrangle{}\t"   % U+232A RIGHT-POINTING ANGLE BRACKET
 "\hE2\h8C\hAA\h0A" p "\\textrangle{}\n"   % U+232A RIGHT-POINTING ANGLE BRACKET
 "\hE2\h8C\hAA\h0D" p "\\textrangle{}\h0D"   % U+232A RIGHT-POINTING ANGLE BRACKET
-"\hE2\h8E\hB0" p "\\lmoustache "   % U+23B0 U+23B0 in math
-"\hE2\h8E\hB0\h20" p "\\lmoustache "   % U+23B0 U+23B0 in math
-"\hE2\h8E\hB0\h09" p "\\lmoustache\t"   % U+23B0 U+23B0 in math
-"\hE2\h8E\hB0\h0A" p "\\lmoustache\n"   % U+23B0 U+23B0 in math
-"\hE2\h8E\hB0\h0D" p "\\lmoustache\h0D"   % U+23B0 U+23B0 in math
-"\hE2\h8E\hB1" p "\\rmoustache "   % U+23B1 U+23B1 in math
-"\hE2\h8E\hB1\h20" p "\\rmoustache "   % U+23B1 U+23B1 in math
-"\hE2\h8E\hB1\h09" p "\\rmoustache\t"   % U+23B1 U+23B1 in math
-"\hE2\h8E\hB1\h0A" p "\\rmoustache\n"   % U+23B1 U+23B1 in math
-"\hE2\h8E\hB1\h0D" p "\\rmoustache\h0D"   % U+23B1 U+23B1 in math
+"\hE2\h8E\hB0" p "\\lmoustache "   % U+23B0 in math
+"\hE2\h8E\hB0\h20" p "\\lmoustache "   % U+23B0 in math
+"\hE2\h8E\hB0\h09" p "\\lmoustache\t"   % U+23B0 in math
+"\hE2\h8E\hB0\h0A" p "\\lmoustache\n"   % U+23B0 in math
+"\hE2\h8E\hB0\h0D" p "\\lmoustache\h0D"   % U+23B0 in math
+"\hE2\h8E\hB1" p "\\rmoustache "   % U+23B1 in math
+"\hE2\h8E\hB1\h20" p "\\rmoustache "   % U+23B1 in math
+"\hE2\h8E\hB1\h09" p "\\rmoustache\t"   % U+23B1 in math
+"\hE2\h8E\hB1\h0A" p "\\rmoustache\n"   % U+23B1 in math
+"\hE2\h8E\hB1\h0D" p "\\rmoustache\h0D"   % U+23B1 in math
 "\hE2\h90\hA2" p "\\textblank "   % U+2422 BLANK SYMBOL
 "\hE2\h90\hA2\h20" p "\\textblank{} "   % U+2422 BLANK SYMBOL
 "\hE2\h90\hA2\h09" p "\\textblank{}\t"   % U+2422 BLANK SYMBOL
@@ -3810,26 +3800,26 @@
 "\hE2\h93\hA7" p "\\textcircled{x}"   % U+24E7 CIRCLED LATIN SMALL LETTER X (built from LaTeX's accents)
 "\hE2\h93\hA8" p "\\textcircled{y}"   % U+24E8 CIRCLED LATIN SMALL LETTER Y (built from LaTeX's accents)
 "\hE2\h93\hA9" p "\\textcircled{z}"   % U+24E9 CIRCLED LATIN SMALL LETTER Z (built from LaTeX's accents)
-"\hE2\h96\hB3" p "\\bigtriangleup "   % U+25B3 U+25B3 in math
-"\hE2\h96\hB3\h20" p "\\bigtriangleup "   % U+25B3 U+25B3 in math
-"\hE2\h96\hB3\h09" p "\\bigtriangleup\t"   % U+25B3 U+25B3 in math
-"\hE2\h96\hB3\h0A" p "\\bigtriangleup\n"   % U+25B3 U+25B3 in math
-"\hE2\h96\hB3\h0D" p "\\bigtriangleup\h0D"   % U+25B3 U+25B3 in math
-"\hE2\h96\hB7" p "\\triangleright "   % U+25B7 U+25B7 in math
-"\hE2\h96\hB7\h20" p "\\triangleright "   % U+25B7 U+25B7 in math
-"\hE2\h96\hB7\h09" p "\\triangleright\t"   % U+25B7 U+25B7 in math
-"\hE2\h96\hB7\h0A" p "\\triangleright\n"   % U+25B7 U+25B7 in math
-"\hE2\h96\hB7\h0D" p "\\triangleright\h0D"   % U+25B7 U+25B7 in math
-"\hE2\h96\hBD" p "\\bigtriangledown "   % U+25BD U+25BD in math
-"\hE2\h96\hBD\h20" p "\\bigtriangledown "   % U+25BD U+25BD in math
-"\hE2\h96\hBD\h09" p "\\bigtriangledown\t"   % U+25BD U+25BD in math
-"\hE2\h96\hBD\h0A" p "\\bigtriangledown\n"   % U+25BD U+25BD in math
-"\hE2\h96\hBD\h0D" p "\\bigtriangledown\h0D"   % U+25BD U+25BD in math
-"\hE2\h97\h81" p "\\triangleleft "   % U+25C1 U+25C1 in math
-"\hE2\h97\h81\h20" p "\\triangleleft "   % U+25C1 U+25C1 in math
-"\hE2\h97\h81\h09" p "\\triangleleft\t"   % U+25C1 U+25C1 in math
-"\hE2\h97\h81\h0A" p "\\triangleleft\n"   % U+25C1 U+25C1 in math
-"\hE2\h97\h81\h0D" p "\\triangleleft\h0D"   % U+25C1 U+25C1 in math
+"\hE2\h96\hB3" p "\\bigtriangleup "   % U+25B3 in math
+"\hE2\h96\hB3\h20" p "\\bigtriangleup "   % U+25B3 in math
+"\hE2\h96\hB3\h09" p "\\bigtriangleup\t"   % U+25B3 in math
+"\hE2\h96\hB3\h0A" p "\\bigtriangleup\n"   % U+25B3 in math
+"\hE2\h96\hB3\h0D" p "\\bigtriangleup\h0D"   % U+25B3 in math
+"\hE2\h96\hB7" p "\\triangleright "   % U+25B7 in math
+"\hE2\h96\hB7\h20" p "\\triangleright "   % U+25B7 in math
+"\hE2\h96\hB7\h09" p "\\triangleright\t"   % U+25B7 in math
+"\hE2\h96\hB7\h0A" p "\\triangleright\n"   % U+25B7 in math
+"\hE2\h96\hB7\h0D" p "\\triangleright\h0D"   % U+25B7 in math
+"\hE2\h96\hBD" p "\\bigtriangledown "   % U+25BD in math
+"\hE2\h96\hBD\h20" p "\\bigtriangledown "   % U+25BD in math
+"\hE2\h96\hBD\h09" p "\\bigtriangledown\t"   % U+25BD in math
+"\hE2\h96\hBD\h0A" p "\\bigtriangledown\n"   % U+25BD in math
+"\hE2\h96\hBD\h0D" p "\\bigtriangledown\h0D"   % U+25BD in math
+"\hE2\h97\h81" p "\\triangleleft "   % U+25C1 in math
+"\hE2\h97\h81\h20" p "\\triangleleft "   % U+25C1 in math
+"\hE2\h97\h81\h09" p "\\triangleleft\t"   % U+25C1 in math
+"\hE2\h97\h81\h0A" p "\\triangleleft\n"   % U+25C1 in math
+"\hE2\h97\h81\h0D" p "\\triangleleft\h0D"   % U+25C1 in math
 "\hE2\h97\hA6" p "\\textopenbullet "   % U+25E6 WHITE BULLET
 "\hE2\h97\hA6\h20" p "\\textopenbullet{} "   % U+25E6 WHITE BULLET
 "\hE2\h97\hA6\h09" p "\\textopenbullet{}\t"   % U+25E6 WHITE BULLET
@@ -3840,156 +3830,151 @@
 "\hE2\h97\hAF\h09" p "\\textbigcircle{}\t"   % U+25EF LARGE CIRCLE
 "\hE2\h97\hAF\h0A" p "\\textbigcircle{}\n"   % U+25EF LARGE CIRCLE
 "\hE2\h97\hAF\h0D" p "\\textbigcircle{}\h0D"   % U+25EF LARGE CIRCLE
-"\hE2\h99\hA0" p "\\spadesuit "   % U+2660 U+2660 in math
-"\hE2\h99\hA0\h20" p "\\spadesuit "   % U+2660 U+2660 in math
-"\hE2\h99\hA0\h09" p "\\spadesuit\t"   % U+2660 U+2660 in math
-"\hE2\h99\hA0\h0A" p "\\spadesuit\n"   % U+2660 U+2660 in math
-"\hE2\h99\hA0\h0D" p "\\spadesuit\h0D"   % U+2660 U+2660 in math
-"\hE2\h99\hA1" p "\\heartsuit "   % U+2661 U+2661 in math
-"\hE2\h99\hA1\h20" p "\\heartsuit "   % U+2661 U+2661 in math
-"\hE2\h99\hA1\h09" p "\\heartsuit\t"   % U+2661 U+2661 in math
-"\hE2\h99\hA1\h0A" p "\\heartsuit\n"   % U+2661 U+2661 in math
-"\hE2\h99\hA1\h0D" p "\\heartsuit\h0D"   % U+2661 U+2661 in math
-"\hE2\h99\hA2" p "\\diamondsuit "   % U+2662 U+2662 in math
-"\hE2\h99\hA2\h20" p "\\diamondsuit "   % U+2662 U+2662 in math
-"\hE2\h99\hA2\h09" p "\\diamondsuit\t"   % U+2662 U+2662 in math
-"\hE2\h99\hA2\h0A" p "\\diamondsuit\n"   % U+2662 U+2662 in math
-"\hE2\h99\hA2\h0D" p "\\diamondsuit\h0D"   % U+2662 U+2662 in math
-"\hE2\h99\hA3" p "\\clubsuit "   % U+2663 U+2663 in math
-"\hE2\h99\hA3\h20" p "\\clubsuit "   % U+2663 U+2663 in math
-"\hE2\h99\hA3\h09" p "\\clubsuit\t"   % U+2663 U+2663 in math
-"\hE2\h99\hA3\h0A" p "\\clubsuit\n"   % U+2663 U+2663 in math
-"\hE2\h99\hA3\h0D" p "\\clubsuit\h0D"   % U+2663 U+2663 in math
+"\hE2\h99\hA0" p "\\spadesuit "   % U+2660 in math
+"\hE2\h99\hA0\h20" p "\\spadesuit "   % U+2660 in math
+"\hE2\h99\hA0\h09" p "\\spadesuit\t"   % U+2660 in math
+"\hE2\h99\hA0\h0A" p "\\spadesuit\n"   % U+2660 in math
+"\hE2\h99\hA0\h0D" p "\\spadesuit\h0D"   % U+2660 in math
+"\hE2\h99\hA1" p "\\heartsuit "   % U+2661 in math
+"\hE2\h99\hA1\h20" p "\\heartsuit "   % U+2661 in math
+"\hE2\h99\hA1\h09" p "\\heartsuit\t"   % U+2661 in math
+"\hE2\h99\hA1\h0A" p "\\heartsuit\n"   % U+2661 in math
+"\hE2\h99\hA1\h0D" p "\\heartsuit\h0D"   % U+2661 in math
+"\hE2\h99\hA2" p "\\diamondsuit "   % U+2662 in math
+"\hE2\h99\hA2\h20" p "\\diamondsuit "   % U+2662 in math
+"\hE2\h99\hA2\h09" p "\\diamondsuit\t"   % U+2662 in math
+"\hE2\h99\hA2\h0A" p "\\diamondsuit\n"   % U+2662 in math
+"\hE2\h99\hA2\h0D" p "\\diamondsuit\h0D"   % U+2662 in math
+"\hE2\h99\hA3" p "\\clubsuit "   % U+2663 in math
+"\hE2\h99\hA3\h20" p "\\clubsuit "   % U+2663 in math
+"\hE2\h99\hA3\h09" p "\\clubsuit\t"   % U+2663 in math
+"\hE2\h99\hA3\h0A" p "\\clubsuit\n"   % U+2663 in math
+"\hE2\h99\hA3\h0D" p "\\clubsuit\h0D"   % U+2663 in math
 "\hE2\h99\hAA" p "\\textmusicalnote "   % U+266A EIGHTH NOTE
 "\hE2\h99\hAA\h20" p "\\textmusicalnote{} "   % U+266A EIGHTH NOTE
 "\hE2\h99\hAA\h09" p "\\textmusicalnote{}\t"   % U+266A EIGHTH NOTE
 "\hE2\h99\hAA\h0A" p "\\textmusicalnote{}\n"   % U+266A EIGHTH NOTE
 "\hE2\h99\hAA\h0D" p "\\textmusicalnote{}\h0D"   % U+266A EIGHTH NOTE
-"\hE2\h99\hAD" p "\\flat "   % U+266D U+266D in math
-"\hE2\h99\hAD\h20" p "\\flat "   % U+266D U+266D in math
-"\hE2\h99\hAD\h09" p "\\flat\t"   % U+266D U+266D in math
-"\hE2\h99\hAD\h0A" p "\\flat\n"   % U+266D U+266D in math
-"\hE2\h99\hAD\h0D" p "\\flat\h0D"   % U+266D U+266D in math
-"\hE2\h99\hAE" p "\\natural "   % U+266E U+266E in math
-"\hE2\h99\hAE\h20" p "\\natural "   % U+266E U+266E in math
-"\hE2\h99\hAE\h09" p "\\natural\t"   % U+266E U+266E in math
-"\hE2\h99\hAE\h0A" p "\\natural\n"   % U+266E U+266E in math
-"\hE2\h99\hAE\h0D" p "\\natural\h0D"   % U+266E U+266E in math
-"\hE2\h99\hAF" p "\\sharp "   % U+266F U+266F in math
-"\hE2\h99\hAF\h20" p "\\sharp "   % U+266F U+266F in math
-"\hE2\h99\hAF\h09" p "\\sharp\t"   % U+266F U+266F in math
-"\hE2\h99\hAF\h0A" p "\\sharp\n"   % U+266F U+266F in math
-"\hE2\h99\hAF\h0D" p "\\sharp\h0D"   % U+266F U+266F in math
-"\hE2\h9F\h82" p "\\perp "   % U+27C2 U+27C2 in math
-"\hE2\h9F\h82\h20" p "\\perp "   % U+27C2 U+27C2 in math
-"\hE2\h9F\h82\h09" p "\\perp\t"   % U+27C2 U+27C2 in math
-"\hE2\h9F\h82\h0A" p "\\perp\n"   % U+27C2 U+27C2 in math
-"\hE2\h9F\h82\h0D" p "\\perp\h0D"   % U+27C2 U+27C2 in math
-"\hE2\h9F\hA8" p "\\langle "   % U+27E8 U+27E8 in math
-"\hE2\h9F\hA8\h20" p "\\langle "   % U+27E8 U+27E8 in math
-"\hE2\h9F\hA8\h09" p "\\langle\t"   % U+27E8 U+27E8 in math
-"\hE2\h9F\hA8\h0A" p "\\langle\n"   % U+27E8 U+27E8 in math
-"\hE2\h9F\hA8\h0D" p "\\langle\h0D"   % U+27E8 U+27E8 in math
-"\hE2\h9F\hA9" p "\\rangle "   % U+27E9 U+27E9 in math
-"\hE2\h9F\hA9\h20" p "\\rangle "   % U+27E9 U+27E9 in math
-"\hE2\h9F\hA9\h09" p "\\rangle\t"   % U+27E9 U+27E9 in math
-"\hE2\h9F\hA9\h0A" p "\\rangle\n"   % U+27E9 U+27E9 in math
-"\hE2\h9F\hA9\h0D" p "\\rangle\h0D"   % U+27E9 U+27E9 in math
-"\hE2\h9F\hAE" p "\\lgroup "   % U+27EE U+27EE in math
-"\hE2\h9F\hAE\h20" p "\\lgroup "   % U+27EE U+27EE in math
-"\hE2\h9F\hAE\h09" p "\\lgroup\t"   % U+27EE U+27EE in math
-"\hE2\h9F\hAE\h0A" p "\\lgroup\n"   % U+27EE U+27EE in math
-"\hE2\h9F\hAE\h0D" p "\\lgroup\h0D"   % U+27EE U+27EE in math
-"\hE2\h9F\hAF" p "\\rgroup "   % U+27EF U+27EF in math
-"\hE2\h9F\hAF\h20" p "\\rgroup "   % U+27EF U+27EF in math
-"\hE2\h9F\hAF\h09" p "\\rgroup\t"   % U+27EF U+27EF in math
-"\hE2\h9F\hAF\h0A" p "\\rgroup\n"   % U+27EF U+27EF in math
-"\hE2\h9F\hAF\h0D" p "\\rgroup\h0D"   % U+27EF U+27EF in math
-"\hE2\h9F\hB5" p "\\longleftarrow "   % U+27F5 U+27F5 in math
-"\hE2\h9F\hB5\h20" p "\\longleftarrow "   % U+27F5 U+27F5 in math
-"\hE2\h9F\hB5\h09" p "\\longleftarrow\t"   % U+27F5 U+27F5 in math
-"\hE2\h9F\hB5\h0A" p "\\longleftarrow\n"   % U+27F5 U+27F5 in math
-"\hE2\h9F\hB5\h0D" p "\\longleftarrow\h0D"   % U+27F5 U+27F5 in math
-"\hE2\h9F\hB6" p "\\longrightarrow "   % U+27F6 U+27F6 in math
-"\hE2\h9F\hB6\h20" p "\\longrightarrow "   % U+27F6 U+27F6 in math
-"\hE2\h9F\hB6\h09" p "\\longrightarrow\t"   % U+27F6 U+27F6 in math
-"\hE2\h9F\hB6\h0A" p "\\longrightarrow\n"   % U+27F6 U+27F6 in math
-"\hE2\h9F\hB6\h0D" p "\\longrightarrow\h0D"   % U+27F6 U+27F6 in math
-"\hE2\h9F\hB7" p "\\longleftrightarrow "   % U+27F7 U+27F7 in math
-"\hE2\h9F\hB7\h20" p "\\longleftrightarrow "   % U+27F7 U+27F7 in math
-"\hE2\h9F\hB7\h09" p "\\longleftrightarrow\t"   % U+27F7 U+27F7 in math
-"\hE2\h9F\hB7\h0A" p "\\longleftrightarrow\n"   % U+27F7 U+27F7 in math
-"\hE2\h9F\hB7\h0D" p "\\longleftrightarrow\h0D"   % U+27F7 U+27F7 in math
-"\hE2\h9F\hB8" p "\\Longleftarrow "   % U+27F8 U+27F8 in math
-"\hE2\h9F\hB8\h20" p "\\Longleftarrow "   % U+27F8 U+27F8 in math
-"\hE2\h9F\hB8\h09" p "\\Longleftarrow\t"   % U+27F8 U+27F8 in math
-"\hE2\h9F\hB8\h0A" p "\\Longleftarrow\n"   % U+27F8 U+27F8 in math
-"\hE2\h9F\hB8\h0D" p "\\Longleftarrow\h0D"   % U+27F8 U+27F8 in math
-"\hE2\h9F\hB9" p "\\Longrightarrow "   % U+27F9 U+27F9 in math
-"\hE2\h9F\hB9\h20" p "\\Longrightarrow "   % U+27F9 U+27F9 in math
-"\hE2\h9F\hB9\h09" p "\\Longrightarrow\t"   % U+27F9 U+27F9 in math
-"\hE2\h9F\hB9\h0A" p "\\Longrightarrow\n"   % U+27F9 U+27F9 in math
-"\hE2\h9F\hB9\h0D" p "\\Longrightarrow\h0D"   % U+27F9 U+27F9 in math
-"\hE2\h9F\hBA" p "\\Longleftrightarrow "   % U+27FA U+27FA in math
-"\hE2\h9F\hBA\h20" p "\\Longleftrightarrow "   % U+27FA U+27FA in math
-"\hE2\h9F\hBA\h09" p "\\Longleftrightarrow\t"   % U+27FA U+27FA in math
-"\hE2\h9F\hBA\h0A" p "\\Longleftrightarrow\n"   % U+27FA U+27FA in math
-"\hE2\h9F\hBA\h0D" p "\\Longleftrightarrow\h0D"   % U+27FA U+27FA in math
-"\hE2\h9F\hBC" p "\\longmapsto "   % U+27FC U+27FC in math
-"\hE2\h9F\hBC\h20" p "\\longmapsto "   % U+27FC U+27FC in math
-"\hE2\h9F\hBC\h09" p "\\longmapsto\t"   % U+27FC U+27FC in math
-"\hE2\h9F\hBC\h0A" p "\\longmapsto\n"   % U+27FC U+27FC in math
-"\hE2\h9F\hBC\h0D" p "\\longmapsto\h0D"   % U+27FC U+27FC in math
-"\hE2\hA7\hB5" p "\\setminus "   % U+29F5 U+29F5 in math
-"\hE2\hA7\hB5\h20" p "\\setminus "   % U+29F5 U+29F5 in math
-"\hE2\hA7\hB5\h09" p "\\setminus\t"   % U+29F5 U+29F5 in math
-"\hE2\hA7\hB5\h0A" p "\\setminus\n"   % U+29F5 U+29F5 in math
-"\hE2\hA7\hB5\h0D" p "\\setminus\h0D"   % U+29F5 U+29F5 in math
-"\hE2\hA8\h80" p "\\bigodot "   % U+2A00 U+2A00 in math
-"\hE2\hA8\h80\h20" p "\\bigodot "   % U+2A00 U+2A00 in math
-"\hE2\hA8\h80\h09" p "\\bigodot\t"   % U+2A00 U+2A00 in math
-"\hE2\hA8\h80\h0A" p "\\bigodot\n"   % U+2A00 U+2A00 in math
-"\hE2\hA8\h80\h0D" p "\\bigodot\h0D"   % U+2A00 U+2A00 in math
-"\hE2\hA8\h81" p "\\bigoplus "   % U+2A01 U+2A01 in math
-"\hE2\hA8\h81\h20" p "\\bigoplus "   % U+2A01 U+2A01 in math
-"\hE2\hA8\h81\h09" p "\\bigoplus\t"   % U+2A01 U+2A01 in math
-"\hE2\hA8\h81\h0A" p "\\bigoplus\n"   % U+2A01 U+2A01 in math
-"\hE2\hA8\h81\h0D" p "\\bigoplus\h0D"   % U+2A01 U+2A01 in math
-"\hE2\hA8\h82" p "\\bigotimes "   % U+2A02 U+2A02 in math
-"\hE2\hA8\h82\h20" p "\\bigotimes "   % U+2A02 U+2A02 in math
-"\hE2\hA8\h82\h09" p "\\bigotimes\t"   % U+2A02 U+2A02 in math
-"\hE2\hA8\h82\h0A" p "\\bigotimes\n"   % U+2A02 U+2A02 in math
-"\hE2\hA8\h82\h0D" p "\\bigotimes\h0D"   % U+2A02 U+2A02 in math
-"\hE2\hA8\h84" p "\\biguplus "   % U+2A04 U+2A04 in math
-"\hE2\hA8\h84\h20" p "\\biguplus "   % U+2A04 U+2A04 in math
-"\hE2\hA8\h84\h09" p "\\biguplus\t"   % U+2A04 U+2A04 in math
-"\hE2\hA8\h84\h0A" p "\\biguplus\n"   % U+2A04 U+2A04 in math
-"\hE2\hA8\h84\h0D" p "\\biguplus\h0D"   % U+2A04 U+2A04 in math
-"\hE2\hA8\h86" p "\\bigsqcup "   % U+2A06 U+2A06 in math
-"\hE2\hA8\h86\h20" p "\\bigsqcup "   % U+2A06 U+2A06 in math
-"\hE2\hA8\h86\h09" p "\\bigsqcup\t"   % U+2A06 U+2A06 in math
-"\hE2\hA8\h86\h0A" p "\\bigsqcup\n"   % U+2A06 U+2A06 in math
-"\hE2\hA8\h86\h0D" p "\\bigsqcup\h0D"   % U+2A06 U+2A06 in math
-"\hE2\hA8\h9D" p "\\Join "   % U+2A1D U+2A1D in math
-"\hE2\hA8\h9D\h20" p "\\Join "   % U+2A1D U+2A1D in math
-"\hE2\hA8\h9D\h09" p "\\Join\t"   % U+2A1D U+2A1D in math
-"\hE2\hA8\h9D\h0A" p "\\Join\n"   % U+2A1D U+2A1D in math
-"\hE2\hA8\h9D\h0D" p "\\Join\h0D"   % U+2A1D U+2A1D in math
-"\hE2\hA8\hBF" p "\\amalg "   % U+2A3F U+2A3F in math
-"\hE2\hA8\hBF\h20" p "\\amalg "   % U+2A3F U+2A3F in math
-"\hE2\hA8\hBF\h09" p "\\amalg\t"   % U+2A3F U+2A3F in math
-"\hE2\hA8\hBF\h0A" p "\\amalg\n"   % U+2A3F U+2A3F in math
-"\hE2\hA8\hBF\h0D" p "\\amalg\h0D"   % U+2A3F U+2A3F in math
-"\hE2\hAA\hAF" p "\\preceq "   % U+2AAF U+2AAF in math
-"\hE2\hAA\hAF\h20" p "\\preceq "   % U+2AAF U+2AAF in math
-"\hE2\hAA\hAF\h09" p "\\preceq\t"   % U+2AAF U+2AAF in math
-"\hE2\hAA\hAF\h0A" p "\\preceq\n"   % U+2AAF U+2AAF in math
-"\hE2\hAA\hAF\h0D" p "\\preceq\h0D"   % U+2AAF U+2AAF in math
-"\hE2\hAA\hB0" p "\\succeq "   % U+2AB0 U+2AB0 in math
-"\hE2\hAA\hB0\h20" p "\\succeq "   % U+2AB0 U+2AB0 in math
-"\hE2\hAA\hB0\h09" p "\\succeq\t"   % U+2AB0 U+2AB0 in math
-"\hE2\hAA\hB0\h0A" p "\\succeq\n"   % U+2AB0 U+2AB0 in math
-"\hE2\hAA\hB0\h0D" p "\\succeq\h0D"   % U+2AB0 U+2AB0 in math
+"\hE2\h99\hAD" p "\\flat "   % U+266D in math
+"\hE2\h99\hAD\h20" p "\\flat "   % U+266D in math
+"\hE2\h99\hAD\h09" p "\\flat\t"   % U+266D in math
+"\hE2\h99\hAD\h0A" p "\\flat\n"   % U+266D in math
+"\hE2\h99\hAD\h0D" p "\\flat\h0D"   % U+266D in math
+"\hE2\h99\hAE" p "\\natural "   % U+266E in math
+"\hE2\h99\hAE\h20" p "\\natural "   % U+266E in math
+"\hE2\h99\hAE\h09" p "\\natural\t"   % U+266E in math
+"\hE2\h99\hAE\h0A" p "\\natural\n"   % U+266E in math
+"\hE2\h99\hAE\h0D" p "\\natural\h0D"   % U+266E in math
+"\hE2\h99\hAF" p "\\sharp "   % U+266F in math
+"\hE2\h99\hAF\h20" p "\\sharp "   % U+266F in math
+"\hE2\h99\hAF\h09" p "\\sharp\t"   % U+266F in math
+"\hE2\h99\hAF\h0A" p "\\sharp\n"   % U+266F in math
+"\hE2\h99\hAF\h0D" p "\\sharp\h0D"   % U+266F in math
+"\hE2\h9F\h82" p "\\perp "   % U+27C2 in math
+"\hE2\h9F\h82\h20" p "\\perp "   % U+27C2 in math
+"\hE2\h9F\h82\h09" p "\\perp\t"   % U+27C2 in math
+"\hE2\h9F\h82\h0A" p "\\perp\n"   % U+27C2 in math
+"\hE2\h9F\h82\h0D" p "\\perp\h0D"   % U+27C2 in math
+"\hE2\h9F\hA8" p "\\langle "   % U+27E8 in math
+"\hE2\h9F\hA8\h20" p "\\langle "   % U+27E8 in math
+"\hE2\h9F\hA8\h09" p "\\langle\t"   % U+27E8 in math
+"\hE2\h9F\hA8\h0A" p "\\langle\n"   % U+27E8 in math
+"\hE2\h9F\hA8\h0D" p "\\langle\h0D"   % U+27E8 in math
+"\hE2\h9F\hA9" p "\\rangle "   % U+27E9 in math
+"\hE2\h9F\hA9\h20" p "\\rangle "   % U+27E9 in math
+"\hE2\h9F\hA9\h09" p "\\rangle\t"   % U+27E9 in math
+"\hE2\h9F\hA9\h0A" p "\\rangle\n"   % U+27E9 in math
+"\hE2\h9F\hA9\h0D" p "\\rangle\h0D"   % U+27E9 in math
+"\hE2\h9F\hAE" p "\\lgroup "   % U+27EE in math
+"\hE2\h9F\hAE\h20" p "\\lgroup "   % U+27EE in math
+"\hE2\h9F\hAE\h09" p "\\lgroup\t"   % U+27EE in math
+"\hE2\h9F\hAE\h0A" p "\\lgroup\n"   % U+27EE in math
+"\hE2\h9F\hAE\h0D" p "\\lgroup\h0D"   % U+27EE in math
+"\hE2\h9F\hAF" p "\\rgroup "   % U+27EF in math
+"\hE2\h9F\hAF\h20" p "\\rgroup "   % U+27EF in math
+"\hE2\h9F\hAF\h09" p "\\rgroup\t"   % U+27EF in math
+"\hE2\h9F\hAF\h0A" p "\\rgroup\n"   % U+27EF in math
+"\hE2\h9F\hAF\h0D" p "\\rgroup\h0D"   % U+27EF in math
+"\hE2\h9F\hB5" p "\\longleftarrow "   % U+27F5 in math
+"\hE2\h9F\hB5\h20" p "\\longleftarrow "   % U+27F5 in math
+"\hE2\h9F\hB5\h09" p "\\longleftarrow\t"   % U+27F5 in math
+"\hE2\h9F\hB5\h0A" p "\\longleftarrow\n"   % U+27F5 in math
+"\hE2\h9F\hB5\h0D" p "\\longleftarrow\h0D"   % U+27F5 in math
+"\hE2\h9F\hB6" p "\\longrightarrow "   % U+27F6 in math
+"\hE2\h9F\hB6\h20" p "\\longrightarrow "   % U+27F6 in math
+"\hE2\h9F\hB6\h09" p "\\longrightarrow\t"   % U+27F6 in math
+"\hE2\h9F\hB6\h0A" p "\\longrightarrow\n"   % U+27F6 in math
+"\hE2\h9F\hB6\h0D" p "\\longrightarrow\h0D"   % U+27F6 in math
+"\hE2\h9F\hB7" p "\\longleftrightarrow "   % U+27F7 in math
+"\hE2\h9F\hB7\h20" p "\\longleftrightarrow "   % U+27F7 in math
+"\hE2\h9F\hB7\h09" p "\\longleftrightarrow\t"   % U+27F7 in math
+"\hE2\h9F\hB7\h0A" p "\\longleftrightarrow\n"   % U+27F7 in math
+"\hE2\h9F\hB7\h0D" p "\\longleftrightarrow\h0D"   % U+27F7 in math
+"\hE2\h9F\hB8" p "\\Longleftarrow "   % U+27F8 in math
+"\hE2\h9F\hB8\h20" p "\\Longleftarrow "   % U+27F8 in math
+"\hE2\h9F\hB8\h09" p "\\Longleftarrow\t"   % U+27F8 in math
+"\hE2\h9F\hB8\h0A" p "\\Longleftarrow\n"   % U+27F8 in math
+"\hE2\h9F\hB8\h0D" p "\\Longleftarrow\h0D"   % U+27F8 in math
+"\hE2\h9F\hB9" p "\\Longrightarrow "   % U+27F9 in math
+"\hE2\h9F\hB9\h20" p "\\Longrightarrow "   % U+27F9 in math
+"\hE2\h9F\hB9\h09" p "\\Longrightarrow\t"   % U+27F9 in math
+"\hE2\h9F\hB9\h0A" p "\\Longrightarrow\n"   % U+27F9 in math
+"\hE2\h9F\hB9\h0D" p "\\Longrightarrow\h0D"   % U+27F9 in math
+"\hE2\h9F\hBA" p "\\Longleftrightarrow "   % U+27FA in math
+"\hE2\h9F\hBA\h20" p "\\Longleftrightarrow "   % U+27FA in math
+"\hE2\h9F\hBA\h09" p "\\Longleftrightarrow\t"   % U+27FA in math
+"\hE2\h9F\hBA\h0A" p "\\Longleftrightarrow\n"   % U+27FA in math
+"\hE2\h9F\hBA\h0D" p "\\Longleftrightarrow\h0D"   % U+27FA in math
+"\hE2\h9F\hBC" p "\\longmapsto "   % U+27FC in math
+"\hE2\h9F\hBC\h20" p "\\longmapsto "   % U+27FC in math
+"\hE2\h9F\hBC\h09" p "\\longmapsto\t"   % U+27FC in math
+"\hE2\h9F\hBC\h0A" p "\\longmapsto\n"   % U+27FC in math
+"\hE2\h9F\hBC\h0D" p "\\longmapsto\h0D"   % U+27FC in math
+"\hE2\hA7\hB5" p "\\setminus "   % U+29F5 in math
+"\hE2\hA7\hB5\h20" p "\\setminus "   % U+29F5 in math
+"\hE2\hA7\hB5\h09" p "\\setminus\t"   % U+29F5 in math
+"\hE2\hA7\hB5\h0A" p "\\setminus\n"   % U+29F5 in math
+"\hE2\hA7\hB5\h0D" p "\\setminus\h0D"   % U+29F5 in math
+"\hE2\hA8\h80" p "\\bigodot "   % U+2A00 in math
+"\hE2\hA8\h80\h20" p "\\bigodot "   % U+2A00 in math
+"\hE2\hA8\h80\h09" p "\\bigodot\t"   % U+2A00 in math
+"\hE2\hA8\h80\h0A" p "\\bigodot\n"   % U+2A00 in math
+"\hE2\hA8\h80\h0D" p "\\bigodot\h0D"   % U+2A00 in math
+"\hE2\hA8\h81" p "\\bigoplus "   % U+2A01 in math
+"\hE2\hA8\h81\h20" p "\\bigoplus "   % U+2A01 in math
+"\hE2\hA8\h81\h09" p "\\bigoplus\t"   % U+2A01 in math
+"\hE2\hA8\h81\h0A" p "\\bigoplus\n"   % U+2A01 in math
+"\hE2\hA8\h81\h0D" p "\\bigoplus\h0D"   % U+2A01 in math
+"\hE2\hA8\h82" p "\\bigotimes "   % U+2A02 in math
+"\hE2\hA8\h82\h20" p "\\bigotimes "   % U+2A02 in math
+"\hE2\hA8\h82\h09" p "\\bigotimes\t"   % U+2A02 in math
+"\hE2\hA8\h82\h0A" p "\\bigotimes\n"   % U+2A02 in math
+"\hE2\hA8\h82\h0D" p "\\bigotimes\h0D"   % U+2A02 in math
+"\hE2\hA8\h84" p "\\biguplus "   % U+2A04 in math
+"\hE2\hA8\h84\h20" p "\\biguplus "   % U+2A04 in math
+"\hE2\hA8\h84\h09" p "\\biguplus\t"   % U+2A04 in math
+"\hE2\hA8\h84\h0A" p "\\biguplus\n"   % U+2A04 in math
+"\hE2\hA8\h84\h0D" p "\\biguplus\h0D"   % U+2A04 in math
+"\hE2\hA8\h86" p "\\bigsqcup "   % U+2A06 in math
+"\hE2\hA8\h86\h20" p "\\bigsqcup "   % U+2A06 in math
+"\hE2\hA8\h86\h09" p "\\bigsqcup\t"   % U+2A06 in math
+"\hE2\hA8\h86\h0A" p "\\bigsqcup\n"   % U+2A06 in math
+"\hE2\hA8\h86\h0D" p "\\bigsqcup\h0D"   % U+2A06 in math
+"\hE2\hA8\hBF" p "\\amalg "   % U+2A3F in math
+"\hE2\hA8\hBF\h20" p "\\amalg "   % U+2A3F in math
+"\hE2\hA8\hBF\h09" p "\\amalg\t"   % U+2A3F in math
+"\hE2\hA8\hBF\h0A" p "\\amalg\n"   % U+2A3F in math
+"\hE2\hA8\hBF\h0D" p "\\amalg\h0D"   % U+2A3F in math
+"\hE2\hAA\hAF" p "\\preceq "   % U+2AAF in math
+"\hE2\hAA\hAF\h20" p "\\preceq "   % U+2AAF in math
+"\hE2\hAA\hAF\h09" p "\\preceq\t"   % U+2AAF in math
+"\hE2\hAA\hAF\h0A" p "\\preceq\n"   % U+2AAF in math
+"\hE2\hAA\hAF\h0D" p "\\preceq\h0D"   % U+2AAF in math
+"\hE2\hAA\hB0" p "\\succeq "   % U+2AB0 in math
+"\hE2\hAA\hB0\h20" p "\\succeq "   % U+2AB0 in math
+"\hE2\hAA\hB0\h09" p "\\succeq\t"   % U+2AB0 in math
+"\hE2\hAA\hB0\h0A" p "\\succeq\n"   % U+2AB0 in math
+"\hE2\hAA\hB0\h0D" p "\\succeq\h0D"   % U+2AB0 in math
 "\hE3\h80\h88" p "\\textlangle "   % U+3008 LEFT ANGLE BRACKET
 "\hE3\h80\h88\h20" p "\\textlangle{} "   % U+3008 LEFT ANGLE BRACKET
 "\hE3\h80\h88\h09" p "\\textlangle{}\t"   % U+3008 LEFT ANGLE BRACKET
@@ -4007,16 +3992,16 @@
 "\hEF\hAC\h84" p "ffl"   % U+FB04 LATIN SMALL LIGATURE FFL
 "\hEF\hAC\h85" p "st"   % U+FB05 LATIN SMALL LIGATURE LONG S T
 "\hEF\hAC\h86" p "st"   % U+FB06 LATIN SMALL LIGATURE ST
-"\hF0\h9D\h9A\hA4" p "\\imath "   % U+1D6A4 U+1D6A4 in math
-"\hF0\h9D\h9A\hA4\h20" p "\\imath "   % U+1D6A4 U+1D6A4 in math
-"\hF0\h9D\h9A\hA4\h09" p "\\imath\t"   % U+1D6A4 U+1D6A4 in math
-"\hF0\h9D\h9A\hA4\h0A" p "\\imath\n"   % U+1D6A4 U+1D6A4 in math
-"\hF0\h9D\h9A\hA4\h0D" p "\\imath\h0D"   % U+1D6A4 U+1D6A4 in math
-"\hF0\h9D\h9A\hA5" p "\\jmath "   % U+1D6A5 U+1D6A5 in math
-"\hF0\h9D\h9A\hA5\h20" p "\\jmath "   % U+1D6A5 U+1D6A5 in math
-"\hF0\h9D\h9A\hA5\h09" p "\\jmath\t"   % U+1D6A5 U+1D6A5 in math
-"\hF0\h9D\h9A\hA5\h0A" p "\\jmath\n"   % U+1D6A5 U+1D6A5 in math
-"\hF0\h9D\h9A\hA5\h0D" p "\\jmath\h0D"   % U+1D6A5 U+1D6A5 in math
+"\hF0\h9D\h9A\hA4" p "\\imath "   % U+1D6A4 in math
+"\hF0\h9D\h9A\hA4\h20" p "\\imath "   % U+1D6A4 in math
+"\hF0\h9D\h9A\hA4\h09" p "\\imath\t"   % U+1D6A4 in math
+"\hF0\h9D\h9A\hA4\h0A" p "\\imath\n"   % U+1D6A4 in math
+"\hF0\h9D\h9A\hA4\h0D" p "\\imath\h0D"   % U+1D6A4 in math
+"\hF0\h9D\h9A\hA5" p "\\jmath "   % U+1D6A5 in math
+"\hF0\h9D\h9A\hA5\h20" p "\\jmath "   % U+1D6A5 in math
+"\hF0\h9D\h9A\hA5\h09" p "\\jmath\t"   % U+1D6A5 in math
+"\hF0\h9D\h9A\hA5\h0A" p "\\jmath\n"   % U+1D6A5 in math
+"\hF0\h9D\h9A\hA5\h0D" p "\\jmath\h0D"   % U+1D6A5 in math
 "\h41\hCC\h80" p "\\`A"   % U+00C0 decomposed
 "\h41\hCC\h81" p "\\'A"   % U+00C1 decomposed
 "\h41\hCC\h82" p "\\^A"   % U+00C2 decomposed
