@@ -16,13 +16,16 @@
 % Everything else is copied: other control words (whole, when they only begin like a
 % spelling: \item, \index after \i, \l@mine after \l, @ being a letter in packages and after
 % \makeatletter), and the modes, each a table as in utf8-latex.pat: math (1, up to a blank
-% line), the verbatim environments and alltt (2, 3), the keys, URLs and file names of \url
-% \href \nolinkurl \path \cite \citep \citet \citealp \citeauthor \citeyear \nocite
-% \parencite \textcite \autocite \footcite \Cite \ref \eqref \pageref \autoref \cref \Cref
-% \vref \nameref \label \hyperlink \hypertarget \input \include \includeonly
-% \includegraphics \bibliography \bibliographystyle \addbibresource \usepackage
-% \RequirePackage \documentclass \LoadClass \lstinputlisting \VerbatimInput \verbatiminput
-% (4), the arguments of \verb, \verb*, \Verb, \Verb*, \lstinline (5-9), comments (9).
+% line, where only the forms that LaTeX's UTF-8 reading writes there too are read, not the
+% other names \AA \aa \ldots \dots \pounds \S \P \dag \ddag \copyright \guillemotleft
+% \guillemotright \lq \rq, which mean otherwise in math), the verbatim environments and
+% alltt (2, 3), the keys, URLs and file names of \url \href \nolinkurl \path \cite \citep
+% \citet \citealp \citeauthor \citeyear \nocite \parencite \textcite \autocite \footcite
+% \Cite \ref \eqref \pageref \autoref \cref \Cref \vref \nameref \label \hyperlink
+% \hypertarget \input \include \includeonly \includegraphics \bibliography
+% \bibliographystyle \addbibresource \usepackage \RequirePackage \documentclass \LoadClass
+% \lstinputlisting \VerbatimInput \verbatiminput (4), the arguments of \verb, \verb*, \Verb,
+% \Verb*, \lstinline (5-9), comments (9).
 %
 % Known limits: accents on braced groups of more than one letter are not recognised, nor an
 % accent separated from its letter by a blank.
@@ -9414,6 +9417,8169 @@
 "\h0D\n                    \h0D\n" 0 "\h0D\n                    \h0D\n"
 "%" c
 "\\" t
+"\\textexclamdown{}" p "\hC2\hA1"   % U+00A1 INVERTED EXCLAMATION MARK
+"\\textexclamdown " p "\hC2\hA1"   % U+00A1 INVERTED EXCLAMATION MARK
+"{\\textexclamdown}" p "\h7B\hC2\hA1\h7D"   % U+00A1 INVERTED EXCLAMATION MARK
+"{\\textexclamdown{}}" p "\h7B\hC2\hA1\h7D"   % U+00A1 INVERTED EXCLAMATION MARK
+"\\textexclamdown" p "\hC2\hA1"   % U+00A1 INVERTED EXCLAMATION MARK
+"\\textexclamdown\\ " p "\hC2\hA1\h20"   % U+00A1 INVERTED EXCLAMATION MARK, then a control space
+"\\textcent{}" p "\hC2\hA2"   % U+00A2 CENT SIGN
+"\\textcent " p "\hC2\hA2"   % U+00A2 CENT SIGN
+"{\\textcent}" p "\h7B\hC2\hA2\h7D"   % U+00A2 CENT SIGN
+"{\\textcent{}}" p "\h7B\hC2\hA2\h7D"   % U+00A2 CENT SIGN
+"\\textcent" p "\hC2\hA2"   % U+00A2 CENT SIGN
+"\\textcent\\ " p "\hC2\hA2\h20"   % U+00A2 CENT SIGN, then a control space
+"\\textsterling{}" p "\hC2\hA3"   % U+00A3 POUND SIGN
+"\\textsterling " p "\hC2\hA3"   % U+00A3 POUND SIGN
+"{\\textsterling}" p "\h7B\hC2\hA3\h7D"   % U+00A3 POUND SIGN
+"{\\textsterling{}}" p "\h7B\hC2\hA3\h7D"   % U+00A3 POUND SIGN
+"\\textsterling" p "\hC2\hA3"   % U+00A3 POUND SIGN
+"\\textsterling\\ " p "\hC2\hA3\h20"   % U+00A3 POUND SIGN, then a control space
+"\\textcurrency{}" p "\hC2\hA4"   % U+00A4 CURRENCY SIGN
+"\\textcurrency " p "\hC2\hA4"   % U+00A4 CURRENCY SIGN
+"{\\textcurrency}" p "\h7B\hC2\hA4\h7D"   % U+00A4 CURRENCY SIGN
+"{\\textcurrency{}}" p "\h7B\hC2\hA4\h7D"   % U+00A4 CURRENCY SIGN
+"\\textcurrency" p "\hC2\hA4"   % U+00A4 CURRENCY SIGN
+"\\textcurrency\\ " p "\hC2\hA4\h20"   % U+00A4 CURRENCY SIGN, then a control space
+"\\textyen{}" p "\hC2\hA5"   % U+00A5 YEN SIGN
+"\\textyen " p "\hC2\hA5"   % U+00A5 YEN SIGN
+"{\\textyen}" p "\h7B\hC2\hA5\h7D"   % U+00A5 YEN SIGN
+"{\\textyen{}}" p "\h7B\hC2\hA5\h7D"   % U+00A5 YEN SIGN
+"\\textyen" p "\hC2\hA5"   % U+00A5 YEN SIGN
+"\\textyen\\ " p "\hC2\hA5\h20"   % U+00A5 YEN SIGN, then a control space
+"\\textbrokenbar{}" p "\hC2\hA6"   % U+00A6 BROKEN BAR
+"\\textbrokenbar " p "\hC2\hA6"   % U+00A6 BROKEN BAR
+"{\\textbrokenbar}" p "\h7B\hC2\hA6\h7D"   % U+00A6 BROKEN BAR
+"{\\textbrokenbar{}}" p "\h7B\hC2\hA6\h7D"   % U+00A6 BROKEN BAR
+"\\textbrokenbar" p "\hC2\hA6"   % U+00A6 BROKEN BAR
+"\\textbrokenbar\\ " p "\hC2\hA6\h20"   % U+00A6 BROKEN BAR, then a control space
+"\\textsection{}" p "\hC2\hA7"   % U+00A7 SECTION SIGN
+"\\textsection " p "\hC2\hA7"   % U+00A7 SECTION SIGN
+"{\\textsection}" p "\h7B\hC2\hA7\h7D"   % U+00A7 SECTION SIGN
+"{\\textsection{}}" p "\h7B\hC2\hA7\h7D"   % U+00A7 SECTION SIGN
+"\\textsection" p "\hC2\hA7"   % U+00A7 SECTION SIGN
+"\\textsection\\ " p "\hC2\hA7\h20"   % U+00A7 SECTION SIGN, then a control space
+"\\textasciidieresis{}" p "\hC2\hA8"   % U+00A8 DIAERESIS
+"\\textasciidieresis " p "\hC2\hA8"   % U+00A8 DIAERESIS
+"{\\textasciidieresis}" p "\h7B\hC2\hA8\h7D"   % U+00A8 DIAERESIS
+"{\\textasciidieresis{}}" p "\h7B\hC2\hA8\h7D"   % U+00A8 DIAERESIS
+"\\textasciidieresis" p "\hC2\hA8"   % U+00A8 DIAERESIS
+"\\textasciidieresis\\ " p "\hC2\hA8\h20"   % U+00A8 DIAERESIS, then a control space
+"\\textcopyright{}" p "\hC2\hA9"   % U+00A9 COPYRIGHT SIGN
+"\\textcopyright " p "\hC2\hA9"   % U+00A9 COPYRIGHT SIGN
+"{\\textcopyright}" p "\h7B\hC2\hA9\h7D"   % U+00A9 COPYRIGHT SIGN
+"{\\textcopyright{}}" p "\h7B\hC2\hA9\h7D"   % U+00A9 COPYRIGHT SIGN
+"\\textcopyright" p "\hC2\hA9"   % U+00A9 COPYRIGHT SIGN
+"\\textcopyright\\ " p "\hC2\hA9\h20"   % U+00A9 COPYRIGHT SIGN, then a control space
+"\\textordfeminine{}" p "\hC2\hAA"   % U+00AA FEMININE ORDINAL INDICATOR
+"\\textordfeminine " p "\hC2\hAA"   % U+00AA FEMININE ORDINAL INDICATOR
+"{\\textordfeminine}" p "\h7B\hC2\hAA\h7D"   % U+00AA FEMININE ORDINAL INDICATOR
+"{\\textordfeminine{}}" p "\h7B\hC2\hAA\h7D"   % U+00AA FEMININE ORDINAL INDICATOR
+"\\textordfeminine" p "\hC2\hAA"   % U+00AA FEMININE ORDINAL INDICATOR
+"\\textordfeminine\\ " p "\hC2\hAA\h20"   % U+00AA FEMININE ORDINAL INDICATOR, then a control space
+"\\guillemetleft{}" p "\hC2\hAB"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
+"\\guillemetleft " p "\hC2\hAB"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
+"{\\guillemetleft}" p "\h7B\hC2\hAB\h7D"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
+"{\\guillemetleft{}}" p "\h7B\hC2\hAB\h7D"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
+"\\guillemetleft" p "\hC2\hAB"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
+"\\guillemetleft\\ " p "\hC2\hAB\h20"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK, then a control space
+"\\textlnot{}" p "\hC2\hAC"   % U+00AC NOT SIGN
+"\\textlnot " p "\hC2\hAC"   % U+00AC NOT SIGN
+"{\\textlnot}" p "\h7B\hC2\hAC\h7D"   % U+00AC NOT SIGN
+"{\\textlnot{}}" p "\h7B\hC2\hAC\h7D"   % U+00AC NOT SIGN
+"\\textlnot" p "\hC2\hAC"   % U+00AC NOT SIGN
+"\\textlnot\\ " p "\hC2\hAC\h20"   % U+00AC NOT SIGN, then a control space
+"\\textregistered{}" p "\hC2\hAE"   % U+00AE REGISTERED SIGN
+"\\textregistered " p "\hC2\hAE"   % U+00AE REGISTERED SIGN
+"{\\textregistered}" p "\h7B\hC2\hAE\h7D"   % U+00AE REGISTERED SIGN
+"{\\textregistered{}}" p "\h7B\hC2\hAE\h7D"   % U+00AE REGISTERED SIGN
+"\\textregistered" p "\hC2\hAE"   % U+00AE REGISTERED SIGN
+"\\textregistered\\ " p "\hC2\hAE\h20"   % U+00AE REGISTERED SIGN, then a control space
+"\\textasciimacron{}" p "\hC2\hAF"   % U+00AF MACRON
+"\\textasciimacron " p "\hC2\hAF"   % U+00AF MACRON
+"{\\textasciimacron}" p "\h7B\hC2\hAF\h7D"   % U+00AF MACRON
+"{\\textasciimacron{}}" p "\h7B\hC2\hAF\h7D"   % U+00AF MACRON
+"\\textasciimacron" p "\hC2\hAF"   % U+00AF MACRON
+"\\textasciimacron\\ " p "\hC2\hAF\h20"   % U+00AF MACRON, then a control space
+"\\textdegree{}" p "\hC2\hB0"   % U+00B0 DEGREE SIGN
+"\\textdegree " p "\hC2\hB0"   % U+00B0 DEGREE SIGN
+"{\\textdegree}" p "\h7B\hC2\hB0\h7D"   % U+00B0 DEGREE SIGN
+"{\\textdegree{}}" p "\h7B\hC2\hB0\h7D"   % U+00B0 DEGREE SIGN
+"\\textdegree" p "\hC2\hB0"   % U+00B0 DEGREE SIGN
+"\\textdegree\\ " p "\hC2\hB0\h20"   % U+00B0 DEGREE SIGN, then a control space
+"\\textpm{}" p "\hC2\hB1"   % U+00B1 PLUS-MINUS SIGN
+"\\textpm " p "\hC2\hB1"   % U+00B1 PLUS-MINUS SIGN
+"{\\textpm}" p "\h7B\hC2\hB1\h7D"   % U+00B1 PLUS-MINUS SIGN
+"{\\textpm{}}" p "\h7B\hC2\hB1\h7D"   % U+00B1 PLUS-MINUS SIGN
+"\\textpm" p "\hC2\hB1"   % U+00B1 PLUS-MINUS SIGN
+"\\textpm\\ " p "\hC2\hB1\h20"   % U+00B1 PLUS-MINUS SIGN, then a control space
+"\\texttwosuperior{}" p "\hC2\hB2"   % U+00B2 SUPERSCRIPT TWO
+"\\texttwosuperior " p "\hC2\hB2"   % U+00B2 SUPERSCRIPT TWO
+"{\\texttwosuperior}" p "\h7B\hC2\hB2\h7D"   % U+00B2 SUPERSCRIPT TWO
+"{\\texttwosuperior{}}" p "\h7B\hC2\hB2\h7D"   % U+00B2 SUPERSCRIPT TWO
+"\\texttwosuperior" p "\hC2\hB2"   % U+00B2 SUPERSCRIPT TWO
+"\\texttwosuperior\\ " p "\hC2\hB2\h20"   % U+00B2 SUPERSCRIPT TWO, then a control space
+"\\textthreesuperior{}" p "\hC2\hB3"   % U+00B3 SUPERSCRIPT THREE
+"\\textthreesuperior " p "\hC2\hB3"   % U+00B3 SUPERSCRIPT THREE
+"{\\textthreesuperior}" p "\h7B\hC2\hB3\h7D"   % U+00B3 SUPERSCRIPT THREE
+"{\\textthreesuperior{}}" p "\h7B\hC2\hB3\h7D"   % U+00B3 SUPERSCRIPT THREE
+"\\textthreesuperior" p "\hC2\hB3"   % U+00B3 SUPERSCRIPT THREE
+"\\textthreesuperior\\ " p "\hC2\hB3\h20"   % U+00B3 SUPERSCRIPT THREE, then a control space
+"\\textasciiacute{}" p "\hC2\hB4"   % U+00B4 ACUTE ACCENT
+"\\textasciiacute " p "\hC2\hB4"   % U+00B4 ACUTE ACCENT
+"{\\textasciiacute}" p "\h7B\hC2\hB4\h7D"   % U+00B4 ACUTE ACCENT
+"{\\textasciiacute{}}" p "\h7B\hC2\hB4\h7D"   % U+00B4 ACUTE ACCENT
+"\\textasciiacute" p "\hC2\hB4"   % U+00B4 ACUTE ACCENT
+"\\textasciiacute\\ " p "\hC2\hB4\h20"   % U+00B4 ACUTE ACCENT, then a control space
+"\\textmu{}" p "\hC2\hB5"   % U+00B5 MICRO SIGN
+"\\textmu " p "\hC2\hB5"   % U+00B5 MICRO SIGN
+"{\\textmu}" p "\h7B\hC2\hB5\h7D"   % U+00B5 MICRO SIGN
+"{\\textmu{}}" p "\h7B\hC2\hB5\h7D"   % U+00B5 MICRO SIGN
+"\\textmu" p "\hC2\hB5"   % U+00B5 MICRO SIGN
+"\\textmu\\ " p "\hC2\hB5\h20"   % U+00B5 MICRO SIGN, then a control space
+"\\textparagraph{}" p "\hC2\hB6"   % U+00B6 PILCROW SIGN
+"\\textparagraph " p "\hC2\hB6"   % U+00B6 PILCROW SIGN
+"{\\textparagraph}" p "\h7B\hC2\hB6\h7D"   % U+00B6 PILCROW SIGN
+"{\\textparagraph{}}" p "\h7B\hC2\hB6\h7D"   % U+00B6 PILCROW SIGN
+"\\textparagraph" p "\hC2\hB6"   % U+00B6 PILCROW SIGN
+"\\textparagraph\\ " p "\hC2\hB6\h20"   % U+00B6 PILCROW SIGN, then a control space
+"\\textperiodcentered{}" p "\hC2\hB7"   % U+00B7 MIDDLE DOT
+"\\textperiodcentered " p "\hC2\hB7"   % U+00B7 MIDDLE DOT
+"{\\textperiodcentered}" p "\h7B\hC2\hB7\h7D"   % U+00B7 MIDDLE DOT
+"{\\textperiodcentered{}}" p "\h7B\hC2\hB7\h7D"   % U+00B7 MIDDLE DOT
+"\\textperiodcentered" p "\hC2\hB7"   % U+00B7 MIDDLE DOT
+"\\textperiodcentered\\ " p "\hC2\hB7\h20"   % U+00B7 MIDDLE DOT, then a control space
+"\\textonesuperior{}" p "\hC2\hB9"   % U+00B9 SUPERSCRIPT ONE
+"\\textonesuperior " p "\hC2\hB9"   % U+00B9 SUPERSCRIPT ONE
+"{\\textonesuperior}" p "\h7B\hC2\hB9\h7D"   % U+00B9 SUPERSCRIPT ONE
+"{\\textonesuperior{}}" p "\h7B\hC2\hB9\h7D"   % U+00B9 SUPERSCRIPT ONE
+"\\textonesuperior" p "\hC2\hB9"   % U+00B9 SUPERSCRIPT ONE
+"\\textonesuperior\\ " p "\hC2\hB9\h20"   % U+00B9 SUPERSCRIPT ONE, then a control space
+"\\textordmasculine{}" p "\hC2\hBA"   % U+00BA MASCULINE ORDINAL INDICATOR
+"\\textordmasculine " p "\hC2\hBA"   % U+00BA MASCULINE ORDINAL INDICATOR
+"{\\textordmasculine}" p "\h7B\hC2\hBA\h7D"   % U+00BA MASCULINE ORDINAL INDICATOR
+"{\\textordmasculine{}}" p "\h7B\hC2\hBA\h7D"   % U+00BA MASCULINE ORDINAL INDICATOR
+"\\textordmasculine" p "\hC2\hBA"   % U+00BA MASCULINE ORDINAL INDICATOR
+"\\textordmasculine\\ " p "\hC2\hBA\h20"   % U+00BA MASCULINE ORDINAL INDICATOR, then a control space
+"\\guillemetright{}" p "\hC2\hBB"   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
+"\\guillemetright " p "\hC2\hBB"   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
+"{\\guillemetright}" p "\h7B\hC2\hBB\h7D"   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
+"{\\guillemetright{}}" p "\h7B\hC2\hBB\h7D"   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
+"\\guillemetright" p "\hC2\hBB"   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
+"\\guillemetright\\ " p "\hC2\hBB\h20"   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK, then a control space
+"\\textonequarter{}" p "\hC2\hBC"   % U+00BC VULGAR FRACTION ONE QUARTER
+"\\textonequarter " p "\hC2\hBC"   % U+00BC VULGAR FRACTION ONE QUARTER
+"{\\textonequarter}" p "\h7B\hC2\hBC\h7D"   % U+00BC VULGAR FRACTION ONE QUARTER
+"{\\textonequarter{}}" p "\h7B\hC2\hBC\h7D"   % U+00BC VULGAR FRACTION ONE QUARTER
+"\\textonequarter" p "\hC2\hBC"   % U+00BC VULGAR FRACTION ONE QUARTER
+"\\textonequarter\\ " p "\hC2\hBC\h20"   % U+00BC VULGAR FRACTION ONE QUARTER, then a control space
+"\\textonehalf{}" p "\hC2\hBD"   % U+00BD VULGAR FRACTION ONE HALF
+"\\textonehalf " p "\hC2\hBD"   % U+00BD VULGAR FRACTION ONE HALF
+"{\\textonehalf}" p "\h7B\hC2\hBD\h7D"   % U+00BD VULGAR FRACTION ONE HALF
+"{\\textonehalf{}}" p "\h7B\hC2\hBD\h7D"   % U+00BD VULGAR FRACTION ONE HALF
+"\\textonehalf" p "\hC2\hBD"   % U+00BD VULGAR FRACTION ONE HALF
+"\\textonehalf\\ " p "\hC2\hBD\h20"   % U+00BD VULGAR FRACTION ONE HALF, then a control space
+"\\textthreequarters{}" p "\hC2\hBE"   % U+00BE VULGAR FRACTION THREE QUARTERS
+"\\textthreequarters " p "\hC2\hBE"   % U+00BE VULGAR FRACTION THREE QUARTERS
+"{\\textthreequarters}" p "\h7B\hC2\hBE\h7D"   % U+00BE VULGAR FRACTION THREE QUARTERS
+"{\\textthreequarters{}}" p "\h7B\hC2\hBE\h7D"   % U+00BE VULGAR FRACTION THREE QUARTERS
+"\\textthreequarters" p "\hC2\hBE"   % U+00BE VULGAR FRACTION THREE QUARTERS
+"\\textthreequarters\\ " p "\hC2\hBE\h20"   % U+00BE VULGAR FRACTION THREE QUARTERS, then a control space
+"\\textquestiondown{}" p "\hC2\hBF"   % U+00BF INVERTED QUESTION MARK
+"\\textquestiondown " p "\hC2\hBF"   % U+00BF INVERTED QUESTION MARK
+"{\\textquestiondown}" p "\h7B\hC2\hBF\h7D"   % U+00BF INVERTED QUESTION MARK
+"{\\textquestiondown{}}" p "\h7B\hC2\hBF\h7D"   % U+00BF INVERTED QUESTION MARK
+"\\textquestiondown" p "\hC2\hBF"   % U+00BF INVERTED QUESTION MARK
+"\\textquestiondown\\ " p "\hC2\hBF\h20"   % U+00BF INVERTED QUESTION MARK, then a control space
+"\\`A" p "\hC3\h80"   % U+00C0 LATIN CAPITAL LETTER A WITH GRAVE
+"\\`{A}" p "\hC3\h80"   % U+00C0 LATIN CAPITAL LETTER A WITH GRAVE
+"{\\`A}" p "\h7B\hC3\h80\h7D"   % U+00C0 LATIN CAPITAL LETTER A WITH GRAVE
+"{\\`{A}}" p "\h7B\hC3\h80\h7D"   % U+00C0 LATIN CAPITAL LETTER A WITH GRAVE
+"\\'A" p "\hC3\h81"   % U+00C1 LATIN CAPITAL LETTER A WITH ACUTE
+"\\'{A}" p "\hC3\h81"   % U+00C1 LATIN CAPITAL LETTER A WITH ACUTE
+"{\\'A}" p "\h7B\hC3\h81\h7D"   % U+00C1 LATIN CAPITAL LETTER A WITH ACUTE
+"{\\'{A}}" p "\h7B\hC3\h81\h7D"   % U+00C1 LATIN CAPITAL LETTER A WITH ACUTE
+"\\^A" p "\hC3\h82"   % U+00C2 LATIN CAPITAL LETTER A WITH CIRCUMFLEX
+"\\^{A}" p "\hC3\h82"   % U+00C2 LATIN CAPITAL LETTER A WITH CIRCUMFLEX
+"{\\^A}" p "\h7B\hC3\h82\h7D"   % U+00C2 LATIN CAPITAL LETTER A WITH CIRCUMFLEX
+"{\\^{A}}" p "\h7B\hC3\h82\h7D"   % U+00C2 LATIN CAPITAL LETTER A WITH CIRCUMFLEX
+"\\~A" p "\hC3\h83"   % U+00C3 LATIN CAPITAL LETTER A WITH TILDE
+"\\~{A}" p "\hC3\h83"   % U+00C3 LATIN CAPITAL LETTER A WITH TILDE
+"{\\~A}" p "\h7B\hC3\h83\h7D"   % U+00C3 LATIN CAPITAL LETTER A WITH TILDE
+"{\\~{A}}" p "\h7B\hC3\h83\h7D"   % U+00C3 LATIN CAPITAL LETTER A WITH TILDE
+"\\\"A" p "\hC3\h84"   % U+00C4 LATIN CAPITAL LETTER A WITH DIAERESIS
+"\\\"{A}" p "\hC3\h84"   % U+00C4 LATIN CAPITAL LETTER A WITH DIAERESIS
+"{\\\"A}" p "\h7B\hC3\h84\h7D"   % U+00C4 LATIN CAPITAL LETTER A WITH DIAERESIS
+"{\\\"{A}}" p "\h7B\hC3\h84\h7D"   % U+00C4 LATIN CAPITAL LETTER A WITH DIAERESIS
+"\\r{A}" p "\hC3\h85"   % U+00C5 LATIN CAPITAL LETTER A WITH RING ABOVE
+"\\r A" p "\hC3\h85"   % U+00C5 LATIN CAPITAL LETTER A WITH RING ABOVE
+"{\\r{A}}" p "\h7B\hC3\h85\h7D"   % U+00C5 LATIN CAPITAL LETTER A WITH RING ABOVE
+"{\\r A}" p "\h7B\hC3\h85\h7D"   % U+00C5 LATIN CAPITAL LETTER A WITH RING ABOVE
+"\\AE{}" p "\hC3\h86"   % U+00C6 LATIN CAPITAL LETTER AE
+"\\AE " p "\hC3\h86"   % U+00C6 LATIN CAPITAL LETTER AE
+"{\\AE}" p "\h7B\hC3\h86\h7D"   % U+00C6 LATIN CAPITAL LETTER AE
+"{\\AE{}}" p "\h7B\hC3\h86\h7D"   % U+00C6 LATIN CAPITAL LETTER AE
+"\\AE" p "\hC3\h86"   % U+00C6 LATIN CAPITAL LETTER AE
+"\\AE\\ " p "\hC3\h86\h20"   % U+00C6 LATIN CAPITAL LETTER AE, then a control space
+"\\c{C}" p "\hC3\h87"   % U+00C7 LATIN CAPITAL LETTER C WITH CEDILLA
+"\\c C" p "\hC3\h87"   % U+00C7 LATIN CAPITAL LETTER C WITH CEDILLA
+"{\\c{C}}" p "\h7B\hC3\h87\h7D"   % U+00C7 LATIN CAPITAL LETTER C WITH CEDILLA
+"{\\c C}" p "\h7B\hC3\h87\h7D"   % U+00C7 LATIN CAPITAL LETTER C WITH CEDILLA
+"\\`E" p "\hC3\h88"   % U+00C8 LATIN CAPITAL LETTER E WITH GRAVE
+"\\`{E}" p "\hC3\h88"   % U+00C8 LATIN CAPITAL LETTER E WITH GRAVE
+"{\\`E}" p "\h7B\hC3\h88\h7D"   % U+00C8 LATIN CAPITAL LETTER E WITH GRAVE
+"{\\`{E}}" p "\h7B\hC3\h88\h7D"   % U+00C8 LATIN CAPITAL LETTER E WITH GRAVE
+"\\'E" p "\hC3\h89"   % U+00C9 LATIN CAPITAL LETTER E WITH ACUTE
+"\\'{E}" p "\hC3\h89"   % U+00C9 LATIN CAPITAL LETTER E WITH ACUTE
+"{\\'E}" p "\h7B\hC3\h89\h7D"   % U+00C9 LATIN CAPITAL LETTER E WITH ACUTE
+"{\\'{E}}" p "\h7B\hC3\h89\h7D"   % U+00C9 LATIN CAPITAL LETTER E WITH ACUTE
+"\\^E" p "\hC3\h8A"   % U+00CA LATIN CAPITAL LETTER E WITH CIRCUMFLEX
+"\\^{E}" p "\hC3\h8A"   % U+00CA LATIN CAPITAL LETTER E WITH CIRCUMFLEX
+"{\\^E}" p "\h7B\hC3\h8A\h7D"   % U+00CA LATIN CAPITAL LETTER E WITH CIRCUMFLEX
+"{\\^{E}}" p "\h7B\hC3\h8A\h7D"   % U+00CA LATIN CAPITAL LETTER E WITH CIRCUMFLEX
+"\\\"E" p "\hC3\h8B"   % U+00CB LATIN CAPITAL LETTER E WITH DIAERESIS
+"\\\"{E}" p "\hC3\h8B"   % U+00CB LATIN CAPITAL LETTER E WITH DIAERESIS
+"{\\\"E}" p "\h7B\hC3\h8B\h7D"   % U+00CB LATIN CAPITAL LETTER E WITH DIAERESIS
+"{\\\"{E}}" p "\h7B\hC3\h8B\h7D"   % U+00CB LATIN CAPITAL LETTER E WITH DIAERESIS
+"\\`I" p "\hC3\h8C"   % U+00CC LATIN CAPITAL LETTER I WITH GRAVE
+"\\`{I}" p "\hC3\h8C"   % U+00CC LATIN CAPITAL LETTER I WITH GRAVE
+"{\\`I}" p "\h7B\hC3\h8C\h7D"   % U+00CC LATIN CAPITAL LETTER I WITH GRAVE
+"{\\`{I}}" p "\h7B\hC3\h8C\h7D"   % U+00CC LATIN CAPITAL LETTER I WITH GRAVE
+"\\'I" p "\hC3\h8D"   % U+00CD LATIN CAPITAL LETTER I WITH ACUTE
+"\\'{I}" p "\hC3\h8D"   % U+00CD LATIN CAPITAL LETTER I WITH ACUTE
+"{\\'I}" p "\h7B\hC3\h8D\h7D"   % U+00CD LATIN CAPITAL LETTER I WITH ACUTE
+"{\\'{I}}" p "\h7B\hC3\h8D\h7D"   % U+00CD LATIN CAPITAL LETTER I WITH ACUTE
+"\\^I" p "\hC3\h8E"   % U+00CE LATIN CAPITAL LETTER I WITH CIRCUMFLEX
+"\\^{I}" p "\hC3\h8E"   % U+00CE LATIN CAPITAL LETTER I WITH CIRCUMFLEX
+"{\\^I}" p "\h7B\hC3\h8E\h7D"   % U+00CE LATIN CAPITAL LETTER I WITH CIRCUMFLEX
+"{\\^{I}}" p "\h7B\hC3\h8E\h7D"   % U+00CE LATIN CAPITAL LETTER I WITH CIRCUMFLEX
+"\\\"I" p "\hC3\h8F"   % U+00CF LATIN CAPITAL LETTER I WITH DIAERESIS
+"\\\"{I}" p "\hC3\h8F"   % U+00CF LATIN CAPITAL LETTER I WITH DIAERESIS
+"{\\\"I}" p "\h7B\hC3\h8F\h7D"   % U+00CF LATIN CAPITAL LETTER I WITH DIAERESIS
+"{\\\"{I}}" p "\h7B\hC3\h8F\h7D"   % U+00CF LATIN CAPITAL LETTER I WITH DIAERESIS
+"\\DH{}" p "\hC3\h90"   % U+00D0 LATIN CAPITAL LETTER ETH
+"\\DH " p "\hC3\h90"   % U+00D0 LATIN CAPITAL LETTER ETH
+"{\\DH}" p "\h7B\hC3\h90\h7D"   % U+00D0 LATIN CAPITAL LETTER ETH
+"{\\DH{}}" p "\h7B\hC3\h90\h7D"   % U+00D0 LATIN CAPITAL LETTER ETH
+"\\DH" p "\hC3\h90"   % U+00D0 LATIN CAPITAL LETTER ETH
+"\\DH\\ " p "\hC3\h90\h20"   % U+00D0 LATIN CAPITAL LETTER ETH, then a control space
+"\\~N" p "\hC3\h91"   % U+00D1 LATIN CAPITAL LETTER N WITH TILDE
+"\\~{N}" p "\hC3\h91"   % U+00D1 LATIN CAPITAL LETTER N WITH TILDE
+"{\\~N}" p "\h7B\hC3\h91\h7D"   % U+00D1 LATIN CAPITAL LETTER N WITH TILDE
+"{\\~{N}}" p "\h7B\hC3\h91\h7D"   % U+00D1 LATIN CAPITAL LETTER N WITH TILDE
+"\\`O" p "\hC3\h92"   % U+00D2 LATIN CAPITAL LETTER O WITH GRAVE
+"\\`{O}" p "\hC3\h92"   % U+00D2 LATIN CAPITAL LETTER O WITH GRAVE
+"{\\`O}" p "\h7B\hC3\h92\h7D"   % U+00D2 LATIN CAPITAL LETTER O WITH GRAVE
+"{\\`{O}}" p "\h7B\hC3\h92\h7D"   % U+00D2 LATIN CAPITAL LETTER O WITH GRAVE
+"\\'O" p "\hC3\h93"   % U+00D3 LATIN CAPITAL LETTER O WITH ACUTE
+"\\'{O}" p "\hC3\h93"   % U+00D3 LATIN CAPITAL LETTER O WITH ACUTE
+"{\\'O}" p "\h7B\hC3\h93\h7D"   % U+00D3 LATIN CAPITAL LETTER O WITH ACUTE
+"{\\'{O}}" p "\h7B\hC3\h93\h7D"   % U+00D3 LATIN CAPITAL LETTER O WITH ACUTE
+"\\^O" p "\hC3\h94"   % U+00D4 LATIN CAPITAL LETTER O WITH CIRCUMFLEX
+"\\^{O}" p "\hC3\h94"   % U+00D4 LATIN CAPITAL LETTER O WITH CIRCUMFLEX
+"{\\^O}" p "\h7B\hC3\h94\h7D"   % U+00D4 LATIN CAPITAL LETTER O WITH CIRCUMFLEX
+"{\\^{O}}" p "\h7B\hC3\h94\h7D"   % U+00D4 LATIN CAPITAL LETTER O WITH CIRCUMFLEX
+"\\~O" p "\hC3\h95"   % U+00D5 LATIN CAPITAL LETTER O WITH TILDE
+"\\~{O}" p "\hC3\h95"   % U+00D5 LATIN CAPITAL LETTER O WITH TILDE
+"{\\~O}" p "\h7B\hC3\h95\h7D"   % U+00D5 LATIN CAPITAL LETTER O WITH TILDE
+"{\\~{O}}" p "\h7B\hC3\h95\h7D"   % U+00D5 LATIN CAPITAL LETTER O WITH TILDE
+"\\\"O" p "\hC3\h96"   % U+00D6 LATIN CAPITAL LETTER O WITH DIAERESIS
+"\\\"{O}" p "\hC3\h96"   % U+00D6 LATIN CAPITAL LETTER O WITH DIAERESIS
+"{\\\"O}" p "\h7B\hC3\h96\h7D"   % U+00D6 LATIN CAPITAL LETTER O WITH DIAERESIS
+"{\\\"{O}}" p "\h7B\hC3\h96\h7D"   % U+00D6 LATIN CAPITAL LETTER O WITH DIAERESIS
+"\\texttimes{}" p "\hC3\h97"   % U+00D7 MULTIPLICATION SIGN
+"\\texttimes " p "\hC3\h97"   % U+00D7 MULTIPLICATION SIGN
+"{\\texttimes}" p "\h7B\hC3\h97\h7D"   % U+00D7 MULTIPLICATION SIGN
+"{\\texttimes{}}" p "\h7B\hC3\h97\h7D"   % U+00D7 MULTIPLICATION SIGN
+"\\texttimes" p "\hC3\h97"   % U+00D7 MULTIPLICATION SIGN
+"\\texttimes\\ " p "\hC3\h97\h20"   % U+00D7 MULTIPLICATION SIGN, then a control space
+"\\O{}" p "\hC3\h98"   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
+"\\O " p "\hC3\h98"   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
+"{\\O}" p "\h7B\hC3\h98\h7D"   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
+"{\\O{}}" p "\h7B\hC3\h98\h7D"   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
+"\\O" p "\hC3\h98"   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
+"\\O\\ " p "\hC3\h98\h20"   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE, then a control space
+"\\`U" p "\hC3\h99"   % U+00D9 LATIN CAPITAL LETTER U WITH GRAVE
+"\\`{U}" p "\hC3\h99"   % U+00D9 LATIN CAPITAL LETTER U WITH GRAVE
+"{\\`U}" p "\h7B\hC3\h99\h7D"   % U+00D9 LATIN CAPITAL LETTER U WITH GRAVE
+"{\\`{U}}" p "\h7B\hC3\h99\h7D"   % U+00D9 LATIN CAPITAL LETTER U WITH GRAVE
+"\\'U" p "\hC3\h9A"   % U+00DA LATIN CAPITAL LETTER U WITH ACUTE
+"\\'{U}" p "\hC3\h9A"   % U+00DA LATIN CAPITAL LETTER U WITH ACUTE
+"{\\'U}" p "\h7B\hC3\h9A\h7D"   % U+00DA LATIN CAPITAL LETTER U WITH ACUTE
+"{\\'{U}}" p "\h7B\hC3\h9A\h7D"   % U+00DA LATIN CAPITAL LETTER U WITH ACUTE
+"\\^U" p "\hC3\h9B"   % U+00DB LATIN CAPITAL LETTER U WITH CIRCUMFLEX
+"\\^{U}" p "\hC3\h9B"   % U+00DB LATIN CAPITAL LETTER U WITH CIRCUMFLEX
+"{\\^U}" p "\h7B\hC3\h9B\h7D"   % U+00DB LATIN CAPITAL LETTER U WITH CIRCUMFLEX
+"{\\^{U}}" p "\h7B\hC3\h9B\h7D"   % U+00DB LATIN CAPITAL LETTER U WITH CIRCUMFLEX
+"\\\"U" p "\hC3\h9C"   % U+00DC LATIN CAPITAL LETTER U WITH DIAERESIS
+"\\\"{U}" p "\hC3\h9C"   % U+00DC LATIN CAPITAL LETTER U WITH DIAERESIS
+"{\\\"U}" p "\h7B\hC3\h9C\h7D"   % U+00DC LATIN CAPITAL LETTER U WITH DIAERESIS
+"{\\\"{U}}" p "\h7B\hC3\h9C\h7D"   % U+00DC LATIN CAPITAL LETTER U WITH DIAERESIS
+"\\'Y" p "\hC3\h9D"   % U+00DD LATIN CAPITAL LETTER Y WITH ACUTE
+"\\'{Y}" p "\hC3\h9D"   % U+00DD LATIN CAPITAL LETTER Y WITH ACUTE
+"{\\'Y}" p "\h7B\hC3\h9D\h7D"   % U+00DD LATIN CAPITAL LETTER Y WITH ACUTE
+"{\\'{Y}}" p "\h7B\hC3\h9D\h7D"   % U+00DD LATIN CAPITAL LETTER Y WITH ACUTE
+"\\TH{}" p "\hC3\h9E"   % U+00DE LATIN CAPITAL LETTER THORN
+"\\TH " p "\hC3\h9E"   % U+00DE LATIN CAPITAL LETTER THORN
+"{\\TH}" p "\h7B\hC3\h9E\h7D"   % U+00DE LATIN CAPITAL LETTER THORN
+"{\\TH{}}" p "\h7B\hC3\h9E\h7D"   % U+00DE LATIN CAPITAL LETTER THORN
+"\\TH" p "\hC3\h9E"   % U+00DE LATIN CAPITAL LETTER THORN
+"\\TH\\ " p "\hC3\h9E\h20"   % U+00DE LATIN CAPITAL LETTER THORN, then a control space
+"\\ss{}" p "\hC3\h9F"   % U+00DF LATIN SMALL LETTER SHARP S
+"\\ss " p "\hC3\h9F"   % U+00DF LATIN SMALL LETTER SHARP S
+"{\\ss}" p "\h7B\hC3\h9F\h7D"   % U+00DF LATIN SMALL LETTER SHARP S
+"{\\ss{}}" p "\h7B\hC3\h9F\h7D"   % U+00DF LATIN SMALL LETTER SHARP S
+"\\ss" p "\hC3\h9F"   % U+00DF LATIN SMALL LETTER SHARP S
+"\\ss\\ " p "\hC3\h9F\h20"   % U+00DF LATIN SMALL LETTER SHARP S, then a control space
+"\\`a" p "\hC3\hA0"   % U+00E0 LATIN SMALL LETTER A WITH GRAVE
+"\\`{a}" p "\hC3\hA0"   % U+00E0 LATIN SMALL LETTER A WITH GRAVE
+"{\\`a}" p "\h7B\hC3\hA0\h7D"   % U+00E0 LATIN SMALL LETTER A WITH GRAVE
+"{\\`{a}}" p "\h7B\hC3\hA0\h7D"   % U+00E0 LATIN SMALL LETTER A WITH GRAVE
+"\\'a" p "\hC3\hA1"   % U+00E1 LATIN SMALL LETTER A WITH ACUTE
+"\\'{a}" p "\hC3\hA1"   % U+00E1 LATIN SMALL LETTER A WITH ACUTE
+"{\\'a}" p "\h7B\hC3\hA1\h7D"   % U+00E1 LATIN SMALL LETTER A WITH ACUTE
+"{\\'{a}}" p "\h7B\hC3\hA1\h7D"   % U+00E1 LATIN SMALL LETTER A WITH ACUTE
+"\\^a" p "\hC3\hA2"   % U+00E2 LATIN SMALL LETTER A WITH CIRCUMFLEX
+"\\^{a}" p "\hC3\hA2"   % U+00E2 LATIN SMALL LETTER A WITH CIRCUMFLEX
+"{\\^a}" p "\h7B\hC3\hA2\h7D"   % U+00E2 LATIN SMALL LETTER A WITH CIRCUMFLEX
+"{\\^{a}}" p "\h7B\hC3\hA2\h7D"   % U+00E2 LATIN SMALL LETTER A WITH CIRCUMFLEX
+"\\~a" p "\hC3\hA3"   % U+00E3 LATIN SMALL LETTER A WITH TILDE
+"\\~{a}" p "\hC3\hA3"   % U+00E3 LATIN SMALL LETTER A WITH TILDE
+"{\\~a}" p "\h7B\hC3\hA3\h7D"   % U+00E3 LATIN SMALL LETTER A WITH TILDE
+"{\\~{a}}" p "\h7B\hC3\hA3\h7D"   % U+00E3 LATIN SMALL LETTER A WITH TILDE
+"\\\"a" p "\hC3\hA4"   % U+00E4 LATIN SMALL LETTER A WITH DIAERESIS
+"\\\"{a}" p "\hC3\hA4"   % U+00E4 LATIN SMALL LETTER A WITH DIAERESIS
+"{\\\"a}" p "\h7B\hC3\hA4\h7D"   % U+00E4 LATIN SMALL LETTER A WITH DIAERESIS
+"{\\\"{a}}" p "\h7B\hC3\hA4\h7D"   % U+00E4 LATIN SMALL LETTER A WITH DIAERESIS
+"\\r{a}" p "\hC3\hA5"   % U+00E5 LATIN SMALL LETTER A WITH RING ABOVE
+"\\r a" p "\hC3\hA5"   % U+00E5 LATIN SMALL LETTER A WITH RING ABOVE
+"{\\r{a}}" p "\h7B\hC3\hA5\h7D"   % U+00E5 LATIN SMALL LETTER A WITH RING ABOVE
+"{\\r a}" p "\h7B\hC3\hA5\h7D"   % U+00E5 LATIN SMALL LETTER A WITH RING ABOVE
+"\\ae{}" p "\hC3\hA6"   % U+00E6 LATIN SMALL LETTER AE
+"\\ae " p "\hC3\hA6"   % U+00E6 LATIN SMALL LETTER AE
+"{\\ae}" p "\h7B\hC3\hA6\h7D"   % U+00E6 LATIN SMALL LETTER AE
+"{\\ae{}}" p "\h7B\hC3\hA6\h7D"   % U+00E6 LATIN SMALL LETTER AE
+"\\ae" p "\hC3\hA6"   % U+00E6 LATIN SMALL LETTER AE
+"\\ae\\ " p "\hC3\hA6\h20"   % U+00E6 LATIN SMALL LETTER AE, then a control space
+"\\c{c}" p "\hC3\hA7"   % U+00E7 LATIN SMALL LETTER C WITH CEDILLA
+"\\c c" p "\hC3\hA7"   % U+00E7 LATIN SMALL LETTER C WITH CEDILLA
+"{\\c{c}}" p "\h7B\hC3\hA7\h7D"   % U+00E7 LATIN SMALL LETTER C WITH CEDILLA
+"{\\c c}" p "\h7B\hC3\hA7\h7D"   % U+00E7 LATIN SMALL LETTER C WITH CEDILLA
+"\\`e" p "\hC3\hA8"   % U+00E8 LATIN SMALL LETTER E WITH GRAVE
+"\\`{e}" p "\hC3\hA8"   % U+00E8 LATIN SMALL LETTER E WITH GRAVE
+"{\\`e}" p "\h7B\hC3\hA8\h7D"   % U+00E8 LATIN SMALL LETTER E WITH GRAVE
+"{\\`{e}}" p "\h7B\hC3\hA8\h7D"   % U+00E8 LATIN SMALL LETTER E WITH GRAVE
+"\\'e" p "\hC3\hA9"   % U+00E9 LATIN SMALL LETTER E WITH ACUTE
+"\\'{e}" p "\hC3\hA9"   % U+00E9 LATIN SMALL LETTER E WITH ACUTE
+"{\\'e}" p "\h7B\hC3\hA9\h7D"   % U+00E9 LATIN SMALL LETTER E WITH ACUTE
+"{\\'{e}}" p "\h7B\hC3\hA9\h7D"   % U+00E9 LATIN SMALL LETTER E WITH ACUTE
+"\\^e" p "\hC3\hAA"   % U+00EA LATIN SMALL LETTER E WITH CIRCUMFLEX
+"\\^{e}" p "\hC3\hAA"   % U+00EA LATIN SMALL LETTER E WITH CIRCUMFLEX
+"{\\^e}" p "\h7B\hC3\hAA\h7D"   % U+00EA LATIN SMALL LETTER E WITH CIRCUMFLEX
+"{\\^{e}}" p "\h7B\hC3\hAA\h7D"   % U+00EA LATIN SMALL LETTER E WITH CIRCUMFLEX
+"\\\"e" p "\hC3\hAB"   % U+00EB LATIN SMALL LETTER E WITH DIAERESIS
+"\\\"{e}" p "\hC3\hAB"   % U+00EB LATIN SMALL LETTER E WITH DIAERESIS
+"{\\\"e}" p "\h7B\hC3\hAB\h7D"   % U+00EB LATIN SMALL LETTER E WITH DIAERESIS
+"{\\\"{e}}" p "\h7B\hC3\hAB\h7D"   % U+00EB LATIN SMALL LETTER E WITH DIAERESIS
+"\\`i" p "\hC3\hAC"   % U+00EC LATIN SMALL LETTER I WITH GRAVE
+"\\`{i}" p "\hC3\hAC"   % U+00EC LATIN SMALL LETTER I WITH GRAVE
+"\\`{\\i}" p "\hC3\hAC"   % U+00EC LATIN SMALL LETTER I WITH GRAVE
+"\\`\\i{}" p "\hC3\hAC"   % U+00EC LATIN SMALL LETTER I WITH GRAVE
+"\\`\\i " p "\hC3\hAC"   % U+00EC LATIN SMALL LETTER I WITH GRAVE
+"\\`\\i" p "\hC3\hAC"   % U+00EC LATIN SMALL LETTER I WITH GRAVE
+"\\`\\i\\ " p "\hC3\hAC\h20"   % U+00EC LATIN SMALL LETTER I WITH GRAVE, then a control space
+"{\\`i}" p "\h7B\hC3\hAC\h7D"   % U+00EC LATIN SMALL LETTER I WITH GRAVE
+"{\\`{i}}" p "\h7B\hC3\hAC\h7D"   % U+00EC LATIN SMALL LETTER I WITH GRAVE
+"{\\`{\\i}}" p "\h7B\hC3\hAC\h7D"   % U+00EC LATIN SMALL LETTER I WITH GRAVE
+"{\\`\\i{}}" p "\h7B\hC3\hAC\h7D"   % U+00EC LATIN SMALL LETTER I WITH GRAVE
+"{\\`\\i}" p "\h7B\hC3\hAC\h7D"   % U+00EC LATIN SMALL LETTER I WITH GRAVE
+"\\'i" p "\hC3\hAD"   % U+00ED LATIN SMALL LETTER I WITH ACUTE
+"\\'{i}" p "\hC3\hAD"   % U+00ED LATIN SMALL LETTER I WITH ACUTE
+"\\'{\\i}" p "\hC3\hAD"   % U+00ED LATIN SMALL LETTER I WITH ACUTE
+"\\'\\i{}" p "\hC3\hAD"   % U+00ED LATIN SMALL LETTER I WITH ACUTE
+"\\'\\i " p "\hC3\hAD"   % U+00ED LATIN SMALL LETTER I WITH ACUTE
+"\\'\\i" p "\hC3\hAD"   % U+00ED LATIN SMALL LETTER I WITH ACUTE
+"\\'\\i\\ " p "\hC3\hAD\h20"   % U+00ED LATIN SMALL LETTER I WITH ACUTE, then a control space
+"{\\'i}" p "\h7B\hC3\hAD\h7D"   % U+00ED LATIN SMALL LETTER I WITH ACUTE
+"{\\'{i}}" p "\h7B\hC3\hAD\h7D"   % U+00ED LATIN SMALL LETTER I WITH ACUTE
+"{\\'{\\i}}" p "\h7B\hC3\hAD\h7D"   % U+00ED LATIN SMALL LETTER I WITH ACUTE
+"{\\'\\i{}}" p "\h7B\hC3\hAD\h7D"   % U+00ED LATIN SMALL LETTER I WITH ACUTE
+"{\\'\\i}" p "\h7B\hC3\hAD\h7D"   % U+00ED LATIN SMALL LETTER I WITH ACUTE
+"\\^i" p "\hC3\hAE"   % U+00EE LATIN SMALL LETTER I WITH CIRCUMFLEX
+"\\^{i}" p "\hC3\hAE"   % U+00EE LATIN SMALL LETTER I WITH CIRCUMFLEX
+"\\^{\\i}" p "\hC3\hAE"   % U+00EE LATIN SMALL LETTER I WITH CIRCUMFLEX
+"\\^\\i{}" p "\hC3\hAE"   % U+00EE LATIN SMALL LETTER I WITH CIRCUMFLEX
+"\\^\\i " p "\hC3\hAE"   % U+00EE LATIN SMALL LETTER I WITH CIRCUMFLEX
+"\\^\\i" p "\hC3\hAE"   % U+00EE LATIN SMALL LETTER I WITH CIRCUMFLEX
+"\\^\\i\\ " p "\hC3\hAE\h20"   % U+00EE LATIN SMALL LETTER I WITH CIRCUMFLEX, then a control space
+"{\\^i}" p "\h7B\hC3\hAE\h7D"   % U+00EE LATIN SMALL LETTER I WITH CIRCUMFLEX
+"{\\^{i}}" p "\h7B\hC3\hAE\h7D"   % U+00EE LATIN SMALL LETTER I WITH CIRCUMFLEX
+"{\\^{\\i}}" p "\h7B\hC3\hAE\h7D"   % U+00EE LATIN SMALL LETTER I WITH CIRCUMFLEX
+"{\\^\\i{}}" p "\h7B\hC3\hAE\h7D"   % U+00EE LATIN SMALL LETTER I WITH CIRCUMFLEX
+"{\\^\\i}" p "\h7B\hC3\hAE\h7D"   % U+00EE LATIN SMALL LETTER I WITH CIRCUMFLEX
+"\\\"i" p "\hC3\hAF"   % U+00EF LATIN SMALL LETTER I WITH DIAERESIS
+"\\\"{i}" p "\hC3\hAF"   % U+00EF LATIN SMALL LETTER I WITH DIAERESIS
+"\\\"{\\i}" p "\hC3\hAF"   % U+00EF LATIN SMALL LETTER I WITH DIAERESIS
+"\\\"\\i{}" p "\hC3\hAF"   % U+00EF LATIN SMALL LETTER I WITH DIAERESIS
+"\\\"\\i " p "\hC3\hAF"   % U+00EF LATIN SMALL LETTER I WITH DIAERESIS
+"\\\"\\i" p "\hC3\hAF"   % U+00EF LATIN SMALL LETTER I WITH DIAERESIS
+"\\\"\\i\\ " p "\hC3\hAF\h20"   % U+00EF LATIN SMALL LETTER I WITH DIAERESIS, then a control space
+"{\\\"i}" p "\h7B\hC3\hAF\h7D"   % U+00EF LATIN SMALL LETTER I WITH DIAERESIS
+"{\\\"{i}}" p "\h7B\hC3\hAF\h7D"   % U+00EF LATIN SMALL LETTER I WITH DIAERESIS
+"{\\\"{\\i}}" p "\h7B\hC3\hAF\h7D"   % U+00EF LATIN SMALL LETTER I WITH DIAERESIS
+"{\\\"\\i{}}" p "\h7B\hC3\hAF\h7D"   % U+00EF LATIN SMALL LETTER I WITH DIAERESIS
+"{\\\"\\i}" p "\h7B\hC3\hAF\h7D"   % U+00EF LATIN SMALL LETTER I WITH DIAERESIS
+"\\dh{}" p "\hC3\hB0"   % U+00F0 LATIN SMALL LETTER ETH
+"\\dh " p "\hC3\hB0"   % U+00F0 LATIN SMALL LETTER ETH
+"{\\dh}" p "\h7B\hC3\hB0\h7D"   % U+00F0 LATIN SMALL LETTER ETH
+"{\\dh{}}" p "\h7B\hC3\hB0\h7D"   % U+00F0 LATIN SMALL LETTER ETH
+"\\dh" p "\hC3\hB0"   % U+00F0 LATIN SMALL LETTER ETH
+"\\dh\\ " p "\hC3\hB0\h20"   % U+00F0 LATIN SMALL LETTER ETH, then a control space
+"\\~n" p "\hC3\hB1"   % U+00F1 LATIN SMALL LETTER N WITH TILDE
+"\\~{n}" p "\hC3\hB1"   % U+00F1 LATIN SMALL LETTER N WITH TILDE
+"{\\~n}" p "\h7B\hC3\hB1\h7D"   % U+00F1 LATIN SMALL LETTER N WITH TILDE
+"{\\~{n}}" p "\h7B\hC3\hB1\h7D"   % U+00F1 LATIN SMALL LETTER N WITH TILDE
+"\\`o" p "\hC3\hB2"   % U+00F2 LATIN SMALL LETTER O WITH GRAVE
+"\\`{o}" p "\hC3\hB2"   % U+00F2 LATIN SMALL LETTER O WITH GRAVE
+"{\\`o}" p "\h7B\hC3\hB2\h7D"   % U+00F2 LATIN SMALL LETTER O WITH GRAVE
+"{\\`{o}}" p "\h7B\hC3\hB2\h7D"   % U+00F2 LATIN SMALL LETTER O WITH GRAVE
+"\\'o" p "\hC3\hB3"   % U+00F3 LATIN SMALL LETTER O WITH ACUTE
+"\\'{o}" p "\hC3\hB3"   % U+00F3 LATIN SMALL LETTER O WITH ACUTE
+"{\\'o}" p "\h7B\hC3\hB3\h7D"   % U+00F3 LATIN SMALL LETTER O WITH ACUTE
+"{\\'{o}}" p "\h7B\hC3\hB3\h7D"   % U+00F3 LATIN SMALL LETTER O WITH ACUTE
+"\\^o" p "\hC3\hB4"   % U+00F4 LATIN SMALL LETTER O WITH CIRCUMFLEX
+"\\^{o}" p "\hC3\hB4"   % U+00F4 LATIN SMALL LETTER O WITH CIRCUMFLEX
+"{\\^o}" p "\h7B\hC3\hB4\h7D"   % U+00F4 LATIN SMALL LETTER O WITH CIRCUMFLEX
+"{\\^{o}}" p "\h7B\hC3\hB4\h7D"   % U+00F4 LATIN SMALL LETTER O WITH CIRCUMFLEX
+"\\~o" p "\hC3\hB5"   % U+00F5 LATIN SMALL LETTER O WITH TILDE
+"\\~{o}" p "\hC3\hB5"   % U+00F5 LATIN SMALL LETTER O WITH TILDE
+"{\\~o}" p "\h7B\hC3\hB5\h7D"   % U+00F5 LATIN SMALL LETTER O WITH TILDE
+"{\\~{o}}" p "\h7B\hC3\hB5\h7D"   % U+00F5 LATIN SMALL LETTER O WITH TILDE
+"\\\"o" p "\hC3\hB6"   % U+00F6 LATIN SMALL LETTER O WITH DIAERESIS
+"\\\"{o}" p "\hC3\hB6"   % U+00F6 LATIN SMALL LETTER O WITH DIAERESIS
+"{\\\"o}" p "\h7B\hC3\hB6\h7D"   % U+00F6 LATIN SMALL LETTER O WITH DIAERESIS
+"{\\\"{o}}" p "\h7B\hC3\hB6\h7D"   % U+00F6 LATIN SMALL LETTER O WITH DIAERESIS
+"\\textdiv{}" p "\hC3\hB7"   % U+00F7 DIVISION SIGN
+"\\textdiv " p "\hC3\hB7"   % U+00F7 DIVISION SIGN
+"{\\textdiv}" p "\h7B\hC3\hB7\h7D"   % U+00F7 DIVISION SIGN
+"{\\textdiv{}}" p "\h7B\hC3\hB7\h7D"   % U+00F7 DIVISION SIGN
+"\\textdiv" p "\hC3\hB7"   % U+00F7 DIVISION SIGN
+"\\textdiv\\ " p "\hC3\hB7\h20"   % U+00F7 DIVISION SIGN, then a control space
+"\\o{}" p "\hC3\hB8"   % U+00F8 LATIN SMALL LETTER O WITH STROKE
+"\\o " p "\hC3\hB8"   % U+00F8 LATIN SMALL LETTER O WITH STROKE
+"{\\o}" p "\h7B\hC3\hB8\h7D"   % U+00F8 LATIN SMALL LETTER O WITH STROKE
+"{\\o{}}" p "\h7B\hC3\hB8\h7D"   % U+00F8 LATIN SMALL LETTER O WITH STROKE
+"\\o" p "\hC3\hB8"   % U+00F8 LATIN SMALL LETTER O WITH STROKE
+"\\o\\ " p "\hC3\hB8\h20"   % U+00F8 LATIN SMALL LETTER O WITH STROKE, then a control space
+"\\`u" p "\hC3\hB9"   % U+00F9 LATIN SMALL LETTER U WITH GRAVE
+"\\`{u}" p "\hC3\hB9"   % U+00F9 LATIN SMALL LETTER U WITH GRAVE
+"{\\`u}" p "\h7B\hC3\hB9\h7D"   % U+00F9 LATIN SMALL LETTER U WITH GRAVE
+"{\\`{u}}" p "\h7B\hC3\hB9\h7D"   % U+00F9 LATIN SMALL LETTER U WITH GRAVE
+"\\'u" p "\hC3\hBA"   % U+00FA LATIN SMALL LETTER U WITH ACUTE
+"\\'{u}" p "\hC3\hBA"   % U+00FA LATIN SMALL LETTER U WITH ACUTE
+"{\\'u}" p "\h7B\hC3\hBA\h7D"   % U+00FA LATIN SMALL LETTER U WITH ACUTE
+"{\\'{u}}" p "\h7B\hC3\hBA\h7D"   % U+00FA LATIN SMALL LETTER U WITH ACUTE
+"\\^u" p "\hC3\hBB"   % U+00FB LATIN SMALL LETTER U WITH CIRCUMFLEX
+"\\^{u}" p "\hC3\hBB"   % U+00FB LATIN SMALL LETTER U WITH CIRCUMFLEX
+"{\\^u}" p "\h7B\hC3\hBB\h7D"   % U+00FB LATIN SMALL LETTER U WITH CIRCUMFLEX
+"{\\^{u}}" p "\h7B\hC3\hBB\h7D"   % U+00FB LATIN SMALL LETTER U WITH CIRCUMFLEX
+"\\\"u" p "\hC3\hBC"   % U+00FC LATIN SMALL LETTER U WITH DIAERESIS
+"\\\"{u}" p "\hC3\hBC"   % U+00FC LATIN SMALL LETTER U WITH DIAERESIS
+"{\\\"u}" p "\h7B\hC3\hBC\h7D"   % U+00FC LATIN SMALL LETTER U WITH DIAERESIS
+"{\\\"{u}}" p "\h7B\hC3\hBC\h7D"   % U+00FC LATIN SMALL LETTER U WITH DIAERESIS
+"\\'y" p "\hC3\hBD"   % U+00FD LATIN SMALL LETTER Y WITH ACUTE
+"\\'{y}" p "\hC3\hBD"   % U+00FD LATIN SMALL LETTER Y WITH ACUTE
+"{\\'y}" p "\h7B\hC3\hBD\h7D"   % U+00FD LATIN SMALL LETTER Y WITH ACUTE
+"{\\'{y}}" p "\h7B\hC3\hBD\h7D"   % U+00FD LATIN SMALL LETTER Y WITH ACUTE
+"\\th{}" p "\hC3\hBE"   % U+00FE LATIN SMALL LETTER THORN
+"\\th " p "\hC3\hBE"   % U+00FE LATIN SMALL LETTER THORN
+"{\\th}" p "\h7B\hC3\hBE\h7D"   % U+00FE LATIN SMALL LETTER THORN
+"{\\th{}}" p "\h7B\hC3\hBE\h7D"   % U+00FE LATIN SMALL LETTER THORN
+"\\th" p "\hC3\hBE"   % U+00FE LATIN SMALL LETTER THORN
+"\\th\\ " p "\hC3\hBE\h20"   % U+00FE LATIN SMALL LETTER THORN, then a control space
+"\\\"y" p "\hC3\hBF"   % U+00FF LATIN SMALL LETTER Y WITH DIAERESIS
+"\\\"{y}" p "\hC3\hBF"   % U+00FF LATIN SMALL LETTER Y WITH DIAERESIS
+"{\\\"y}" p "\h7B\hC3\hBF\h7D"   % U+00FF LATIN SMALL LETTER Y WITH DIAERESIS
+"{\\\"{y}}" p "\h7B\hC3\hBF\h7D"   % U+00FF LATIN SMALL LETTER Y WITH DIAERESIS
+"\\=A" p "\hC4\h80"   % U+0100 LATIN CAPITAL LETTER A WITH MACRON
+"\\={A}" p "\hC4\h80"   % U+0100 LATIN CAPITAL LETTER A WITH MACRON
+"{\\=A}" p "\h7B\hC4\h80\h7D"   % U+0100 LATIN CAPITAL LETTER A WITH MACRON
+"{\\={A}}" p "\h7B\hC4\h80\h7D"   % U+0100 LATIN CAPITAL LETTER A WITH MACRON
+"\\=a" p "\hC4\h81"   % U+0101 LATIN SMALL LETTER A WITH MACRON
+"\\={a}" p "\hC4\h81"   % U+0101 LATIN SMALL LETTER A WITH MACRON
+"{\\=a}" p "\h7B\hC4\h81\h7D"   % U+0101 LATIN SMALL LETTER A WITH MACRON
+"{\\={a}}" p "\h7B\hC4\h81\h7D"   % U+0101 LATIN SMALL LETTER A WITH MACRON
+"\\u{A}" p "\hC4\h82"   % U+0102 LATIN CAPITAL LETTER A WITH BREVE
+"\\u A" p "\hC4\h82"   % U+0102 LATIN CAPITAL LETTER A WITH BREVE
+"{\\u{A}}" p "\h7B\hC4\h82\h7D"   % U+0102 LATIN CAPITAL LETTER A WITH BREVE
+"{\\u A}" p "\h7B\hC4\h82\h7D"   % U+0102 LATIN CAPITAL LETTER A WITH BREVE
+"\\u{a}" p "\hC4\h83"   % U+0103 LATIN SMALL LETTER A WITH BREVE
+"\\u a" p "\hC4\h83"   % U+0103 LATIN SMALL LETTER A WITH BREVE
+"{\\u{a}}" p "\h7B\hC4\h83\h7D"   % U+0103 LATIN SMALL LETTER A WITH BREVE
+"{\\u a}" p "\h7B\hC4\h83\h7D"   % U+0103 LATIN SMALL LETTER A WITH BREVE
+"\\k{A}" p "\hC4\h84"   % U+0104 LATIN CAPITAL LETTER A WITH OGONEK
+"\\k A" p "\hC4\h84"   % U+0104 LATIN CAPITAL LETTER A WITH OGONEK
+"{\\k{A}}" p "\h7B\hC4\h84\h7D"   % U+0104 LATIN CAPITAL LETTER A WITH OGONEK
+"{\\k A}" p "\h7B\hC4\h84\h7D"   % U+0104 LATIN CAPITAL LETTER A WITH OGONEK
+"\\k{a}" p "\hC4\h85"   % U+0105 LATIN SMALL LETTER A WITH OGONEK
+"\\k a" p "\hC4\h85"   % U+0105 LATIN SMALL LETTER A WITH OGONEK
+"{\\k{a}}" p "\h7B\hC4\h85\h7D"   % U+0105 LATIN SMALL LETTER A WITH OGONEK
+"{\\k a}" p "\h7B\hC4\h85\h7D"   % U+0105 LATIN SMALL LETTER A WITH OGONEK
+"\\'C" p "\hC4\h86"   % U+0106 LATIN CAPITAL LETTER C WITH ACUTE
+"\\'{C}" p "\hC4\h86"   % U+0106 LATIN CAPITAL LETTER C WITH ACUTE
+"{\\'C}" p "\h7B\hC4\h86\h7D"   % U+0106 LATIN CAPITAL LETTER C WITH ACUTE
+"{\\'{C}}" p "\h7B\hC4\h86\h7D"   % U+0106 LATIN CAPITAL LETTER C WITH ACUTE
+"\\'c" p "\hC4\h87"   % U+0107 LATIN SMALL LETTER C WITH ACUTE
+"\\'{c}" p "\hC4\h87"   % U+0107 LATIN SMALL LETTER C WITH ACUTE
+"{\\'c}" p "\h7B\hC4\h87\h7D"   % U+0107 LATIN SMALL LETTER C WITH ACUTE
+"{\\'{c}}" p "\h7B\hC4\h87\h7D"   % U+0107 LATIN SMALL LETTER C WITH ACUTE
+"\\^C" p "\hC4\h88"   % U+0108 LATIN CAPITAL LETTER C WITH CIRCUMFLEX
+"\\^{C}" p "\hC4\h88"   % U+0108 LATIN CAPITAL LETTER C WITH CIRCUMFLEX
+"{\\^C}" p "\h7B\hC4\h88\h7D"   % U+0108 LATIN CAPITAL LETTER C WITH CIRCUMFLEX
+"{\\^{C}}" p "\h7B\hC4\h88\h7D"   % U+0108 LATIN CAPITAL LETTER C WITH CIRCUMFLEX
+"\\^c" p "\hC4\h89"   % U+0109 LATIN SMALL LETTER C WITH CIRCUMFLEX
+"\\^{c}" p "\hC4\h89"   % U+0109 LATIN SMALL LETTER C WITH CIRCUMFLEX
+"{\\^c}" p "\h7B\hC4\h89\h7D"   % U+0109 LATIN SMALL LETTER C WITH CIRCUMFLEX
+"{\\^{c}}" p "\h7B\hC4\h89\h7D"   % U+0109 LATIN SMALL LETTER C WITH CIRCUMFLEX
+"\\.C" p "\hC4\h8A"   % U+010A LATIN CAPITAL LETTER C WITH DOT ABOVE
+"\\.{C}" p "\hC4\h8A"   % U+010A LATIN CAPITAL LETTER C WITH DOT ABOVE
+"{\\.C}" p "\h7B\hC4\h8A\h7D"   % U+010A LATIN CAPITAL LETTER C WITH DOT ABOVE
+"{\\.{C}}" p "\h7B\hC4\h8A\h7D"   % U+010A LATIN CAPITAL LETTER C WITH DOT ABOVE
+"\\.c" p "\hC4\h8B"   % U+010B LATIN SMALL LETTER C WITH DOT ABOVE
+"\\.{c}" p "\hC4\h8B"   % U+010B LATIN SMALL LETTER C WITH DOT ABOVE
+"{\\.c}" p "\h7B\hC4\h8B\h7D"   % U+010B LATIN SMALL LETTER C WITH DOT ABOVE
+"{\\.{c}}" p "\h7B\hC4\h8B\h7D"   % U+010B LATIN SMALL LETTER C WITH DOT ABOVE
+"\\v{C}" p "\hC4\h8C"   % U+010C LATIN CAPITAL LETTER C WITH CARON
+"\\v C" p "\hC4\h8C"   % U+010C LATIN CAPITAL LETTER C WITH CARON
+"{\\v{C}}" p "\h7B\hC4\h8C\h7D"   % U+010C LATIN CAPITAL LETTER C WITH CARON
+"{\\v C}" p "\h7B\hC4\h8C\h7D"   % U+010C LATIN CAPITAL LETTER C WITH CARON
+"\\v{c}" p "\hC4\h8D"   % U+010D LATIN SMALL LETTER C WITH CARON
+"\\v c" p "\hC4\h8D"   % U+010D LATIN SMALL LETTER C WITH CARON
+"{\\v{c}}" p "\h7B\hC4\h8D\h7D"   % U+010D LATIN SMALL LETTER C WITH CARON
+"{\\v c}" p "\h7B\hC4\h8D\h7D"   % U+010D LATIN SMALL LETTER C WITH CARON
+"\\v{D}" p "\hC4\h8E"   % U+010E LATIN CAPITAL LETTER D WITH CARON
+"\\v D" p "\hC4\h8E"   % U+010E LATIN CAPITAL LETTER D WITH CARON
+"{\\v{D}}" p "\h7B\hC4\h8E\h7D"   % U+010E LATIN CAPITAL LETTER D WITH CARON
+"{\\v D}" p "\h7B\hC4\h8E\h7D"   % U+010E LATIN CAPITAL LETTER D WITH CARON
+"\\v{d}" p "\hC4\h8F"   % U+010F LATIN SMALL LETTER D WITH CARON
+"\\v d" p "\hC4\h8F"   % U+010F LATIN SMALL LETTER D WITH CARON
+"{\\v{d}}" p "\h7B\hC4\h8F\h7D"   % U+010F LATIN SMALL LETTER D WITH CARON
+"{\\v d}" p "\h7B\hC4\h8F\h7D"   % U+010F LATIN SMALL LETTER D WITH CARON
+"\\DJ{}" p "\hC4\h90"   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
+"\\DJ " p "\hC4\h90"   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
+"{\\DJ}" p "\h7B\hC4\h90\h7D"   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
+"{\\DJ{}}" p "\h7B\hC4\h90\h7D"   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
+"\\DJ" p "\hC4\h90"   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
+"\\DJ\\ " p "\hC4\h90\h20"   % U+0110 LATIN CAPITAL LETTER D WITH STROKE, then a control space
+"\\dj{}" p "\hC4\h91"   % U+0111 LATIN SMALL LETTER D WITH STROKE
+"\\dj " p "\hC4\h91"   % U+0111 LATIN SMALL LETTER D WITH STROKE
+"{\\dj}" p "\h7B\hC4\h91\h7D"   % U+0111 LATIN SMALL LETTER D WITH STROKE
+"{\\dj{}}" p "\h7B\hC4\h91\h7D"   % U+0111 LATIN SMALL LETTER D WITH STROKE
+"\\dj" p "\hC4\h91"   % U+0111 LATIN SMALL LETTER D WITH STROKE
+"\\dj\\ " p "\hC4\h91\h20"   % U+0111 LATIN SMALL LETTER D WITH STROKE, then a control space
+"\\=E" p "\hC4\h92"   % U+0112 LATIN CAPITAL LETTER E WITH MACRON
+"\\={E}" p "\hC4\h92"   % U+0112 LATIN CAPITAL LETTER E WITH MACRON
+"{\\=E}" p "\h7B\hC4\h92\h7D"   % U+0112 LATIN CAPITAL LETTER E WITH MACRON
+"{\\={E}}" p "\h7B\hC4\h92\h7D"   % U+0112 LATIN CAPITAL LETTER E WITH MACRON
+"\\=e" p "\hC4\h93"   % U+0113 LATIN SMALL LETTER E WITH MACRON
+"\\={e}" p "\hC4\h93"   % U+0113 LATIN SMALL LETTER E WITH MACRON
+"{\\=e}" p "\h7B\hC4\h93\h7D"   % U+0113 LATIN SMALL LETTER E WITH MACRON
+"{\\={e}}" p "\h7B\hC4\h93\h7D"   % U+0113 LATIN SMALL LETTER E WITH MACRON
+"\\u{E}" p "\hC4\h94"   % U+0114 LATIN CAPITAL LETTER E WITH BREVE
+"\\u E" p "\hC4\h94"   % U+0114 LATIN CAPITAL LETTER E WITH BREVE
+"{\\u{E}}" p "\h7B\hC4\h94\h7D"   % U+0114 LATIN CAPITAL LETTER E WITH BREVE
+"{\\u E}" p "\h7B\hC4\h94\h7D"   % U+0114 LATIN CAPITAL LETTER E WITH BREVE
+"\\u{e}" p "\hC4\h95"   % U+0115 LATIN SMALL LETTER E WITH BREVE
+"\\u e" p "\hC4\h95"   % U+0115 LATIN SMALL LETTER E WITH BREVE
+"{\\u{e}}" p "\h7B\hC4\h95\h7D"   % U+0115 LATIN SMALL LETTER E WITH BREVE
+"{\\u e}" p "\h7B\hC4\h95\h7D"   % U+0115 LATIN SMALL LETTER E WITH BREVE
+"\\.E" p "\hC4\h96"   % U+0116 LATIN CAPITAL LETTER E WITH DOT ABOVE
+"\\.{E}" p "\hC4\h96"   % U+0116 LATIN CAPITAL LETTER E WITH DOT ABOVE
+"{\\.E}" p "\h7B\hC4\h96\h7D"   % U+0116 LATIN CAPITAL LETTER E WITH DOT ABOVE
+"{\\.{E}}" p "\h7B\hC4\h96\h7D"   % U+0116 LATIN CAPITAL LETTER E WITH DOT ABOVE
+"\\.e" p "\hC4\h97"   % U+0117 LATIN SMALL LETTER E WITH DOT ABOVE
+"\\.{e}" p "\hC4\h97"   % U+0117 LATIN SMALL LETTER E WITH DOT ABOVE
+"{\\.e}" p "\h7B\hC4\h97\h7D"   % U+0117 LATIN SMALL LETTER E WITH DOT ABOVE
+"{\\.{e}}" p "\h7B\hC4\h97\h7D"   % U+0117 LATIN SMALL LETTER E WITH DOT ABOVE
+"\\k{E}" p "\hC4\h98"   % U+0118 LATIN CAPITAL LETTER E WITH OGONEK
+"\\k E" p "\hC4\h98"   % U+0118 LATIN CAPITAL LETTER E WITH OGONEK
+"{\\k{E}}" p "\h7B\hC4\h98\h7D"   % U+0118 LATIN CAPITAL LETTER E WITH OGONEK
+"{\\k E}" p "\h7B\hC4\h98\h7D"   % U+0118 LATIN CAPITAL LETTER E WITH OGONEK
+"\\k{e}" p "\hC4\h99"   % U+0119 LATIN SMALL LETTER E WITH OGONEK
+"\\k e" p "\hC4\h99"   % U+0119 LATIN SMALL LETTER E WITH OGONEK
+"{\\k{e}}" p "\h7B\hC4\h99\h7D"   % U+0119 LATIN SMALL LETTER E WITH OGONEK
+"{\\k e}" p "\h7B\hC4\h99\h7D"   % U+0119 LATIN SMALL LETTER E WITH OGONEK
+"\\v{E}" p "\hC4\h9A"   % U+011A LATIN CAPITAL LETTER E WITH CARON
+"\\v E" p "\hC4\h9A"   % U+011A LATIN CAPITAL LETTER E WITH CARON
+"{\\v{E}}" p "\h7B\hC4\h9A\h7D"   % U+011A LATIN CAPITAL LETTER E WITH CARON
+"{\\v E}" p "\h7B\hC4\h9A\h7D"   % U+011A LATIN CAPITAL LETTER E WITH CARON
+"\\v{e}" p "\hC4\h9B"   % U+011B LATIN SMALL LETTER E WITH CARON
+"\\v e" p "\hC4\h9B"   % U+011B LATIN SMALL LETTER E WITH CARON
+"{\\v{e}}" p "\h7B\hC4\h9B\h7D"   % U+011B LATIN SMALL LETTER E WITH CARON
+"{\\v e}" p "\h7B\hC4\h9B\h7D"   % U+011B LATIN SMALL LETTER E WITH CARON
+"\\^G" p "\hC4\h9C"   % U+011C LATIN CAPITAL LETTER G WITH CIRCUMFLEX
+"\\^{G}" p "\hC4\h9C"   % U+011C LATIN CAPITAL LETTER G WITH CIRCUMFLEX
+"{\\^G}" p "\h7B\hC4\h9C\h7D"   % U+011C LATIN CAPITAL LETTER G WITH CIRCUMFLEX
+"{\\^{G}}" p "\h7B\hC4\h9C\h7D"   % U+011C LATIN CAPITAL LETTER G WITH CIRCUMFLEX
+"\\^g" p "\hC4\h9D"   % U+011D LATIN SMALL LETTER G WITH CIRCUMFLEX
+"\\^{g}" p "\hC4\h9D"   % U+011D LATIN SMALL LETTER G WITH CIRCUMFLEX
+"{\\^g}" p "\h7B\hC4\h9D\h7D"   % U+011D LATIN SMALL LETTER G WITH CIRCUMFLEX
+"{\\^{g}}" p "\h7B\hC4\h9D\h7D"   % U+011D LATIN SMALL LETTER G WITH CIRCUMFLEX
+"\\u{G}" p "\hC4\h9E"   % U+011E LATIN CAPITAL LETTER G WITH BREVE
+"\\u G" p "\hC4\h9E"   % U+011E LATIN CAPITAL LETTER G WITH BREVE
+"{\\u{G}}" p "\h7B\hC4\h9E\h7D"   % U+011E LATIN CAPITAL LETTER G WITH BREVE
+"{\\u G}" p "\h7B\hC4\h9E\h7D"   % U+011E LATIN CAPITAL LETTER G WITH BREVE
+"\\u{g}" p "\hC4\h9F"   % U+011F LATIN SMALL LETTER G WITH BREVE
+"\\u g" p "\hC4\h9F"   % U+011F LATIN SMALL LETTER G WITH BREVE
+"{\\u{g}}" p "\h7B\hC4\h9F\h7D"   % U+011F LATIN SMALL LETTER G WITH BREVE
+"{\\u g}" p "\h7B\hC4\h9F\h7D"   % U+011F LATIN SMALL LETTER G WITH BREVE
+"\\.G" p "\hC4\hA0"   % U+0120 LATIN CAPITAL LETTER G WITH DOT ABOVE
+"\\.{G}" p "\hC4\hA0"   % U+0120 LATIN CAPITAL LETTER G WITH DOT ABOVE
+"{\\.G}" p "\h7B\hC4\hA0\h7D"   % U+0120 LATIN CAPITAL LETTER G WITH DOT ABOVE
+"{\\.{G}}" p "\h7B\hC4\hA0\h7D"   % U+0120 LATIN CAPITAL LETTER G WITH DOT ABOVE
+"\\.g" p "\hC4\hA1"   % U+0121 LATIN SMALL LETTER G WITH DOT ABOVE
+"\\.{g}" p "\hC4\hA1"   % U+0121 LATIN SMALL LETTER G WITH DOT ABOVE
+"{\\.g}" p "\h7B\hC4\hA1\h7D"   % U+0121 LATIN SMALL LETTER G WITH DOT ABOVE
+"{\\.{g}}" p "\h7B\hC4\hA1\h7D"   % U+0121 LATIN SMALL LETTER G WITH DOT ABOVE
+"\\c{G}" p "\hC4\hA2"   % U+0122 LATIN CAPITAL LETTER G WITH CEDILLA
+"\\c G" p "\hC4\hA2"   % U+0122 LATIN CAPITAL LETTER G WITH CEDILLA
+"{\\c{G}}" p "\h7B\hC4\hA2\h7D"   % U+0122 LATIN CAPITAL LETTER G WITH CEDILLA
+"{\\c G}" p "\h7B\hC4\hA2\h7D"   % U+0122 LATIN CAPITAL LETTER G WITH CEDILLA
+"\\c{g}" p "\hC4\hA3"   % U+0123 LATIN SMALL LETTER G WITH CEDILLA
+"\\c g" p "\hC4\hA3"   % U+0123 LATIN SMALL LETTER G WITH CEDILLA
+"{\\c{g}}" p "\h7B\hC4\hA3\h7D"   % U+0123 LATIN SMALL LETTER G WITH CEDILLA
+"{\\c g}" p "\h7B\hC4\hA3\h7D"   % U+0123 LATIN SMALL LETTER G WITH CEDILLA
+"\\^H" p "\hC4\hA4"   % U+0124 LATIN CAPITAL LETTER H WITH CIRCUMFLEX
+"\\^{H}" p "\hC4\hA4"   % U+0124 LATIN CAPITAL LETTER H WITH CIRCUMFLEX
+"{\\^H}" p "\h7B\hC4\hA4\h7D"   % U+0124 LATIN CAPITAL LETTER H WITH CIRCUMFLEX
+"{\\^{H}}" p "\h7B\hC4\hA4\h7D"   % U+0124 LATIN CAPITAL LETTER H WITH CIRCUMFLEX
+"\\^h" p "\hC4\hA5"   % U+0125 LATIN SMALL LETTER H WITH CIRCUMFLEX
+"\\^{h}" p "\hC4\hA5"   % U+0125 LATIN SMALL LETTER H WITH CIRCUMFLEX
+"{\\^h}" p "\h7B\hC4\hA5\h7D"   % U+0125 LATIN SMALL LETTER H WITH CIRCUMFLEX
+"{\\^{h}}" p "\h7B\hC4\hA5\h7D"   % U+0125 LATIN SMALL LETTER H WITH CIRCUMFLEX
+"\\~I" p "\hC4\hA8"   % U+0128 LATIN CAPITAL LETTER I WITH TILDE
+"\\~{I}" p "\hC4\hA8"   % U+0128 LATIN CAPITAL LETTER I WITH TILDE
+"{\\~I}" p "\h7B\hC4\hA8\h7D"   % U+0128 LATIN CAPITAL LETTER I WITH TILDE
+"{\\~{I}}" p "\h7B\hC4\hA8\h7D"   % U+0128 LATIN CAPITAL LETTER I WITH TILDE
+"\\~i" p "\hC4\hA9"   % U+0129 LATIN SMALL LETTER I WITH TILDE
+"\\~{i}" p "\hC4\hA9"   % U+0129 LATIN SMALL LETTER I WITH TILDE
+"\\~{\\i}" p "\hC4\hA9"   % U+0129 LATIN SMALL LETTER I WITH TILDE
+"\\~\\i{}" p "\hC4\hA9"   % U+0129 LATIN SMALL LETTER I WITH TILDE
+"\\~\\i " p "\hC4\hA9"   % U+0129 LATIN SMALL LETTER I WITH TILDE
+"\\~\\i" p "\hC4\hA9"   % U+0129 LATIN SMALL LETTER I WITH TILDE
+"\\~\\i\\ " p "\hC4\hA9\h20"   % U+0129 LATIN SMALL LETTER I WITH TILDE, then a control space
+"{\\~i}" p "\h7B\hC4\hA9\h7D"   % U+0129 LATIN SMALL LETTER I WITH TILDE
+"{\\~{i}}" p "\h7B\hC4\hA9\h7D"   % U+0129 LATIN SMALL LETTER I WITH TILDE
+"{\\~{\\i}}" p "\h7B\hC4\hA9\h7D"   % U+0129 LATIN SMALL LETTER I WITH TILDE
+"{\\~\\i{}}" p "\h7B\hC4\hA9\h7D"   % U+0129 LATIN SMALL LETTER I WITH TILDE
+"{\\~\\i}" p "\h7B\hC4\hA9\h7D"   % U+0129 LATIN SMALL LETTER I WITH TILDE
+"\\=I" p "\hC4\hAA"   % U+012A LATIN CAPITAL LETTER I WITH MACRON
+"\\={I}" p "\hC4\hAA"   % U+012A LATIN CAPITAL LETTER I WITH MACRON
+"{\\=I}" p "\h7B\hC4\hAA\h7D"   % U+012A LATIN CAPITAL LETTER I WITH MACRON
+"{\\={I}}" p "\h7B\hC4\hAA\h7D"   % U+012A LATIN CAPITAL LETTER I WITH MACRON
+"\\=i" p "\hC4\hAB"   % U+012B LATIN SMALL LETTER I WITH MACRON
+"\\={i}" p "\hC4\hAB"   % U+012B LATIN SMALL LETTER I WITH MACRON
+"\\={\\i}" p "\hC4\hAB"   % U+012B LATIN SMALL LETTER I WITH MACRON
+"\\=\\i{}" p "\hC4\hAB"   % U+012B LATIN SMALL LETTER I WITH MACRON
+"\\=\\i " p "\hC4\hAB"   % U+012B LATIN SMALL LETTER I WITH MACRON
+"\\=\\i" p "\hC4\hAB"   % U+012B LATIN SMALL LETTER I WITH MACRON
+"\\=\\i\\ " p "\hC4\hAB\h20"   % U+012B LATIN SMALL LETTER I WITH MACRON, then a control space
+"{\\=i}" p "\h7B\hC4\hAB\h7D"   % U+012B LATIN SMALL LETTER I WITH MACRON
+"{\\={i}}" p "\h7B\hC4\hAB\h7D"   % U+012B LATIN SMALL LETTER I WITH MACRON
+"{\\={\\i}}" p "\h7B\hC4\hAB\h7D"   % U+012B LATIN SMALL LETTER I WITH MACRON
+"{\\=\\i{}}" p "\h7B\hC4\hAB\h7D"   % U+012B LATIN SMALL LETTER I WITH MACRON
+"{\\=\\i}" p "\h7B\hC4\hAB\h7D"   % U+012B LATIN SMALL LETTER I WITH MACRON
+"\\u{I}" p "\hC4\hAC"   % U+012C LATIN CAPITAL LETTER I WITH BREVE
+"\\u I" p "\hC4\hAC"   % U+012C LATIN CAPITAL LETTER I WITH BREVE
+"{\\u{I}}" p "\h7B\hC4\hAC\h7D"   % U+012C LATIN CAPITAL LETTER I WITH BREVE
+"{\\u I}" p "\h7B\hC4\hAC\h7D"   % U+012C LATIN CAPITAL LETTER I WITH BREVE
+"\\u{i}" p "\hC4\hAD"   % U+012D LATIN SMALL LETTER I WITH BREVE
+"\\u i" p "\hC4\hAD"   % U+012D LATIN SMALL LETTER I WITH BREVE
+"\\u{\\i}" p "\hC4\hAD"   % U+012D LATIN SMALL LETTER I WITH BREVE
+"\\u\\i{}" p "\hC4\hAD"   % U+012D LATIN SMALL LETTER I WITH BREVE
+"\\u\\i " p "\hC4\hAD"   % U+012D LATIN SMALL LETTER I WITH BREVE
+"\\u \\i" p "\hC4\hAD"   % U+012D LATIN SMALL LETTER I WITH BREVE
+"\\u \\i\\ " p "\hC4\hAD\h20"   % U+012D LATIN SMALL LETTER I WITH BREVE, then a control space
+"\\u\\i" p "\hC4\hAD"   % U+012D LATIN SMALL LETTER I WITH BREVE
+"\\u\\i\\ " p "\hC4\hAD\h20"   % U+012D LATIN SMALL LETTER I WITH BREVE, then a control space
+"{\\u{i}}" p "\h7B\hC4\hAD\h7D"   % U+012D LATIN SMALL LETTER I WITH BREVE
+"{\\u i}" p "\h7B\hC4\hAD\h7D"   % U+012D LATIN SMALL LETTER I WITH BREVE
+"{\\u{\\i}}" p "\h7B\hC4\hAD\h7D"   % U+012D LATIN SMALL LETTER I WITH BREVE
+"{\\u\\i{}}" p "\h7B\hC4\hAD\h7D"   % U+012D LATIN SMALL LETTER I WITH BREVE
+"{\\u\\i}" p "\h7B\hC4\hAD\h7D"   % U+012D LATIN SMALL LETTER I WITH BREVE
+"{\\u \\i}" p "\h7B\hC4\hAD\h7D"   % U+012D LATIN SMALL LETTER I WITH BREVE
+"\\k{I}" p "\hC4\hAE"   % U+012E LATIN CAPITAL LETTER I WITH OGONEK
+"\\k I" p "\hC4\hAE"   % U+012E LATIN CAPITAL LETTER I WITH OGONEK
+"{\\k{I}}" p "\h7B\hC4\hAE\h7D"   % U+012E LATIN CAPITAL LETTER I WITH OGONEK
+"{\\k I}" p "\h7B\hC4\hAE\h7D"   % U+012E LATIN CAPITAL LETTER I WITH OGONEK
+"\\k{i}" p "\hC4\hAF"   % U+012F LATIN SMALL LETTER I WITH OGONEK
+"\\k i" p "\hC4\hAF"   % U+012F LATIN SMALL LETTER I WITH OGONEK
+"\\k{\\i}" p "\hC4\hAF"   % U+012F LATIN SMALL LETTER I WITH OGONEK
+"\\k\\i{}" p "\hC4\hAF"   % U+012F LATIN SMALL LETTER I WITH OGONEK
+"\\k\\i " p "\hC4\hAF"   % U+012F LATIN SMALL LETTER I WITH OGONEK
+"\\k \\i" p "\hC4\hAF"   % U+012F LATIN SMALL LETTER I WITH OGONEK
+"\\k \\i\\ " p "\hC4\hAF\h20"   % U+012F LATIN SMALL LETTER I WITH OGONEK, then a control space
+"\\k\\i" p "\hC4\hAF"   % U+012F LATIN SMALL LETTER I WITH OGONEK
+"\\k\\i\\ " p "\hC4\hAF\h20"   % U+012F LATIN SMALL LETTER I WITH OGONEK, then a control space
+"{\\k{i}}" p "\h7B\hC4\hAF\h7D"   % U+012F LATIN SMALL LETTER I WITH OGONEK
+"{\\k i}" p "\h7B\hC4\hAF\h7D"   % U+012F LATIN SMALL LETTER I WITH OGONEK
+"{\\k{\\i}}" p "\h7B\hC4\hAF\h7D"   % U+012F LATIN SMALL LETTER I WITH OGONEK
+"{\\k\\i{}}" p "\h7B\hC4\hAF\h7D"   % U+012F LATIN SMALL LETTER I WITH OGONEK
+"{\\k\\i}" p "\h7B\hC4\hAF\h7D"   % U+012F LATIN SMALL LETTER I WITH OGONEK
+"{\\k \\i}" p "\h7B\hC4\hAF\h7D"   % U+012F LATIN SMALL LETTER I WITH OGONEK
+"\\.I" p "\hC4\hB0"   % U+0130 LATIN CAPITAL LETTER I WITH DOT ABOVE
+"\\.{I}" p "\hC4\hB0"   % U+0130 LATIN CAPITAL LETTER I WITH DOT ABOVE
+"{\\.I}" p "\h7B\hC4\hB0\h7D"   % U+0130 LATIN CAPITAL LETTER I WITH DOT ABOVE
+"{\\.{I}}" p "\h7B\hC4\hB0\h7D"   % U+0130 LATIN CAPITAL LETTER I WITH DOT ABOVE
+"\\i{}" p "\hC4\hB1"   % U+0131 LATIN SMALL LETTER DOTLESS I
+"\\i " p "\hC4\hB1"   % U+0131 LATIN SMALL LETTER DOTLESS I
+"{\\i}" p "\h7B\hC4\hB1\h7D"   % U+0131 LATIN SMALL LETTER DOTLESS I
+"{\\i{}}" p "\h7B\hC4\hB1\h7D"   % U+0131 LATIN SMALL LETTER DOTLESS I
+"\\i" p "\hC4\hB1"   % U+0131 LATIN SMALL LETTER DOTLESS I
+"\\i\\ " p "\hC4\hB1\h20"   % U+0131 LATIN SMALL LETTER DOTLESS I, then a control space
+"\\IJ{}" p "\hC4\hB2"   % U+0132 LATIN CAPITAL LIGATURE IJ
+"\\IJ " p "\hC4\hB2"   % U+0132 LATIN CAPITAL LIGATURE IJ
+"{\\IJ}" p "\h7B\hC4\hB2\h7D"   % U+0132 LATIN CAPITAL LIGATURE IJ
+"{\\IJ{}}" p "\h7B\hC4\hB2\h7D"   % U+0132 LATIN CAPITAL LIGATURE IJ
+"\\IJ" p "\hC4\hB2"   % U+0132 LATIN CAPITAL LIGATURE IJ
+"\\IJ\\ " p "\hC4\hB2\h20"   % U+0132 LATIN CAPITAL LIGATURE IJ, then a control space
+"\\ij{}" p "\hC4\hB3"   % U+0133 LATIN SMALL LIGATURE IJ
+"\\ij " p "\hC4\hB3"   % U+0133 LATIN SMALL LIGATURE IJ
+"{\\ij}" p "\h7B\hC4\hB3\h7D"   % U+0133 LATIN SMALL LIGATURE IJ
+"{\\ij{}}" p "\h7B\hC4\hB3\h7D"   % U+0133 LATIN SMALL LIGATURE IJ
+"\\ij" p "\hC4\hB3"   % U+0133 LATIN SMALL LIGATURE IJ
+"\\ij\\ " p "\hC4\hB3\h20"   % U+0133 LATIN SMALL LIGATURE IJ, then a control space
+"\\^J" p "\hC4\hB4"   % U+0134 LATIN CAPITAL LETTER J WITH CIRCUMFLEX
+"\\^{J}" p "\hC4\hB4"   % U+0134 LATIN CAPITAL LETTER J WITH CIRCUMFLEX
+"{\\^J}" p "\h7B\hC4\hB4\h7D"   % U+0134 LATIN CAPITAL LETTER J WITH CIRCUMFLEX
+"{\\^{J}}" p "\h7B\hC4\hB4\h7D"   % U+0134 LATIN CAPITAL LETTER J WITH CIRCUMFLEX
+"\\^j" p "\hC4\hB5"   % U+0135 LATIN SMALL LETTER J WITH CIRCUMFLEX
+"\\^{j}" p "\hC4\hB5"   % U+0135 LATIN SMALL LETTER J WITH CIRCUMFLEX
+"\\^{\\j}" p "\hC4\hB5"   % U+0135 LATIN SMALL LETTER J WITH CIRCUMFLEX
+"\\^\\j{}" p "\hC4\hB5"   % U+0135 LATIN SMALL LETTER J WITH CIRCUMFLEX
+"\\^\\j " p "\hC4\hB5"   % U+0135 LATIN SMALL LETTER J WITH CIRCUMFLEX
+"\\^\\j" p "\hC4\hB5"   % U+0135 LATIN SMALL LETTER J WITH CIRCUMFLEX
+"\\^\\j\\ " p "\hC4\hB5\h20"   % U+0135 LATIN SMALL LETTER J WITH CIRCUMFLEX, then a control space
+"{\\^j}" p "\h7B\hC4\hB5\h7D"   % U+0135 LATIN SMALL LETTER J WITH CIRCUMFLEX
+"{\\^{j}}" p "\h7B\hC4\hB5\h7D"   % U+0135 LATIN SMALL LETTER J WITH CIRCUMFLEX
+"{\\^{\\j}}" p "\h7B\hC4\hB5\h7D"   % U+0135 LATIN SMALL LETTER J WITH CIRCUMFLEX
+"{\\^\\j{}}" p "\h7B\hC4\hB5\h7D"   % U+0135 LATIN SMALL LETTER J WITH CIRCUMFLEX
+"{\\^\\j}" p "\h7B\hC4\hB5\h7D"   % U+0135 LATIN SMALL LETTER J WITH CIRCUMFLEX
+"\\c{K}" p "\hC4\hB6"   % U+0136 LATIN CAPITAL LETTER K WITH CEDILLA
+"\\c K" p "\hC4\hB6"   % U+0136 LATIN CAPITAL LETTER K WITH CEDILLA
+"{\\c{K}}" p "\h7B\hC4\hB6\h7D"   % U+0136 LATIN CAPITAL LETTER K WITH CEDILLA
+"{\\c K}" p "\h7B\hC4\hB6\h7D"   % U+0136 LATIN CAPITAL LETTER K WITH CEDILLA
+"\\c{k}" p "\hC4\hB7"   % U+0137 LATIN SMALL LETTER K WITH CEDILLA
+"\\c k" p "\hC4\hB7"   % U+0137 LATIN SMALL LETTER K WITH CEDILLA
+"{\\c{k}}" p "\h7B\hC4\hB7\h7D"   % U+0137 LATIN SMALL LETTER K WITH CEDILLA
+"{\\c k}" p "\h7B\hC4\hB7\h7D"   % U+0137 LATIN SMALL LETTER K WITH CEDILLA
+"\\'L" p "\hC4\hB9"   % U+0139 LATIN CAPITAL LETTER L WITH ACUTE
+"\\'{L}" p "\hC4\hB9"   % U+0139 LATIN CAPITAL LETTER L WITH ACUTE
+"{\\'L}" p "\h7B\hC4\hB9\h7D"   % U+0139 LATIN CAPITAL LETTER L WITH ACUTE
+"{\\'{L}}" p "\h7B\hC4\hB9\h7D"   % U+0139 LATIN CAPITAL LETTER L WITH ACUTE
+"\\'l" p "\hC4\hBA"   % U+013A LATIN SMALL LETTER L WITH ACUTE
+"\\'{l}" p "\hC4\hBA"   % U+013A LATIN SMALL LETTER L WITH ACUTE
+"{\\'l}" p "\h7B\hC4\hBA\h7D"   % U+013A LATIN SMALL LETTER L WITH ACUTE
+"{\\'{l}}" p "\h7B\hC4\hBA\h7D"   % U+013A LATIN SMALL LETTER L WITH ACUTE
+"\\c{L}" p "\hC4\hBB"   % U+013B LATIN CAPITAL LETTER L WITH CEDILLA
+"\\c L" p "\hC4\hBB"   % U+013B LATIN CAPITAL LETTER L WITH CEDILLA
+"{\\c{L}}" p "\h7B\hC4\hBB\h7D"   % U+013B LATIN CAPITAL LETTER L WITH CEDILLA
+"{\\c L}" p "\h7B\hC4\hBB\h7D"   % U+013B LATIN CAPITAL LETTER L WITH CEDILLA
+"\\c{l}" p "\hC4\hBC"   % U+013C LATIN SMALL LETTER L WITH CEDILLA
+"\\c l" p "\hC4\hBC"   % U+013C LATIN SMALL LETTER L WITH CEDILLA
+"{\\c{l}}" p "\h7B\hC4\hBC\h7D"   % U+013C LATIN SMALL LETTER L WITH CEDILLA
+"{\\c l}" p "\h7B\hC4\hBC\h7D"   % U+013C LATIN SMALL LETTER L WITH CEDILLA
+"\\v{L}" p "\hC4\hBD"   % U+013D LATIN CAPITAL LETTER L WITH CARON
+"\\v L" p "\hC4\hBD"   % U+013D LATIN CAPITAL LETTER L WITH CARON
+"{\\v{L}}" p "\h7B\hC4\hBD\h7D"   % U+013D LATIN CAPITAL LETTER L WITH CARON
+"{\\v L}" p "\h7B\hC4\hBD\h7D"   % U+013D LATIN CAPITAL LETTER L WITH CARON
+"\\v{l}" p "\hC4\hBE"   % U+013E LATIN SMALL LETTER L WITH CARON
+"\\v l" p "\hC4\hBE"   % U+013E LATIN SMALL LETTER L WITH CARON
+"{\\v{l}}" p "\h7B\hC4\hBE\h7D"   % U+013E LATIN SMALL LETTER L WITH CARON
+"{\\v l}" p "\h7B\hC4\hBE\h7D"   % U+013E LATIN SMALL LETTER L WITH CARON
+"\\L{}" p "\hC5\h81"   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
+"\\L " p "\hC5\h81"   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
+"{\\L}" p "\h7B\hC5\h81\h7D"   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
+"{\\L{}}" p "\h7B\hC5\h81\h7D"   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
+"\\L" p "\hC5\h81"   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
+"\\L\\ " p "\hC5\h81\h20"   % U+0141 LATIN CAPITAL LETTER L WITH STROKE, then a control space
+"\\l{}" p "\hC5\h82"   % U+0142 LATIN SMALL LETTER L WITH STROKE
+"\\l " p "\hC5\h82"   % U+0142 LATIN SMALL LETTER L WITH STROKE
+"{\\l}" p "\h7B\hC5\h82\h7D"   % U+0142 LATIN SMALL LETTER L WITH STROKE
+"{\\l{}}" p "\h7B\hC5\h82\h7D"   % U+0142 LATIN SMALL LETTER L WITH STROKE
+"\\l" p "\hC5\h82"   % U+0142 LATIN SMALL LETTER L WITH STROKE
+"\\l\\ " p "\hC5\h82\h20"   % U+0142 LATIN SMALL LETTER L WITH STROKE, then a control space
+"\\'N" p "\hC5\h83"   % U+0143 LATIN CAPITAL LETTER N WITH ACUTE
+"\\'{N}" p "\hC5\h83"   % U+0143 LATIN CAPITAL LETTER N WITH ACUTE
+"{\\'N}" p "\h7B\hC5\h83\h7D"   % U+0143 LATIN CAPITAL LETTER N WITH ACUTE
+"{\\'{N}}" p "\h7B\hC5\h83\h7D"   % U+0143 LATIN CAPITAL LETTER N WITH ACUTE
+"\\'n" p "\hC5\h84"   % U+0144 LATIN SMALL LETTER N WITH ACUTE
+"\\'{n}" p "\hC5\h84"   % U+0144 LATIN SMALL LETTER N WITH ACUTE
+"{\\'n}" p "\h7B\hC5\h84\h7D"   % U+0144 LATIN SMALL LETTER N WITH ACUTE
+"{\\'{n}}" p "\h7B\hC5\h84\h7D"   % U+0144 LATIN SMALL LETTER N WITH ACUTE
+"\\c{N}" p "\hC5\h85"   % U+0145 LATIN CAPITAL LETTER N WITH CEDILLA
+"\\c N" p "\hC5\h85"   % U+0145 LATIN CAPITAL LETTER N WITH CEDILLA
+"{\\c{N}}" p "\h7B\hC5\h85\h7D"   % U+0145 LATIN CAPITAL LETTER N WITH CEDILLA
+"{\\c N}" p "\h7B\hC5\h85\h7D"   % U+0145 LATIN CAPITAL LETTER N WITH CEDILLA
+"\\c{n}" p "\hC5\h86"   % U+0146 LATIN SMALL LETTER N WITH CEDILLA
+"\\c n" p "\hC5\h86"   % U+0146 LATIN SMALL LETTER N WITH CEDILLA
+"{\\c{n}}" p "\h7B\hC5\h86\h7D"   % U+0146 LATIN SMALL LETTER N WITH CEDILLA
+"{\\c n}" p "\h7B\hC5\h86\h7D"   % U+0146 LATIN SMALL LETTER N WITH CEDILLA
+"\\v{N}" p "\hC5\h87"   % U+0147 LATIN CAPITAL LETTER N WITH CARON
+"\\v N" p "\hC5\h87"   % U+0147 LATIN CAPITAL LETTER N WITH CARON
+"{\\v{N}}" p "\h7B\hC5\h87\h7D"   % U+0147 LATIN CAPITAL LETTER N WITH CARON
+"{\\v N}" p "\h7B\hC5\h87\h7D"   % U+0147 LATIN CAPITAL LETTER N WITH CARON
+"\\v{n}" p "\hC5\h88"   % U+0148 LATIN SMALL LETTER N WITH CARON
+"\\v n" p "\hC5\h88"   % U+0148 LATIN SMALL LETTER N WITH CARON
+"{\\v{n}}" p "\h7B\hC5\h88\h7D"   % U+0148 LATIN SMALL LETTER N WITH CARON
+"{\\v n}" p "\h7B\hC5\h88\h7D"   % U+0148 LATIN SMALL LETTER N WITH CARON
+"\\NG{}" p "\hC5\h8A"   % U+014A LATIN CAPITAL LETTER ENG
+"\\NG " p "\hC5\h8A"   % U+014A LATIN CAPITAL LETTER ENG
+"{\\NG}" p "\h7B\hC5\h8A\h7D"   % U+014A LATIN CAPITAL LETTER ENG
+"{\\NG{}}" p "\h7B\hC5\h8A\h7D"   % U+014A LATIN CAPITAL LETTER ENG
+"\\NG" p "\hC5\h8A"   % U+014A LATIN CAPITAL LETTER ENG
+"\\NG\\ " p "\hC5\h8A\h20"   % U+014A LATIN CAPITAL LETTER ENG, then a control space
+"\\ng{}" p "\hC5\h8B"   % U+014B LATIN SMALL LETTER ENG
+"\\ng " p "\hC5\h8B"   % U+014B LATIN SMALL LETTER ENG
+"{\\ng}" p "\h7B\hC5\h8B\h7D"   % U+014B LATIN SMALL LETTER ENG
+"{\\ng{}}" p "\h7B\hC5\h8B\h7D"   % U+014B LATIN SMALL LETTER ENG
+"\\ng" p "\hC5\h8B"   % U+014B LATIN SMALL LETTER ENG
+"\\ng\\ " p "\hC5\h8B\h20"   % U+014B LATIN SMALL LETTER ENG, then a control space
+"\\=O" p "\hC5\h8C"   % U+014C LATIN CAPITAL LETTER O WITH MACRON
+"\\={O}" p "\hC5\h8C"   % U+014C LATIN CAPITAL LETTER O WITH MACRON
+"{\\=O}" p "\h7B\hC5\h8C\h7D"   % U+014C LATIN CAPITAL LETTER O WITH MACRON
+"{\\={O}}" p "\h7B\hC5\h8C\h7D"   % U+014C LATIN CAPITAL LETTER O WITH MACRON
+"\\=o" p "\hC5\h8D"   % U+014D LATIN SMALL LETTER O WITH MACRON
+"\\={o}" p "\hC5\h8D"   % U+014D LATIN SMALL LETTER O WITH MACRON
+"{\\=o}" p "\h7B\hC5\h8D\h7D"   % U+014D LATIN SMALL LETTER O WITH MACRON
+"{\\={o}}" p "\h7B\hC5\h8D\h7D"   % U+014D LATIN SMALL LETTER O WITH MACRON
+"\\u{O}" p "\hC5\h8E"   % U+014E LATIN CAPITAL LETTER O WITH BREVE
+"\\u O" p "\hC5\h8E"   % U+014E LATIN CAPITAL LETTER O WITH BREVE
+"{\\u{O}}" p "\h7B\hC5\h8E\h7D"   % U+014E LATIN CAPITAL LETTER O WITH BREVE
+"{\\u O}" p "\h7B\hC5\h8E\h7D"   % U+014E LATIN CAPITAL LETTER O WITH BREVE
+"\\u{o}" p "\hC5\h8F"   % U+014F LATIN SMALL LETTER O WITH BREVE
+"\\u o" p "\hC5\h8F"   % U+014F LATIN SMALL LETTER O WITH BREVE
+"{\\u{o}}" p "\h7B\hC5\h8F\h7D"   % U+014F LATIN SMALL LETTER O WITH BREVE
+"{\\u o}" p "\h7B\hC5\h8F\h7D"   % U+014F LATIN SMALL LETTER O WITH BREVE
+"\\H{O}" p "\hC5\h90"   % U+0150 LATIN CAPITAL LETTER O WITH DOUBLE ACUTE
+"\\H O" p "\hC5\h90"   % U+0150 LATIN CAPITAL LETTER O WITH DOUBLE ACUTE
+"{\\H{O}}" p "\h7B\hC5\h90\h7D"   % U+0150 LATIN CAPITAL LETTER O WITH DOUBLE ACUTE
+"{\\H O}" p "\h7B\hC5\h90\h7D"   % U+0150 LATIN CAPITAL LETTER O WITH DOUBLE ACUTE
+"\\H{o}" p "\hC5\h91"   % U+0151 LATIN SMALL LETTER O WITH DOUBLE ACUTE
+"\\H o" p "\hC5\h91"   % U+0151 LATIN SMALL LETTER O WITH DOUBLE ACUTE
+"{\\H{o}}" p "\h7B\hC5\h91\h7D"   % U+0151 LATIN SMALL LETTER O WITH DOUBLE ACUTE
+"{\\H o}" p "\h7B\hC5\h91\h7D"   % U+0151 LATIN SMALL LETTER O WITH DOUBLE ACUTE
+"\\OE{}" p "\hC5\h92"   % U+0152 LATIN CAPITAL LIGATURE OE
+"\\OE " p "\hC5\h92"   % U+0152 LATIN CAPITAL LIGATURE OE
+"{\\OE}" p "\h7B\hC5\h92\h7D"   % U+0152 LATIN CAPITAL LIGATURE OE
+"{\\OE{}}" p "\h7B\hC5\h92\h7D"   % U+0152 LATIN CAPITAL LIGATURE OE
+"\\OE" p "\hC5\h92"   % U+0152 LATIN CAPITAL LIGATURE OE
+"\\OE\\ " p "\hC5\h92\h20"   % U+0152 LATIN CAPITAL LIGATURE OE, then a control space
+"\\oe{}" p "\hC5\h93"   % U+0153 LATIN SMALL LIGATURE OE
+"\\oe " p "\hC5\h93"   % U+0153 LATIN SMALL LIGATURE OE
+"{\\oe}" p "\h7B\hC5\h93\h7D"   % U+0153 LATIN SMALL LIGATURE OE
+"{\\oe{}}" p "\h7B\hC5\h93\h7D"   % U+0153 LATIN SMALL LIGATURE OE
+"\\oe" p "\hC5\h93"   % U+0153 LATIN SMALL LIGATURE OE
+"\\oe\\ " p "\hC5\h93\h20"   % U+0153 LATIN SMALL LIGATURE OE, then a control space
+"\\'R" p "\hC5\h94"   % U+0154 LATIN CAPITAL LETTER R WITH ACUTE
+"\\'{R}" p "\hC5\h94"   % U+0154 LATIN CAPITAL LETTER R WITH ACUTE
+"{\\'R}" p "\h7B\hC5\h94\h7D"   % U+0154 LATIN CAPITAL LETTER R WITH ACUTE
+"{\\'{R}}" p "\h7B\hC5\h94\h7D"   % U+0154 LATIN CAPITAL LETTER R WITH ACUTE
+"\\'r" p "\hC5\h95"   % U+0155 LATIN SMALL LETTER R WITH ACUTE
+"\\'{r}" p "\hC5\h95"   % U+0155 LATIN SMALL LETTER R WITH ACUTE
+"{\\'r}" p "\h7B\hC5\h95\h7D"   % U+0155 LATIN SMALL LETTER R WITH ACUTE
+"{\\'{r}}" p "\h7B\hC5\h95\h7D"   % U+0155 LATIN SMALL LETTER R WITH ACUTE
+"\\c{R}" p "\hC5\h96"   % U+0156 LATIN CAPITAL LETTER R WITH CEDILLA
+"\\c R" p "\hC5\h96"   % U+0156 LATIN CAPITAL LETTER R WITH CEDILLA
+"{\\c{R}}" p "\h7B\hC5\h96\h7D"   % U+0156 LATIN CAPITAL LETTER R WITH CEDILLA
+"{\\c R}" p "\h7B\hC5\h96\h7D"   % U+0156 LATIN CAPITAL LETTER R WITH CEDILLA
+"\\c{r}" p "\hC5\h97"   % U+0157 LATIN SMALL LETTER R WITH CEDILLA
+"\\c r" p "\hC5\h97"   % U+0157 LATIN SMALL LETTER R WITH CEDILLA
+"{\\c{r}}" p "\h7B\hC5\h97\h7D"   % U+0157 LATIN SMALL LETTER R WITH CEDILLA
+"{\\c r}" p "\h7B\hC5\h97\h7D"   % U+0157 LATIN SMALL LETTER R WITH CEDILLA
+"\\v{R}" p "\hC5\h98"   % U+0158 LATIN CAPITAL LETTER R WITH CARON
+"\\v R" p "\hC5\h98"   % U+0158 LATIN CAPITAL LETTER R WITH CARON
+"{\\v{R}}" p "\h7B\hC5\h98\h7D"   % U+0158 LATIN CAPITAL LETTER R WITH CARON
+"{\\v R}" p "\h7B\hC5\h98\h7D"   % U+0158 LATIN CAPITAL LETTER R WITH CARON
+"\\v{r}" p "\hC5\h99"   % U+0159 LATIN SMALL LETTER R WITH CARON
+"\\v r" p "\hC5\h99"   % U+0159 LATIN SMALL LETTER R WITH CARON
+"{\\v{r}}" p "\h7B\hC5\h99\h7D"   % U+0159 LATIN SMALL LETTER R WITH CARON
+"{\\v r}" p "\h7B\hC5\h99\h7D"   % U+0159 LATIN SMALL LETTER R WITH CARON
+"\\'S" p "\hC5\h9A"   % U+015A LATIN CAPITAL LETTER S WITH ACUTE
+"\\'{S}" p "\hC5\h9A"   % U+015A LATIN CAPITAL LETTER S WITH ACUTE
+"{\\'S}" p "\h7B\hC5\h9A\h7D"   % U+015A LATIN CAPITAL LETTER S WITH ACUTE
+"{\\'{S}}" p "\h7B\hC5\h9A\h7D"   % U+015A LATIN CAPITAL LETTER S WITH ACUTE
+"\\'s" p "\hC5\h9B"   % U+015B LATIN SMALL LETTER S WITH ACUTE
+"\\'{s}" p "\hC5\h9B"   % U+015B LATIN SMALL LETTER S WITH ACUTE
+"{\\'s}" p "\h7B\hC5\h9B\h7D"   % U+015B LATIN SMALL LETTER S WITH ACUTE
+"{\\'{s}}" p "\h7B\hC5\h9B\h7D"   % U+015B LATIN SMALL LETTER S WITH ACUTE
+"\\^S" p "\hC5\h9C"   % U+015C LATIN CAPITAL LETTER S WITH CIRCUMFLEX
+"\\^{S}" p "\hC5\h9C"   % U+015C LATIN CAPITAL LETTER S WITH CIRCUMFLEX
+"{\\^S}" p "\h7B\hC5\h9C\h7D"   % U+015C LATIN CAPITAL LETTER S WITH CIRCUMFLEX
+"{\\^{S}}" p "\h7B\hC5\h9C\h7D"   % U+015C LATIN CAPITAL LETTER S WITH CIRCUMFLEX
+"\\^s" p "\hC5\h9D"   % U+015D LATIN SMALL LETTER S WITH CIRCUMFLEX
+"\\^{s}" p "\hC5\h9D"   % U+015D LATIN SMALL LETTER S WITH CIRCUMFLEX
+"{\\^s}" p "\h7B\hC5\h9D\h7D"   % U+015D LATIN SMALL LETTER S WITH CIRCUMFLEX
+"{\\^{s}}" p "\h7B\hC5\h9D\h7D"   % U+015D LATIN SMALL LETTER S WITH CIRCUMFLEX
+"\\c{S}" p "\hC5\h9E"   % U+015E LATIN CAPITAL LETTER S WITH CEDILLA
+"\\c S" p "\hC5\h9E"   % U+015E LATIN CAPITAL LETTER S WITH CEDILLA
+"{\\c{S}}" p "\h7B\hC5\h9E\h7D"   % U+015E LATIN CAPITAL LETTER S WITH CEDILLA
+"{\\c S}" p "\h7B\hC5\h9E\h7D"   % U+015E LATIN CAPITAL LETTER S WITH CEDILLA
+"\\c{s}" p "\hC5\h9F"   % U+015F LATIN SMALL LETTER S WITH CEDILLA
+"\\c s" p "\hC5\h9F"   % U+015F LATIN SMALL LETTER S WITH CEDILLA
+"{\\c{s}}" p "\h7B\hC5\h9F\h7D"   % U+015F LATIN SMALL LETTER S WITH CEDILLA
+"{\\c s}" p "\h7B\hC5\h9F\h7D"   % U+015F LATIN SMALL LETTER S WITH CEDILLA
+"\\v{S}" p "\hC5\hA0"   % U+0160 LATIN CAPITAL LETTER S WITH CARON
+"\\v S" p "\hC5\hA0"   % U+0160 LATIN CAPITAL LETTER S WITH CARON
+"{\\v{S}}" p "\h7B\hC5\hA0\h7D"   % U+0160 LATIN CAPITAL LETTER S WITH CARON
+"{\\v S}" p "\h7B\hC5\hA0\h7D"   % U+0160 LATIN CAPITAL LETTER S WITH CARON
+"\\v{s}" p "\hC5\hA1"   % U+0161 LATIN SMALL LETTER S WITH CARON
+"\\v s" p "\hC5\hA1"   % U+0161 LATIN SMALL LETTER S WITH CARON
+"{\\v{s}}" p "\h7B\hC5\hA1\h7D"   % U+0161 LATIN SMALL LETTER S WITH CARON
+"{\\v s}" p "\h7B\hC5\hA1\h7D"   % U+0161 LATIN SMALL LETTER S WITH CARON
+"\\c{T}" p "\hC5\hA2"   % U+0162 LATIN CAPITAL LETTER T WITH CEDILLA
+"\\c T" p "\hC5\hA2"   % U+0162 LATIN CAPITAL LETTER T WITH CEDILLA
+"{\\c{T}}" p "\h7B\hC5\hA2\h7D"   % U+0162 LATIN CAPITAL LETTER T WITH CEDILLA
+"{\\c T}" p "\h7B\hC5\hA2\h7D"   % U+0162 LATIN CAPITAL LETTER T WITH CEDILLA
+"\\c{t}" p "\hC5\hA3"   % U+0163 LATIN SMALL LETTER T WITH CEDILLA
+"\\c t" p "\hC5\hA3"   % U+0163 LATIN SMALL LETTER T WITH CEDILLA
+"{\\c{t}}" p "\h7B\hC5\hA3\h7D"   % U+0163 LATIN SMALL LETTER T WITH CEDILLA
+"{\\c t}" p "\h7B\hC5\hA3\h7D"   % U+0163 LATIN SMALL LETTER T WITH CEDILLA
+"\\v{T}" p "\hC5\hA4"   % U+0164 LATIN CAPITAL LETTER T WITH CARON
+"\\v T" p "\hC5\hA4"   % U+0164 LATIN CAPITAL LETTER T WITH CARON
+"{\\v{T}}" p "\h7B\hC5\hA4\h7D"   % U+0164 LATIN CAPITAL LETTER T WITH CARON
+"{\\v T}" p "\h7B\hC5\hA4\h7D"   % U+0164 LATIN CAPITAL LETTER T WITH CARON
+"\\v{t}" p "\hC5\hA5"   % U+0165 LATIN SMALL LETTER T WITH CARON
+"\\v t" p "\hC5\hA5"   % U+0165 LATIN SMALL LETTER T WITH CARON
+"{\\v{t}}" p "\h7B\hC5\hA5\h7D"   % U+0165 LATIN SMALL LETTER T WITH CARON
+"{\\v t}" p "\h7B\hC5\hA5\h7D"   % U+0165 LATIN SMALL LETTER T WITH CARON
+"\\~U" p "\hC5\hA8"   % U+0168 LATIN CAPITAL LETTER U WITH TILDE
+"\\~{U}" p "\hC5\hA8"   % U+0168 LATIN CAPITAL LETTER U WITH TILDE
+"{\\~U}" p "\h7B\hC5\hA8\h7D"   % U+0168 LATIN CAPITAL LETTER U WITH TILDE
+"{\\~{U}}" p "\h7B\hC5\hA8\h7D"   % U+0168 LATIN CAPITAL LETTER U WITH TILDE
+"\\~u" p "\hC5\hA9"   % U+0169 LATIN SMALL LETTER U WITH TILDE
+"\\~{u}" p "\hC5\hA9"   % U+0169 LATIN SMALL LETTER U WITH TILDE
+"{\\~u}" p "\h7B\hC5\hA9\h7D"   % U+0169 LATIN SMALL LETTER U WITH TILDE
+"{\\~{u}}" p "\h7B\hC5\hA9\h7D"   % U+0169 LATIN SMALL LETTER U WITH TILDE
+"\\=U" p "\hC5\hAA"   % U+016A LATIN CAPITAL LETTER U WITH MACRON
+"\\={U}" p "\hC5\hAA"   % U+016A LATIN CAPITAL LETTER U WITH MACRON
+"{\\=U}" p "\h7B\hC5\hAA\h7D"   % U+016A LATIN CAPITAL LETTER U WITH MACRON
+"{\\={U}}" p "\h7B\hC5\hAA\h7D"   % U+016A LATIN CAPITAL LETTER U WITH MACRON
+"\\=u" p "\hC5\hAB"   % U+016B LATIN SMALL LETTER U WITH MACRON
+"\\={u}" p "\hC5\hAB"   % U+016B LATIN SMALL LETTER U WITH MACRON
+"{\\=u}" p "\h7B\hC5\hAB\h7D"   % U+016B LATIN SMALL LETTER U WITH MACRON
+"{\\={u}}" p "\h7B\hC5\hAB\h7D"   % U+016B LATIN SMALL LETTER U WITH MACRON
+"\\u{U}" p "\hC5\hAC"   % U+016C LATIN CAPITAL LETTER U WITH BREVE
+"\\u U" p "\hC5\hAC"   % U+016C LATIN CAPITAL LETTER U WITH BREVE
+"{\\u{U}}" p "\h7B\hC5\hAC\h7D"   % U+016C LATIN CAPITAL LETTER U WITH BREVE
+"{\\u U}" p "\h7B\hC5\hAC\h7D"   % U+016C LATIN CAPITAL LETTER U WITH BREVE
+"\\u{u}" p "\hC5\hAD"   % U+016D LATIN SMALL LETTER U WITH BREVE
+"\\u u" p "\hC5\hAD"   % U+016D LATIN SMALL LETTER U WITH BREVE
+"{\\u{u}}" p "\h7B\hC5\hAD\h7D"   % U+016D LATIN SMALL LETTER U WITH BREVE
+"{\\u u}" p "\h7B\hC5\hAD\h7D"   % U+016D LATIN SMALL LETTER U WITH BREVE
+"\\r{U}" p "\hC5\hAE"   % U+016E LATIN CAPITAL LETTER U WITH RING ABOVE
+"\\r U" p "\hC5\hAE"   % U+016E LATIN CAPITAL LETTER U WITH RING ABOVE
+"{\\r{U}}" p "\h7B\hC5\hAE\h7D"   % U+016E LATIN CAPITAL LETTER U WITH RING ABOVE
+"{\\r U}" p "\h7B\hC5\hAE\h7D"   % U+016E LATIN CAPITAL LETTER U WITH RING ABOVE
+"\\r{u}" p "\hC5\hAF"   % U+016F LATIN SMALL LETTER U WITH RING ABOVE
+"\\r u" p "\hC5\hAF"   % U+016F LATIN SMALL LETTER U WITH RING ABOVE
+"{\\r{u}}" p "\h7B\hC5\hAF\h7D"   % U+016F LATIN SMALL LETTER U WITH RING ABOVE
+"{\\r u}" p "\h7B\hC5\hAF\h7D"   % U+016F LATIN SMALL LETTER U WITH RING ABOVE
+"\\H{U}" p "\hC5\hB0"   % U+0170 LATIN CAPITAL LETTER U WITH DOUBLE ACUTE
+"\\H U" p "\hC5\hB0"   % U+0170 LATIN CAPITAL LETTER U WITH DOUBLE ACUTE
+"{\\H{U}}" p "\h7B\hC5\hB0\h7D"   % U+0170 LATIN CAPITAL LETTER U WITH DOUBLE ACUTE
+"{\\H U}" p "\h7B\hC5\hB0\h7D"   % U+0170 LATIN CAPITAL LETTER U WITH DOUBLE ACUTE
+"\\H{u}" p "\hC5\hB1"   % U+0171 LATIN SMALL LETTER U WITH DOUBLE ACUTE
+"\\H u" p "\hC5\hB1"   % U+0171 LATIN SMALL LETTER U WITH DOUBLE ACUTE
+"{\\H{u}}" p "\h7B\hC5\hB1\h7D"   % U+0171 LATIN SMALL LETTER U WITH DOUBLE ACUTE
+"{\\H u}" p "\h7B\hC5\hB1\h7D"   % U+0171 LATIN SMALL LETTER U WITH DOUBLE ACUTE
+"\\k{U}" p "\hC5\hB2"   % U+0172 LATIN CAPITAL LETTER U WITH OGONEK
+"\\k U" p "\hC5\hB2"   % U+0172 LATIN CAPITAL LETTER U WITH OGONEK
+"{\\k{U}}" p "\h7B\hC5\hB2\h7D"   % U+0172 LATIN CAPITAL LETTER U WITH OGONEK
+"{\\k U}" p "\h7B\hC5\hB2\h7D"   % U+0172 LATIN CAPITAL LETTER U WITH OGONEK
+"\\k{u}" p "\hC5\hB3"   % U+0173 LATIN SMALL LETTER U WITH OGONEK
+"\\k u" p "\hC5\hB3"   % U+0173 LATIN SMALL LETTER U WITH OGONEK
+"{\\k{u}}" p "\h7B\hC5\hB3\h7D"   % U+0173 LATIN SMALL LETTER U WITH OGONEK
+"{\\k u}" p "\h7B\hC5\hB3\h7D"   % U+0173 LATIN SMALL LETTER U WITH OGONEK
+"\\^W" p "\hC5\hB4"   % U+0174 LATIN CAPITAL LETTER W WITH CIRCUMFLEX
+"\\^{W}" p "\hC5\hB4"   % U+0174 LATIN CAPITAL LETTER W WITH CIRCUMFLEX
+"{\\^W}" p "\h7B\hC5\hB4\h7D"   % U+0174 LATIN CAPITAL LETTER W WITH CIRCUMFLEX
+"{\\^{W}}" p "\h7B\hC5\hB4\h7D"   % U+0174 LATIN CAPITAL LETTER W WITH CIRCUMFLEX
+"\\^w" p "\hC5\hB5"   % U+0175 LATIN SMALL LETTER W WITH CIRCUMFLEX
+"\\^{w}" p "\hC5\hB5"   % U+0175 LATIN SMALL LETTER W WITH CIRCUMFLEX
+"{\\^w}" p "\h7B\hC5\hB5\h7D"   % U+0175 LATIN SMALL LETTER W WITH CIRCUMFLEX
+"{\\^{w}}" p "\h7B\hC5\hB5\h7D"   % U+0175 LATIN SMALL LETTER W WITH CIRCUMFLEX
+"\\^Y" p "\hC5\hB6"   % U+0176 LATIN CAPITAL LETTER Y WITH CIRCUMFLEX
+"\\^{Y}" p "\hC5\hB6"   % U+0176 LATIN CAPITAL LETTER Y WITH CIRCUMFLEX
+"{\\^Y}" p "\h7B\hC5\hB6\h7D"   % U+0176 LATIN CAPITAL LETTER Y WITH CIRCUMFLEX
+"{\\^{Y}}" p "\h7B\hC5\hB6\h7D"   % U+0176 LATIN CAPITAL LETTER Y WITH CIRCUMFLEX
+"\\^y" p "\hC5\hB7"   % U+0177 LATIN SMALL LETTER Y WITH CIRCUMFLEX
+"\\^{y}" p "\hC5\hB7"   % U+0177 LATIN SMALL LETTER Y WITH CIRCUMFLEX
+"{\\^y}" p "\h7B\hC5\hB7\h7D"   % U+0177 LATIN SMALL LETTER Y WITH CIRCUMFLEX
+"{\\^{y}}" p "\h7B\hC5\hB7\h7D"   % U+0177 LATIN SMALL LETTER Y WITH CIRCUMFLEX
+"\\\"Y" p "\hC5\hB8"   % U+0178 LATIN CAPITAL LETTER Y WITH DIAERESIS
+"\\\"{Y}" p "\hC5\hB8"   % U+0178 LATIN CAPITAL LETTER Y WITH DIAERESIS
+"{\\\"Y}" p "\h7B\hC5\hB8\h7D"   % U+0178 LATIN CAPITAL LETTER Y WITH DIAERESIS
+"{\\\"{Y}}" p "\h7B\hC5\hB8\h7D"   % U+0178 LATIN CAPITAL LETTER Y WITH DIAERESIS
+"\\'Z" p "\hC5\hB9"   % U+0179 LATIN CAPITAL LETTER Z WITH ACUTE
+"\\'{Z}" p "\hC5\hB9"   % U+0179 LATIN CAPITAL LETTER Z WITH ACUTE
+"{\\'Z}" p "\h7B\hC5\hB9\h7D"   % U+0179 LATIN CAPITAL LETTER Z WITH ACUTE
+"{\\'{Z}}" p "\h7B\hC5\hB9\h7D"   % U+0179 LATIN CAPITAL LETTER Z WITH ACUTE
+"\\'z" p "\hC5\hBA"   % U+017A LATIN SMALL LETTER Z WITH ACUTE
+"\\'{z}" p "\hC5\hBA"   % U+017A LATIN SMALL LETTER Z WITH ACUTE
+"{\\'z}" p "\h7B\hC5\hBA\h7D"   % U+017A LATIN SMALL LETTER Z WITH ACUTE
+"{\\'{z}}" p "\h7B\hC5\hBA\h7D"   % U+017A LATIN SMALL LETTER Z WITH ACUTE
+"\\.Z" p "\hC5\hBB"   % U+017B LATIN CAPITAL LETTER Z WITH DOT ABOVE
+"\\.{Z}" p "\hC5\hBB"   % U+017B LATIN CAPITAL LETTER Z WITH DOT ABOVE
+"{\\.Z}" p "\h7B\hC5\hBB\h7D"   % U+017B LATIN CAPITAL LETTER Z WITH DOT ABOVE
+"{\\.{Z}}" p "\h7B\hC5\hBB\h7D"   % U+017B LATIN CAPITAL LETTER Z WITH DOT ABOVE
+"\\.z" p "\hC5\hBC"   % U+017C LATIN SMALL LETTER Z WITH DOT ABOVE
+"\\.{z}" p "\hC5\hBC"   % U+017C LATIN SMALL LETTER Z WITH DOT ABOVE
+"{\\.z}" p "\h7B\hC5\hBC\h7D"   % U+017C LATIN SMALL LETTER Z WITH DOT ABOVE
+"{\\.{z}}" p "\h7B\hC5\hBC\h7D"   % U+017C LATIN SMALL LETTER Z WITH DOT ABOVE
+"\\v{Z}" p "\hC5\hBD"   % U+017D LATIN CAPITAL LETTER Z WITH CARON
+"\\v Z" p "\hC5\hBD"   % U+017D LATIN CAPITAL LETTER Z WITH CARON
+"{\\v{Z}}" p "\h7B\hC5\hBD\h7D"   % U+017D LATIN CAPITAL LETTER Z WITH CARON
+"{\\v Z}" p "\h7B\hC5\hBD\h7D"   % U+017D LATIN CAPITAL LETTER Z WITH CARON
+"\\v{z}" p "\hC5\hBE"   % U+017E LATIN SMALL LETTER Z WITH CARON
+"\\v z" p "\hC5\hBE"   % U+017E LATIN SMALL LETTER Z WITH CARON
+"{\\v{z}}" p "\h7B\hC5\hBE\h7D"   % U+017E LATIN SMALL LETTER Z WITH CARON
+"{\\v z}" p "\h7B\hC5\hBE\h7D"   % U+017E LATIN SMALL LETTER Z WITH CARON
+"\\textflorin{}" p "\hC6\h92"   % U+0192 LATIN SMALL LETTER F WITH HOOK
+"\\textflorin " p "\hC6\h92"   % U+0192 LATIN SMALL LETTER F WITH HOOK
+"{\\textflorin}" p "\h7B\hC6\h92\h7D"   % U+0192 LATIN SMALL LETTER F WITH HOOK
+"{\\textflorin{}}" p "\h7B\hC6\h92\h7D"   % U+0192 LATIN SMALL LETTER F WITH HOOK
+"\\textflorin" p "\hC6\h92"   % U+0192 LATIN SMALL LETTER F WITH HOOK
+"\\textflorin\\ " p "\hC6\h92\h20"   % U+0192 LATIN SMALL LETTER F WITH HOOK, then a control space
+"\\v{A}" p "\hC7\h8D"   % U+01CD LATIN CAPITAL LETTER A WITH CARON
+"\\v A" p "\hC7\h8D"   % U+01CD LATIN CAPITAL LETTER A WITH CARON
+"{\\v{A}}" p "\h7B\hC7\h8D\h7D"   % U+01CD LATIN CAPITAL LETTER A WITH CARON
+"{\\v A}" p "\h7B\hC7\h8D\h7D"   % U+01CD LATIN CAPITAL LETTER A WITH CARON
+"\\v{a}" p "\hC7\h8E"   % U+01CE LATIN SMALL LETTER A WITH CARON
+"\\v a" p "\hC7\h8E"   % U+01CE LATIN SMALL LETTER A WITH CARON
+"{\\v{a}}" p "\h7B\hC7\h8E\h7D"   % U+01CE LATIN SMALL LETTER A WITH CARON
+"{\\v a}" p "\h7B\hC7\h8E\h7D"   % U+01CE LATIN SMALL LETTER A WITH CARON
+"\\v{I}" p "\hC7\h8F"   % U+01CF LATIN CAPITAL LETTER I WITH CARON
+"\\v I" p "\hC7\h8F"   % U+01CF LATIN CAPITAL LETTER I WITH CARON
+"{\\v{I}}" p "\h7B\hC7\h8F\h7D"   % U+01CF LATIN CAPITAL LETTER I WITH CARON
+"{\\v I}" p "\h7B\hC7\h8F\h7D"   % U+01CF LATIN CAPITAL LETTER I WITH CARON
+"\\v{i}" p "\hC7\h90"   % U+01D0 LATIN SMALL LETTER I WITH CARON
+"\\v i" p "\hC7\h90"   % U+01D0 LATIN SMALL LETTER I WITH CARON
+"\\v{\\i}" p "\hC7\h90"   % U+01D0 LATIN SMALL LETTER I WITH CARON
+"\\v\\i{}" p "\hC7\h90"   % U+01D0 LATIN SMALL LETTER I WITH CARON
+"\\v\\i " p "\hC7\h90"   % U+01D0 LATIN SMALL LETTER I WITH CARON
+"\\v \\i" p "\hC7\h90"   % U+01D0 LATIN SMALL LETTER I WITH CARON
+"\\v \\i\\ " p "\hC7\h90\h20"   % U+01D0 LATIN SMALL LETTER I WITH CARON, then a control space
+"\\v\\i" p "\hC7\h90"   % U+01D0 LATIN SMALL LETTER I WITH CARON
+"\\v\\i\\ " p "\hC7\h90\h20"   % U+01D0 LATIN SMALL LETTER I WITH CARON, then a control space
+"{\\v{i}}" p "\h7B\hC7\h90\h7D"   % U+01D0 LATIN SMALL LETTER I WITH CARON
+"{\\v i}" p "\h7B\hC7\h90\h7D"   % U+01D0 LATIN SMALL LETTER I WITH CARON
+"{\\v{\\i}}" p "\h7B\hC7\h90\h7D"   % U+01D0 LATIN SMALL LETTER I WITH CARON
+"{\\v\\i{}}" p "\h7B\hC7\h90\h7D"   % U+01D0 LATIN SMALL LETTER I WITH CARON
+"{\\v\\i}" p "\h7B\hC7\h90\h7D"   % U+01D0 LATIN SMALL LETTER I WITH CARON
+"{\\v \\i}" p "\h7B\hC7\h90\h7D"   % U+01D0 LATIN SMALL LETTER I WITH CARON
+"\\v{O}" p "\hC7\h91"   % U+01D1 LATIN CAPITAL LETTER O WITH CARON
+"\\v O" p "\hC7\h91"   % U+01D1 LATIN CAPITAL LETTER O WITH CARON
+"{\\v{O}}" p "\h7B\hC7\h91\h7D"   % U+01D1 LATIN CAPITAL LETTER O WITH CARON
+"{\\v O}" p "\h7B\hC7\h91\h7D"   % U+01D1 LATIN CAPITAL LETTER O WITH CARON
+"\\v{o}" p "\hC7\h92"   % U+01D2 LATIN SMALL LETTER O WITH CARON
+"\\v o" p "\hC7\h92"   % U+01D2 LATIN SMALL LETTER O WITH CARON
+"{\\v{o}}" p "\h7B\hC7\h92\h7D"   % U+01D2 LATIN SMALL LETTER O WITH CARON
+"{\\v o}" p "\h7B\hC7\h92\h7D"   % U+01D2 LATIN SMALL LETTER O WITH CARON
+"\\v{U}" p "\hC7\h93"   % U+01D3 LATIN CAPITAL LETTER U WITH CARON
+"\\v U" p "\hC7\h93"   % U+01D3 LATIN CAPITAL LETTER U WITH CARON
+"{\\v{U}}" p "\h7B\hC7\h93\h7D"   % U+01D3 LATIN CAPITAL LETTER U WITH CARON
+"{\\v U}" p "\h7B\hC7\h93\h7D"   % U+01D3 LATIN CAPITAL LETTER U WITH CARON
+"\\v{u}" p "\hC7\h94"   % U+01D4 LATIN SMALL LETTER U WITH CARON
+"\\v u" p "\hC7\h94"   % U+01D4 LATIN SMALL LETTER U WITH CARON
+"{\\v{u}}" p "\h7B\hC7\h94\h7D"   % U+01D4 LATIN SMALL LETTER U WITH CARON
+"{\\v u}" p "\h7B\hC7\h94\h7D"   % U+01D4 LATIN SMALL LETTER U WITH CARON
+"\\={\\AE}" p "\hC7\hA2"   % U+01E2 LATIN CAPITAL LETTER AE WITH MACRON
+"\\=\\AE{}" p "\hC7\hA2"   % U+01E2 LATIN CAPITAL LETTER AE WITH MACRON
+"\\=\\AE " p "\hC7\hA2"   % U+01E2 LATIN CAPITAL LETTER AE WITH MACRON
+"\\=\\AE" p "\hC7\hA2"   % U+01E2 LATIN CAPITAL LETTER AE WITH MACRON
+"\\=\\AE\\ " p "\hC7\hA2\h20"   % U+01E2 LATIN CAPITAL LETTER AE WITH MACRON, then a control space
+"{\\={\\AE}}" p "\h7B\hC7\hA2\h7D"   % U+01E2 LATIN CAPITAL LETTER AE WITH MACRON
+"{\\=\\AE{}}" p "\h7B\hC7\hA2\h7D"   % U+01E2 LATIN CAPITAL LETTER AE WITH MACRON
+"{\\=\\AE}" p "\h7B\hC7\hA2\h7D"   % U+01E2 LATIN CAPITAL LETTER AE WITH MACRON
+"\\={\\ae}" p "\hC7\hA3"   % U+01E3 LATIN SMALL LETTER AE WITH MACRON
+"\\=\\ae{}" p "\hC7\hA3"   % U+01E3 LATIN SMALL LETTER AE WITH MACRON
+"\\=\\ae " p "\hC7\hA3"   % U+01E3 LATIN SMALL LETTER AE WITH MACRON
+"\\=\\ae" p "\hC7\hA3"   % U+01E3 LATIN SMALL LETTER AE WITH MACRON
+"\\=\\ae\\ " p "\hC7\hA3\h20"   % U+01E3 LATIN SMALL LETTER AE WITH MACRON, then a control space
+"{\\={\\ae}}" p "\h7B\hC7\hA3\h7D"   % U+01E3 LATIN SMALL LETTER AE WITH MACRON
+"{\\=\\ae{}}" p "\h7B\hC7\hA3\h7D"   % U+01E3 LATIN SMALL LETTER AE WITH MACRON
+"{\\=\\ae}" p "\h7B\hC7\hA3\h7D"   % U+01E3 LATIN SMALL LETTER AE WITH MACRON
+"\\v{G}" p "\hC7\hA6"   % U+01E6 LATIN CAPITAL LETTER G WITH CARON
+"\\v G" p "\hC7\hA6"   % U+01E6 LATIN CAPITAL LETTER G WITH CARON
+"{\\v{G}}" p "\h7B\hC7\hA6\h7D"   % U+01E6 LATIN CAPITAL LETTER G WITH CARON
+"{\\v G}" p "\h7B\hC7\hA6\h7D"   % U+01E6 LATIN CAPITAL LETTER G WITH CARON
+"\\v{g}" p "\hC7\hA7"   % U+01E7 LATIN SMALL LETTER G WITH CARON
+"\\v g" p "\hC7\hA7"   % U+01E7 LATIN SMALL LETTER G WITH CARON
+"{\\v{g}}" p "\h7B\hC7\hA7\h7D"   % U+01E7 LATIN SMALL LETTER G WITH CARON
+"{\\v g}" p "\h7B\hC7\hA7\h7D"   % U+01E7 LATIN SMALL LETTER G WITH CARON
+"\\v{K}" p "\hC7\hA8"   % U+01E8 LATIN CAPITAL LETTER K WITH CARON
+"\\v K" p "\hC7\hA8"   % U+01E8 LATIN CAPITAL LETTER K WITH CARON
+"{\\v{K}}" p "\h7B\hC7\hA8\h7D"   % U+01E8 LATIN CAPITAL LETTER K WITH CARON
+"{\\v K}" p "\h7B\hC7\hA8\h7D"   % U+01E8 LATIN CAPITAL LETTER K WITH CARON
+"\\v{k}" p "\hC7\hA9"   % U+01E9 LATIN SMALL LETTER K WITH CARON
+"\\v k" p "\hC7\hA9"   % U+01E9 LATIN SMALL LETTER K WITH CARON
+"{\\v{k}}" p "\h7B\hC7\hA9\h7D"   % U+01E9 LATIN SMALL LETTER K WITH CARON
+"{\\v k}" p "\h7B\hC7\hA9\h7D"   % U+01E9 LATIN SMALL LETTER K WITH CARON
+"\\k{O}" p "\hC7\hAA"   % U+01EA LATIN CAPITAL LETTER O WITH OGONEK
+"\\k O" p "\hC7\hAA"   % U+01EA LATIN CAPITAL LETTER O WITH OGONEK
+"{\\k{O}}" p "\h7B\hC7\hAA\h7D"   % U+01EA LATIN CAPITAL LETTER O WITH OGONEK
+"{\\k O}" p "\h7B\hC7\hAA\h7D"   % U+01EA LATIN CAPITAL LETTER O WITH OGONEK
+"\\k{o}" p "\hC7\hAB"   % U+01EB LATIN SMALL LETTER O WITH OGONEK
+"\\k o" p "\hC7\hAB"   % U+01EB LATIN SMALL LETTER O WITH OGONEK
+"{\\k{o}}" p "\h7B\hC7\hAB\h7D"   % U+01EB LATIN SMALL LETTER O WITH OGONEK
+"{\\k o}" p "\h7B\hC7\hAB\h7D"   % U+01EB LATIN SMALL LETTER O WITH OGONEK
+"\\v{j}" p "\hC7\hB0"   % U+01F0 LATIN SMALL LETTER J WITH CARON
+"\\v j" p "\hC7\hB0"   % U+01F0 LATIN SMALL LETTER J WITH CARON
+"\\v{\\j}" p "\hC7\hB0"   % U+01F0 LATIN SMALL LETTER J WITH CARON
+"\\v\\j{}" p "\hC7\hB0"   % U+01F0 LATIN SMALL LETTER J WITH CARON
+"\\v\\j " p "\hC7\hB0"   % U+01F0 LATIN SMALL LETTER J WITH CARON
+"\\v \\j" p "\hC7\hB0"   % U+01F0 LATIN SMALL LETTER J WITH CARON
+"\\v \\j\\ " p "\hC7\hB0\h20"   % U+01F0 LATIN SMALL LETTER J WITH CARON, then a control space
+"\\v\\j" p "\hC7\hB0"   % U+01F0 LATIN SMALL LETTER J WITH CARON
+"\\v\\j\\ " p "\hC7\hB0\h20"   % U+01F0 LATIN SMALL LETTER J WITH CARON, then a control space
+"{\\v{j}}" p "\h7B\hC7\hB0\h7D"   % U+01F0 LATIN SMALL LETTER J WITH CARON
+"{\\v j}" p "\h7B\hC7\hB0\h7D"   % U+01F0 LATIN SMALL LETTER J WITH CARON
+"{\\v{\\j}}" p "\h7B\hC7\hB0\h7D"   % U+01F0 LATIN SMALL LETTER J WITH CARON
+"{\\v\\j{}}" p "\h7B\hC7\hB0\h7D"   % U+01F0 LATIN SMALL LETTER J WITH CARON
+"{\\v\\j}" p "\h7B\hC7\hB0\h7D"   % U+01F0 LATIN SMALL LETTER J WITH CARON
+"{\\v \\j}" p "\h7B\hC7\hB0\h7D"   % U+01F0 LATIN SMALL LETTER J WITH CARON
+"\\'G" p "\hC7\hB4"   % U+01F4 LATIN CAPITAL LETTER G WITH ACUTE
+"\\'{G}" p "\hC7\hB4"   % U+01F4 LATIN CAPITAL LETTER G WITH ACUTE
+"{\\'G}" p "\h7B\hC7\hB4\h7D"   % U+01F4 LATIN CAPITAL LETTER G WITH ACUTE
+"{\\'{G}}" p "\h7B\hC7\hB4\h7D"   % U+01F4 LATIN CAPITAL LETTER G WITH ACUTE
+"\\'g" p "\hC7\hB5"   % U+01F5 LATIN SMALL LETTER G WITH ACUTE
+"\\'{g}" p "\hC7\hB5"   % U+01F5 LATIN SMALL LETTER G WITH ACUTE
+"{\\'g}" p "\h7B\hC7\hB5\h7D"   % U+01F5 LATIN SMALL LETTER G WITH ACUTE
+"{\\'{g}}" p "\h7B\hC7\hB5\h7D"   % U+01F5 LATIN SMALL LETTER G WITH ACUTE
+"\\textcommabelow{S}" p "\hC8\h98"   % U+0218 LATIN CAPITAL LETTER S WITH COMMA BELOW
+"\\textcommabelow S" p "\hC8\h98"   % U+0218 LATIN CAPITAL LETTER S WITH COMMA BELOW
+"{\\textcommabelow{S}}" p "\h7B\hC8\h98\h7D"   % U+0218 LATIN CAPITAL LETTER S WITH COMMA BELOW
+"{\\textcommabelow S}" p "\h7B\hC8\h98\h7D"   % U+0218 LATIN CAPITAL LETTER S WITH COMMA BELOW
+"\\textcommabelow{s}" p "\hC8\h99"   % U+0219 LATIN SMALL LETTER S WITH COMMA BELOW
+"\\textcommabelow s" p "\hC8\h99"   % U+0219 LATIN SMALL LETTER S WITH COMMA BELOW
+"{\\textcommabelow{s}}" p "\h7B\hC8\h99\h7D"   % U+0219 LATIN SMALL LETTER S WITH COMMA BELOW
+"{\\textcommabelow s}" p "\h7B\hC8\h99\h7D"   % U+0219 LATIN SMALL LETTER S WITH COMMA BELOW
+"\\textcommabelow{T}" p "\hC8\h9A"   % U+021A LATIN CAPITAL LETTER T WITH COMMA BELOW
+"\\textcommabelow T" p "\hC8\h9A"   % U+021A LATIN CAPITAL LETTER T WITH COMMA BELOW
+"{\\textcommabelow{T}}" p "\h7B\hC8\h9A\h7D"   % U+021A LATIN CAPITAL LETTER T WITH COMMA BELOW
+"{\\textcommabelow T}" p "\h7B\hC8\h9A\h7D"   % U+021A LATIN CAPITAL LETTER T WITH COMMA BELOW
+"\\textcommabelow{t}" p "\hC8\h9B"   % U+021B LATIN SMALL LETTER T WITH COMMA BELOW
+"\\textcommabelow t" p "\hC8\h9B"   % U+021B LATIN SMALL LETTER T WITH COMMA BELOW
+"{\\textcommabelow{t}}" p "\h7B\hC8\h9B\h7D"   % U+021B LATIN SMALL LETTER T WITH COMMA BELOW
+"{\\textcommabelow t}" p "\h7B\hC8\h9B\h7D"   % U+021B LATIN SMALL LETTER T WITH COMMA BELOW
+"\\=Y" p "\hC8\hB2"   % U+0232 LATIN CAPITAL LETTER Y WITH MACRON
+"\\={Y}" p "\hC8\hB2"   % U+0232 LATIN CAPITAL LETTER Y WITH MACRON
+"{\\=Y}" p "\h7B\hC8\hB2\h7D"   % U+0232 LATIN CAPITAL LETTER Y WITH MACRON
+"{\\={Y}}" p "\h7B\hC8\hB2\h7D"   % U+0232 LATIN CAPITAL LETTER Y WITH MACRON
+"\\=y" p "\hC8\hB3"   % U+0233 LATIN SMALL LETTER Y WITH MACRON
+"\\={y}" p "\hC8\hB3"   % U+0233 LATIN SMALL LETTER Y WITH MACRON
+"{\\=y}" p "\h7B\hC8\hB3\h7D"   % U+0233 LATIN SMALL LETTER Y WITH MACRON
+"{\\={y}}" p "\h7B\hC8\hB3\h7D"   % U+0233 LATIN SMALL LETTER Y WITH MACRON
+"\\j{}" p "\hC8\hB7"   % U+0237 LATIN SMALL LETTER DOTLESS J
+"\\j " p "\hC8\hB7"   % U+0237 LATIN SMALL LETTER DOTLESS J
+"{\\j}" p "\h7B\hC8\hB7\h7D"   % U+0237 LATIN SMALL LETTER DOTLESS J
+"{\\j{}}" p "\h7B\hC8\hB7\h7D"   % U+0237 LATIN SMALL LETTER DOTLESS J
+"\\j" p "\hC8\hB7"   % U+0237 LATIN SMALL LETTER DOTLESS J
+"\\j\\ " p "\hC8\hB7\h20"   % U+0237 LATIN SMALL LETTER DOTLESS J, then a control space
+"\\textasciicaron{}" p "\hCB\h87"   % U+02C7 CARON
+"\\textasciicaron " p "\hCB\h87"   % U+02C7 CARON
+"{\\textasciicaron}" p "\h7B\hCB\h87\h7D"   % U+02C7 CARON
+"{\\textasciicaron{}}" p "\h7B\hCB\h87\h7D"   % U+02C7 CARON
+"\\textasciicaron" p "\hCB\h87"   % U+02C7 CARON
+"\\textasciicaron\\ " p "\hCB\h87\h20"   % U+02C7 CARON, then a control space
+"\\textasciibreve{}" p "\hCB\h98"   % U+02D8 BREVE
+"\\textasciibreve " p "\hCB\h98"   % U+02D8 BREVE
+"{\\textasciibreve}" p "\h7B\hCB\h98\h7D"   % U+02D8 BREVE
+"{\\textasciibreve{}}" p "\h7B\hCB\h98\h7D"   % U+02D8 BREVE
+"\\textasciibreve" p "\hCB\h98"   % U+02D8 BREVE
+"\\textasciibreve\\ " p "\hCB\h98\h20"   % U+02D8 BREVE, then a control space
+"\\.{}" p "\hCB\h99"   % U+02D9 DOT ABOVE
+"{\\.{}}" p "\h7B\hCB\h99\h7D"   % U+02D9 DOT ABOVE
+"\\k{}" p "\hCB\h9B"   % U+02DB OGONEK
+"{\\k{}}" p "\h7B\hCB\h9B\h7D"   % U+02DB OGONEK
+"\\textacutedbl{}" p "\hCB\h9D"   % U+02DD DOUBLE ACUTE ACCENT
+"\\textacutedbl " p "\hCB\h9D"   % U+02DD DOUBLE ACUTE ACCENT
+"{\\textacutedbl}" p "\h7B\hCB\h9D\h7D"   % U+02DD DOUBLE ACUTE ACCENT
+"{\\textacutedbl{}}" p "\h7B\hCB\h9D\h7D"   % U+02DD DOUBLE ACUTE ACCENT
+"\\textacutedbl" p "\hCB\h9D"   % U+02DD DOUBLE ACUTE ACCENT
+"\\textacutedbl\\ " p "\hCB\h9D\h20"   % U+02DD DOUBLE ACUTE ACCENT, then a control space
+"\\textbaht{}" p "\hE0\hB8\hBF"   % U+0E3F THAI CURRENCY SYMBOL BAHT
+"\\textbaht " p "\hE0\hB8\hBF"   % U+0E3F THAI CURRENCY SYMBOL BAHT
+"{\\textbaht}" p "\h7B\hE0\hB8\hBF\h7D"   % U+0E3F THAI CURRENCY SYMBOL BAHT
+"{\\textbaht{}}" p "\h7B\hE0\hB8\hBF\h7D"   % U+0E3F THAI CURRENCY SYMBOL BAHT
+"\\textbaht" p "\hE0\hB8\hBF"   % U+0E3F THAI CURRENCY SYMBOL BAHT
+"\\textbaht\\ " p "\hE0\hB8\hBF\h20"   % U+0E3F THAI CURRENCY SYMBOL BAHT, then a control space
+"\\.B" p "\hE1\hB8\h82"   % U+1E02 LATIN CAPITAL LETTER B WITH DOT ABOVE
+"\\.{B}" p "\hE1\hB8\h82"   % U+1E02 LATIN CAPITAL LETTER B WITH DOT ABOVE
+"{\\.B}" p "\h7B\hE1\hB8\h82\h7D"   % U+1E02 LATIN CAPITAL LETTER B WITH DOT ABOVE
+"{\\.{B}}" p "\h7B\hE1\hB8\h82\h7D"   % U+1E02 LATIN CAPITAL LETTER B WITH DOT ABOVE
+"\\.b" p "\hE1\hB8\h83"   % U+1E03 LATIN SMALL LETTER B WITH DOT ABOVE
+"\\.{b}" p "\hE1\hB8\h83"   % U+1E03 LATIN SMALL LETTER B WITH DOT ABOVE
+"{\\.b}" p "\h7B\hE1\hB8\h83\h7D"   % U+1E03 LATIN SMALL LETTER B WITH DOT ABOVE
+"{\\.{b}}" p "\h7B\hE1\hB8\h83\h7D"   % U+1E03 LATIN SMALL LETTER B WITH DOT ABOVE
+"\\d{d}" p "\hE1\hB8\h8D"   % U+1E0D LATIN SMALL LETTER D WITH DOT BELOW
+"\\d d" p "\hE1\hB8\h8D"   % U+1E0D LATIN SMALL LETTER D WITH DOT BELOW
+"{\\d{d}}" p "\h7B\hE1\hB8\h8D\h7D"   % U+1E0D LATIN SMALL LETTER D WITH DOT BELOW
+"{\\d d}" p "\h7B\hE1\hB8\h8D\h7D"   % U+1E0D LATIN SMALL LETTER D WITH DOT BELOW
+"\\.F" p "\hE1\hB8\h9E"   % U+1E1E LATIN CAPITAL LETTER F WITH DOT ABOVE
+"\\.{F}" p "\hE1\hB8\h9E"   % U+1E1E LATIN CAPITAL LETTER F WITH DOT ABOVE
+"{\\.F}" p "\h7B\hE1\hB8\h9E\h7D"   % U+1E1E LATIN CAPITAL LETTER F WITH DOT ABOVE
+"{\\.{F}}" p "\h7B\hE1\hB8\h9E\h7D"   % U+1E1E LATIN CAPITAL LETTER F WITH DOT ABOVE
+"\\.f" p "\hE1\hB8\h9F"   % U+1E1F LATIN SMALL LETTER F WITH DOT ABOVE
+"\\.{f}" p "\hE1\hB8\h9F"   % U+1E1F LATIN SMALL LETTER F WITH DOT ABOVE
+"{\\.f}" p "\h7B\hE1\hB8\h9F\h7D"   % U+1E1F LATIN SMALL LETTER F WITH DOT ABOVE
+"{\\.{f}}" p "\h7B\hE1\hB8\h9F\h7D"   % U+1E1F LATIN SMALL LETTER F WITH DOT ABOVE
+"\\=G" p "\hE1\hB8\hA0"   % U+1E20 LATIN CAPITAL LETTER G WITH MACRON
+"\\={G}" p "\hE1\hB8\hA0"   % U+1E20 LATIN CAPITAL LETTER G WITH MACRON
+"{\\=G}" p "\h7B\hE1\hB8\hA0\h7D"   % U+1E20 LATIN CAPITAL LETTER G WITH MACRON
+"{\\={G}}" p "\h7B\hE1\hB8\hA0\h7D"   % U+1E20 LATIN CAPITAL LETTER G WITH MACRON
+"\\=g" p "\hE1\hB8\hA1"   % U+1E21 LATIN SMALL LETTER G WITH MACRON
+"\\={g}" p "\hE1\hB8\hA1"   % U+1E21 LATIN SMALL LETTER G WITH MACRON
+"{\\=g}" p "\h7B\hE1\hB8\hA1\h7D"   % U+1E21 LATIN SMALL LETTER G WITH MACRON
+"{\\={g}}" p "\h7B\hE1\hB8\hA1\h7D"   % U+1E21 LATIN SMALL LETTER G WITH MACRON
+"\\d{h}" p "\hE1\hB8\hA5"   % U+1E25 LATIN SMALL LETTER H WITH DOT BELOW
+"\\d h" p "\hE1\hB8\hA5"   % U+1E25 LATIN SMALL LETTER H WITH DOT BELOW
+"{\\d{h}}" p "\h7B\hE1\hB8\hA5\h7D"   % U+1E25 LATIN SMALL LETTER H WITH DOT BELOW
+"{\\d h}" p "\h7B\hE1\hB8\hA5\h7D"   % U+1E25 LATIN SMALL LETTER H WITH DOT BELOW
+"\\'K" p "\hE1\hB8\hB0"   % U+1E30 LATIN CAPITAL LETTER K WITH ACUTE
+"\\'{K}" p "\hE1\hB8\hB0"   % U+1E30 LATIN CAPITAL LETTER K WITH ACUTE
+"{\\'K}" p "\h7B\hE1\hB8\hB0\h7D"   % U+1E30 LATIN CAPITAL LETTER K WITH ACUTE
+"{\\'{K}}" p "\h7B\hE1\hB8\hB0\h7D"   % U+1E30 LATIN CAPITAL LETTER K WITH ACUTE
+"\\'k" p "\hE1\hB8\hB1"   % U+1E31 LATIN SMALL LETTER K WITH ACUTE
+"\\'{k}" p "\hE1\hB8\hB1"   % U+1E31 LATIN SMALL LETTER K WITH ACUTE
+"{\\'k}" p "\h7B\hE1\hB8\hB1\h7D"   % U+1E31 LATIN SMALL LETTER K WITH ACUTE
+"{\\'{k}}" p "\h7B\hE1\hB8\hB1\h7D"   % U+1E31 LATIN SMALL LETTER K WITH ACUTE
+"\\d{l}" p "\hE1\hB8\hB7"   % U+1E37 LATIN SMALL LETTER L WITH DOT BELOW
+"\\d l" p "\hE1\hB8\hB7"   % U+1E37 LATIN SMALL LETTER L WITH DOT BELOW
+"{\\d{l}}" p "\h7B\hE1\hB8\hB7\h7D"   % U+1E37 LATIN SMALL LETTER L WITH DOT BELOW
+"{\\d l}" p "\h7B\hE1\hB8\hB7\h7D"   % U+1E37 LATIN SMALL LETTER L WITH DOT BELOW
+"\\d{m}" p "\hE1\hB9\h83"   % U+1E43 LATIN SMALL LETTER M WITH DOT BELOW
+"\\d m" p "\hE1\hB9\h83"   % U+1E43 LATIN SMALL LETTER M WITH DOT BELOW
+"{\\d{m}}" p "\h7B\hE1\hB9\h83\h7D"   % U+1E43 LATIN SMALL LETTER M WITH DOT BELOW
+"{\\d m}" p "\h7B\hE1\hB9\h83\h7D"   % U+1E43 LATIN SMALL LETTER M WITH DOT BELOW
+"\\.n" p "\hE1\hB9\h85"   % U+1E45 LATIN SMALL LETTER N WITH DOT ABOVE
+"\\.{n}" p "\hE1\hB9\h85"   % U+1E45 LATIN SMALL LETTER N WITH DOT ABOVE
+"{\\.n}" p "\h7B\hE1\hB9\h85\h7D"   % U+1E45 LATIN SMALL LETTER N WITH DOT ABOVE
+"{\\.{n}}" p "\h7B\hE1\hB9\h85\h7D"   % U+1E45 LATIN SMALL LETTER N WITH DOT ABOVE
+"\\d{n}" p "\hE1\hB9\h87"   % U+1E47 LATIN SMALL LETTER N WITH DOT BELOW
+"\\d n" p "\hE1\hB9\h87"   % U+1E47 LATIN SMALL LETTER N WITH DOT BELOW
+"{\\d{n}}" p "\h7B\hE1\hB9\h87\h7D"   % U+1E47 LATIN SMALL LETTER N WITH DOT BELOW
+"{\\d n}" p "\h7B\hE1\hB9\h87\h7D"   % U+1E47 LATIN SMALL LETTER N WITH DOT BELOW
+"\\d{r}" p "\hE1\hB9\h9B"   % U+1E5B LATIN SMALL LETTER R WITH DOT BELOW
+"\\d r" p "\hE1\hB9\h9B"   % U+1E5B LATIN SMALL LETTER R WITH DOT BELOW
+"{\\d{r}}" p "\h7B\hE1\hB9\h9B\h7D"   % U+1E5B LATIN SMALL LETTER R WITH DOT BELOW
+"{\\d r}" p "\h7B\hE1\hB9\h9B\h7D"   % U+1E5B LATIN SMALL LETTER R WITH DOT BELOW
+"\\d{s}" p "\hE1\hB9\hA3"   % U+1E63 LATIN SMALL LETTER S WITH DOT BELOW
+"\\d s" p "\hE1\hB9\hA3"   % U+1E63 LATIN SMALL LETTER S WITH DOT BELOW
+"{\\d{s}}" p "\h7B\hE1\hB9\hA3\h7D"   % U+1E63 LATIN SMALL LETTER S WITH DOT BELOW
+"{\\d s}" p "\h7B\hE1\hB9\hA3\h7D"   % U+1E63 LATIN SMALL LETTER S WITH DOT BELOW
+"\\d{t}" p "\hE1\hB9\hAD"   % U+1E6D LATIN SMALL LETTER T WITH DOT BELOW
+"\\d t" p "\hE1\hB9\hAD"   % U+1E6D LATIN SMALL LETTER T WITH DOT BELOW
+"{\\d{t}}" p "\h7B\hE1\hB9\hAD\h7D"   % U+1E6D LATIN SMALL LETTER T WITH DOT BELOW
+"{\\d t}" p "\h7B\hE1\hB9\hAD\h7D"   % U+1E6D LATIN SMALL LETTER T WITH DOT BELOW
+"\\.Y" p "\hE1\hBA\h8E"   % U+1E8E LATIN CAPITAL LETTER Y WITH DOT ABOVE
+"\\.{Y}" p "\hE1\hBA\h8E"   % U+1E8E LATIN CAPITAL LETTER Y WITH DOT ABOVE
+"{\\.Y}" p "\h7B\hE1\hBA\h8E\h7D"   % U+1E8E LATIN CAPITAL LETTER Y WITH DOT ABOVE
+"{\\.{Y}}" p "\h7B\hE1\hBA\h8E\h7D"   % U+1E8E LATIN CAPITAL LETTER Y WITH DOT ABOVE
+"\\.y" p "\hE1\hBA\h8F"   % U+1E8F LATIN SMALL LETTER Y WITH DOT ABOVE
+"\\.{y}" p "\hE1\hBA\h8F"   % U+1E8F LATIN SMALL LETTER Y WITH DOT ABOVE
+"{\\.y}" p "\h7B\hE1\hBA\h8F\h7D"   % U+1E8F LATIN SMALL LETTER Y WITH DOT ABOVE
+"{\\.{y}}" p "\h7B\hE1\hBA\h8F\h7D"   % U+1E8F LATIN SMALL LETTER Y WITH DOT ABOVE
+"\\^Z" p "\hE1\hBA\h90"   % U+1E90 LATIN CAPITAL LETTER Z WITH CIRCUMFLEX
+"\\^{Z}" p "\hE1\hBA\h90"   % U+1E90 LATIN CAPITAL LETTER Z WITH CIRCUMFLEX
+"{\\^Z}" p "\h7B\hE1\hBA\h90\h7D"   % U+1E90 LATIN CAPITAL LETTER Z WITH CIRCUMFLEX
+"{\\^{Z}}" p "\h7B\hE1\hBA\h90\h7D"   % U+1E90 LATIN CAPITAL LETTER Z WITH CIRCUMFLEX
+"\\^z" p "\hE1\hBA\h91"   % U+1E91 LATIN SMALL LETTER Z WITH CIRCUMFLEX
+"\\^{z}" p "\hE1\hBA\h91"   % U+1E91 LATIN SMALL LETTER Z WITH CIRCUMFLEX
+"{\\^z}" p "\h7B\hE1\hBA\h91\h7D"   % U+1E91 LATIN SMALL LETTER Z WITH CIRCUMFLEX
+"{\\^{z}}" p "\h7B\hE1\hBA\h91\h7D"   % U+1E91 LATIN SMALL LETTER Z WITH CIRCUMFLEX
+"\\SS{}" p "\hE1\hBA\h9E"   % U+1E9E LATIN CAPITAL LETTER SHARP S
+"\\SS " p "\hE1\hBA\h9E"   % U+1E9E LATIN CAPITAL LETTER SHARP S
+"{\\SS}" p "\h7B\hE1\hBA\h9E\h7D"   % U+1E9E LATIN CAPITAL LETTER SHARP S
+"{\\SS{}}" p "\h7B\hE1\hBA\h9E\h7D"   % U+1E9E LATIN CAPITAL LETTER SHARP S
+"\\SS" p "\hE1\hBA\h9E"   % U+1E9E LATIN CAPITAL LETTER SHARP S
+"\\SS\\ " p "\hE1\hBA\h9E\h20"   % U+1E9E LATIN CAPITAL LETTER SHARP S, then a control space
+"\\`Y" p "\hE1\hBB\hB2"   % U+1EF2 LATIN CAPITAL LETTER Y WITH GRAVE
+"\\`{Y}" p "\hE1\hBB\hB2"   % U+1EF2 LATIN CAPITAL LETTER Y WITH GRAVE
+"{\\`Y}" p "\h7B\hE1\hBB\hB2\h7D"   % U+1EF2 LATIN CAPITAL LETTER Y WITH GRAVE
+"{\\`{Y}}" p "\h7B\hE1\hBB\hB2\h7D"   % U+1EF2 LATIN CAPITAL LETTER Y WITH GRAVE
+"\\`y" p "\hE1\hBB\hB3"   % U+1EF3 LATIN SMALL LETTER Y WITH GRAVE
+"\\`{y}" p "\hE1\hBB\hB3"   % U+1EF3 LATIN SMALL LETTER Y WITH GRAVE
+"{\\`y}" p "\h7B\hE1\hBB\hB3\h7D"   % U+1EF3 LATIN SMALL LETTER Y WITH GRAVE
+"{\\`{y}}" p "\h7B\hE1\hBB\hB3\h7D"   % U+1EF3 LATIN SMALL LETTER Y WITH GRAVE
+"\\mbox{-}" p "\hE2\h80\h91"   % U+2011 NON-BREAKING HYPHEN
+"{\\mbox{-}}" p "\h7B\hE2\h80\h91\h7D"   % U+2011 NON-BREAKING HYPHEN
+"\\textendash{}" p "\hE2\h80\h93"   % U+2013 EN DASH
+"\\textendash " p "\hE2\h80\h93"   % U+2013 EN DASH
+"{\\textendash}" p "\h7B\hE2\h80\h93\h7D"   % U+2013 EN DASH
+"{\\textendash{}}" p "\h7B\hE2\h80\h93\h7D"   % U+2013 EN DASH
+"\\textendash" p "\hE2\h80\h93"   % U+2013 EN DASH
+"\\textendash\\ " p "\hE2\h80\h93\h20"   % U+2013 EN DASH, then a control space
+"\\textemdash{}" p "\hE2\h80\h94"   % U+2014 EM DASH
+"\\textemdash " p "\hE2\h80\h94"   % U+2014 EM DASH
+"{\\textemdash}" p "\h7B\hE2\h80\h94\h7D"   % U+2014 EM DASH
+"{\\textemdash{}}" p "\h7B\hE2\h80\h94\h7D"   % U+2014 EM DASH
+"\\textemdash" p "\hE2\h80\h94"   % U+2014 EM DASH
+"\\textemdash\\ " p "\hE2\h80\h94\h20"   % U+2014 EM DASH, then a control space
+"\\textbardbl{}" p "\hE2\h80\h96"   % U+2016 DOUBLE VERTICAL LINE
+"\\textbardbl " p "\hE2\h80\h96"   % U+2016 DOUBLE VERTICAL LINE
+"{\\textbardbl}" p "\h7B\hE2\h80\h96\h7D"   % U+2016 DOUBLE VERTICAL LINE
+"{\\textbardbl{}}" p "\h7B\hE2\h80\h96\h7D"   % U+2016 DOUBLE VERTICAL LINE
+"\\textbardbl" p "\hE2\h80\h96"   % U+2016 DOUBLE VERTICAL LINE
+"\\textbardbl\\ " p "\hE2\h80\h96\h20"   % U+2016 DOUBLE VERTICAL LINE, then a control space
+"\\textquoteleft{}" p "\hE2\h80\h98"   % U+2018 LEFT SINGLE QUOTATION MARK
+"\\textquoteleft " p "\hE2\h80\h98"   % U+2018 LEFT SINGLE QUOTATION MARK
+"{\\textquoteleft}" p "\h7B\hE2\h80\h98\h7D"   % U+2018 LEFT SINGLE QUOTATION MARK
+"{\\textquoteleft{}}" p "\h7B\hE2\h80\h98\h7D"   % U+2018 LEFT SINGLE QUOTATION MARK
+"\\textquoteleft" p "\hE2\h80\h98"   % U+2018 LEFT SINGLE QUOTATION MARK
+"\\textquoteleft\\ " p "\hE2\h80\h98\h20"   % U+2018 LEFT SINGLE QUOTATION MARK, then a control space
+"\\textquoteright{}" p "\hE2\h80\h99"   % U+2019 RIGHT SINGLE QUOTATION MARK
+"\\textquoteright " p "\hE2\h80\h99"   % U+2019 RIGHT SINGLE QUOTATION MARK
+"{\\textquoteright}" p "\h7B\hE2\h80\h99\h7D"   % U+2019 RIGHT SINGLE QUOTATION MARK
+"{\\textquoteright{}}" p "\h7B\hE2\h80\h99\h7D"   % U+2019 RIGHT SINGLE QUOTATION MARK
+"\\textquoteright" p "\hE2\h80\h99"   % U+2019 RIGHT SINGLE QUOTATION MARK
+"\\textquoteright\\ " p "\hE2\h80\h99\h20"   % U+2019 RIGHT SINGLE QUOTATION MARK, then a control space
+"\\quotesinglbase{}" p "\hE2\h80\h9A"   % U+201A SINGLE LOW-9 QUOTATION MARK
+"\\quotesinglbase " p "\hE2\h80\h9A"   % U+201A SINGLE LOW-9 QUOTATION MARK
+"{\\quotesinglbase}" p "\h7B\hE2\h80\h9A\h7D"   % U+201A SINGLE LOW-9 QUOTATION MARK
+"{\\quotesinglbase{}}" p "\h7B\hE2\h80\h9A\h7D"   % U+201A SINGLE LOW-9 QUOTATION MARK
+"\\quotesinglbase" p "\hE2\h80\h9A"   % U+201A SINGLE LOW-9 QUOTATION MARK
+"\\quotesinglbase\\ " p "\hE2\h80\h9A\h20"   % U+201A SINGLE LOW-9 QUOTATION MARK, then a control space
+"\\textquotedblleft{}" p "\hE2\h80\h9C"   % U+201C LEFT DOUBLE QUOTATION MARK
+"\\textquotedblleft " p "\hE2\h80\h9C"   % U+201C LEFT DOUBLE QUOTATION MARK
+"{\\textquotedblleft}" p "\h7B\hE2\h80\h9C\h7D"   % U+201C LEFT DOUBLE QUOTATION MARK
+"{\\textquotedblleft{}}" p "\h7B\hE2\h80\h9C\h7D"   % U+201C LEFT DOUBLE QUOTATION MARK
+"\\textquotedblleft" p "\hE2\h80\h9C"   % U+201C LEFT DOUBLE QUOTATION MARK
+"\\textquotedblleft\\ " p "\hE2\h80\h9C\h20"   % U+201C LEFT DOUBLE QUOTATION MARK, then a control space
+"\\textquotedblright{}" p "\hE2\h80\h9D"   % U+201D RIGHT DOUBLE QUOTATION MARK
+"\\textquotedblright " p "\hE2\h80\h9D"   % U+201D RIGHT DOUBLE QUOTATION MARK
+"{\\textquotedblright}" p "\h7B\hE2\h80\h9D\h7D"   % U+201D RIGHT DOUBLE QUOTATION MARK
+"{\\textquotedblright{}}" p "\h7B\hE2\h80\h9D\h7D"   % U+201D RIGHT DOUBLE QUOTATION MARK
+"\\textquotedblright" p "\hE2\h80\h9D"   % U+201D RIGHT DOUBLE QUOTATION MARK
+"\\textquotedblright\\ " p "\hE2\h80\h9D\h20"   % U+201D RIGHT DOUBLE QUOTATION MARK, then a control space
+"\\quotedblbase{}" p "\hE2\h80\h9E"   % U+201E DOUBLE LOW-9 QUOTATION MARK
+"\\quotedblbase " p "\hE2\h80\h9E"   % U+201E DOUBLE LOW-9 QUOTATION MARK
+"{\\quotedblbase}" p "\h7B\hE2\h80\h9E\h7D"   % U+201E DOUBLE LOW-9 QUOTATION MARK
+"{\\quotedblbase{}}" p "\h7B\hE2\h80\h9E\h7D"   % U+201E DOUBLE LOW-9 QUOTATION MARK
+"\\quotedblbase" p "\hE2\h80\h9E"   % U+201E DOUBLE LOW-9 QUOTATION MARK
+"\\quotedblbase\\ " p "\hE2\h80\h9E\h20"   % U+201E DOUBLE LOW-9 QUOTATION MARK, then a control space
+"\\textdagger{}" p "\hE2\h80\hA0"   % U+2020 DAGGER
+"\\textdagger " p "\hE2\h80\hA0"   % U+2020 DAGGER
+"{\\textdagger}" p "\h7B\hE2\h80\hA0\h7D"   % U+2020 DAGGER
+"{\\textdagger{}}" p "\h7B\hE2\h80\hA0\h7D"   % U+2020 DAGGER
+"\\textdagger" p "\hE2\h80\hA0"   % U+2020 DAGGER
+"\\textdagger\\ " p "\hE2\h80\hA0\h20"   % U+2020 DAGGER, then a control space
+"\\textdaggerdbl{}" p "\hE2\h80\hA1"   % U+2021 DOUBLE DAGGER
+"\\textdaggerdbl " p "\hE2\h80\hA1"   % U+2021 DOUBLE DAGGER
+"{\\textdaggerdbl}" p "\h7B\hE2\h80\hA1\h7D"   % U+2021 DOUBLE DAGGER
+"{\\textdaggerdbl{}}" p "\h7B\hE2\h80\hA1\h7D"   % U+2021 DOUBLE DAGGER
+"\\textdaggerdbl" p "\hE2\h80\hA1"   % U+2021 DOUBLE DAGGER
+"\\textdaggerdbl\\ " p "\hE2\h80\hA1\h20"   % U+2021 DOUBLE DAGGER, then a control space
+"\\textbullet{}" p "\hE2\h80\hA2"   % U+2022 BULLET
+"\\textbullet " p "\hE2\h80\hA2"   % U+2022 BULLET
+"{\\textbullet}" p "\h7B\hE2\h80\hA2\h7D"   % U+2022 BULLET
+"{\\textbullet{}}" p "\h7B\hE2\h80\hA2\h7D"   % U+2022 BULLET
+"\\textbullet" p "\hE2\h80\hA2"   % U+2022 BULLET
+"\\textbullet\\ " p "\hE2\h80\hA2\h20"   % U+2022 BULLET, then a control space
+"\\textellipsis{}" p "\hE2\h80\hA6"   % U+2026 HORIZONTAL ELLIPSIS
+"\\textellipsis " p "\hE2\h80\hA6"   % U+2026 HORIZONTAL ELLIPSIS
+"{\\textellipsis}" p "\h7B\hE2\h80\hA6\h7D"   % U+2026 HORIZONTAL ELLIPSIS
+"{\\textellipsis{}}" p "\h7B\hE2\h80\hA6\h7D"   % U+2026 HORIZONTAL ELLIPSIS
+"\\textellipsis" p "\hE2\h80\hA6"   % U+2026 HORIZONTAL ELLIPSIS
+"\\textellipsis\\ " p "\hE2\h80\hA6\h20"   % U+2026 HORIZONTAL ELLIPSIS, then a control space
+"\\textperthousand{}" p "\hE2\h80\hB0"   % U+2030 PER MILLE SIGN
+"\\textperthousand " p "\hE2\h80\hB0"   % U+2030 PER MILLE SIGN
+"{\\textperthousand}" p "\h7B\hE2\h80\hB0\h7D"   % U+2030 PER MILLE SIGN
+"{\\textperthousand{}}" p "\h7B\hE2\h80\hB0\h7D"   % U+2030 PER MILLE SIGN
+"\\textperthousand" p "\hE2\h80\hB0"   % U+2030 PER MILLE SIGN
+"\\textperthousand\\ " p "\hE2\h80\hB0\h20"   % U+2030 PER MILLE SIGN, then a control space
+"\\textpertenthousand{}" p "\hE2\h80\hB1"   % U+2031 PER TEN THOUSAND SIGN
+"\\textpertenthousand " p "\hE2\h80\hB1"   % U+2031 PER TEN THOUSAND SIGN
+"{\\textpertenthousand}" p "\h7B\hE2\h80\hB1\h7D"   % U+2031 PER TEN THOUSAND SIGN
+"{\\textpertenthousand{}}" p "\h7B\hE2\h80\hB1\h7D"   % U+2031 PER TEN THOUSAND SIGN
+"\\textpertenthousand" p "\hE2\h80\hB1"   % U+2031 PER TEN THOUSAND SIGN
+"\\textpertenthousand\\ " p "\hE2\h80\hB1\h20"   % U+2031 PER TEN THOUSAND SIGN, then a control space
+"\\guilsinglleft{}" p "\hE2\h80\hB9"   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
+"\\guilsinglleft " p "\hE2\h80\hB9"   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
+"{\\guilsinglleft}" p "\h7B\hE2\h80\hB9\h7D"   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
+"{\\guilsinglleft{}}" p "\h7B\hE2\h80\hB9\h7D"   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
+"\\guilsinglleft" p "\hE2\h80\hB9"   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
+"\\guilsinglleft\\ " p "\hE2\h80\hB9\h20"   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK, then a control space
+"\\guilsinglright{}" p "\hE2\h80\hBA"   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
+"\\guilsinglright " p "\hE2\h80\hBA"   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
+"{\\guilsinglright}" p "\h7B\hE2\h80\hBA\h7D"   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
+"{\\guilsinglright{}}" p "\h7B\hE2\h80\hBA\h7D"   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
+"\\guilsinglright" p "\hE2\h80\hBA"   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
+"\\guilsinglright\\ " p "\hE2\h80\hBA\h20"   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK, then a control space
+"\\textreferencemark{}" p "\hE2\h80\hBB"   % U+203B REFERENCE MARK
+"\\textreferencemark " p "\hE2\h80\hBB"   % U+203B REFERENCE MARK
+"{\\textreferencemark}" p "\h7B\hE2\h80\hBB\h7D"   % U+203B REFERENCE MARK
+"{\\textreferencemark{}}" p "\h7B\hE2\h80\hBB\h7D"   % U+203B REFERENCE MARK
+"\\textreferencemark" p "\hE2\h80\hBB"   % U+203B REFERENCE MARK
+"\\textreferencemark\\ " p "\hE2\h80\hBB\h20"   % U+203B REFERENCE MARK, then a control space
+"\\textinterrobang{}" p "\hE2\h80\hBD"   % U+203D INTERROBANG
+"\\textinterrobang " p "\hE2\h80\hBD"   % U+203D INTERROBANG
+"{\\textinterrobang}" p "\h7B\hE2\h80\hBD\h7D"   % U+203D INTERROBANG
+"{\\textinterrobang{}}" p "\h7B\hE2\h80\hBD\h7D"   % U+203D INTERROBANG
+"\\textinterrobang" p "\hE2\h80\hBD"   % U+203D INTERROBANG
+"\\textinterrobang\\ " p "\hE2\h80\hBD\h20"   % U+203D INTERROBANG, then a control space
+"\\textfractionsolidus{}" p "\hE2\h81\h84"   % U+2044 FRACTION SLASH
+"\\textfractionsolidus " p "\hE2\h81\h84"   % U+2044 FRACTION SLASH
+"{\\textfractionsolidus}" p "\h7B\hE2\h81\h84\h7D"   % U+2044 FRACTION SLASH
+"{\\textfractionsolidus{}}" p "\h7B\hE2\h81\h84\h7D"   % U+2044 FRACTION SLASH
+"\\textfractionsolidus" p "\hE2\h81\h84"   % U+2044 FRACTION SLASH
+"\\textfractionsolidus\\ " p "\hE2\h81\h84\h20"   % U+2044 FRACTION SLASH, then a control space
+"\\textasteriskcentered{}" p "\hE2\h81\h8E"   % U+204E LOW ASTERISK
+"\\textasteriskcentered " p "\hE2\h81\h8E"   % U+204E LOW ASTERISK
+"{\\textasteriskcentered}" p "\h7B\hE2\h81\h8E\h7D"   % U+204E LOW ASTERISK
+"{\\textasteriskcentered{}}" p "\h7B\hE2\h81\h8E\h7D"   % U+204E LOW ASTERISK
+"\\textasteriskcentered" p "\hE2\h81\h8E"   % U+204E LOW ASTERISK
+"\\textasteriskcentered\\ " p "\hE2\h81\h8E\h20"   % U+204E LOW ASTERISK, then a control space
+"\\textdiscount{}" p "\hE2\h81\h92"   % U+2052 COMMERCIAL MINUS SIGN
+"\\textdiscount " p "\hE2\h81\h92"   % U+2052 COMMERCIAL MINUS SIGN
+"{\\textdiscount}" p "\h7B\hE2\h81\h92\h7D"   % U+2052 COMMERCIAL MINUS SIGN
+"{\\textdiscount{}}" p "\h7B\hE2\h81\h92\h7D"   % U+2052 COMMERCIAL MINUS SIGN
+"\\textdiscount" p "\hE2\h81\h92"   % U+2052 COMMERCIAL MINUS SIGN
+"\\textdiscount\\ " p "\hE2\h81\h92\h20"   % U+2052 COMMERCIAL MINUS SIGN, then a control space
+"\\textcolonmonetary{}" p "\hE2\h82\hA1"   % U+20A1 COLON SIGN
+"\\textcolonmonetary " p "\hE2\h82\hA1"   % U+20A1 COLON SIGN
+"{\\textcolonmonetary}" p "\h7B\hE2\h82\hA1\h7D"   % U+20A1 COLON SIGN
+"{\\textcolonmonetary{}}" p "\h7B\hE2\h82\hA1\h7D"   % U+20A1 COLON SIGN
+"\\textcolonmonetary" p "\hE2\h82\hA1"   % U+20A1 COLON SIGN
+"\\textcolonmonetary\\ " p "\hE2\h82\hA1\h20"   % U+20A1 COLON SIGN, then a control space
+"\\textlira{}" p "\hE2\h82\hA4"   % U+20A4 LIRA SIGN
+"\\textlira " p "\hE2\h82\hA4"   % U+20A4 LIRA SIGN
+"{\\textlira}" p "\h7B\hE2\h82\hA4\h7D"   % U+20A4 LIRA SIGN
+"{\\textlira{}}" p "\h7B\hE2\h82\hA4\h7D"   % U+20A4 LIRA SIGN
+"\\textlira" p "\hE2\h82\hA4"   % U+20A4 LIRA SIGN
+"\\textlira\\ " p "\hE2\h82\hA4\h20"   % U+20A4 LIRA SIGN, then a control space
+"\\textnaira{}" p "\hE2\h82\hA6"   % U+20A6 NAIRA SIGN
+"\\textnaira " p "\hE2\h82\hA6"   % U+20A6 NAIRA SIGN
+"{\\textnaira}" p "\h7B\hE2\h82\hA6\h7D"   % U+20A6 NAIRA SIGN
+"{\\textnaira{}}" p "\h7B\hE2\h82\hA6\h7D"   % U+20A6 NAIRA SIGN
+"\\textnaira" p "\hE2\h82\hA6"   % U+20A6 NAIRA SIGN
+"\\textnaira\\ " p "\hE2\h82\hA6\h20"   % U+20A6 NAIRA SIGN, then a control space
+"\\textwon{}" p "\hE2\h82\hA9"   % U+20A9 WON SIGN
+"\\textwon " p "\hE2\h82\hA9"   % U+20A9 WON SIGN
+"{\\textwon}" p "\h7B\hE2\h82\hA9\h7D"   % U+20A9 WON SIGN
+"{\\textwon{}}" p "\h7B\hE2\h82\hA9\h7D"   % U+20A9 WON SIGN
+"\\textwon" p "\hE2\h82\hA9"   % U+20A9 WON SIGN
+"\\textwon\\ " p "\hE2\h82\hA9\h20"   % U+20A9 WON SIGN, then a control space
+"\\textdong{}" p "\hE2\h82\hAB"   % U+20AB DONG SIGN
+"\\textdong " p "\hE2\h82\hAB"   % U+20AB DONG SIGN
+"{\\textdong}" p "\h7B\hE2\h82\hAB\h7D"   % U+20AB DONG SIGN
+"{\\textdong{}}" p "\h7B\hE2\h82\hAB\h7D"   % U+20AB DONG SIGN
+"\\textdong" p "\hE2\h82\hAB"   % U+20AB DONG SIGN
+"\\textdong\\ " p "\hE2\h82\hAB\h20"   % U+20AB DONG SIGN, then a control space
+"\\texteuro{}" p "\hE2\h82\hAC"   % U+20AC EURO SIGN
+"\\texteuro " p "\hE2\h82\hAC"   % U+20AC EURO SIGN
+"{\\texteuro}" p "\h7B\hE2\h82\hAC\h7D"   % U+20AC EURO SIGN
+"{\\texteuro{}}" p "\h7B\hE2\h82\hAC\h7D"   % U+20AC EURO SIGN
+"\\texteuro" p "\hE2\h82\hAC"   % U+20AC EURO SIGN
+"\\texteuro\\ " p "\hE2\h82\hAC\h20"   % U+20AC EURO SIGN, then a control space
+"\\textpeso{}" p "\hE2\h82\hB1"   % U+20B1 PESO SIGN
+"\\textpeso " p "\hE2\h82\hB1"   % U+20B1 PESO SIGN
+"{\\textpeso}" p "\h7B\hE2\h82\hB1\h7D"   % U+20B1 PESO SIGN
+"{\\textpeso{}}" p "\h7B\hE2\h82\hB1\h7D"   % U+20B1 PESO SIGN
+"\\textpeso" p "\hE2\h82\hB1"   % U+20B1 PESO SIGN
+"\\textpeso\\ " p "\hE2\h82\hB1\h20"   % U+20B1 PESO SIGN, then a control space
+"\\textcelsius{}" p "\hE2\h84\h83"   % U+2103 DEGREE CELSIUS
+"\\textcelsius " p "\hE2\h84\h83"   % U+2103 DEGREE CELSIUS
+"{\\textcelsius}" p "\h7B\hE2\h84\h83\h7D"   % U+2103 DEGREE CELSIUS
+"{\\textcelsius{}}" p "\h7B\hE2\h84\h83\h7D"   % U+2103 DEGREE CELSIUS
+"\\textcelsius" p "\hE2\h84\h83"   % U+2103 DEGREE CELSIUS
+"\\textcelsius\\ " p "\hE2\h84\h83\h20"   % U+2103 DEGREE CELSIUS, then a control space
+"\\textnumero{}" p "\hE2\h84\h96"   % U+2116 NUMERO SIGN
+"\\textnumero " p "\hE2\h84\h96"   % U+2116 NUMERO SIGN
+"{\\textnumero}" p "\h7B\hE2\h84\h96\h7D"   % U+2116 NUMERO SIGN
+"{\\textnumero{}}" p "\h7B\hE2\h84\h96\h7D"   % U+2116 NUMERO SIGN
+"\\textnumero" p "\hE2\h84\h96"   % U+2116 NUMERO SIGN
+"\\textnumero\\ " p "\hE2\h84\h96\h20"   % U+2116 NUMERO SIGN, then a control space
+"\\textcircledP{}" p "\hE2\h84\h97"   % U+2117 SOUND RECORDING COPYRIGHT
+"\\textcircledP " p "\hE2\h84\h97"   % U+2117 SOUND RECORDING COPYRIGHT
+"{\\textcircledP}" p "\h7B\hE2\h84\h97\h7D"   % U+2117 SOUND RECORDING COPYRIGHT
+"{\\textcircledP{}}" p "\h7B\hE2\h84\h97\h7D"   % U+2117 SOUND RECORDING COPYRIGHT
+"\\textcircledP" p "\hE2\h84\h97"   % U+2117 SOUND RECORDING COPYRIGHT
+"\\textcircledP\\ " p "\hE2\h84\h97\h20"   % U+2117 SOUND RECORDING COPYRIGHT, then a control space
+"\\textrecipe{}" p "\hE2\h84\h9E"   % U+211E PRESCRIPTION TAKE
+"\\textrecipe " p "\hE2\h84\h9E"   % U+211E PRESCRIPTION TAKE
+"{\\textrecipe}" p "\h7B\hE2\h84\h9E\h7D"   % U+211E PRESCRIPTION TAKE
+"{\\textrecipe{}}" p "\h7B\hE2\h84\h9E\h7D"   % U+211E PRESCRIPTION TAKE
+"\\textrecipe" p "\hE2\h84\h9E"   % U+211E PRESCRIPTION TAKE
+"\\textrecipe\\ " p "\hE2\h84\h9E\h20"   % U+211E PRESCRIPTION TAKE, then a control space
+"\\textservicemark{}" p "\hE2\h84\hA0"   % U+2120 SERVICE MARK
+"\\textservicemark " p "\hE2\h84\hA0"   % U+2120 SERVICE MARK
+"{\\textservicemark}" p "\h7B\hE2\h84\hA0\h7D"   % U+2120 SERVICE MARK
+"{\\textservicemark{}}" p "\h7B\hE2\h84\hA0\h7D"   % U+2120 SERVICE MARK
+"\\textservicemark" p "\hE2\h84\hA0"   % U+2120 SERVICE MARK
+"\\textservicemark\\ " p "\hE2\h84\hA0\h20"   % U+2120 SERVICE MARK, then a control space
+"\\texttrademark{}" p "\hE2\h84\hA2"   % U+2122 TRADE MARK SIGN
+"\\texttrademark " p "\hE2\h84\hA2"   % U+2122 TRADE MARK SIGN
+"{\\texttrademark}" p "\h7B\hE2\h84\hA2\h7D"   % U+2122 TRADE MARK SIGN
+"{\\texttrademark{}}" p "\h7B\hE2\h84\hA2\h7D"   % U+2122 TRADE MARK SIGN
+"\\texttrademark" p "\hE2\h84\hA2"   % U+2122 TRADE MARK SIGN
+"\\texttrademark\\ " p "\hE2\h84\hA2\h20"   % U+2122 TRADE MARK SIGN, then a control space
+"\\textohm{}" p "\hE2\h84\hA6"   % U+2126 OHM SIGN
+"\\textohm " p "\hE2\h84\hA6"   % U+2126 OHM SIGN
+"{\\textohm}" p "\h7B\hE2\h84\hA6\h7D"   % U+2126 OHM SIGN
+"{\\textohm{}}" p "\h7B\hE2\h84\hA6\h7D"   % U+2126 OHM SIGN
+"\\textohm" p "\hE2\h84\hA6"   % U+2126 OHM SIGN
+"\\textohm\\ " p "\hE2\h84\hA6\h20"   % U+2126 OHM SIGN, then a control space
+"\\textmho{}" p "\hE2\h84\hA7"   % U+2127 INVERTED OHM SIGN
+"\\textmho " p "\hE2\h84\hA7"   % U+2127 INVERTED OHM SIGN
+"{\\textmho}" p "\h7B\hE2\h84\hA7\h7D"   % U+2127 INVERTED OHM SIGN
+"{\\textmho{}}" p "\h7B\hE2\h84\hA7\h7D"   % U+2127 INVERTED OHM SIGN
+"\\textmho" p "\hE2\h84\hA7"   % U+2127 INVERTED OHM SIGN
+"\\textmho\\ " p "\hE2\h84\hA7\h20"   % U+2127 INVERTED OHM SIGN, then a control space
+"\\textestimated{}" p "\hE2\h84\hAE"   % U+212E ESTIMATED SYMBOL
+"\\textestimated " p "\hE2\h84\hAE"   % U+212E ESTIMATED SYMBOL
+"{\\textestimated}" p "\h7B\hE2\h84\hAE\h7D"   % U+212E ESTIMATED SYMBOL
+"{\\textestimated{}}" p "\h7B\hE2\h84\hAE\h7D"   % U+212E ESTIMATED SYMBOL
+"\\textestimated" p "\hE2\h84\hAE"   % U+212E ESTIMATED SYMBOL
+"\\textestimated\\ " p "\hE2\h84\hAE\h20"   % U+212E ESTIMATED SYMBOL, then a control space
+"\\textleftarrow{}" p "\hE2\h86\h90"   % U+2190 LEFTWARDS ARROW
+"\\textleftarrow " p "\hE2\h86\h90"   % U+2190 LEFTWARDS ARROW
+"{\\textleftarrow}" p "\h7B\hE2\h86\h90\h7D"   % U+2190 LEFTWARDS ARROW
+"{\\textleftarrow{}}" p "\h7B\hE2\h86\h90\h7D"   % U+2190 LEFTWARDS ARROW
+"\\textleftarrow" p "\hE2\h86\h90"   % U+2190 LEFTWARDS ARROW
+"\\textleftarrow\\ " p "\hE2\h86\h90\h20"   % U+2190 LEFTWARDS ARROW, then a control space
+"\\textuparrow{}" p "\hE2\h86\h91"   % U+2191 UPWARDS ARROW
+"\\textuparrow " p "\hE2\h86\h91"   % U+2191 UPWARDS ARROW
+"{\\textuparrow}" p "\h7B\hE2\h86\h91\h7D"   % U+2191 UPWARDS ARROW
+"{\\textuparrow{}}" p "\h7B\hE2\h86\h91\h7D"   % U+2191 UPWARDS ARROW
+"\\textuparrow" p "\hE2\h86\h91"   % U+2191 UPWARDS ARROW
+"\\textuparrow\\ " p "\hE2\h86\h91\h20"   % U+2191 UPWARDS ARROW, then a control space
+"\\textrightarrow{}" p "\hE2\h86\h92"   % U+2192 RIGHTWARDS ARROW
+"\\textrightarrow " p "\hE2\h86\h92"   % U+2192 RIGHTWARDS ARROW
+"{\\textrightarrow}" p "\h7B\hE2\h86\h92\h7D"   % U+2192 RIGHTWARDS ARROW
+"{\\textrightarrow{}}" p "\h7B\hE2\h86\h92\h7D"   % U+2192 RIGHTWARDS ARROW
+"\\textrightarrow" p "\hE2\h86\h92"   % U+2192 RIGHTWARDS ARROW
+"\\textrightarrow\\ " p "\hE2\h86\h92\h20"   % U+2192 RIGHTWARDS ARROW, then a control space
+"\\textdownarrow{}" p "\hE2\h86\h93"   % U+2193 DOWNWARDS ARROW
+"\\textdownarrow " p "\hE2\h86\h93"   % U+2193 DOWNWARDS ARROW
+"{\\textdownarrow}" p "\h7B\hE2\h86\h93\h7D"   % U+2193 DOWNWARDS ARROW
+"{\\textdownarrow{}}" p "\h7B\hE2\h86\h93\h7D"   % U+2193 DOWNWARDS ARROW
+"\\textdownarrow" p "\hE2\h86\h93"   % U+2193 DOWNWARDS ARROW
+"\\textdownarrow\\ " p "\hE2\h86\h93\h20"   % U+2193 DOWNWARDS ARROW, then a control space
+"\\textlangle{}" p "\hE2\h8C\hA9"   % U+2329 LEFT-POINTING ANGLE BRACKET
+"\\textlangle " p "\hE2\h8C\hA9"   % U+2329 LEFT-POINTING ANGLE BRACKET
+"{\\textlangle}" p "\h7B\hE2\h8C\hA9\h7D"   % U+2329 LEFT-POINTING ANGLE BRACKET
+"{\\textlangle{}}" p "\h7B\hE2\h8C\hA9\h7D"   % U+2329 LEFT-POINTING ANGLE BRACKET
+"\\textlangle" p "\hE2\h8C\hA9"   % U+2329 LEFT-POINTING ANGLE BRACKET
+"\\textlangle\\ " p "\hE2\h8C\hA9\h20"   % U+2329 LEFT-POINTING ANGLE BRACKET, then a control space
+"\\textrangle{}" p "\hE2\h8C\hAA"   % U+232A RIGHT-POINTING ANGLE BRACKET
+"\\textrangle " p "\hE2\h8C\hAA"   % U+232A RIGHT-POINTING ANGLE BRACKET
+"{\\textrangle}" p "\h7B\hE2\h8C\hAA\h7D"   % U+232A RIGHT-POINTING ANGLE BRACKET
+"{\\textrangle{}}" p "\h7B\hE2\h8C\hAA\h7D"   % U+232A RIGHT-POINTING ANGLE BRACKET
+"\\textrangle" p "\hE2\h8C\hAA"   % U+232A RIGHT-POINTING ANGLE BRACKET
+"\\textrangle\\ " p "\hE2\h8C\hAA\h20"   % U+232A RIGHT-POINTING ANGLE BRACKET, then a control space
+"\\textblank{}" p "\hE2\h90\hA2"   % U+2422 BLANK SYMBOL
+"\\textblank " p "\hE2\h90\hA2"   % U+2422 BLANK SYMBOL
+"{\\textblank}" p "\h7B\hE2\h90\hA2\h7D"   % U+2422 BLANK SYMBOL
+"{\\textblank{}}" p "\h7B\hE2\h90\hA2\h7D"   % U+2422 BLANK SYMBOL
+"\\textblank" p "\hE2\h90\hA2"   % U+2422 BLANK SYMBOL
+"\\textblank\\ " p "\hE2\h90\hA2\h20"   % U+2422 BLANK SYMBOL, then a control space
+"\\textvisiblespace{}" p "\hE2\h90\hA3"   % U+2423 OPEN BOX
+"\\textvisiblespace " p "\hE2\h90\hA3"   % U+2423 OPEN BOX
+"{\\textvisiblespace}" p "\h7B\hE2\h90\hA3\h7D"   % U+2423 OPEN BOX
+"{\\textvisiblespace{}}" p "\h7B\hE2\h90\hA3\h7D"   % U+2423 OPEN BOX
+"\\textvisiblespace" p "\hE2\h90\hA3"   % U+2423 OPEN BOX
+"\\textvisiblespace\\ " p "\hE2\h90\hA3\h20"   % U+2423 OPEN BOX, then a control space
+"\\textopenbullet{}" p "\hE2\h97\hA6"   % U+25E6 WHITE BULLET
+"\\textopenbullet " p "\hE2\h97\hA6"   % U+25E6 WHITE BULLET
+"{\\textopenbullet}" p "\h7B\hE2\h97\hA6\h7D"   % U+25E6 WHITE BULLET
+"{\\textopenbullet{}}" p "\h7B\hE2\h97\hA6\h7D"   % U+25E6 WHITE BULLET
+"\\textopenbullet" p "\hE2\h97\hA6"   % U+25E6 WHITE BULLET
+"\\textopenbullet\\ " p "\hE2\h97\hA6\h20"   % U+25E6 WHITE BULLET, then a control space
+"\\textbigcircle{}" p "\hE2\h97\hAF"   % U+25EF LARGE CIRCLE
+"\\textbigcircle " p "\hE2\h97\hAF"   % U+25EF LARGE CIRCLE
+"{\\textbigcircle}" p "\h7B\hE2\h97\hAF\h7D"   % U+25EF LARGE CIRCLE
+"{\\textbigcircle{}}" p "\h7B\hE2\h97\hAF\h7D"   % U+25EF LARGE CIRCLE
+"\\textbigcircle" p "\hE2\h97\hAF"   % U+25EF LARGE CIRCLE
+"\\textbigcircle\\ " p "\hE2\h97\hAF\h20"   % U+25EF LARGE CIRCLE, then a control space
+"\\textmusicalnote{}" p "\hE2\h99\hAA"   % U+266A EIGHTH NOTE
+"\\textmusicalnote " p "\hE2\h99\hAA"   % U+266A EIGHTH NOTE
+"{\\textmusicalnote}" p "\h7B\hE2\h99\hAA\h7D"   % U+266A EIGHTH NOTE
+"{\\textmusicalnote{}}" p "\h7B\hE2\h99\hAA\h7D"   % U+266A EIGHTH NOTE
+"\\textmusicalnote" p "\hE2\h99\hAA"   % U+266A EIGHTH NOTE
+"\\textmusicalnote\\ " p "\hE2\h99\hAA\h20"   % U+266A EIGHTH NOTE, then a control space
+
+% A control word that only begins like a spelling above is copied whole.
+"\\textexclamdownA" t
+"\\textexclamdownB" t
+"\\textexclamdownC" t
+"\\textexclamdownD" t
+"\\textexclamdownE" t
+"\\textexclamdownF" t
+"\\textexclamdownG" t
+"\\textexclamdownH" t
+"\\textexclamdownI" t
+"\\textexclamdownJ" t
+"\\textexclamdownK" t
+"\\textexclamdownL" t
+"\\textexclamdownM" t
+"\\textexclamdownN" t
+"\\textexclamdownO" t
+"\\textexclamdownP" t
+"\\textexclamdownQ" t
+"\\textexclamdownR" t
+"\\textexclamdownS" t
+"\\textexclamdownT" t
+"\\textexclamdownU" t
+"\\textexclamdownV" t
+"\\textexclamdownW" t
+"\\textexclamdownX" t
+"\\textexclamdownY" t
+"\\textexclamdownZ" t
+"\\textexclamdowna" t
+"\\textexclamdownb" t
+"\\textexclamdownc" t
+"\\textexclamdownd" t
+"\\textexclamdowne" t
+"\\textexclamdownf" t
+"\\textexclamdowng" t
+"\\textexclamdownh" t
+"\\textexclamdowni" t
+"\\textexclamdownj" t
+"\\textexclamdownk" t
+"\\textexclamdownl" t
+"\\textexclamdownm" t
+"\\textexclamdownn" t
+"\\textexclamdowno" t
+"\\textexclamdownp" t
+"\\textexclamdownq" t
+"\\textexclamdownr" t
+"\\textexclamdowns" t
+"\\textexclamdownt" t
+"\\textexclamdownu" t
+"\\textexclamdownv" t
+"\\textexclamdownw" t
+"\\textexclamdownx" t
+"\\textexclamdowny" t
+"\\textexclamdownz" t
+"\\textexclamdown@" t
+"\\textcentA" t
+"\\textcentB" t
+"\\textcentC" t
+"\\textcentD" t
+"\\textcentE" t
+"\\textcentF" t
+"\\textcentG" t
+"\\textcentH" t
+"\\textcentI" t
+"\\textcentJ" t
+"\\textcentK" t
+"\\textcentL" t
+"\\textcentM" t
+"\\textcentN" t
+"\\textcentO" t
+"\\textcentP" t
+"\\textcentQ" t
+"\\textcentR" t
+"\\textcentS" t
+"\\textcentT" t
+"\\textcentU" t
+"\\textcentV" t
+"\\textcentW" t
+"\\textcentX" t
+"\\textcentY" t
+"\\textcentZ" t
+"\\textcenta" t
+"\\textcentb" t
+"\\textcentc" t
+"\\textcentd" t
+"\\textcente" t
+"\\textcentf" t
+"\\textcentg" t
+"\\textcenth" t
+"\\textcenti" t
+"\\textcentj" t
+"\\textcentk" t
+"\\textcentl" t
+"\\textcentm" t
+"\\textcentn" t
+"\\textcento" t
+"\\textcentp" t
+"\\textcentq" t
+"\\textcentr" t
+"\\textcents" t
+"\\textcentt" t
+"\\textcentu" t
+"\\textcentv" t
+"\\textcentw" t
+"\\textcentx" t
+"\\textcenty" t
+"\\textcentz" t
+"\\textcent@" t
+"\\textsterlingA" t
+"\\textsterlingB" t
+"\\textsterlingC" t
+"\\textsterlingD" t
+"\\textsterlingE" t
+"\\textsterlingF" t
+"\\textsterlingG" t
+"\\textsterlingH" t
+"\\textsterlingI" t
+"\\textsterlingJ" t
+"\\textsterlingK" t
+"\\textsterlingL" t
+"\\textsterlingM" t
+"\\textsterlingN" t
+"\\textsterlingO" t
+"\\textsterlingP" t
+"\\textsterlingQ" t
+"\\textsterlingR" t
+"\\textsterlingS" t
+"\\textsterlingT" t
+"\\textsterlingU" t
+"\\textsterlingV" t
+"\\textsterlingW" t
+"\\textsterlingX" t
+"\\textsterlingY" t
+"\\textsterlingZ" t
+"\\textsterlinga" t
+"\\textsterlingb" t
+"\\textsterlingc" t
+"\\textsterlingd" t
+"\\textsterlinge" t
+"\\textsterlingf" t
+"\\textsterlingg" t
+"\\textsterlingh" t
+"\\textsterlingi" t
+"\\textsterlingj" t
+"\\textsterlingk" t
+"\\textsterlingl" t
+"\\textsterlingm" t
+"\\textsterlingn" t
+"\\textsterlingo" t
+"\\textsterlingp" t
+"\\textsterlingq" t
+"\\textsterlingr" t
+"\\textsterlings" t
+"\\textsterlingt" t
+"\\textsterlingu" t
+"\\textsterlingv" t
+"\\textsterlingw" t
+"\\textsterlingx" t
+"\\textsterlingy" t
+"\\textsterlingz" t
+"\\textsterling@" t
+"\\textcurrencyA" t
+"\\textcurrencyB" t
+"\\textcurrencyC" t
+"\\textcurrencyD" t
+"\\textcurrencyE" t
+"\\textcurrencyF" t
+"\\textcurrencyG" t
+"\\textcurrencyH" t
+"\\textcurrencyI" t
+"\\textcurrencyJ" t
+"\\textcurrencyK" t
+"\\textcurrencyL" t
+"\\textcurrencyM" t
+"\\textcurrencyN" t
+"\\textcurrencyO" t
+"\\textcurrencyP" t
+"\\textcurrencyQ" t
+"\\textcurrencyR" t
+"\\textcurrencyS" t
+"\\textcurrencyT" t
+"\\textcurrencyU" t
+"\\textcurrencyV" t
+"\\textcurrencyW" t
+"\\textcurrencyX" t
+"\\textcurrencyY" t
+"\\textcurrencyZ" t
+"\\textcurrencya" t
+"\\textcurrencyb" t
+"\\textcurrencyc" t
+"\\textcurrencyd" t
+"\\textcurrencye" t
+"\\textcurrencyf" t
+"\\textcurrencyg" t
+"\\textcurrencyh" t
+"\\textcurrencyi" t
+"\\textcurrencyj" t
+"\\textcurrencyk" t
+"\\textcurrencyl" t
+"\\textcurrencym" t
+"\\textcurrencyn" t
+"\\textcurrencyo" t
+"\\textcurrencyp" t
+"\\textcurrencyq" t
+"\\textcurrencyr" t
+"\\textcurrencys" t
+"\\textcurrencyt" t
+"\\textcurrencyu" t
+"\\textcurrencyv" t
+"\\textcurrencyw" t
+"\\textcurrencyx" t
+"\\textcurrencyy" t
+"\\textcurrencyz" t
+"\\textcurrency@" t
+"\\textyenA" t
+"\\textyenB" t
+"\\textyenC" t
+"\\textyenD" t
+"\\textyenE" t
+"\\textyenF" t
+"\\textyenG" t
+"\\textyenH" t
+"\\textyenI" t
+"\\textyenJ" t
+"\\textyenK" t
+"\\textyenL" t
+"\\textyenM" t
+"\\textyenN" t
+"\\textyenO" t
+"\\textyenP" t
+"\\textyenQ" t
+"\\textyenR" t
+"\\textyenS" t
+"\\textyenT" t
+"\\textyenU" t
+"\\textyenV" t
+"\\textyenW" t
+"\\textyenX" t
+"\\textyenY" t
+"\\textyenZ" t
+"\\textyena" t
+"\\textyenb" t
+"\\textyenc" t
+"\\textyend" t
+"\\textyene" t
+"\\textyenf" t
+"\\textyeng" t
+"\\textyenh" t
+"\\textyeni" t
+"\\textyenj" t
+"\\textyenk" t
+"\\textyenl" t
+"\\textyenm" t
+"\\textyenn" t
+"\\textyeno" t
+"\\textyenp" t
+"\\textyenq" t
+"\\textyenr" t
+"\\textyens" t
+"\\textyent" t
+"\\textyenu" t
+"\\textyenv" t
+"\\textyenw" t
+"\\textyenx" t
+"\\textyeny" t
+"\\textyenz" t
+"\\textyen@" t
+"\\textbrokenbarA" t
+"\\textbrokenbarB" t
+"\\textbrokenbarC" t
+"\\textbrokenbarD" t
+"\\textbrokenbarE" t
+"\\textbrokenbarF" t
+"\\textbrokenbarG" t
+"\\textbrokenbarH" t
+"\\textbrokenbarI" t
+"\\textbrokenbarJ" t
+"\\textbrokenbarK" t
+"\\textbrokenbarL" t
+"\\textbrokenbarM" t
+"\\textbrokenbarN" t
+"\\textbrokenbarO" t
+"\\textbrokenbarP" t
+"\\textbrokenbarQ" t
+"\\textbrokenbarR" t
+"\\textbrokenbarS" t
+"\\textbrokenbarT" t
+"\\textbrokenbarU" t
+"\\textbrokenbarV" t
+"\\textbrokenbarW" t
+"\\textbrokenbarX" t
+"\\textbrokenbarY" t
+"\\textbrokenbarZ" t
+"\\textbrokenbara" t
+"\\textbrokenbarb" t
+"\\textbrokenbarc" t
+"\\textbrokenbard" t
+"\\textbrokenbare" t
+"\\textbrokenbarf" t
+"\\textbrokenbarg" t
+"\\textbrokenbarh" t
+"\\textbrokenbari" t
+"\\textbrokenbarj" t
+"\\textbrokenbark" t
+"\\textbrokenbarl" t
+"\\textbrokenbarm" t
+"\\textbrokenbarn" t
+"\\textbrokenbaro" t
+"\\textbrokenbarp" t
+"\\textbrokenbarq" t
+"\\textbrokenbarr" t
+"\\textbrokenbars" t
+"\\textbrokenbart" t
+"\\textbrokenbaru" t
+"\\textbrokenbarv" t
+"\\textbrokenbarw" t
+"\\textbrokenbarx" t
+"\\textbrokenbary" t
+"\\textbrokenbarz" t
+"\\textbrokenbar@" t
+"\\textsectionA" t
+"\\textsectionB" t
+"\\textsectionC" t
+"\\textsectionD" t
+"\\textsectionE" t
+"\\textsectionF" t
+"\\textsectionG" t
+"\\textsectionH" t
+"\\textsectionI" t
+"\\textsectionJ" t
+"\\textsectionK" t
+"\\textsectionL" t
+"\\textsectionM" t
+"\\textsectionN" t
+"\\textsectionO" t
+"\\textsectionP" t
+"\\textsectionQ" t
+"\\textsectionR" t
+"\\textsectionS" t
+"\\textsectionT" t
+"\\textsectionU" t
+"\\textsectionV" t
+"\\textsectionW" t
+"\\textsectionX" t
+"\\textsectionY" t
+"\\textsectionZ" t
+"\\textsectiona" t
+"\\textsectionb" t
+"\\textsectionc" t
+"\\textsectiond" t
+"\\textsectione" t
+"\\textsectionf" t
+"\\textsectiong" t
+"\\textsectionh" t
+"\\textsectioni" t
+"\\textsectionj" t
+"\\textsectionk" t
+"\\textsectionl" t
+"\\textsectionm" t
+"\\textsectionn" t
+"\\textsectiono" t
+"\\textsectionp" t
+"\\textsectionq" t
+"\\textsectionr" t
+"\\textsections" t
+"\\textsectiont" t
+"\\textsectionu" t
+"\\textsectionv" t
+"\\textsectionw" t
+"\\textsectionx" t
+"\\textsectiony" t
+"\\textsectionz" t
+"\\textsection@" t
+"\\textasciidieresisA" t
+"\\textasciidieresisB" t
+"\\textasciidieresisC" t
+"\\textasciidieresisD" t
+"\\textasciidieresisE" t
+"\\textasciidieresisF" t
+"\\textasciidieresisG" t
+"\\textasciidieresisH" t
+"\\textasciidieresisI" t
+"\\textasciidieresisJ" t
+"\\textasciidieresisK" t
+"\\textasciidieresisL" t
+"\\textasciidieresisM" t
+"\\textasciidieresisN" t
+"\\textasciidieresisO" t
+"\\textasciidieresisP" t
+"\\textasciidieresisQ" t
+"\\textasciidieresisR" t
+"\\textasciidieresisS" t
+"\\textasciidieresisT" t
+"\\textasciidieresisU" t
+"\\textasciidieresisV" t
+"\\textasciidieresisW" t
+"\\textasciidieresisX" t
+"\\textasciidieresisY" t
+"\\textasciidieresisZ" t
+"\\textasciidieresisa" t
+"\\textasciidieresisb" t
+"\\textasciidieresisc" t
+"\\textasciidieresisd" t
+"\\textasciidieresise" t
+"\\textasciidieresisf" t
+"\\textasciidieresisg" t
+"\\textasciidieresish" t
+"\\textasciidieresisi" t
+"\\textasciidieresisj" t
+"\\textasciidieresisk" t
+"\\textasciidieresisl" t
+"\\textasciidieresism" t
+"\\textasciidieresisn" t
+"\\textasciidieresiso" t
+"\\textasciidieresisp" t
+"\\textasciidieresisq" t
+"\\textasciidieresisr" t
+"\\textasciidieresiss" t
+"\\textasciidieresist" t
+"\\textasciidieresisu" t
+"\\textasciidieresisv" t
+"\\textasciidieresisw" t
+"\\textasciidieresisx" t
+"\\textasciidieresisy" t
+"\\textasciidieresisz" t
+"\\textasciidieresis@" t
+"\\textcopyrightA" t
+"\\textcopyrightB" t
+"\\textcopyrightC" t
+"\\textcopyrightD" t
+"\\textcopyrightE" t
+"\\textcopyrightF" t
+"\\textcopyrightG" t
+"\\textcopyrightH" t
+"\\textcopyrightI" t
+"\\textcopyrightJ" t
+"\\textcopyrightK" t
+"\\textcopyrightL" t
+"\\textcopyrightM" t
+"\\textcopyrightN" t
+"\\textcopyrightO" t
+"\\textcopyrightP" t
+"\\textcopyrightQ" t
+"\\textcopyrightR" t
+"\\textcopyrightS" t
+"\\textcopyrightT" t
+"\\textcopyrightU" t
+"\\textcopyrightV" t
+"\\textcopyrightW" t
+"\\textcopyrightX" t
+"\\textcopyrightY" t
+"\\textcopyrightZ" t
+"\\textcopyrighta" t
+"\\textcopyrightb" t
+"\\textcopyrightc" t
+"\\textcopyrightd" t
+"\\textcopyrighte" t
+"\\textcopyrightf" t
+"\\textcopyrightg" t
+"\\textcopyrighth" t
+"\\textcopyrighti" t
+"\\textcopyrightj" t
+"\\textcopyrightk" t
+"\\textcopyrightl" t
+"\\textcopyrightm" t
+"\\textcopyrightn" t
+"\\textcopyrighto" t
+"\\textcopyrightp" t
+"\\textcopyrightq" t
+"\\textcopyrightr" t
+"\\textcopyrights" t
+"\\textcopyrightt" t
+"\\textcopyrightu" t
+"\\textcopyrightv" t
+"\\textcopyrightw" t
+"\\textcopyrightx" t
+"\\textcopyrighty" t
+"\\textcopyrightz" t
+"\\textcopyright@" t
+"\\textordfeminineA" t
+"\\textordfeminineB" t
+"\\textordfeminineC" t
+"\\textordfeminineD" t
+"\\textordfeminineE" t
+"\\textordfeminineF" t
+"\\textordfeminineG" t
+"\\textordfeminineH" t
+"\\textordfeminineI" t
+"\\textordfeminineJ" t
+"\\textordfeminineK" t
+"\\textordfeminineL" t
+"\\textordfeminineM" t
+"\\textordfeminineN" t
+"\\textordfeminineO" t
+"\\textordfeminineP" t
+"\\textordfeminineQ" t
+"\\textordfeminineR" t
+"\\textordfeminineS" t
+"\\textordfeminineT" t
+"\\textordfeminineU" t
+"\\textordfeminineV" t
+"\\textordfeminineW" t
+"\\textordfeminineX" t
+"\\textordfeminineY" t
+"\\textordfeminineZ" t
+"\\textordfemininea" t
+"\\textordfeminineb" t
+"\\textordfemininec" t
+"\\textordfeminined" t
+"\\textordfemininee" t
+"\\textordfemininef" t
+"\\textordfeminineg" t
+"\\textordfeminineh" t
+"\\textordfemininei" t
+"\\textordfemininej" t
+"\\textordfemininek" t
+"\\textordfemininel" t
+"\\textordfemininem" t
+"\\textordfemininen" t
+"\\textordfeminineo" t
+"\\textordfemininep" t
+"\\textordfeminineq" t
+"\\textordfemininer" t
+"\\textordfeminines" t
+"\\textordfemininet" t
+"\\textordfeminineu" t
+"\\textordfemininev" t
+"\\textordfemininew" t
+"\\textordfemininex" t
+"\\textordfemininey" t
+"\\textordfemininez" t
+"\\textordfeminine@" t
+"\\guillemetleftA" t
+"\\guillemetleftB" t
+"\\guillemetleftC" t
+"\\guillemetleftD" t
+"\\guillemetleftE" t
+"\\guillemetleftF" t
+"\\guillemetleftG" t
+"\\guillemetleftH" t
+"\\guillemetleftI" t
+"\\guillemetleftJ" t
+"\\guillemetleftK" t
+"\\guillemetleftL" t
+"\\guillemetleftM" t
+"\\guillemetleftN" t
+"\\guillemetleftO" t
+"\\guillemetleftP" t
+"\\guillemetleftQ" t
+"\\guillemetleftR" t
+"\\guillemetleftS" t
+"\\guillemetleftT" t
+"\\guillemetleftU" t
+"\\guillemetleftV" t
+"\\guillemetleftW" t
+"\\guillemetleftX" t
+"\\guillemetleftY" t
+"\\guillemetleftZ" t
+"\\guillemetlefta" t
+"\\guillemetleftb" t
+"\\guillemetleftc" t
+"\\guillemetleftd" t
+"\\guillemetlefte" t
+"\\guillemetleftf" t
+"\\guillemetleftg" t
+"\\guillemetlefth" t
+"\\guillemetlefti" t
+"\\guillemetleftj" t
+"\\guillemetleftk" t
+"\\guillemetleftl" t
+"\\guillemetleftm" t
+"\\guillemetleftn" t
+"\\guillemetlefto" t
+"\\guillemetleftp" t
+"\\guillemetleftq" t
+"\\guillemetleftr" t
+"\\guillemetlefts" t
+"\\guillemetleftt" t
+"\\guillemetleftu" t
+"\\guillemetleftv" t
+"\\guillemetleftw" t
+"\\guillemetleftx" t
+"\\guillemetlefty" t
+"\\guillemetleftz" t
+"\\guillemetleft@" t
+"\\textlnotA" t
+"\\textlnotB" t
+"\\textlnotC" t
+"\\textlnotD" t
+"\\textlnotE" t
+"\\textlnotF" t
+"\\textlnotG" t
+"\\textlnotH" t
+"\\textlnotI" t
+"\\textlnotJ" t
+"\\textlnotK" t
+"\\textlnotL" t
+"\\textlnotM" t
+"\\textlnotN" t
+"\\textlnotO" t
+"\\textlnotP" t
+"\\textlnotQ" t
+"\\textlnotR" t
+"\\textlnotS" t
+"\\textlnotT" t
+"\\textlnotU" t
+"\\textlnotV" t
+"\\textlnotW" t
+"\\textlnotX" t
+"\\textlnotY" t
+"\\textlnotZ" t
+"\\textlnota" t
+"\\textlnotb" t
+"\\textlnotc" t
+"\\textlnotd" t
+"\\textlnote" t
+"\\textlnotf" t
+"\\textlnotg" t
+"\\textlnoth" t
+"\\textlnoti" t
+"\\textlnotj" t
+"\\textlnotk" t
+"\\textlnotl" t
+"\\textlnotm" t
+"\\textlnotn" t
+"\\textlnoto" t
+"\\textlnotp" t
+"\\textlnotq" t
+"\\textlnotr" t
+"\\textlnots" t
+"\\textlnott" t
+"\\textlnotu" t
+"\\textlnotv" t
+"\\textlnotw" t
+"\\textlnotx" t
+"\\textlnoty" t
+"\\textlnotz" t
+"\\textlnot@" t
+"\\textregisteredA" t
+"\\textregisteredB" t
+"\\textregisteredC" t
+"\\textregisteredD" t
+"\\textregisteredE" t
+"\\textregisteredF" t
+"\\textregisteredG" t
+"\\textregisteredH" t
+"\\textregisteredI" t
+"\\textregisteredJ" t
+"\\textregisteredK" t
+"\\textregisteredL" t
+"\\textregisteredM" t
+"\\textregisteredN" t
+"\\textregisteredO" t
+"\\textregisteredP" t
+"\\textregisteredQ" t
+"\\textregisteredR" t
+"\\textregisteredS" t
+"\\textregisteredT" t
+"\\textregisteredU" t
+"\\textregisteredV" t
+"\\textregisteredW" t
+"\\textregisteredX" t
+"\\textregisteredY" t
+"\\textregisteredZ" t
+"\\textregistereda" t
+"\\textregisteredb" t
+"\\textregisteredc" t
+"\\textregisteredd" t
+"\\textregisterede" t
+"\\textregisteredf" t
+"\\textregisteredg" t
+"\\textregisteredh" t
+"\\textregisteredi" t
+"\\textregisteredj" t
+"\\textregisteredk" t
+"\\textregisteredl" t
+"\\textregisteredm" t
+"\\textregisteredn" t
+"\\textregisteredo" t
+"\\textregisteredp" t
+"\\textregisteredq" t
+"\\textregisteredr" t
+"\\textregistereds" t
+"\\textregisteredt" t
+"\\textregisteredu" t
+"\\textregisteredv" t
+"\\textregisteredw" t
+"\\textregisteredx" t
+"\\textregisteredy" t
+"\\textregisteredz" t
+"\\textregistered@" t
+"\\textasciimacronA" t
+"\\textasciimacronB" t
+"\\textasciimacronC" t
+"\\textasciimacronD" t
+"\\textasciimacronE" t
+"\\textasciimacronF" t
+"\\textasciimacronG" t
+"\\textasciimacronH" t
+"\\textasciimacronI" t
+"\\textasciimacronJ" t
+"\\textasciimacronK" t
+"\\textasciimacronL" t
+"\\textasciimacronM" t
+"\\textasciimacronN" t
+"\\textasciimacronO" t
+"\\textasciimacronP" t
+"\\textasciimacronQ" t
+"\\textasciimacronR" t
+"\\textasciimacronS" t
+"\\textasciimacronT" t
+"\\textasciimacronU" t
+"\\textasciimacronV" t
+"\\textasciimacronW" t
+"\\textasciimacronX" t
+"\\textasciimacronY" t
+"\\textasciimacronZ" t
+"\\textasciimacrona" t
+"\\textasciimacronb" t
+"\\textasciimacronc" t
+"\\textasciimacrond" t
+"\\textasciimacrone" t
+"\\textasciimacronf" t
+"\\textasciimacrong" t
+"\\textasciimacronh" t
+"\\textasciimacroni" t
+"\\textasciimacronj" t
+"\\textasciimacronk" t
+"\\textasciimacronl" t
+"\\textasciimacronm" t
+"\\textasciimacronn" t
+"\\textasciimacrono" t
+"\\textasciimacronp" t
+"\\textasciimacronq" t
+"\\textasciimacronr" t
+"\\textasciimacrons" t
+"\\textasciimacront" t
+"\\textasciimacronu" t
+"\\textasciimacronv" t
+"\\textasciimacronw" t
+"\\textasciimacronx" t
+"\\textasciimacrony" t
+"\\textasciimacronz" t
+"\\textasciimacron@" t
+"\\textdegreeA" t
+"\\textdegreeB" t
+"\\textdegreeC" t
+"\\textdegreeD" t
+"\\textdegreeE" t
+"\\textdegreeF" t
+"\\textdegreeG" t
+"\\textdegreeH" t
+"\\textdegreeI" t
+"\\textdegreeJ" t
+"\\textdegreeK" t
+"\\textdegreeL" t
+"\\textdegreeM" t
+"\\textdegreeN" t
+"\\textdegreeO" t
+"\\textdegreeP" t
+"\\textdegreeQ" t
+"\\textdegreeR" t
+"\\textdegreeS" t
+"\\textdegreeT" t
+"\\textdegreeU" t
+"\\textdegreeV" t
+"\\textdegreeW" t
+"\\textdegreeX" t
+"\\textdegreeY" t
+"\\textdegreeZ" t
+"\\textdegreea" t
+"\\textdegreeb" t
+"\\textdegreec" t
+"\\textdegreed" t
+"\\textdegreee" t
+"\\textdegreef" t
+"\\textdegreeg" t
+"\\textdegreeh" t
+"\\textdegreei" t
+"\\textdegreej" t
+"\\textdegreek" t
+"\\textdegreel" t
+"\\textdegreem" t
+"\\textdegreen" t
+"\\textdegreeo" t
+"\\textdegreep" t
+"\\textdegreeq" t
+"\\textdegreer" t
+"\\textdegrees" t
+"\\textdegreet" t
+"\\textdegreeu" t
+"\\textdegreev" t
+"\\textdegreew" t
+"\\textdegreex" t
+"\\textdegreey" t
+"\\textdegreez" t
+"\\textdegree@" t
+"\\textpmA" t
+"\\textpmB" t
+"\\textpmC" t
+"\\textpmD" t
+"\\textpmE" t
+"\\textpmF" t
+"\\textpmG" t
+"\\textpmH" t
+"\\textpmI" t
+"\\textpmJ" t
+"\\textpmK" t
+"\\textpmL" t
+"\\textpmM" t
+"\\textpmN" t
+"\\textpmO" t
+"\\textpmP" t
+"\\textpmQ" t
+"\\textpmR" t
+"\\textpmS" t
+"\\textpmT" t
+"\\textpmU" t
+"\\textpmV" t
+"\\textpmW" t
+"\\textpmX" t
+"\\textpmY" t
+"\\textpmZ" t
+"\\textpma" t
+"\\textpmb" t
+"\\textpmc" t
+"\\textpmd" t
+"\\textpme" t
+"\\textpmf" t
+"\\textpmg" t
+"\\textpmh" t
+"\\textpmi" t
+"\\textpmj" t
+"\\textpmk" t
+"\\textpml" t
+"\\textpmm" t
+"\\textpmn" t
+"\\textpmo" t
+"\\textpmp" t
+"\\textpmq" t
+"\\textpmr" t
+"\\textpms" t
+"\\textpmt" t
+"\\textpmu" t
+"\\textpmv" t
+"\\textpmw" t
+"\\textpmx" t
+"\\textpmy" t
+"\\textpmz" t
+"\\textpm@" t
+"\\texttwosuperiorA" t
+"\\texttwosuperiorB" t
+"\\texttwosuperiorC" t
+"\\texttwosuperiorD" t
+"\\texttwosuperiorE" t
+"\\texttwosuperiorF" t
+"\\texttwosuperiorG" t
+"\\texttwosuperiorH" t
+"\\texttwosuperiorI" t
+"\\texttwosuperiorJ" t
+"\\texttwosuperiorK" t
+"\\texttwosuperiorL" t
+"\\texttwosuperiorM" t
+"\\texttwosuperiorN" t
+"\\texttwosuperiorO" t
+"\\texttwosuperiorP" t
+"\\texttwosuperiorQ" t
+"\\texttwosuperiorR" t
+"\\texttwosuperiorS" t
+"\\texttwosuperiorT" t
+"\\texttwosuperiorU" t
+"\\texttwosuperiorV" t
+"\\texttwosuperiorW" t
+"\\texttwosuperiorX" t
+"\\texttwosuperiorY" t
+"\\texttwosuperiorZ" t
+"\\texttwosuperiora" t
+"\\texttwosuperiorb" t
+"\\texttwosuperiorc" t
+"\\texttwosuperiord" t
+"\\texttwosuperiore" t
+"\\texttwosuperiorf" t
+"\\texttwosuperiorg" t
+"\\texttwosuperiorh" t
+"\\texttwosuperiori" t
+"\\texttwosuperiorj" t
+"\\texttwosuperiork" t
+"\\texttwosuperiorl" t
+"\\texttwosuperiorm" t
+"\\texttwosuperiorn" t
+"\\texttwosuperioro" t
+"\\texttwosuperiorp" t
+"\\texttwosuperiorq" t
+"\\texttwosuperiorr" t
+"\\texttwosuperiors" t
+"\\texttwosuperiort" t
+"\\texttwosuperioru" t
+"\\texttwosuperiorv" t
+"\\texttwosuperiorw" t
+"\\texttwosuperiorx" t
+"\\texttwosuperiory" t
+"\\texttwosuperiorz" t
+"\\texttwosuperior@" t
+"\\textthreesuperiorA" t
+"\\textthreesuperiorB" t
+"\\textthreesuperiorC" t
+"\\textthreesuperiorD" t
+"\\textthreesuperiorE" t
+"\\textthreesuperiorF" t
+"\\textthreesuperiorG" t
+"\\textthreesuperiorH" t
+"\\textthreesuperiorI" t
+"\\textthreesuperiorJ" t
+"\\textthreesuperiorK" t
+"\\textthreesuperiorL" t
+"\\textthreesuperiorM" t
+"\\textthreesuperiorN" t
+"\\textthreesuperiorO" t
+"\\textthreesuperiorP" t
+"\\textthreesuperiorQ" t
+"\\textthreesuperiorR" t
+"\\textthreesuperiorS" t
+"\\textthreesuperiorT" t
+"\\textthreesuperiorU" t
+"\\textthreesuperiorV" t
+"\\textthreesuperiorW" t
+"\\textthreesuperiorX" t
+"\\textthreesuperiorY" t
+"\\textthreesuperiorZ" t
+"\\textthreesuperiora" t
+"\\textthreesuperiorb" t
+"\\textthreesuperiorc" t
+"\\textthreesuperiord" t
+"\\textthreesuperiore" t
+"\\textthreesuperiorf" t
+"\\textthreesuperiorg" t
+"\\textthreesuperiorh" t
+"\\textthreesuperiori" t
+"\\textthreesuperiorj" t
+"\\textthreesuperiork" t
+"\\textthreesuperiorl" t
+"\\textthreesuperiorm" t
+"\\textthreesuperiorn" t
+"\\textthreesuperioro" t
+"\\textthreesuperiorp" t
+"\\textthreesuperiorq" t
+"\\textthreesuperiorr" t
+"\\textthreesuperiors" t
+"\\textthreesuperiort" t
+"\\textthreesuperioru" t
+"\\textthreesuperiorv" t
+"\\textthreesuperiorw" t
+"\\textthreesuperiorx" t
+"\\textthreesuperiory" t
+"\\textthreesuperiorz" t
+"\\textthreesuperior@" t
+"\\textasciiacuteA" t
+"\\textasciiacuteB" t
+"\\textasciiacuteC" t
+"\\textasciiacuteD" t
+"\\textasciiacuteE" t
+"\\textasciiacuteF" t
+"\\textasciiacuteG" t
+"\\textasciiacuteH" t
+"\\textasciiacuteI" t
+"\\textasciiacuteJ" t
+"\\textasciiacuteK" t
+"\\textasciiacuteL" t
+"\\textasciiacuteM" t
+"\\textasciiacuteN" t
+"\\textasciiacuteO" t
+"\\textasciiacuteP" t
+"\\textasciiacuteQ" t
+"\\textasciiacuteR" t
+"\\textasciiacuteS" t
+"\\textasciiacuteT" t
+"\\textasciiacuteU" t
+"\\textasciiacuteV" t
+"\\textasciiacuteW" t
+"\\textasciiacuteX" t
+"\\textasciiacuteY" t
+"\\textasciiacuteZ" t
+"\\textasciiacutea" t
+"\\textasciiacuteb" t
+"\\textasciiacutec" t
+"\\textasciiacuted" t
+"\\textasciiacutee" t
+"\\textasciiacutef" t
+"\\textasciiacuteg" t
+"\\textasciiacuteh" t
+"\\textasciiacutei" t
+"\\textasciiacutej" t
+"\\textasciiacutek" t
+"\\textasciiacutel" t
+"\\textasciiacutem" t
+"\\textasciiacuten" t
+"\\textasciiacuteo" t
+"\\textasciiacutep" t
+"\\textasciiacuteq" t
+"\\textasciiacuter" t
+"\\textasciiacutes" t
+"\\textasciiacutet" t
+"\\textasciiacuteu" t
+"\\textasciiacutev" t
+"\\textasciiacutew" t
+"\\textasciiacutex" t
+"\\textasciiacutey" t
+"\\textasciiacutez" t
+"\\textasciiacute@" t
+"\\textmuA" t
+"\\textmuB" t
+"\\textmuC" t
+"\\textmuD" t
+"\\textmuE" t
+"\\textmuF" t
+"\\textmuG" t
+"\\textmuH" t
+"\\textmuI" t
+"\\textmuJ" t
+"\\textmuK" t
+"\\textmuL" t
+"\\textmuM" t
+"\\textmuN" t
+"\\textmuO" t
+"\\textmuP" t
+"\\textmuQ" t
+"\\textmuR" t
+"\\textmuS" t
+"\\textmuT" t
+"\\textmuU" t
+"\\textmuV" t
+"\\textmuW" t
+"\\textmuX" t
+"\\textmuY" t
+"\\textmuZ" t
+"\\textmua" t
+"\\textmub" t
+"\\textmuc" t
+"\\textmud" t
+"\\textmue" t
+"\\textmuf" t
+"\\textmug" t
+"\\textmuh" t
+"\\textmui" t
+"\\textmuj" t
+"\\textmuk" t
+"\\textmul" t
+"\\textmum" t
+"\\textmun" t
+"\\textmuo" t
+"\\textmup" t
+"\\textmuq" t
+"\\textmur" t
+"\\textmus" t
+"\\textmut" t
+"\\textmuu" t
+"\\textmuv" t
+"\\textmuw" t
+"\\textmux" t
+"\\textmuy" t
+"\\textmuz" t
+"\\textmu@" t
+"\\textparagraphA" t
+"\\textparagraphB" t
+"\\textparagraphC" t
+"\\textparagraphD" t
+"\\textparagraphE" t
+"\\textparagraphF" t
+"\\textparagraphG" t
+"\\textparagraphH" t
+"\\textparagraphI" t
+"\\textparagraphJ" t
+"\\textparagraphK" t
+"\\textparagraphL" t
+"\\textparagraphM" t
+"\\textparagraphN" t
+"\\textparagraphO" t
+"\\textparagraphP" t
+"\\textparagraphQ" t
+"\\textparagraphR" t
+"\\textparagraphS" t
+"\\textparagraphT" t
+"\\textparagraphU" t
+"\\textparagraphV" t
+"\\textparagraphW" t
+"\\textparagraphX" t
+"\\textparagraphY" t
+"\\textparagraphZ" t
+"\\textparagrapha" t
+"\\textparagraphb" t
+"\\textparagraphc" t
+"\\textparagraphd" t
+"\\textparagraphe" t
+"\\textparagraphf" t
+"\\textparagraphg" t
+"\\textparagraphh" t
+"\\textparagraphi" t
+"\\textparagraphj" t
+"\\textparagraphk" t
+"\\textparagraphl" t
+"\\textparagraphm" t
+"\\textparagraphn" t
+"\\textparagrapho" t
+"\\textparagraphp" t
+"\\textparagraphq" t
+"\\textparagraphr" t
+"\\textparagraphs" t
+"\\textparagrapht" t
+"\\textparagraphu" t
+"\\textparagraphv" t
+"\\textparagraphw" t
+"\\textparagraphx" t
+"\\textparagraphy" t
+"\\textparagraphz" t
+"\\textparagraph@" t
+"\\textperiodcenteredA" t
+"\\textperiodcenteredB" t
+"\\textperiodcenteredC" t
+"\\textperiodcenteredD" t
+"\\textperiodcenteredE" t
+"\\textperiodcenteredF" t
+"\\textperiodcenteredG" t
+"\\textperiodcenteredH" t
+"\\textperiodcenteredI" t
+"\\textperiodcenteredJ" t
+"\\textperiodcenteredK" t
+"\\textperiodcenteredL" t
+"\\textperiodcenteredM" t
+"\\textperiodcenteredN" t
+"\\textperiodcenteredO" t
+"\\textperiodcenteredP" t
+"\\textperiodcenteredQ" t
+"\\textperiodcenteredR" t
+"\\textperiodcenteredS" t
+"\\textperiodcenteredT" t
+"\\textperiodcenteredU" t
+"\\textperiodcenteredV" t
+"\\textperiodcenteredW" t
+"\\textperiodcenteredX" t
+"\\textperiodcenteredY" t
+"\\textperiodcenteredZ" t
+"\\textperiodcentereda" t
+"\\textperiodcenteredb" t
+"\\textperiodcenteredc" t
+"\\textperiodcenteredd" t
+"\\textperiodcenterede" t
+"\\textperiodcenteredf" t
+"\\textperiodcenteredg" t
+"\\textperiodcenteredh" t
+"\\textperiodcenteredi" t
+"\\textperiodcenteredj" t
+"\\textperiodcenteredk" t
+"\\textperiodcenteredl" t
+"\\textperiodcenteredm" t
+"\\textperiodcenteredn" t
+"\\textperiodcenteredo" t
+"\\textperiodcenteredp" t
+"\\textperiodcenteredq" t
+"\\textperiodcenteredr" t
+"\\textperiodcentereds" t
+"\\textperiodcenteredt" t
+"\\textperiodcenteredu" t
+"\\textperiodcenteredv" t
+"\\textperiodcenteredw" t
+"\\textperiodcenteredx" t
+"\\textperiodcenteredy" t
+"\\textperiodcenteredz" t
+"\\textperiodcentered@" t
+"\\textonesuperiorA" t
+"\\textonesuperiorB" t
+"\\textonesuperiorC" t
+"\\textonesuperiorD" t
+"\\textonesuperiorE" t
+"\\textonesuperiorF" t
+"\\textonesuperiorG" t
+"\\textonesuperiorH" t
+"\\textonesuperiorI" t
+"\\textonesuperiorJ" t
+"\\textonesuperiorK" t
+"\\textonesuperiorL" t
+"\\textonesuperiorM" t
+"\\textonesuperiorN" t
+"\\textonesuperiorO" t
+"\\textonesuperiorP" t
+"\\textonesuperiorQ" t
+"\\textonesuperiorR" t
+"\\textonesuperiorS" t
+"\\textonesuperiorT" t
+"\\textonesuperiorU" t
+"\\textonesuperiorV" t
+"\\textonesuperiorW" t
+"\\textonesuperiorX" t
+"\\textonesuperiorY" t
+"\\textonesuperiorZ" t
+"\\textonesuperiora" t
+"\\textonesuperiorb" t
+"\\textonesuperiorc" t
+"\\textonesuperiord" t
+"\\textonesuperiore" t
+"\\textonesuperiorf" t
+"\\textonesuperiorg" t
+"\\textonesuperiorh" t
+"\\textonesuperiori" t
+"\\textonesuperiorj" t
+"\\textonesuperiork" t
+"\\textonesuperiorl" t
+"\\textonesuperiorm" t
+"\\textonesuperiorn" t
+"\\textonesuperioro" t
+"\\textonesuperiorp" t
+"\\textonesuperiorq" t
+"\\textonesuperiorr" t
+"\\textonesuperiors" t
+"\\textonesuperiort" t
+"\\textonesuperioru" t
+"\\textonesuperiorv" t
+"\\textonesuperiorw" t
+"\\textonesuperiorx" t
+"\\textonesuperiory" t
+"\\textonesuperiorz" t
+"\\textonesuperior@" t
+"\\textordmasculineA" t
+"\\textordmasculineB" t
+"\\textordmasculineC" t
+"\\textordmasculineD" t
+"\\textordmasculineE" t
+"\\textordmasculineF" t
+"\\textordmasculineG" t
+"\\textordmasculineH" t
+"\\textordmasculineI" t
+"\\textordmasculineJ" t
+"\\textordmasculineK" t
+"\\textordmasculineL" t
+"\\textordmasculineM" t
+"\\textordmasculineN" t
+"\\textordmasculineO" t
+"\\textordmasculineP" t
+"\\textordmasculineQ" t
+"\\textordmasculineR" t
+"\\textordmasculineS" t
+"\\textordmasculineT" t
+"\\textordmasculineU" t
+"\\textordmasculineV" t
+"\\textordmasculineW" t
+"\\textordmasculineX" t
+"\\textordmasculineY" t
+"\\textordmasculineZ" t
+"\\textordmasculinea" t
+"\\textordmasculineb" t
+"\\textordmasculinec" t
+"\\textordmasculined" t
+"\\textordmasculinee" t
+"\\textordmasculinef" t
+"\\textordmasculineg" t
+"\\textordmasculineh" t
+"\\textordmasculinei" t
+"\\textordmasculinej" t
+"\\textordmasculinek" t
+"\\textordmasculinel" t
+"\\textordmasculinem" t
+"\\textordmasculinen" t
+"\\textordmasculineo" t
+"\\textordmasculinep" t
+"\\textordmasculineq" t
+"\\textordmasculiner" t
+"\\textordmasculines" t
+"\\textordmasculinet" t
+"\\textordmasculineu" t
+"\\textordmasculinev" t
+"\\textordmasculinew" t
+"\\textordmasculinex" t
+"\\textordmasculiney" t
+"\\textordmasculinez" t
+"\\textordmasculine@" t
+"\\guillemetrightA" t
+"\\guillemetrightB" t
+"\\guillemetrightC" t
+"\\guillemetrightD" t
+"\\guillemetrightE" t
+"\\guillemetrightF" t
+"\\guillemetrightG" t
+"\\guillemetrightH" t
+"\\guillemetrightI" t
+"\\guillemetrightJ" t
+"\\guillemetrightK" t
+"\\guillemetrightL" t
+"\\guillemetrightM" t
+"\\guillemetrightN" t
+"\\guillemetrightO" t
+"\\guillemetrightP" t
+"\\guillemetrightQ" t
+"\\guillemetrightR" t
+"\\guillemetrightS" t
+"\\guillemetrightT" t
+"\\guillemetrightU" t
+"\\guillemetrightV" t
+"\\guillemetrightW" t
+"\\guillemetrightX" t
+"\\guillemetrightY" t
+"\\guillemetrightZ" t
+"\\guillemetrighta" t
+"\\guillemetrightb" t
+"\\guillemetrightc" t
+"\\guillemetrightd" t
+"\\guillemetrighte" t
+"\\guillemetrightf" t
+"\\guillemetrightg" t
+"\\guillemetrighth" t
+"\\guillemetrighti" t
+"\\guillemetrightj" t
+"\\guillemetrightk" t
+"\\guillemetrightl" t
+"\\guillemetrightm" t
+"\\guillemetrightn" t
+"\\guillemetrighto" t
+"\\guillemetrightp" t
+"\\guillemetrightq" t
+"\\guillemetrightr" t
+"\\guillemetrights" t
+"\\guillemetrightt" t
+"\\guillemetrightu" t
+"\\guillemetrightv" t
+"\\guillemetrightw" t
+"\\guillemetrightx" t
+"\\guillemetrighty" t
+"\\guillemetrightz" t
+"\\guillemetright@" t
+"\\textonequarterA" t
+"\\textonequarterB" t
+"\\textonequarterC" t
+"\\textonequarterD" t
+"\\textonequarterE" t
+"\\textonequarterF" t
+"\\textonequarterG" t
+"\\textonequarterH" t
+"\\textonequarterI" t
+"\\textonequarterJ" t
+"\\textonequarterK" t
+"\\textonequarterL" t
+"\\textonequarterM" t
+"\\textonequarterN" t
+"\\textonequarterO" t
+"\\textonequarterP" t
+"\\textonequarterQ" t
+"\\textonequarterR" t
+"\\textonequarterS" t
+"\\textonequarterT" t
+"\\textonequarterU" t
+"\\textonequarterV" t
+"\\textonequarterW" t
+"\\textonequarterX" t
+"\\textonequarterY" t
+"\\textonequarterZ" t
+"\\textonequartera" t
+"\\textonequarterb" t
+"\\textonequarterc" t
+"\\textonequarterd" t
+"\\textonequartere" t
+"\\textonequarterf" t
+"\\textonequarterg" t
+"\\textonequarterh" t
+"\\textonequarteri" t
+"\\textonequarterj" t
+"\\textonequarterk" t
+"\\textonequarterl" t
+"\\textonequarterm" t
+"\\textonequartern" t
+"\\textonequartero" t
+"\\textonequarterp" t
+"\\textonequarterq" t
+"\\textonequarterr" t
+"\\textonequarters" t
+"\\textonequartert" t
+"\\textonequarteru" t
+"\\textonequarterv" t
+"\\textonequarterw" t
+"\\textonequarterx" t
+"\\textonequartery" t
+"\\textonequarterz" t
+"\\textonequarter@" t
+"\\textonehalfA" t
+"\\textonehalfB" t
+"\\textonehalfC" t
+"\\textonehalfD" t
+"\\textonehalfE" t
+"\\textonehalfF" t
+"\\textonehalfG" t
+"\\textonehalfH" t
+"\\textonehalfI" t
+"\\textonehalfJ" t
+"\\textonehalfK" t
+"\\textonehalfL" t
+"\\textonehalfM" t
+"\\textonehalfN" t
+"\\textonehalfO" t
+"\\textonehalfP" t
+"\\textonehalfQ" t
+"\\textonehalfR" t
+"\\textonehalfS" t
+"\\textonehalfT" t
+"\\textonehalfU" t
+"\\textonehalfV" t
+"\\textonehalfW" t
+"\\textonehalfX" t
+"\\textonehalfY" t
+"\\textonehalfZ" t
+"\\textonehalfa" t
+"\\textonehalfb" t
+"\\textonehalfc" t
+"\\textonehalfd" t
+"\\textonehalfe" t
+"\\textonehalff" t
+"\\textonehalfg" t
+"\\textonehalfh" t
+"\\textonehalfi" t
+"\\textonehalfj" t
+"\\textonehalfk" t
+"\\textonehalfl" t
+"\\textonehalfm" t
+"\\textonehalfn" t
+"\\textonehalfo" t
+"\\textonehalfp" t
+"\\textonehalfq" t
+"\\textonehalfr" t
+"\\textonehalfs" t
+"\\textonehalft" t
+"\\textonehalfu" t
+"\\textonehalfv" t
+"\\textonehalfw" t
+"\\textonehalfx" t
+"\\textonehalfy" t
+"\\textonehalfz" t
+"\\textonehalf@" t
+"\\textthreequartersA" t
+"\\textthreequartersB" t
+"\\textthreequartersC" t
+"\\textthreequartersD" t
+"\\textthreequartersE" t
+"\\textthreequartersF" t
+"\\textthreequartersG" t
+"\\textthreequartersH" t
+"\\textthreequartersI" t
+"\\textthreequartersJ" t
+"\\textthreequartersK" t
+"\\textthreequartersL" t
+"\\textthreequartersM" t
+"\\textthreequartersN" t
+"\\textthreequartersO" t
+"\\textthreequartersP" t
+"\\textthreequartersQ" t
+"\\textthreequartersR" t
+"\\textthreequartersS" t
+"\\textthreequartersT" t
+"\\textthreequartersU" t
+"\\textthreequartersV" t
+"\\textthreequartersW" t
+"\\textthreequartersX" t
+"\\textthreequartersY" t
+"\\textthreequartersZ" t
+"\\textthreequartersa" t
+"\\textthreequartersb" t
+"\\textthreequartersc" t
+"\\textthreequartersd" t
+"\\textthreequarterse" t
+"\\textthreequartersf" t
+"\\textthreequartersg" t
+"\\textthreequartersh" t
+"\\textthreequartersi" t
+"\\textthreequartersj" t
+"\\textthreequartersk" t
+"\\textthreequartersl" t
+"\\textthreequartersm" t
+"\\textthreequartersn" t
+"\\textthreequarterso" t
+"\\textthreequartersp" t
+"\\textthreequartersq" t
+"\\textthreequartersr" t
+"\\textthreequarterss" t
+"\\textthreequarterst" t
+"\\textthreequartersu" t
+"\\textthreequartersv" t
+"\\textthreequartersw" t
+"\\textthreequartersx" t
+"\\textthreequartersy" t
+"\\textthreequartersz" t
+"\\textthreequarters@" t
+"\\textquestiondownA" t
+"\\textquestiondownB" t
+"\\textquestiondownC" t
+"\\textquestiondownD" t
+"\\textquestiondownE" t
+"\\textquestiondownF" t
+"\\textquestiondownG" t
+"\\textquestiondownH" t
+"\\textquestiondownI" t
+"\\textquestiondownJ" t
+"\\textquestiondownK" t
+"\\textquestiondownL" t
+"\\textquestiondownM" t
+"\\textquestiondownN" t
+"\\textquestiondownO" t
+"\\textquestiondownP" t
+"\\textquestiondownQ" t
+"\\textquestiondownR" t
+"\\textquestiondownS" t
+"\\textquestiondownT" t
+"\\textquestiondownU" t
+"\\textquestiondownV" t
+"\\textquestiondownW" t
+"\\textquestiondownX" t
+"\\textquestiondownY" t
+"\\textquestiondownZ" t
+"\\textquestiondowna" t
+"\\textquestiondownb" t
+"\\textquestiondownc" t
+"\\textquestiondownd" t
+"\\textquestiondowne" t
+"\\textquestiondownf" t
+"\\textquestiondowng" t
+"\\textquestiondownh" t
+"\\textquestiondowni" t
+"\\textquestiondownj" t
+"\\textquestiondownk" t
+"\\textquestiondownl" t
+"\\textquestiondownm" t
+"\\textquestiondownn" t
+"\\textquestiondowno" t
+"\\textquestiondownp" t
+"\\textquestiondownq" t
+"\\textquestiondownr" t
+"\\textquestiondowns" t
+"\\textquestiondownt" t
+"\\textquestiondownu" t
+"\\textquestiondownv" t
+"\\textquestiondownw" t
+"\\textquestiondownx" t
+"\\textquestiondowny" t
+"\\textquestiondownz" t
+"\\textquestiondown@" t
+"\\AEA" t
+"\\AEB" t
+"\\AEC" t
+"\\AED" t
+"\\AEE" t
+"\\AEF" t
+"\\AEG" t
+"\\AEH" t
+"\\AEI" t
+"\\AEJ" t
+"\\AEK" t
+"\\AEL" t
+"\\AEM" t
+"\\AEN" t
+"\\AEO" t
+"\\AEP" t
+"\\AEQ" t
+"\\AER" t
+"\\AES" t
+"\\AET" t
+"\\AEU" t
+"\\AEV" t
+"\\AEW" t
+"\\AEX" t
+"\\AEY" t
+"\\AEZ" t
+"\\AEa" t
+"\\AEb" t
+"\\AEc" t
+"\\AEd" t
+"\\AEe" t
+"\\AEf" t
+"\\AEg" t
+"\\AEh" t
+"\\AEi" t
+"\\AEj" t
+"\\AEk" t
+"\\AEl" t
+"\\AEm" t
+"\\AEn" t
+"\\AEo" t
+"\\AEp" t
+"\\AEq" t
+"\\AEr" t
+"\\AEs" t
+"\\AEt" t
+"\\AEu" t
+"\\AEv" t
+"\\AEw" t
+"\\AEx" t
+"\\AEy" t
+"\\AEz" t
+"\\AE@" t
+"\\DHA" t
+"\\DHB" t
+"\\DHC" t
+"\\DHD" t
+"\\DHE" t
+"\\DHF" t
+"\\DHG" t
+"\\DHH" t
+"\\DHI" t
+"\\DHJ" t
+"\\DHK" t
+"\\DHL" t
+"\\DHM" t
+"\\DHN" t
+"\\DHO" t
+"\\DHP" t
+"\\DHQ" t
+"\\DHR" t
+"\\DHS" t
+"\\DHT" t
+"\\DHU" t
+"\\DHV" t
+"\\DHW" t
+"\\DHX" t
+"\\DHY" t
+"\\DHZ" t
+"\\DHa" t
+"\\DHb" t
+"\\DHc" t
+"\\DHd" t
+"\\DHe" t
+"\\DHf" t
+"\\DHg" t
+"\\DHh" t
+"\\DHi" t
+"\\DHj" t
+"\\DHk" t
+"\\DHl" t
+"\\DHm" t
+"\\DHn" t
+"\\DHo" t
+"\\DHp" t
+"\\DHq" t
+"\\DHr" t
+"\\DHs" t
+"\\DHt" t
+"\\DHu" t
+"\\DHv" t
+"\\DHw" t
+"\\DHx" t
+"\\DHy" t
+"\\DHz" t
+"\\DH@" t
+"\\texttimesA" t
+"\\texttimesB" t
+"\\texttimesC" t
+"\\texttimesD" t
+"\\texttimesE" t
+"\\texttimesF" t
+"\\texttimesG" t
+"\\texttimesH" t
+"\\texttimesI" t
+"\\texttimesJ" t
+"\\texttimesK" t
+"\\texttimesL" t
+"\\texttimesM" t
+"\\texttimesN" t
+"\\texttimesO" t
+"\\texttimesP" t
+"\\texttimesQ" t
+"\\texttimesR" t
+"\\texttimesS" t
+"\\texttimesT" t
+"\\texttimesU" t
+"\\texttimesV" t
+"\\texttimesW" t
+"\\texttimesX" t
+"\\texttimesY" t
+"\\texttimesZ" t
+"\\texttimesa" t
+"\\texttimesb" t
+"\\texttimesc" t
+"\\texttimesd" t
+"\\texttimese" t
+"\\texttimesf" t
+"\\texttimesg" t
+"\\texttimesh" t
+"\\texttimesi" t
+"\\texttimesj" t
+"\\texttimesk" t
+"\\texttimesl" t
+"\\texttimesm" t
+"\\texttimesn" t
+"\\texttimeso" t
+"\\texttimesp" t
+"\\texttimesq" t
+"\\texttimesr" t
+"\\texttimess" t
+"\\texttimest" t
+"\\texttimesu" t
+"\\texttimesv" t
+"\\texttimesw" t
+"\\texttimesx" t
+"\\texttimesy" t
+"\\texttimesz" t
+"\\texttimes@" t
+"\\OA" t
+"\\OB" t
+"\\OC" t
+"\\OD" t
+"\\OF" t
+"\\OG" t
+"\\OH" t
+"\\OI" t
+"\\OJ" t
+"\\OK" t
+"\\OL" t
+"\\OM" t
+"\\ON" t
+"\\OO" t
+"\\OP" t
+"\\OQ" t
+"\\OR" t
+"\\OS" t
+"\\OT" t
+"\\OU" t
+"\\OV" t
+"\\OW" t
+"\\OX" t
+"\\OY" t
+"\\OZ" t
+"\\Oa" t
+"\\Ob" t
+"\\Oc" t
+"\\Od" t
+"\\Oe" t
+"\\Of" t
+"\\Og" t
+"\\Oh" t
+"\\Oi" t
+"\\Oj" t
+"\\Ok" t
+"\\Ol" t
+"\\Om" t
+"\\On" t
+"\\Oo" t
+"\\Op" t
+"\\Oq" t
+"\\Or" t
+"\\Os" t
+"\\Ot" t
+"\\Ou" t
+"\\Ov" t
+"\\Ow" t
+"\\Ox" t
+"\\Oy" t
+"\\Oz" t
+"\\O@" t
+"\\THA" t
+"\\THB" t
+"\\THC" t
+"\\THD" t
+"\\THE" t
+"\\THF" t
+"\\THG" t
+"\\THH" t
+"\\THI" t
+"\\THJ" t
+"\\THK" t
+"\\THL" t
+"\\THM" t
+"\\THN" t
+"\\THO" t
+"\\THP" t
+"\\THQ" t
+"\\THR" t
+"\\THS" t
+"\\THT" t
+"\\THU" t
+"\\THV" t
+"\\THW" t
+"\\THX" t
+"\\THY" t
+"\\THZ" t
+"\\THa" t
+"\\THb" t
+"\\THc" t
+"\\THd" t
+"\\THe" t
+"\\THf" t
+"\\THg" t
+"\\THh" t
+"\\THi" t
+"\\THj" t
+"\\THk" t
+"\\THl" t
+"\\THm" t
+"\\THn" t
+"\\THo" t
+"\\THp" t
+"\\THq" t
+"\\THr" t
+"\\THs" t
+"\\THt" t
+"\\THu" t
+"\\THv" t
+"\\THw" t
+"\\THx" t
+"\\THy" t
+"\\THz" t
+"\\TH@" t
+"\\ssA" t
+"\\ssB" t
+"\\ssC" t
+"\\ssD" t
+"\\ssE" t
+"\\ssF" t
+"\\ssG" t
+"\\ssH" t
+"\\ssI" t
+"\\ssJ" t
+"\\ssK" t
+"\\ssL" t
+"\\ssM" t
+"\\ssN" t
+"\\ssO" t
+"\\ssP" t
+"\\ssQ" t
+"\\ssR" t
+"\\ssS" t
+"\\ssT" t
+"\\ssU" t
+"\\ssV" t
+"\\ssW" t
+"\\ssX" t
+"\\ssY" t
+"\\ssZ" t
+"\\ssa" t
+"\\ssb" t
+"\\ssc" t
+"\\ssd" t
+"\\sse" t
+"\\ssf" t
+"\\ssg" t
+"\\ssh" t
+"\\ssi" t
+"\\ssj" t
+"\\ssk" t
+"\\ssl" t
+"\\ssm" t
+"\\ssn" t
+"\\sso" t
+"\\ssp" t
+"\\ssq" t
+"\\ssr" t
+"\\sss" t
+"\\sst" t
+"\\ssu" t
+"\\ssv" t
+"\\ssw" t
+"\\ssx" t
+"\\ssy" t
+"\\ssz" t
+"\\ss@" t
+"\\aeA" t
+"\\aeB" t
+"\\aeC" t
+"\\aeD" t
+"\\aeE" t
+"\\aeF" t
+"\\aeG" t
+"\\aeH" t
+"\\aeI" t
+"\\aeJ" t
+"\\aeK" t
+"\\aeL" t
+"\\aeM" t
+"\\aeN" t
+"\\aeO" t
+"\\aeP" t
+"\\aeQ" t
+"\\aeR" t
+"\\aeS" t
+"\\aeT" t
+"\\aeU" t
+"\\aeV" t
+"\\aeW" t
+"\\aeX" t
+"\\aeY" t
+"\\aeZ" t
+"\\aea" t
+"\\aeb" t
+"\\aec" t
+"\\aed" t
+"\\aee" t
+"\\aef" t
+"\\aeg" t
+"\\aeh" t
+"\\aei" t
+"\\aej" t
+"\\aek" t
+"\\ael" t
+"\\aem" t
+"\\aen" t
+"\\aeo" t
+"\\aep" t
+"\\aeq" t
+"\\aer" t
+"\\aes" t
+"\\aet" t
+"\\aeu" t
+"\\aev" t
+"\\aew" t
+"\\aex" t
+"\\aey" t
+"\\aez" t
+"\\ae@" t
+"\\`\\iA" t
+"\\`\\iB" t
+"\\`\\iC" t
+"\\`\\iD" t
+"\\`\\iE" t
+"\\`\\iF" t
+"\\`\\iG" t
+"\\`\\iH" t
+"\\`\\iI" t
+"\\`\\iJ" t
+"\\`\\iK" t
+"\\`\\iL" t
+"\\`\\iM" t
+"\\`\\iN" t
+"\\`\\iO" t
+"\\`\\iP" t
+"\\`\\iQ" t
+"\\`\\iR" t
+"\\`\\iS" t
+"\\`\\iT" t
+"\\`\\iU" t
+"\\`\\iV" t
+"\\`\\iW" t
+"\\`\\iX" t
+"\\`\\iY" t
+"\\`\\iZ" t
+"\\`\\ia" t
+"\\`\\ib" t
+"\\`\\ic" t
+"\\`\\id" t
+"\\`\\ie" t
+"\\`\\if" t
+"\\`\\ig" t
+"\\`\\ih" t
+"\\`\\ii" t
+"\\`\\ij" t
+"\\`\\ik" t
+"\\`\\il" t
+"\\`\\im" t
+"\\`\\in" t
+"\\`\\io" t
+"\\`\\ip" t
+"\\`\\iq" t
+"\\`\\ir" t
+"\\`\\is" t
+"\\`\\it" t
+"\\`\\iu" t
+"\\`\\iv" t
+"\\`\\iw" t
+"\\`\\ix" t
+"\\`\\iy" t
+"\\`\\iz" t
+"\\`\\i@" t
+"\\'\\iA" t
+"\\'\\iB" t
+"\\'\\iC" t
+"\\'\\iD" t
+"\\'\\iE" t
+"\\'\\iF" t
+"\\'\\iG" t
+"\\'\\iH" t
+"\\'\\iI" t
+"\\'\\iJ" t
+"\\'\\iK" t
+"\\'\\iL" t
+"\\'\\iM" t
+"\\'\\iN" t
+"\\'\\iO" t
+"\\'\\iP" t
+"\\'\\iQ" t
+"\\'\\iR" t
+"\\'\\iS" t
+"\\'\\iT" t
+"\\'\\iU" t
+"\\'\\iV" t
+"\\'\\iW" t
+"\\'\\iX" t
+"\\'\\iY" t
+"\\'\\iZ" t
+"\\'\\ia" t
+"\\'\\ib" t
+"\\'\\ic" t
+"\\'\\id" t
+"\\'\\ie" t
+"\\'\\if" t
+"\\'\\ig" t
+"\\'\\ih" t
+"\\'\\ii" t
+"\\'\\ij" t
+"\\'\\ik" t
+"\\'\\il" t
+"\\'\\im" t
+"\\'\\in" t
+"\\'\\io" t
+"\\'\\ip" t
+"\\'\\iq" t
+"\\'\\ir" t
+"\\'\\is" t
+"\\'\\it" t
+"\\'\\iu" t
+"\\'\\iv" t
+"\\'\\iw" t
+"\\'\\ix" t
+"\\'\\iy" t
+"\\'\\iz" t
+"\\'\\i@" t
+"\\^\\iA" t
+"\\^\\iB" t
+"\\^\\iC" t
+"\\^\\iD" t
+"\\^\\iE" t
+"\\^\\iF" t
+"\\^\\iG" t
+"\\^\\iH" t
+"\\^\\iI" t
+"\\^\\iJ" t
+"\\^\\iK" t
+"\\^\\iL" t
+"\\^\\iM" t
+"\\^\\iN" t
+"\\^\\iO" t
+"\\^\\iP" t
+"\\^\\iQ" t
+"\\^\\iR" t
+"\\^\\iS" t
+"\\^\\iT" t
+"\\^\\iU" t
+"\\^\\iV" t
+"\\^\\iW" t
+"\\^\\iX" t
+"\\^\\iY" t
+"\\^\\iZ" t
+"\\^\\ia" t
+"\\^\\ib" t
+"\\^\\ic" t
+"\\^\\id" t
+"\\^\\ie" t
+"\\^\\if" t
+"\\^\\ig" t
+"\\^\\ih" t
+"\\^\\ii" t
+"\\^\\ij" t
+"\\^\\ik" t
+"\\^\\il" t
+"\\^\\im" t
+"\\^\\in" t
+"\\^\\io" t
+"\\^\\ip" t
+"\\^\\iq" t
+"\\^\\ir" t
+"\\^\\is" t
+"\\^\\it" t
+"\\^\\iu" t
+"\\^\\iv" t
+"\\^\\iw" t
+"\\^\\ix" t
+"\\^\\iy" t
+"\\^\\iz" t
+"\\^\\i@" t
+"\\\"\\iA" t
+"\\\"\\iB" t
+"\\\"\\iC" t
+"\\\"\\iD" t
+"\\\"\\iE" t
+"\\\"\\iF" t
+"\\\"\\iG" t
+"\\\"\\iH" t
+"\\\"\\iI" t
+"\\\"\\iJ" t
+"\\\"\\iK" t
+"\\\"\\iL" t
+"\\\"\\iM" t
+"\\\"\\iN" t
+"\\\"\\iO" t
+"\\\"\\iP" t
+"\\\"\\iQ" t
+"\\\"\\iR" t
+"\\\"\\iS" t
+"\\\"\\iT" t
+"\\\"\\iU" t
+"\\\"\\iV" t
+"\\\"\\iW" t
+"\\\"\\iX" t
+"\\\"\\iY" t
+"\\\"\\iZ" t
+"\\\"\\ia" t
+"\\\"\\ib" t
+"\\\"\\ic" t
+"\\\"\\id" t
+"\\\"\\ie" t
+"\\\"\\if" t
+"\\\"\\ig" t
+"\\\"\\ih" t
+"\\\"\\ii" t
+"\\\"\\ij" t
+"\\\"\\ik" t
+"\\\"\\il" t
+"\\\"\\im" t
+"\\\"\\in" t
+"\\\"\\io" t
+"\\\"\\ip" t
+"\\\"\\iq" t
+"\\\"\\ir" t
+"\\\"\\is" t
+"\\\"\\it" t
+"\\\"\\iu" t
+"\\\"\\iv" t
+"\\\"\\iw" t
+"\\\"\\ix" t
+"\\\"\\iy" t
+"\\\"\\iz" t
+"\\\"\\i@" t
+"\\dhA" t
+"\\dhB" t
+"\\dhC" t
+"\\dhD" t
+"\\dhE" t
+"\\dhF" t
+"\\dhG" t
+"\\dhH" t
+"\\dhI" t
+"\\dhJ" t
+"\\dhK" t
+"\\dhL" t
+"\\dhM" t
+"\\dhN" t
+"\\dhO" t
+"\\dhP" t
+"\\dhQ" t
+"\\dhR" t
+"\\dhS" t
+"\\dhT" t
+"\\dhU" t
+"\\dhV" t
+"\\dhW" t
+"\\dhX" t
+"\\dhY" t
+"\\dhZ" t
+"\\dha" t
+"\\dhb" t
+"\\dhc" t
+"\\dhd" t
+"\\dhe" t
+"\\dhf" t
+"\\dhg" t
+"\\dhh" t
+"\\dhi" t
+"\\dhj" t
+"\\dhk" t
+"\\dhl" t
+"\\dhm" t
+"\\dhn" t
+"\\dho" t
+"\\dhp" t
+"\\dhq" t
+"\\dhr" t
+"\\dhs" t
+"\\dht" t
+"\\dhu" t
+"\\dhv" t
+"\\dhw" t
+"\\dhx" t
+"\\dhy" t
+"\\dhz" t
+"\\dh@" t
+"\\textdivA" t
+"\\textdivB" t
+"\\textdivC" t
+"\\textdivD" t
+"\\textdivE" t
+"\\textdivF" t
+"\\textdivG" t
+"\\textdivH" t
+"\\textdivI" t
+"\\textdivJ" t
+"\\textdivK" t
+"\\textdivL" t
+"\\textdivM" t
+"\\textdivN" t
+"\\textdivO" t
+"\\textdivP" t
+"\\textdivQ" t
+"\\textdivR" t
+"\\textdivS" t
+"\\textdivT" t
+"\\textdivU" t
+"\\textdivV" t
+"\\textdivW" t
+"\\textdivX" t
+"\\textdivY" t
+"\\textdivZ" t
+"\\textdiva" t
+"\\textdivb" t
+"\\textdivc" t
+"\\textdivd" t
+"\\textdive" t
+"\\textdivf" t
+"\\textdivg" t
+"\\textdivh" t
+"\\textdivi" t
+"\\textdivj" t
+"\\textdivk" t
+"\\textdivl" t
+"\\textdivm" t
+"\\textdivn" t
+"\\textdivo" t
+"\\textdivp" t
+"\\textdivq" t
+"\\textdivr" t
+"\\textdivs" t
+"\\textdivt" t
+"\\textdivu" t
+"\\textdivv" t
+"\\textdivw" t
+"\\textdivx" t
+"\\textdivy" t
+"\\textdivz" t
+"\\textdiv@" t
+"\\oA" t
+"\\oB" t
+"\\oC" t
+"\\oD" t
+"\\oE" t
+"\\oF" t
+"\\oG" t
+"\\oH" t
+"\\oI" t
+"\\oJ" t
+"\\oK" t
+"\\oL" t
+"\\oM" t
+"\\oN" t
+"\\oO" t
+"\\oP" t
+"\\oQ" t
+"\\oR" t
+"\\oS" t
+"\\oT" t
+"\\oU" t
+"\\oV" t
+"\\oW" t
+"\\oX" t
+"\\oY" t
+"\\oZ" t
+"\\oa" t
+"\\ob" t
+"\\oc" t
+"\\od" t
+"\\of" t
+"\\og" t
+"\\oh" t
+"\\oi" t
+"\\oj" t
+"\\ok" t
+"\\ol" t
+"\\om" t
+"\\on" t
+"\\oo" t
+"\\op" t
+"\\oq" t
+"\\or" t
+"\\os" t
+"\\ot" t
+"\\ou" t
+"\\ov" t
+"\\ow" t
+"\\ox" t
+"\\oy" t
+"\\oz" t
+"\\o@" t
+"\\thA" t
+"\\thB" t
+"\\thC" t
+"\\thD" t
+"\\thE" t
+"\\thF" t
+"\\thG" t
+"\\thH" t
+"\\thI" t
+"\\thJ" t
+"\\thK" t
+"\\thL" t
+"\\thM" t
+"\\thN" t
+"\\thO" t
+"\\thP" t
+"\\thQ" t
+"\\thR" t
+"\\thS" t
+"\\thT" t
+"\\thU" t
+"\\thV" t
+"\\thW" t
+"\\thX" t
+"\\thY" t
+"\\thZ" t
+"\\tha" t
+"\\thb" t
+"\\thc" t
+"\\thd" t
+"\\the" t
+"\\thf" t
+"\\thg" t
+"\\thh" t
+"\\thi" t
+"\\thj" t
+"\\thk" t
+"\\thl" t
+"\\thm" t
+"\\thn" t
+"\\tho" t
+"\\thp" t
+"\\thq" t
+"\\thr" t
+"\\ths" t
+"\\tht" t
+"\\thu" t
+"\\thv" t
+"\\thw" t
+"\\thx" t
+"\\thy" t
+"\\thz" t
+"\\th@" t
+"\\DJA" t
+"\\DJB" t
+"\\DJC" t
+"\\DJD" t
+"\\DJE" t
+"\\DJF" t
+"\\DJG" t
+"\\DJH" t
+"\\DJI" t
+"\\DJJ" t
+"\\DJK" t
+"\\DJL" t
+"\\DJM" t
+"\\DJN" t
+"\\DJO" t
+"\\DJP" t
+"\\DJQ" t
+"\\DJR" t
+"\\DJS" t
+"\\DJT" t
+"\\DJU" t
+"\\DJV" t
+"\\DJW" t
+"\\DJX" t
+"\\DJY" t
+"\\DJZ" t
+"\\DJa" t
+"\\DJb" t
+"\\DJc" t
+"\\DJd" t
+"\\DJe" t
+"\\DJf" t
+"\\DJg" t
+"\\DJh" t
+"\\DJi" t
+"\\DJj" t
+"\\DJk" t
+"\\DJl" t
+"\\DJm" t
+"\\DJn" t
+"\\DJo" t
+"\\DJp" t
+"\\DJq" t
+"\\DJr" t
+"\\DJs" t
+"\\DJt" t
+"\\DJu" t
+"\\DJv" t
+"\\DJw" t
+"\\DJx" t
+"\\DJy" t
+"\\DJz" t
+"\\DJ@" t
+"\\djA" t
+"\\djB" t
+"\\djC" t
+"\\djD" t
+"\\djE" t
+"\\djF" t
+"\\djG" t
+"\\djH" t
+"\\djI" t
+"\\djJ" t
+"\\djK" t
+"\\djL" t
+"\\djM" t
+"\\djN" t
+"\\djO" t
+"\\djP" t
+"\\djQ" t
+"\\djR" t
+"\\djS" t
+"\\djT" t
+"\\djU" t
+"\\djV" t
+"\\djW" t
+"\\djX" t
+"\\djY" t
+"\\djZ" t
+"\\dja" t
+"\\djb" t
+"\\djc" t
+"\\djd" t
+"\\dje" t
+"\\djf" t
+"\\djg" t
+"\\djh" t
+"\\dji" t
+"\\djj" t
+"\\djk" t
+"\\djl" t
+"\\djm" t
+"\\djn" t
+"\\djo" t
+"\\djp" t
+"\\djq" t
+"\\djr" t
+"\\djs" t
+"\\djt" t
+"\\dju" t
+"\\djv" t
+"\\djw" t
+"\\djx" t
+"\\djy" t
+"\\djz" t
+"\\dj@" t
+"\\~\\iA" t
+"\\~\\iB" t
+"\\~\\iC" t
+"\\~\\iD" t
+"\\~\\iE" t
+"\\~\\iF" t
+"\\~\\iG" t
+"\\~\\iH" t
+"\\~\\iI" t
+"\\~\\iJ" t
+"\\~\\iK" t
+"\\~\\iL" t
+"\\~\\iM" t
+"\\~\\iN" t
+"\\~\\iO" t
+"\\~\\iP" t
+"\\~\\iQ" t
+"\\~\\iR" t
+"\\~\\iS" t
+"\\~\\iT" t
+"\\~\\iU" t
+"\\~\\iV" t
+"\\~\\iW" t
+"\\~\\iX" t
+"\\~\\iY" t
+"\\~\\iZ" t
+"\\~\\ia" t
+"\\~\\ib" t
+"\\~\\ic" t
+"\\~\\id" t
+"\\~\\ie" t
+"\\~\\if" t
+"\\~\\ig" t
+"\\~\\ih" t
+"\\~\\ii" t
+"\\~\\ij" t
+"\\~\\ik" t
+"\\~\\il" t
+"\\~\\im" t
+"\\~\\in" t
+"\\~\\io" t
+"\\~\\ip" t
+"\\~\\iq" t
+"\\~\\ir" t
+"\\~\\is" t
+"\\~\\it" t
+"\\~\\iu" t
+"\\~\\iv" t
+"\\~\\iw" t
+"\\~\\ix" t
+"\\~\\iy" t
+"\\~\\iz" t
+"\\~\\i@" t
+"\\=\\iA" t
+"\\=\\iB" t
+"\\=\\iC" t
+"\\=\\iD" t
+"\\=\\iE" t
+"\\=\\iF" t
+"\\=\\iG" t
+"\\=\\iH" t
+"\\=\\iI" t
+"\\=\\iJ" t
+"\\=\\iK" t
+"\\=\\iL" t
+"\\=\\iM" t
+"\\=\\iN" t
+"\\=\\iO" t
+"\\=\\iP" t
+"\\=\\iQ" t
+"\\=\\iR" t
+"\\=\\iS" t
+"\\=\\iT" t
+"\\=\\iU" t
+"\\=\\iV" t
+"\\=\\iW" t
+"\\=\\iX" t
+"\\=\\iY" t
+"\\=\\iZ" t
+"\\=\\ia" t
+"\\=\\ib" t
+"\\=\\ic" t
+"\\=\\id" t
+"\\=\\ie" t
+"\\=\\if" t
+"\\=\\ig" t
+"\\=\\ih" t
+"\\=\\ii" t
+"\\=\\ij" t
+"\\=\\ik" t
+"\\=\\il" t
+"\\=\\im" t
+"\\=\\in" t
+"\\=\\io" t
+"\\=\\ip" t
+"\\=\\iq" t
+"\\=\\ir" t
+"\\=\\is" t
+"\\=\\it" t
+"\\=\\iu" t
+"\\=\\iv" t
+"\\=\\iw" t
+"\\=\\ix" t
+"\\=\\iy" t
+"\\=\\iz" t
+"\\=\\i@" t
+"\\u \\iA" t
+"\\u \\iB" t
+"\\u \\iC" t
+"\\u \\iD" t
+"\\u \\iE" t
+"\\u \\iF" t
+"\\u \\iG" t
+"\\u \\iH" t
+"\\u \\iI" t
+"\\u \\iJ" t
+"\\u \\iK" t
+"\\u \\iL" t
+"\\u \\iM" t
+"\\u \\iN" t
+"\\u \\iO" t
+"\\u \\iP" t
+"\\u \\iQ" t
+"\\u \\iR" t
+"\\u \\iS" t
+"\\u \\iT" t
+"\\u \\iU" t
+"\\u \\iV" t
+"\\u \\iW" t
+"\\u \\iX" t
+"\\u \\iY" t
+"\\u \\iZ" t
+"\\u \\ia" t
+"\\u \\ib" t
+"\\u \\ic" t
+"\\u \\id" t
+"\\u \\ie" t
+"\\u \\if" t
+"\\u \\ig" t
+"\\u \\ih" t
+"\\u \\ii" t
+"\\u \\ij" t
+"\\u \\ik" t
+"\\u \\il" t
+"\\u \\im" t
+"\\u \\in" t
+"\\u \\io" t
+"\\u \\ip" t
+"\\u \\iq" t
+"\\u \\ir" t
+"\\u \\is" t
+"\\u \\it" t
+"\\u \\iu" t
+"\\u \\iv" t
+"\\u \\iw" t
+"\\u \\ix" t
+"\\u \\iy" t
+"\\u \\iz" t
+"\\u \\i@" t
+"\\u\\iA" t
+"\\u\\iB" t
+"\\u\\iC" t
+"\\u\\iD" t
+"\\u\\iE" t
+"\\u\\iF" t
+"\\u\\iG" t
+"\\u\\iH" t
+"\\u\\iI" t
+"\\u\\iJ" t
+"\\u\\iK" t
+"\\u\\iL" t
+"\\u\\iM" t
+"\\u\\iN" t
+"\\u\\iO" t
+"\\u\\iP" t
+"\\u\\iQ" t
+"\\u\\iR" t
+"\\u\\iS" t
+"\\u\\iT" t
+"\\u\\iU" t
+"\\u\\iV" t
+"\\u\\iW" t
+"\\u\\iX" t
+"\\u\\iY" t
+"\\u\\iZ" t
+"\\u\\ia" t
+"\\u\\ib" t
+"\\u\\ic" t
+"\\u\\id" t
+"\\u\\ie" t
+"\\u\\if" t
+"\\u\\ig" t
+"\\u\\ih" t
+"\\u\\ii" t
+"\\u\\ij" t
+"\\u\\ik" t
+"\\u\\il" t
+"\\u\\im" t
+"\\u\\in" t
+"\\u\\io" t
+"\\u\\ip" t
+"\\u\\iq" t
+"\\u\\ir" t
+"\\u\\is" t
+"\\u\\it" t
+"\\u\\iu" t
+"\\u\\iv" t
+"\\u\\iw" t
+"\\u\\ix" t
+"\\u\\iy" t
+"\\u\\iz" t
+"\\u\\i@" t
+"\\k \\iA" t
+"\\k \\iB" t
+"\\k \\iC" t
+"\\k \\iD" t
+"\\k \\iE" t
+"\\k \\iF" t
+"\\k \\iG" t
+"\\k \\iH" t
+"\\k \\iI" t
+"\\k \\iJ" t
+"\\k \\iK" t
+"\\k \\iL" t
+"\\k \\iM" t
+"\\k \\iN" t
+"\\k \\iO" t
+"\\k \\iP" t
+"\\k \\iQ" t
+"\\k \\iR" t
+"\\k \\iS" t
+"\\k \\iT" t
+"\\k \\iU" t
+"\\k \\iV" t
+"\\k \\iW" t
+"\\k \\iX" t
+"\\k \\iY" t
+"\\k \\iZ" t
+"\\k \\ia" t
+"\\k \\ib" t
+"\\k \\ic" t
+"\\k \\id" t
+"\\k \\ie" t
+"\\k \\if" t
+"\\k \\ig" t
+"\\k \\ih" t
+"\\k \\ii" t
+"\\k \\ij" t
+"\\k \\ik" t
+"\\k \\il" t
+"\\k \\im" t
+"\\k \\in" t
+"\\k \\io" t
+"\\k \\ip" t
+"\\k \\iq" t
+"\\k \\ir" t
+"\\k \\is" t
+"\\k \\it" t
+"\\k \\iu" t
+"\\k \\iv" t
+"\\k \\iw" t
+"\\k \\ix" t
+"\\k \\iy" t
+"\\k \\iz" t
+"\\k \\i@" t
+"\\k\\iA" t
+"\\k\\iB" t
+"\\k\\iC" t
+"\\k\\iD" t
+"\\k\\iE" t
+"\\k\\iF" t
+"\\k\\iG" t
+"\\k\\iH" t
+"\\k\\iI" t
+"\\k\\iJ" t
+"\\k\\iK" t
+"\\k\\iL" t
+"\\k\\iM" t
+"\\k\\iN" t
+"\\k\\iO" t
+"\\k\\iP" t
+"\\k\\iQ" t
+"\\k\\iR" t
+"\\k\\iS" t
+"\\k\\iT" t
+"\\k\\iU" t
+"\\k\\iV" t
+"\\k\\iW" t
+"\\k\\iX" t
+"\\k\\iY" t
+"\\k\\iZ" t
+"\\k\\ia" t
+"\\k\\ib" t
+"\\k\\ic" t
+"\\k\\id" t
+"\\k\\ie" t
+"\\k\\if" t
+"\\k\\ig" t
+"\\k\\ih" t
+"\\k\\ii" t
+"\\k\\ij" t
+"\\k\\ik" t
+"\\k\\il" t
+"\\k\\im" t
+"\\k\\in" t
+"\\k\\io" t
+"\\k\\ip" t
+"\\k\\iq" t
+"\\k\\ir" t
+"\\k\\is" t
+"\\k\\it" t
+"\\k\\iu" t
+"\\k\\iv" t
+"\\k\\iw" t
+"\\k\\ix" t
+"\\k\\iy" t
+"\\k\\iz" t
+"\\k\\i@" t
+"\\iA" t
+"\\iB" t
+"\\iC" t
+"\\iD" t
+"\\iE" t
+"\\iF" t
+"\\iG" t
+"\\iH" t
+"\\iI" t
+"\\iJ" t
+"\\iK" t
+"\\iL" t
+"\\iM" t
+"\\iN" t
+"\\iO" t
+"\\iP" t
+"\\iQ" t
+"\\iR" t
+"\\iS" t
+"\\iT" t
+"\\iU" t
+"\\iV" t
+"\\iW" t
+"\\iX" t
+"\\iY" t
+"\\iZ" t
+"\\ia" t
+"\\ib" t
+"\\ic" t
+"\\id" t
+"\\ie" t
+"\\if" t
+"\\ig" t
+"\\ih" t
+"\\ii" t
+"\\ik" t
+"\\il" t
+"\\im" t
+"\\in" t
+"\\io" t
+"\\ip" t
+"\\iq" t
+"\\ir" t
+"\\is" t
+"\\it" t
+"\\iu" t
+"\\iv" t
+"\\iw" t
+"\\ix" t
+"\\iy" t
+"\\iz" t
+"\\i@" t
+"\\IJA" t
+"\\IJB" t
+"\\IJC" t
+"\\IJD" t
+"\\IJE" t
+"\\IJF" t
+"\\IJG" t
+"\\IJH" t
+"\\IJI" t
+"\\IJJ" t
+"\\IJK" t
+"\\IJL" t
+"\\IJM" t
+"\\IJN" t
+"\\IJO" t
+"\\IJP" t
+"\\IJQ" t
+"\\IJR" t
+"\\IJS" t
+"\\IJT" t
+"\\IJU" t
+"\\IJV" t
+"\\IJW" t
+"\\IJX" t
+"\\IJY" t
+"\\IJZ" t
+"\\IJa" t
+"\\IJb" t
+"\\IJc" t
+"\\IJd" t
+"\\IJe" t
+"\\IJf" t
+"\\IJg" t
+"\\IJh" t
+"\\IJi" t
+"\\IJj" t
+"\\IJk" t
+"\\IJl" t
+"\\IJm" t
+"\\IJn" t
+"\\IJo" t
+"\\IJp" t
+"\\IJq" t
+"\\IJr" t
+"\\IJs" t
+"\\IJt" t
+"\\IJu" t
+"\\IJv" t
+"\\IJw" t
+"\\IJx" t
+"\\IJy" t
+"\\IJz" t
+"\\IJ@" t
+"\\ijA" t
+"\\ijB" t
+"\\ijC" t
+"\\ijD" t
+"\\ijE" t
+"\\ijF" t
+"\\ijG" t
+"\\ijH" t
+"\\ijI" t
+"\\ijJ" t
+"\\ijK" t
+"\\ijL" t
+"\\ijM" t
+"\\ijN" t
+"\\ijO" t
+"\\ijP" t
+"\\ijQ" t
+"\\ijR" t
+"\\ijS" t
+"\\ijT" t
+"\\ijU" t
+"\\ijV" t
+"\\ijW" t
+"\\ijX" t
+"\\ijY" t
+"\\ijZ" t
+"\\ija" t
+"\\ijb" t
+"\\ijc" t
+"\\ijd" t
+"\\ije" t
+"\\ijf" t
+"\\ijg" t
+"\\ijh" t
+"\\iji" t
+"\\ijj" t
+"\\ijk" t
+"\\ijl" t
+"\\ijm" t
+"\\ijn" t
+"\\ijo" t
+"\\ijp" t
+"\\ijq" t
+"\\ijr" t
+"\\ijs" t
+"\\ijt" t
+"\\iju" t
+"\\ijv" t
+"\\ijw" t
+"\\ijx" t
+"\\ijy" t
+"\\ijz" t
+"\\ij@" t
+"\\^\\jA" t
+"\\^\\jB" t
+"\\^\\jC" t
+"\\^\\jD" t
+"\\^\\jE" t
+"\\^\\jF" t
+"\\^\\jG" t
+"\\^\\jH" t
+"\\^\\jI" t
+"\\^\\jJ" t
+"\\^\\jK" t
+"\\^\\jL" t
+"\\^\\jM" t
+"\\^\\jN" t
+"\\^\\jO" t
+"\\^\\jP" t
+"\\^\\jQ" t
+"\\^\\jR" t
+"\\^\\jS" t
+"\\^\\jT" t
+"\\^\\jU" t
+"\\^\\jV" t
+"\\^\\jW" t
+"\\^\\jX" t
+"\\^\\jY" t
+"\\^\\jZ" t
+"\\^\\ja" t
+"\\^\\jb" t
+"\\^\\jc" t
+"\\^\\jd" t
+"\\^\\je" t
+"\\^\\jf" t
+"\\^\\jg" t
+"\\^\\jh" t
+"\\^\\ji" t
+"\\^\\jj" t
+"\\^\\jk" t
+"\\^\\jl" t
+"\\^\\jm" t
+"\\^\\jn" t
+"\\^\\jo" t
+"\\^\\jp" t
+"\\^\\jq" t
+"\\^\\jr" t
+"\\^\\js" t
+"\\^\\jt" t
+"\\^\\ju" t
+"\\^\\jv" t
+"\\^\\jw" t
+"\\^\\jx" t
+"\\^\\jy" t
+"\\^\\jz" t
+"\\^\\j@" t
+"\\LA" t
+"\\LB" t
+"\\LC" t
+"\\LD" t
+"\\LE" t
+"\\LF" t
+"\\LG" t
+"\\LH" t
+"\\LI" t
+"\\LJ" t
+"\\LK" t
+"\\LL" t
+"\\LM" t
+"\\LN" t
+"\\LO" t
+"\\LP" t
+"\\LQ" t
+"\\LR" t
+"\\LS" t
+"\\LT" t
+"\\LU" t
+"\\LV" t
+"\\LW" t
+"\\LX" t
+"\\LY" t
+"\\LZ" t
+"\\La" t
+"\\Lb" t
+"\\Lc" t
+"\\Ld" t
+"\\Le" t
+"\\Lf" t
+"\\Lg" t
+"\\Lh" t
+"\\Li" t
+"\\Lj" t
+"\\Lk" t
+"\\Ll" t
+"\\Lm" t
+"\\Ln" t
+"\\Lo" t
+"\\Lp" t
+"\\Lq" t
+"\\Lr" t
+"\\Ls" t
+"\\Lt" t
+"\\Lu" t
+"\\Lv" t
+"\\Lw" t
+"\\Lx" t
+"\\Ly" t
+"\\Lz" t
+"\\L@" t
+"\\lA" t
+"\\lB" t
+"\\lC" t
+"\\lD" t
+"\\lE" t
+"\\lF" t
+"\\lG" t
+"\\lH" t
+"\\lI" t
+"\\lJ" t
+"\\lK" t
+"\\lL" t
+"\\lM" t
+"\\lN" t
+"\\lO" t
+"\\lP" t
+"\\lQ" t
+"\\lR" t
+"\\lS" t
+"\\lT" t
+"\\lU" t
+"\\lV" t
+"\\lW" t
+"\\lX" t
+"\\lY" t
+"\\lZ" t
+"\\la" t
+"\\lb" t
+"\\lc" t
+"\\ld" t
+"\\le" t
+"\\lf" t
+"\\lg" t
+"\\lh" t
+"\\li" t
+"\\lj" t
+"\\lk" t
+"\\ll" t
+"\\lm" t
+"\\ln" t
+"\\lo" t
+"\\lp" t
+"\\lq" t
+"\\lr" t
+"\\ls" t
+"\\lt" t
+"\\lu" t
+"\\lv" t
+"\\lw" t
+"\\lx" t
+"\\ly" t
+"\\lz" t
+"\\l@" t
+"\\NGA" t
+"\\NGB" t
+"\\NGC" t
+"\\NGD" t
+"\\NGE" t
+"\\NGF" t
+"\\NGG" t
+"\\NGH" t
+"\\NGI" t
+"\\NGJ" t
+"\\NGK" t
+"\\NGL" t
+"\\NGM" t
+"\\NGN" t
+"\\NGO" t
+"\\NGP" t
+"\\NGQ" t
+"\\NGR" t
+"\\NGS" t
+"\\NGT" t
+"\\NGU" t
+"\\NGV" t
+"\\NGW" t
+"\\NGX" t
+"\\NGY" t
+"\\NGZ" t
+"\\NGa" t
+"\\NGb" t
+"\\NGc" t
+"\\NGd" t
+"\\NGe" t
+"\\NGf" t
+"\\NGg" t
+"\\NGh" t
+"\\NGi" t
+"\\NGj" t
+"\\NGk" t
+"\\NGl" t
+"\\NGm" t
+"\\NGn" t
+"\\NGo" t
+"\\NGp" t
+"\\NGq" t
+"\\NGr" t
+"\\NGs" t
+"\\NGt" t
+"\\NGu" t
+"\\NGv" t
+"\\NGw" t
+"\\NGx" t
+"\\NGy" t
+"\\NGz" t
+"\\NG@" t
+"\\ngA" t
+"\\ngB" t
+"\\ngC" t
+"\\ngD" t
+"\\ngE" t
+"\\ngF" t
+"\\ngG" t
+"\\ngH" t
+"\\ngI" t
+"\\ngJ" t
+"\\ngK" t
+"\\ngL" t
+"\\ngM" t
+"\\ngN" t
+"\\ngO" t
+"\\ngP" t
+"\\ngQ" t
+"\\ngR" t
+"\\ngS" t
+"\\ngT" t
+"\\ngU" t
+"\\ngV" t
+"\\ngW" t
+"\\ngX" t
+"\\ngY" t
+"\\ngZ" t
+"\\nga" t
+"\\ngb" t
+"\\ngc" t
+"\\ngd" t
+"\\nge" t
+"\\ngf" t
+"\\ngg" t
+"\\ngh" t
+"\\ngi" t
+"\\ngj" t
+"\\ngk" t
+"\\ngl" t
+"\\ngm" t
+"\\ngn" t
+"\\ngo" t
+"\\ngp" t
+"\\ngq" t
+"\\ngr" t
+"\\ngs" t
+"\\ngt" t
+"\\ngu" t
+"\\ngv" t
+"\\ngw" t
+"\\ngx" t
+"\\ngy" t
+"\\ngz" t
+"\\ng@" t
+"\\OEA" t
+"\\OEB" t
+"\\OEC" t
+"\\OED" t
+"\\OEE" t
+"\\OEF" t
+"\\OEG" t
+"\\OEH" t
+"\\OEI" t
+"\\OEJ" t
+"\\OEK" t
+"\\OEL" t
+"\\OEM" t
+"\\OEN" t
+"\\OEO" t
+"\\OEP" t
+"\\OEQ" t
+"\\OER" t
+"\\OES" t
+"\\OET" t
+"\\OEU" t
+"\\OEV" t
+"\\OEW" t
+"\\OEX" t
+"\\OEY" t
+"\\OEZ" t
+"\\OEa" t
+"\\OEb" t
+"\\OEc" t
+"\\OEd" t
+"\\OEe" t
+"\\OEf" t
+"\\OEg" t
+"\\OEh" t
+"\\OEi" t
+"\\OEj" t
+"\\OEk" t
+"\\OEl" t
+"\\OEm" t
+"\\OEn" t
+"\\OEo" t
+"\\OEp" t
+"\\OEq" t
+"\\OEr" t
+"\\OEs" t
+"\\OEt" t
+"\\OEu" t
+"\\OEv" t
+"\\OEw" t
+"\\OEx" t
+"\\OEy" t
+"\\OEz" t
+"\\OE@" t
+"\\oeA" t
+"\\oeB" t
+"\\oeC" t
+"\\oeD" t
+"\\oeE" t
+"\\oeF" t
+"\\oeG" t
+"\\oeH" t
+"\\oeI" t
+"\\oeJ" t
+"\\oeK" t
+"\\oeL" t
+"\\oeM" t
+"\\oeN" t
+"\\oeO" t
+"\\oeP" t
+"\\oeQ" t
+"\\oeR" t
+"\\oeS" t
+"\\oeT" t
+"\\oeU" t
+"\\oeV" t
+"\\oeW" t
+"\\oeX" t
+"\\oeY" t
+"\\oeZ" t
+"\\oea" t
+"\\oeb" t
+"\\oec" t
+"\\oed" t
+"\\oee" t
+"\\oef" t
+"\\oeg" t
+"\\oeh" t
+"\\oei" t
+"\\oej" t
+"\\oek" t
+"\\oel" t
+"\\oem" t
+"\\oen" t
+"\\oeo" t
+"\\oep" t
+"\\oeq" t
+"\\oer" t
+"\\oes" t
+"\\oet" t
+"\\oeu" t
+"\\oev" t
+"\\oew" t
+"\\oex" t
+"\\oey" t
+"\\oez" t
+"\\oe@" t
+"\\textflorinA" t
+"\\textflorinB" t
+"\\textflorinC" t
+"\\textflorinD" t
+"\\textflorinE" t
+"\\textflorinF" t
+"\\textflorinG" t
+"\\textflorinH" t
+"\\textflorinI" t
+"\\textflorinJ" t
+"\\textflorinK" t
+"\\textflorinL" t
+"\\textflorinM" t
+"\\textflorinN" t
+"\\textflorinO" t
+"\\textflorinP" t
+"\\textflorinQ" t
+"\\textflorinR" t
+"\\textflorinS" t
+"\\textflorinT" t
+"\\textflorinU" t
+"\\textflorinV" t
+"\\textflorinW" t
+"\\textflorinX" t
+"\\textflorinY" t
+"\\textflorinZ" t
+"\\textflorina" t
+"\\textflorinb" t
+"\\textflorinc" t
+"\\textflorind" t
+"\\textflorine" t
+"\\textflorinf" t
+"\\textfloring" t
+"\\textflorinh" t
+"\\textflorini" t
+"\\textflorinj" t
+"\\textflorink" t
+"\\textflorinl" t
+"\\textflorinm" t
+"\\textflorinn" t
+"\\textflorino" t
+"\\textflorinp" t
+"\\textflorinq" t
+"\\textflorinr" t
+"\\textflorins" t
+"\\textflorint" t
+"\\textflorinu" t
+"\\textflorinv" t
+"\\textflorinw" t
+"\\textflorinx" t
+"\\textfloriny" t
+"\\textflorinz" t
+"\\textflorin@" t
+"\\v \\iA" t
+"\\v \\iB" t
+"\\v \\iC" t
+"\\v \\iD" t
+"\\v \\iE" t
+"\\v \\iF" t
+"\\v \\iG" t
+"\\v \\iH" t
+"\\v \\iI" t
+"\\v \\iJ" t
+"\\v \\iK" t
+"\\v \\iL" t
+"\\v \\iM" t
+"\\v \\iN" t
+"\\v \\iO" t
+"\\v \\iP" t
+"\\v \\iQ" t
+"\\v \\iR" t
+"\\v \\iS" t
+"\\v \\iT" t
+"\\v \\iU" t
+"\\v \\iV" t
+"\\v \\iW" t
+"\\v \\iX" t
+"\\v \\iY" t
+"\\v \\iZ" t
+"\\v \\ia" t
+"\\v \\ib" t
+"\\v \\ic" t
+"\\v \\id" t
+"\\v \\ie" t
+"\\v \\if" t
+"\\v \\ig" t
+"\\v \\ih" t
+"\\v \\ii" t
+"\\v \\ij" t
+"\\v \\ik" t
+"\\v \\il" t
+"\\v \\im" t
+"\\v \\in" t
+"\\v \\io" t
+"\\v \\ip" t
+"\\v \\iq" t
+"\\v \\ir" t
+"\\v \\is" t
+"\\v \\it" t
+"\\v \\iu" t
+"\\v \\iv" t
+"\\v \\iw" t
+"\\v \\ix" t
+"\\v \\iy" t
+"\\v \\iz" t
+"\\v \\i@" t
+"\\v\\iA" t
+"\\v\\iB" t
+"\\v\\iC" t
+"\\v\\iD" t
+"\\v\\iE" t
+"\\v\\iF" t
+"\\v\\iG" t
+"\\v\\iH" t
+"\\v\\iI" t
+"\\v\\iJ" t
+"\\v\\iK" t
+"\\v\\iL" t
+"\\v\\iM" t
+"\\v\\iN" t
+"\\v\\iO" t
+"\\v\\iP" t
+"\\v\\iQ" t
+"\\v\\iR" t
+"\\v\\iS" t
+"\\v\\iT" t
+"\\v\\iU" t
+"\\v\\iV" t
+"\\v\\iW" t
+"\\v\\iX" t
+"\\v\\iY" t
+"\\v\\iZ" t
+"\\v\\ia" t
+"\\v\\ib" t
+"\\v\\ic" t
+"\\v\\id" t
+"\\v\\ie" t
+"\\v\\if" t
+"\\v\\ig" t
+"\\v\\ih" t
+"\\v\\ii" t
+"\\v\\ij" t
+"\\v\\ik" t
+"\\v\\il" t
+"\\v\\im" t
+"\\v\\in" t
+"\\v\\io" t
+"\\v\\ip" t
+"\\v\\iq" t
+"\\v\\ir" t
+"\\v\\is" t
+"\\v\\it" t
+"\\v\\iu" t
+"\\v\\iv" t
+"\\v\\iw" t
+"\\v\\ix" t
+"\\v\\iy" t
+"\\v\\iz" t
+"\\v\\i@" t
+"\\=\\AEA" t
+"\\=\\AEB" t
+"\\=\\AEC" t
+"\\=\\AED" t
+"\\=\\AEE" t
+"\\=\\AEF" t
+"\\=\\AEG" t
+"\\=\\AEH" t
+"\\=\\AEI" t
+"\\=\\AEJ" t
+"\\=\\AEK" t
+"\\=\\AEL" t
+"\\=\\AEM" t
+"\\=\\AEN" t
+"\\=\\AEO" t
+"\\=\\AEP" t
+"\\=\\AEQ" t
+"\\=\\AER" t
+"\\=\\AES" t
+"\\=\\AET" t
+"\\=\\AEU" t
+"\\=\\AEV" t
+"\\=\\AEW" t
+"\\=\\AEX" t
+"\\=\\AEY" t
+"\\=\\AEZ" t
+"\\=\\AEa" t
+"\\=\\AEb" t
+"\\=\\AEc" t
+"\\=\\AEd" t
+"\\=\\AEe" t
+"\\=\\AEf" t
+"\\=\\AEg" t
+"\\=\\AEh" t
+"\\=\\AEi" t
+"\\=\\AEj" t
+"\\=\\AEk" t
+"\\=\\AEl" t
+"\\=\\AEm" t
+"\\=\\AEn" t
+"\\=\\AEo" t
+"\\=\\AEp" t
+"\\=\\AEq" t
+"\\=\\AEr" t
+"\\=\\AEs" t
+"\\=\\AEt" t
+"\\=\\AEu" t
+"\\=\\AEv" t
+"\\=\\AEw" t
+"\\=\\AEx" t
+"\\=\\AEy" t
+"\\=\\AEz" t
+"\\=\\AE@" t
+"\\=\\aeA" t
+"\\=\\aeB" t
+"\\=\\aeC" t
+"\\=\\aeD" t
+"\\=\\aeE" t
+"\\=\\aeF" t
+"\\=\\aeG" t
+"\\=\\aeH" t
+"\\=\\aeI" t
+"\\=\\aeJ" t
+"\\=\\aeK" t
+"\\=\\aeL" t
+"\\=\\aeM" t
+"\\=\\aeN" t
+"\\=\\aeO" t
+"\\=\\aeP" t
+"\\=\\aeQ" t
+"\\=\\aeR" t
+"\\=\\aeS" t
+"\\=\\aeT" t
+"\\=\\aeU" t
+"\\=\\aeV" t
+"\\=\\aeW" t
+"\\=\\aeX" t
+"\\=\\aeY" t
+"\\=\\aeZ" t
+"\\=\\aea" t
+"\\=\\aeb" t
+"\\=\\aec" t
+"\\=\\aed" t
+"\\=\\aee" t
+"\\=\\aef" t
+"\\=\\aeg" t
+"\\=\\aeh" t
+"\\=\\aei" t
+"\\=\\aej" t
+"\\=\\aek" t
+"\\=\\ael" t
+"\\=\\aem" t
+"\\=\\aen" t
+"\\=\\aeo" t
+"\\=\\aep" t
+"\\=\\aeq" t
+"\\=\\aer" t
+"\\=\\aes" t
+"\\=\\aet" t
+"\\=\\aeu" t
+"\\=\\aev" t
+"\\=\\aew" t
+"\\=\\aex" t
+"\\=\\aey" t
+"\\=\\aez" t
+"\\=\\ae@" t
+"\\v \\jA" t
+"\\v \\jB" t
+"\\v \\jC" t
+"\\v \\jD" t
+"\\v \\jE" t
+"\\v \\jF" t
+"\\v \\jG" t
+"\\v \\jH" t
+"\\v \\jI" t
+"\\v \\jJ" t
+"\\v \\jK" t
+"\\v \\jL" t
+"\\v \\jM" t
+"\\v \\jN" t
+"\\v \\jO" t
+"\\v \\jP" t
+"\\v \\jQ" t
+"\\v \\jR" t
+"\\v \\jS" t
+"\\v \\jT" t
+"\\v \\jU" t
+"\\v \\jV" t
+"\\v \\jW" t
+"\\v \\jX" t
+"\\v \\jY" t
+"\\v \\jZ" t
+"\\v \\ja" t
+"\\v \\jb" t
+"\\v \\jc" t
+"\\v \\jd" t
+"\\v \\je" t
+"\\v \\jf" t
+"\\v \\jg" t
+"\\v \\jh" t
+"\\v \\ji" t
+"\\v \\jj" t
+"\\v \\jk" t
+"\\v \\jl" t
+"\\v \\jm" t
+"\\v \\jn" t
+"\\v \\jo" t
+"\\v \\jp" t
+"\\v \\jq" t
+"\\v \\jr" t
+"\\v \\js" t
+"\\v \\jt" t
+"\\v \\ju" t
+"\\v \\jv" t
+"\\v \\jw" t
+"\\v \\jx" t
+"\\v \\jy" t
+"\\v \\jz" t
+"\\v \\j@" t
+"\\v\\jA" t
+"\\v\\jB" t
+"\\v\\jC" t
+"\\v\\jD" t
+"\\v\\jE" t
+"\\v\\jF" t
+"\\v\\jG" t
+"\\v\\jH" t
+"\\v\\jI" t
+"\\v\\jJ" t
+"\\v\\jK" t
+"\\v\\jL" t
+"\\v\\jM" t
+"\\v\\jN" t
+"\\v\\jO" t
+"\\v\\jP" t
+"\\v\\jQ" t
+"\\v\\jR" t
+"\\v\\jS" t
+"\\v\\jT" t
+"\\v\\jU" t
+"\\v\\jV" t
+"\\v\\jW" t
+"\\v\\jX" t
+"\\v\\jY" t
+"\\v\\jZ" t
+"\\v\\ja" t
+"\\v\\jb" t
+"\\v\\jc" t
+"\\v\\jd" t
+"\\v\\je" t
+"\\v\\jf" t
+"\\v\\jg" t
+"\\v\\jh" t
+"\\v\\ji" t
+"\\v\\jj" t
+"\\v\\jk" t
+"\\v\\jl" t
+"\\v\\jm" t
+"\\v\\jn" t
+"\\v\\jo" t
+"\\v\\jp" t
+"\\v\\jq" t
+"\\v\\jr" t
+"\\v\\js" t
+"\\v\\jt" t
+"\\v\\ju" t
+"\\v\\jv" t
+"\\v\\jw" t
+"\\v\\jx" t
+"\\v\\jy" t
+"\\v\\jz" t
+"\\v\\j@" t
+"\\jA" t
+"\\jB" t
+"\\jC" t
+"\\jD" t
+"\\jE" t
+"\\jF" t
+"\\jG" t
+"\\jH" t
+"\\jI" t
+"\\jJ" t
+"\\jK" t
+"\\jL" t
+"\\jM" t
+"\\jN" t
+"\\jO" t
+"\\jP" t
+"\\jQ" t
+"\\jR" t
+"\\jS" t
+"\\jT" t
+"\\jU" t
+"\\jV" t
+"\\jW" t
+"\\jX" t
+"\\jY" t
+"\\jZ" t
+"\\ja" t
+"\\jb" t
+"\\jc" t
+"\\jd" t
+"\\je" t
+"\\jf" t
+"\\jg" t
+"\\jh" t
+"\\ji" t
+"\\jj" t
+"\\jk" t
+"\\jl" t
+"\\jm" t
+"\\jn" t
+"\\jo" t
+"\\jp" t
+"\\jq" t
+"\\jr" t
+"\\js" t
+"\\jt" t
+"\\ju" t
+"\\jv" t
+"\\jw" t
+"\\jx" t
+"\\jy" t
+"\\jz" t
+"\\j@" t
+"\\textasciicaronA" t
+"\\textasciicaronB" t
+"\\textasciicaronC" t
+"\\textasciicaronD" t
+"\\textasciicaronE" t
+"\\textasciicaronF" t
+"\\textasciicaronG" t
+"\\textasciicaronH" t
+"\\textasciicaronI" t
+"\\textasciicaronJ" t
+"\\textasciicaronK" t
+"\\textasciicaronL" t
+"\\textasciicaronM" t
+"\\textasciicaronN" t
+"\\textasciicaronO" t
+"\\textasciicaronP" t
+"\\textasciicaronQ" t
+"\\textasciicaronR" t
+"\\textasciicaronS" t
+"\\textasciicaronT" t
+"\\textasciicaronU" t
+"\\textasciicaronV" t
+"\\textasciicaronW" t
+"\\textasciicaronX" t
+"\\textasciicaronY" t
+"\\textasciicaronZ" t
+"\\textasciicarona" t
+"\\textasciicaronb" t
+"\\textasciicaronc" t
+"\\textasciicarond" t
+"\\textasciicarone" t
+"\\textasciicaronf" t
+"\\textasciicarong" t
+"\\textasciicaronh" t
+"\\textasciicaroni" t
+"\\textasciicaronj" t
+"\\textasciicaronk" t
+"\\textasciicaronl" t
+"\\textasciicaronm" t
+"\\textasciicaronn" t
+"\\textasciicarono" t
+"\\textasciicaronp" t
+"\\textasciicaronq" t
+"\\textasciicaronr" t
+"\\textasciicarons" t
+"\\textasciicaront" t
+"\\textasciicaronu" t
+"\\textasciicaronv" t
+"\\textasciicaronw" t
+"\\textasciicaronx" t
+"\\textasciicarony" t
+"\\textasciicaronz" t
+"\\textasciicaron@" t
+"\\textasciibreveA" t
+"\\textasciibreveB" t
+"\\textasciibreveC" t
+"\\textasciibreveD" t
+"\\textasciibreveE" t
+"\\textasciibreveF" t
+"\\textasciibreveG" t
+"\\textasciibreveH" t
+"\\textasciibreveI" t
+"\\textasciibreveJ" t
+"\\textasciibreveK" t
+"\\textasciibreveL" t
+"\\textasciibreveM" t
+"\\textasciibreveN" t
+"\\textasciibreveO" t
+"\\textasciibreveP" t
+"\\textasciibreveQ" t
+"\\textasciibreveR" t
+"\\textasciibreveS" t
+"\\textasciibreveT" t
+"\\textasciibreveU" t
+"\\textasciibreveV" t
+"\\textasciibreveW" t
+"\\textasciibreveX" t
+"\\textasciibreveY" t
+"\\textasciibreveZ" t
+"\\textasciibrevea" t
+"\\textasciibreveb" t
+"\\textasciibrevec" t
+"\\textasciibreved" t
+"\\textasciibrevee" t
+"\\textasciibrevef" t
+"\\textasciibreveg" t
+"\\textasciibreveh" t
+"\\textasciibrevei" t
+"\\textasciibrevej" t
+"\\textasciibrevek" t
+"\\textasciibrevel" t
+"\\textasciibrevem" t
+"\\textasciibreven" t
+"\\textasciibreveo" t
+"\\textasciibrevep" t
+"\\textasciibreveq" t
+"\\textasciibrever" t
+"\\textasciibreves" t
+"\\textasciibrevet" t
+"\\textasciibreveu" t
+"\\textasciibrevev" t
+"\\textasciibrevew" t
+"\\textasciibrevex" t
+"\\textasciibrevey" t
+"\\textasciibrevez" t
+"\\textasciibreve@" t
+"\\textacutedblA" t
+"\\textacutedblB" t
+"\\textacutedblC" t
+"\\textacutedblD" t
+"\\textacutedblE" t
+"\\textacutedblF" t
+"\\textacutedblG" t
+"\\textacutedblH" t
+"\\textacutedblI" t
+"\\textacutedblJ" t
+"\\textacutedblK" t
+"\\textacutedblL" t
+"\\textacutedblM" t
+"\\textacutedblN" t
+"\\textacutedblO" t
+"\\textacutedblP" t
+"\\textacutedblQ" t
+"\\textacutedblR" t
+"\\textacutedblS" t
+"\\textacutedblT" t
+"\\textacutedblU" t
+"\\textacutedblV" t
+"\\textacutedblW" t
+"\\textacutedblX" t
+"\\textacutedblY" t
+"\\textacutedblZ" t
+"\\textacutedbla" t
+"\\textacutedblb" t
+"\\textacutedblc" t
+"\\textacutedbld" t
+"\\textacutedble" t
+"\\textacutedblf" t
+"\\textacutedblg" t
+"\\textacutedblh" t
+"\\textacutedbli" t
+"\\textacutedblj" t
+"\\textacutedblk" t
+"\\textacutedbll" t
+"\\textacutedblm" t
+"\\textacutedbln" t
+"\\textacutedblo" t
+"\\textacutedblp" t
+"\\textacutedblq" t
+"\\textacutedblr" t
+"\\textacutedbls" t
+"\\textacutedblt" t
+"\\textacutedblu" t
+"\\textacutedblv" t
+"\\textacutedblw" t
+"\\textacutedblx" t
+"\\textacutedbly" t
+"\\textacutedblz" t
+"\\textacutedbl@" t
+"\\textbahtA" t
+"\\textbahtB" t
+"\\textbahtC" t
+"\\textbahtD" t
+"\\textbahtE" t
+"\\textbahtF" t
+"\\textbahtG" t
+"\\textbahtH" t
+"\\textbahtI" t
+"\\textbahtJ" t
+"\\textbahtK" t
+"\\textbahtL" t
+"\\textbahtM" t
+"\\textbahtN" t
+"\\textbahtO" t
+"\\textbahtP" t
+"\\textbahtQ" t
+"\\textbahtR" t
+"\\textbahtS" t
+"\\textbahtT" t
+"\\textbahtU" t
+"\\textbahtV" t
+"\\textbahtW" t
+"\\textbahtX" t
+"\\textbahtY" t
+"\\textbahtZ" t
+"\\textbahta" t
+"\\textbahtb" t
+"\\textbahtc" t
+"\\textbahtd" t
+"\\textbahte" t
+"\\textbahtf" t
+"\\textbahtg" t
+"\\textbahth" t
+"\\textbahti" t
+"\\textbahtj" t
+"\\textbahtk" t
+"\\textbahtl" t
+"\\textbahtm" t
+"\\textbahtn" t
+"\\textbahto" t
+"\\textbahtp" t
+"\\textbahtq" t
+"\\textbahtr" t
+"\\textbahts" t
+"\\textbahtt" t
+"\\textbahtu" t
+"\\textbahtv" t
+"\\textbahtw" t
+"\\textbahtx" t
+"\\textbahty" t
+"\\textbahtz" t
+"\\textbaht@" t
+"\\SSA" t
+"\\SSB" t
+"\\SSC" t
+"\\SSD" t
+"\\SSE" t
+"\\SSF" t
+"\\SSG" t
+"\\SSH" t
+"\\SSI" t
+"\\SSJ" t
+"\\SSK" t
+"\\SSL" t
+"\\SSM" t
+"\\SSN" t
+"\\SSO" t
+"\\SSP" t
+"\\SSQ" t
+"\\SSR" t
+"\\SSS" t
+"\\SST" t
+"\\SSU" t
+"\\SSV" t
+"\\SSW" t
+"\\SSX" t
+"\\SSY" t
+"\\SSZ" t
+"\\SSa" t
+"\\SSb" t
+"\\SSc" t
+"\\SSd" t
+"\\SSe" t
+"\\SSf" t
+"\\SSg" t
+"\\SSh" t
+"\\SSi" t
+"\\SSj" t
+"\\SSk" t
+"\\SSl" t
+"\\SSm" t
+"\\SSn" t
+"\\SSo" t
+"\\SSp" t
+"\\SSq" t
+"\\SSr" t
+"\\SSs" t
+"\\SSt" t
+"\\SSu" t
+"\\SSv" t
+"\\SSw" t
+"\\SSx" t
+"\\SSy" t
+"\\SSz" t
+"\\SS@" t
+"\\textendashA" t
+"\\textendashB" t
+"\\textendashC" t
+"\\textendashD" t
+"\\textendashE" t
+"\\textendashF" t
+"\\textendashG" t
+"\\textendashH" t
+"\\textendashI" t
+"\\textendashJ" t
+"\\textendashK" t
+"\\textendashL" t
+"\\textendashM" t
+"\\textendashN" t
+"\\textendashO" t
+"\\textendashP" t
+"\\textendashQ" t
+"\\textendashR" t
+"\\textendashS" t
+"\\textendashT" t
+"\\textendashU" t
+"\\textendashV" t
+"\\textendashW" t
+"\\textendashX" t
+"\\textendashY" t
+"\\textendashZ" t
+"\\textendasha" t
+"\\textendashb" t
+"\\textendashc" t
+"\\textendashd" t
+"\\textendashe" t
+"\\textendashf" t
+"\\textendashg" t
+"\\textendashh" t
+"\\textendashi" t
+"\\textendashj" t
+"\\textendashk" t
+"\\textendashl" t
+"\\textendashm" t
+"\\textendashn" t
+"\\textendasho" t
+"\\textendashp" t
+"\\textendashq" t
+"\\textendashr" t
+"\\textendashs" t
+"\\textendasht" t
+"\\textendashu" t
+"\\textendashv" t
+"\\textendashw" t
+"\\textendashx" t
+"\\textendashy" t
+"\\textendashz" t
+"\\textendash@" t
+"\\textemdashA" t
+"\\textemdashB" t
+"\\textemdashC" t
+"\\textemdashD" t
+"\\textemdashE" t
+"\\textemdashF" t
+"\\textemdashG" t
+"\\textemdashH" t
+"\\textemdashI" t
+"\\textemdashJ" t
+"\\textemdashK" t
+"\\textemdashL" t
+"\\textemdashM" t
+"\\textemdashN" t
+"\\textemdashO" t
+"\\textemdashP" t
+"\\textemdashQ" t
+"\\textemdashR" t
+"\\textemdashS" t
+"\\textemdashT" t
+"\\textemdashU" t
+"\\textemdashV" t
+"\\textemdashW" t
+"\\textemdashX" t
+"\\textemdashY" t
+"\\textemdashZ" t
+"\\textemdasha" t
+"\\textemdashb" t
+"\\textemdashc" t
+"\\textemdashd" t
+"\\textemdashe" t
+"\\textemdashf" t
+"\\textemdashg" t
+"\\textemdashh" t
+"\\textemdashi" t
+"\\textemdashj" t
+"\\textemdashk" t
+"\\textemdashl" t
+"\\textemdashm" t
+"\\textemdashn" t
+"\\textemdasho" t
+"\\textemdashp" t
+"\\textemdashq" t
+"\\textemdashr" t
+"\\textemdashs" t
+"\\textemdasht" t
+"\\textemdashu" t
+"\\textemdashv" t
+"\\textemdashw" t
+"\\textemdashx" t
+"\\textemdashy" t
+"\\textemdashz" t
+"\\textemdash@" t
+"\\textbardblA" t
+"\\textbardblB" t
+"\\textbardblC" t
+"\\textbardblD" t
+"\\textbardblE" t
+"\\textbardblF" t
+"\\textbardblG" t
+"\\textbardblH" t
+"\\textbardblI" t
+"\\textbardblJ" t
+"\\textbardblK" t
+"\\textbardblL" t
+"\\textbardblM" t
+"\\textbardblN" t
+"\\textbardblO" t
+"\\textbardblP" t
+"\\textbardblQ" t
+"\\textbardblR" t
+"\\textbardblS" t
+"\\textbardblT" t
+"\\textbardblU" t
+"\\textbardblV" t
+"\\textbardblW" t
+"\\textbardblX" t
+"\\textbardblY" t
+"\\textbardblZ" t
+"\\textbardbla" t
+"\\textbardblb" t
+"\\textbardblc" t
+"\\textbardbld" t
+"\\textbardble" t
+"\\textbardblf" t
+"\\textbardblg" t
+"\\textbardblh" t
+"\\textbardbli" t
+"\\textbardblj" t
+"\\textbardblk" t
+"\\textbardbll" t
+"\\textbardblm" t
+"\\textbardbln" t
+"\\textbardblo" t
+"\\textbardblp" t
+"\\textbardblq" t
+"\\textbardblr" t
+"\\textbardbls" t
+"\\textbardblt" t
+"\\textbardblu" t
+"\\textbardblv" t
+"\\textbardblw" t
+"\\textbardblx" t
+"\\textbardbly" t
+"\\textbardblz" t
+"\\textbardbl@" t
+"\\textquoteleftA" t
+"\\textquoteleftB" t
+"\\textquoteleftC" t
+"\\textquoteleftD" t
+"\\textquoteleftE" t
+"\\textquoteleftF" t
+"\\textquoteleftG" t
+"\\textquoteleftH" t
+"\\textquoteleftI" t
+"\\textquoteleftJ" t
+"\\textquoteleftK" t
+"\\textquoteleftL" t
+"\\textquoteleftM" t
+"\\textquoteleftN" t
+"\\textquoteleftO" t
+"\\textquoteleftP" t
+"\\textquoteleftQ" t
+"\\textquoteleftR" t
+"\\textquoteleftS" t
+"\\textquoteleftT" t
+"\\textquoteleftU" t
+"\\textquoteleftV" t
+"\\textquoteleftW" t
+"\\textquoteleftX" t
+"\\textquoteleftY" t
+"\\textquoteleftZ" t
+"\\textquotelefta" t
+"\\textquoteleftb" t
+"\\textquoteleftc" t
+"\\textquoteleftd" t
+"\\textquotelefte" t
+"\\textquoteleftf" t
+"\\textquoteleftg" t
+"\\textquotelefth" t
+"\\textquotelefti" t
+"\\textquoteleftj" t
+"\\textquoteleftk" t
+"\\textquoteleftl" t
+"\\textquoteleftm" t
+"\\textquoteleftn" t
+"\\textquotelefto" t
+"\\textquoteleftp" t
+"\\textquoteleftq" t
+"\\textquoteleftr" t
+"\\textquotelefts" t
+"\\textquoteleftt" t
+"\\textquoteleftu" t
+"\\textquoteleftv" t
+"\\textquoteleftw" t
+"\\textquoteleftx" t
+"\\textquotelefty" t
+"\\textquoteleftz" t
+"\\textquoteleft@" t
+"\\textquoterightA" t
+"\\textquoterightB" t
+"\\textquoterightC" t
+"\\textquoterightD" t
+"\\textquoterightE" t
+"\\textquoterightF" t
+"\\textquoterightG" t
+"\\textquoterightH" t
+"\\textquoterightI" t
+"\\textquoterightJ" t
+"\\textquoterightK" t
+"\\textquoterightL" t
+"\\textquoterightM" t
+"\\textquoterightN" t
+"\\textquoterightO" t
+"\\textquoterightP" t
+"\\textquoterightQ" t
+"\\textquoterightR" t
+"\\textquoterightS" t
+"\\textquoterightT" t
+"\\textquoterightU" t
+"\\textquoterightV" t
+"\\textquoterightW" t
+"\\textquoterightX" t
+"\\textquoterightY" t
+"\\textquoterightZ" t
+"\\textquoterighta" t
+"\\textquoterightb" t
+"\\textquoterightc" t
+"\\textquoterightd" t
+"\\textquoterighte" t
+"\\textquoterightf" t
+"\\textquoterightg" t
+"\\textquoterighth" t
+"\\textquoterighti" t
+"\\textquoterightj" t
+"\\textquoterightk" t
+"\\textquoterightl" t
+"\\textquoterightm" t
+"\\textquoterightn" t
+"\\textquoterighto" t
+"\\textquoterightp" t
+"\\textquoterightq" t
+"\\textquoterightr" t
+"\\textquoterights" t
+"\\textquoterightt" t
+"\\textquoterightu" t
+"\\textquoterightv" t
+"\\textquoterightw" t
+"\\textquoterightx" t
+"\\textquoterighty" t
+"\\textquoterightz" t
+"\\textquoteright@" t
+"\\quotesinglbaseA" t
+"\\quotesinglbaseB" t
+"\\quotesinglbaseC" t
+"\\quotesinglbaseD" t
+"\\quotesinglbaseE" t
+"\\quotesinglbaseF" t
+"\\quotesinglbaseG" t
+"\\quotesinglbaseH" t
+"\\quotesinglbaseI" t
+"\\quotesinglbaseJ" t
+"\\quotesinglbaseK" t
+"\\quotesinglbaseL" t
+"\\quotesinglbaseM" t
+"\\quotesinglbaseN" t
+"\\quotesinglbaseO" t
+"\\quotesinglbaseP" t
+"\\quotesinglbaseQ" t
+"\\quotesinglbaseR" t
+"\\quotesinglbaseS" t
+"\\quotesinglbaseT" t
+"\\quotesinglbaseU" t
+"\\quotesinglbaseV" t
+"\\quotesinglbaseW" t
+"\\quotesinglbaseX" t
+"\\quotesinglbaseY" t
+"\\quotesinglbaseZ" t
+"\\quotesinglbasea" t
+"\\quotesinglbaseb" t
+"\\quotesinglbasec" t
+"\\quotesinglbased" t
+"\\quotesinglbasee" t
+"\\quotesinglbasef" t
+"\\quotesinglbaseg" t
+"\\quotesinglbaseh" t
+"\\quotesinglbasei" t
+"\\quotesinglbasej" t
+"\\quotesinglbasek" t
+"\\quotesinglbasel" t
+"\\quotesinglbasem" t
+"\\quotesinglbasen" t
+"\\quotesinglbaseo" t
+"\\quotesinglbasep" t
+"\\quotesinglbaseq" t
+"\\quotesinglbaser" t
+"\\quotesinglbases" t
+"\\quotesinglbaset" t
+"\\quotesinglbaseu" t
+"\\quotesinglbasev" t
+"\\quotesinglbasew" t
+"\\quotesinglbasex" t
+"\\quotesinglbasey" t
+"\\quotesinglbasez" t
+"\\quotesinglbase@" t
+"\\textquotedblleftA" t
+"\\textquotedblleftB" t
+"\\textquotedblleftC" t
+"\\textquotedblleftD" t
+"\\textquotedblleftE" t
+"\\textquotedblleftF" t
+"\\textquotedblleftG" t
+"\\textquotedblleftH" t
+"\\textquotedblleftI" t
+"\\textquotedblleftJ" t
+"\\textquotedblleftK" t
+"\\textquotedblleftL" t
+"\\textquotedblleftM" t
+"\\textquotedblleftN" t
+"\\textquotedblleftO" t
+"\\textquotedblleftP" t
+"\\textquotedblleftQ" t
+"\\textquotedblleftR" t
+"\\textquotedblleftS" t
+"\\textquotedblleftT" t
+"\\textquotedblleftU" t
+"\\textquotedblleftV" t
+"\\textquotedblleftW" t
+"\\textquotedblleftX" t
+"\\textquotedblleftY" t
+"\\textquotedblleftZ" t
+"\\textquotedbllefta" t
+"\\textquotedblleftb" t
+"\\textquotedblleftc" t
+"\\textquotedblleftd" t
+"\\textquotedbllefte" t
+"\\textquotedblleftf" t
+"\\textquotedblleftg" t
+"\\textquotedbllefth" t
+"\\textquotedbllefti" t
+"\\textquotedblleftj" t
+"\\textquotedblleftk" t
+"\\textquotedblleftl" t
+"\\textquotedblleftm" t
+"\\textquotedblleftn" t
+"\\textquotedbllefto" t
+"\\textquotedblleftp" t
+"\\textquotedblleftq" t
+"\\textquotedblleftr" t
+"\\textquotedbllefts" t
+"\\textquotedblleftt" t
+"\\textquotedblleftu" t
+"\\textquotedblleftv" t
+"\\textquotedblleftw" t
+"\\textquotedblleftx" t
+"\\textquotedbllefty" t
+"\\textquotedblleftz" t
+"\\textquotedblleft@" t
+"\\textquotedblrightA" t
+"\\textquotedblrightB" t
+"\\textquotedblrightC" t
+"\\textquotedblrightD" t
+"\\textquotedblrightE" t
+"\\textquotedblrightF" t
+"\\textquotedblrightG" t
+"\\textquotedblrightH" t
+"\\textquotedblrightI" t
+"\\textquotedblrightJ" t
+"\\textquotedblrightK" t
+"\\textquotedblrightL" t
+"\\textquotedblrightM" t
+"\\textquotedblrightN" t
+"\\textquotedblrightO" t
+"\\textquotedblrightP" t
+"\\textquotedblrightQ" t
+"\\textquotedblrightR" t
+"\\textquotedblrightS" t
+"\\textquotedblrightT" t
+"\\textquotedblrightU" t
+"\\textquotedblrightV" t
+"\\textquotedblrightW" t
+"\\textquotedblrightX" t
+"\\textquotedblrightY" t
+"\\textquotedblrightZ" t
+"\\textquotedblrighta" t
+"\\textquotedblrightb" t
+"\\textquotedblrightc" t
+"\\textquotedblrightd" t
+"\\textquotedblrighte" t
+"\\textquotedblrightf" t
+"\\textquotedblrightg" t
+"\\textquotedblrighth" t
+"\\textquotedblrighti" t
+"\\textquotedblrightj" t
+"\\textquotedblrightk" t
+"\\textquotedblrightl" t
+"\\textquotedblrightm" t
+"\\textquotedblrightn" t
+"\\textquotedblrighto" t
+"\\textquotedblrightp" t
+"\\textquotedblrightq" t
+"\\textquotedblrightr" t
+"\\textquotedblrights" t
+"\\textquotedblrightt" t
+"\\textquotedblrightu" t
+"\\textquotedblrightv" t
+"\\textquotedblrightw" t
+"\\textquotedblrightx" t
+"\\textquotedblrighty" t
+"\\textquotedblrightz" t
+"\\textquotedblright@" t
+"\\quotedblbaseA" t
+"\\quotedblbaseB" t
+"\\quotedblbaseC" t
+"\\quotedblbaseD" t
+"\\quotedblbaseE" t
+"\\quotedblbaseF" t
+"\\quotedblbaseG" t
+"\\quotedblbaseH" t
+"\\quotedblbaseI" t
+"\\quotedblbaseJ" t
+"\\quotedblbaseK" t
+"\\quotedblbaseL" t
+"\\quotedblbaseM" t
+"\\quotedblbaseN" t
+"\\quotedblbaseO" t
+"\\quotedblbaseP" t
+"\\quotedblbaseQ" t
+"\\quotedblbaseR" t
+"\\quotedblbaseS" t
+"\\quotedblbaseT" t
+"\\quotedblbaseU" t
+"\\quotedblbaseV" t
+"\\quotedblbaseW" t
+"\\quotedblbaseX" t
+"\\quotedblbaseY" t
+"\\quotedblbaseZ" t
+"\\quotedblbasea" t
+"\\quotedblbaseb" t
+"\\quotedblbasec" t
+"\\quotedblbased" t
+"\\quotedblbasee" t
+"\\quotedblbasef" t
+"\\quotedblbaseg" t
+"\\quotedblbaseh" t
+"\\quotedblbasei" t
+"\\quotedblbasej" t
+"\\quotedblbasek" t
+"\\quotedblbasel" t
+"\\quotedblbasem" t
+"\\quotedblbasen" t
+"\\quotedblbaseo" t
+"\\quotedblbasep" t
+"\\quotedblbaseq" t
+"\\quotedblbaser" t
+"\\quotedblbases" t
+"\\quotedblbaset" t
+"\\quotedblbaseu" t
+"\\quotedblbasev" t
+"\\quotedblbasew" t
+"\\quotedblbasex" t
+"\\quotedblbasey" t
+"\\quotedblbasez" t
+"\\quotedblbase@" t
+"\\textdaggerA" t
+"\\textdaggerB" t
+"\\textdaggerC" t
+"\\textdaggerD" t
+"\\textdaggerE" t
+"\\textdaggerF" t
+"\\textdaggerG" t
+"\\textdaggerH" t
+"\\textdaggerI" t
+"\\textdaggerJ" t
+"\\textdaggerK" t
+"\\textdaggerL" t
+"\\textdaggerM" t
+"\\textdaggerN" t
+"\\textdaggerO" t
+"\\textdaggerP" t
+"\\textdaggerQ" t
+"\\textdaggerR" t
+"\\textdaggerS" t
+"\\textdaggerT" t
+"\\textdaggerU" t
+"\\textdaggerV" t
+"\\textdaggerW" t
+"\\textdaggerX" t
+"\\textdaggerY" t
+"\\textdaggerZ" t
+"\\textdaggera" t
+"\\textdaggerb" t
+"\\textdaggerc" t
+"\\textdaggerd" t
+"\\textdaggere" t
+"\\textdaggerf" t
+"\\textdaggerg" t
+"\\textdaggerh" t
+"\\textdaggeri" t
+"\\textdaggerj" t
+"\\textdaggerk" t
+"\\textdaggerl" t
+"\\textdaggerm" t
+"\\textdaggern" t
+"\\textdaggero" t
+"\\textdaggerp" t
+"\\textdaggerq" t
+"\\textdaggerr" t
+"\\textdaggers" t
+"\\textdaggert" t
+"\\textdaggeru" t
+"\\textdaggerv" t
+"\\textdaggerw" t
+"\\textdaggerx" t
+"\\textdaggery" t
+"\\textdaggerz" t
+"\\textdagger@" t
+"\\textdaggerdblA" t
+"\\textdaggerdblB" t
+"\\textdaggerdblC" t
+"\\textdaggerdblD" t
+"\\textdaggerdblE" t
+"\\textdaggerdblF" t
+"\\textdaggerdblG" t
+"\\textdaggerdblH" t
+"\\textdaggerdblI" t
+"\\textdaggerdblJ" t
+"\\textdaggerdblK" t
+"\\textdaggerdblL" t
+"\\textdaggerdblM" t
+"\\textdaggerdblN" t
+"\\textdaggerdblO" t
+"\\textdaggerdblP" t
+"\\textdaggerdblQ" t
+"\\textdaggerdblR" t
+"\\textdaggerdblS" t
+"\\textdaggerdblT" t
+"\\textdaggerdblU" t
+"\\textdaggerdblV" t
+"\\textdaggerdblW" t
+"\\textdaggerdblX" t
+"\\textdaggerdblY" t
+"\\textdaggerdblZ" t
+"\\textdaggerdbla" t
+"\\textdaggerdblb" t
+"\\textdaggerdblc" t
+"\\textdaggerdbld" t
+"\\textdaggerdble" t
+"\\textdaggerdblf" t
+"\\textdaggerdblg" t
+"\\textdaggerdblh" t
+"\\textdaggerdbli" t
+"\\textdaggerdblj" t
+"\\textdaggerdblk" t
+"\\textdaggerdbll" t
+"\\textdaggerdblm" t
+"\\textdaggerdbln" t
+"\\textdaggerdblo" t
+"\\textdaggerdblp" t
+"\\textdaggerdblq" t
+"\\textdaggerdblr" t
+"\\textdaggerdbls" t
+"\\textdaggerdblt" t
+"\\textdaggerdblu" t
+"\\textdaggerdblv" t
+"\\textdaggerdblw" t
+"\\textdaggerdblx" t
+"\\textdaggerdbly" t
+"\\textdaggerdblz" t
+"\\textdaggerdbl@" t
+"\\textbulletA" t
+"\\textbulletB" t
+"\\textbulletC" t
+"\\textbulletD" t
+"\\textbulletE" t
+"\\textbulletF" t
+"\\textbulletG" t
+"\\textbulletH" t
+"\\textbulletI" t
+"\\textbulletJ" t
+"\\textbulletK" t
+"\\textbulletL" t
+"\\textbulletM" t
+"\\textbulletN" t
+"\\textbulletO" t
+"\\textbulletP" t
+"\\textbulletQ" t
+"\\textbulletR" t
+"\\textbulletS" t
+"\\textbulletT" t
+"\\textbulletU" t
+"\\textbulletV" t
+"\\textbulletW" t
+"\\textbulletX" t
+"\\textbulletY" t
+"\\textbulletZ" t
+"\\textbulleta" t
+"\\textbulletb" t
+"\\textbulletc" t
+"\\textbulletd" t
+"\\textbullete" t
+"\\textbulletf" t
+"\\textbulletg" t
+"\\textbulleth" t
+"\\textbulleti" t
+"\\textbulletj" t
+"\\textbulletk" t
+"\\textbulletl" t
+"\\textbulletm" t
+"\\textbulletn" t
+"\\textbulleto" t
+"\\textbulletp" t
+"\\textbulletq" t
+"\\textbulletr" t
+"\\textbullets" t
+"\\textbullett" t
+"\\textbulletu" t
+"\\textbulletv" t
+"\\textbulletw" t
+"\\textbulletx" t
+"\\textbullety" t
+"\\textbulletz" t
+"\\textbullet@" t
+"\\textellipsisA" t
+"\\textellipsisB" t
+"\\textellipsisC" t
+"\\textellipsisD" t
+"\\textellipsisE" t
+"\\textellipsisF" t
+"\\textellipsisG" t
+"\\textellipsisH" t
+"\\textellipsisI" t
+"\\textellipsisJ" t
+"\\textellipsisK" t
+"\\textellipsisL" t
+"\\textellipsisM" t
+"\\textellipsisN" t
+"\\textellipsisO" t
+"\\textellipsisP" t
+"\\textellipsisQ" t
+"\\textellipsisR" t
+"\\textellipsisS" t
+"\\textellipsisT" t
+"\\textellipsisU" t
+"\\textellipsisV" t
+"\\textellipsisW" t
+"\\textellipsisX" t
+"\\textellipsisY" t
+"\\textellipsisZ" t
+"\\textellipsisa" t
+"\\textellipsisb" t
+"\\textellipsisc" t
+"\\textellipsisd" t
+"\\textellipsise" t
+"\\textellipsisf" t
+"\\textellipsisg" t
+"\\textellipsish" t
+"\\textellipsisi" t
+"\\textellipsisj" t
+"\\textellipsisk" t
+"\\textellipsisl" t
+"\\textellipsism" t
+"\\textellipsisn" t
+"\\textellipsiso" t
+"\\textellipsisp" t
+"\\textellipsisq" t
+"\\textellipsisr" t
+"\\textellipsiss" t
+"\\textellipsist" t
+"\\textellipsisu" t
+"\\textellipsisv" t
+"\\textellipsisw" t
+"\\textellipsisx" t
+"\\textellipsisy" t
+"\\textellipsisz" t
+"\\textellipsis@" t
+"\\textperthousandA" t
+"\\textperthousandB" t
+"\\textperthousandC" t
+"\\textperthousandD" t
+"\\textperthousandE" t
+"\\textperthousandF" t
+"\\textperthousandG" t
+"\\textperthousandH" t
+"\\textperthousandI" t
+"\\textperthousandJ" t
+"\\textperthousandK" t
+"\\textperthousandL" t
+"\\textperthousandM" t
+"\\textperthousandN" t
+"\\textperthousandO" t
+"\\textperthousandP" t
+"\\textperthousandQ" t
+"\\textperthousandR" t
+"\\textperthousandS" t
+"\\textperthousandT" t
+"\\textperthousandU" t
+"\\textperthousandV" t
+"\\textperthousandW" t
+"\\textperthousandX" t
+"\\textperthousandY" t
+"\\textperthousandZ" t
+"\\textperthousanda" t
+"\\textperthousandb" t
+"\\textperthousandc" t
+"\\textperthousandd" t
+"\\textperthousande" t
+"\\textperthousandf" t
+"\\textperthousandg" t
+"\\textperthousandh" t
+"\\textperthousandi" t
+"\\textperthousandj" t
+"\\textperthousandk" t
+"\\textperthousandl" t
+"\\textperthousandm" t
+"\\textperthousandn" t
+"\\textperthousando" t
+"\\textperthousandp" t
+"\\textperthousandq" t
+"\\textperthousandr" t
+"\\textperthousands" t
+"\\textperthousandt" t
+"\\textperthousandu" t
+"\\textperthousandv" t
+"\\textperthousandw" t
+"\\textperthousandx" t
+"\\textperthousandy" t
+"\\textperthousandz" t
+"\\textperthousand@" t
+"\\textpertenthousandA" t
+"\\textpertenthousandB" t
+"\\textpertenthousandC" t
+"\\textpertenthousandD" t
+"\\textpertenthousandE" t
+"\\textpertenthousandF" t
+"\\textpertenthousandG" t
+"\\textpertenthousandH" t
+"\\textpertenthousandI" t
+"\\textpertenthousandJ" t
+"\\textpertenthousandK" t
+"\\textpertenthousandL" t
+"\\textpertenthousandM" t
+"\\textpertenthousandN" t
+"\\textpertenthousandO" t
+"\\textpertenthousandP" t
+"\\textpertenthousandQ" t
+"\\textpertenthousandR" t
+"\\textpertenthousandS" t
+"\\textpertenthousandT" t
+"\\textpertenthousandU" t
+"\\textpertenthousandV" t
+"\\textpertenthousandW" t
+"\\textpertenthousandX" t
+"\\textpertenthousandY" t
+"\\textpertenthousandZ" t
+"\\textpertenthousanda" t
+"\\textpertenthousandb" t
+"\\textpertenthousandc" t
+"\\textpertenthousandd" t
+"\\textpertenthousande" t
+"\\textpertenthousandf" t
+"\\textpertenthousandg" t
+"\\textpertenthousandh" t
+"\\textpertenthousandi" t
+"\\textpertenthousandj" t
+"\\textpertenthousandk" t
+"\\textpertenthousandl" t
+"\\textpertenthousandm" t
+"\\textpertenthousandn" t
+"\\textpertenthousando" t
+"\\textpertenthousandp" t
+"\\textpertenthousandq" t
+"\\textpertenthousandr" t
+"\\textpertenthousands" t
+"\\textpertenthousandt" t
+"\\textpertenthousandu" t
+"\\textpertenthousandv" t
+"\\textpertenthousandw" t
+"\\textpertenthousandx" t
+"\\textpertenthousandy" t
+"\\textpertenthousandz" t
+"\\textpertenthousand@" t
+"\\guilsinglleftA" t
+"\\guilsinglleftB" t
+"\\guilsinglleftC" t
+"\\guilsinglleftD" t
+"\\guilsinglleftE" t
+"\\guilsinglleftF" t
+"\\guilsinglleftG" t
+"\\guilsinglleftH" t
+"\\guilsinglleftI" t
+"\\guilsinglleftJ" t
+"\\guilsinglleftK" t
+"\\guilsinglleftL" t
+"\\guilsinglleftM" t
+"\\guilsinglleftN" t
+"\\guilsinglleftO" t
+"\\guilsinglleftP" t
+"\\guilsinglleftQ" t
+"\\guilsinglleftR" t
+"\\guilsinglleftS" t
+"\\guilsinglleftT" t
+"\\guilsinglleftU" t
+"\\guilsinglleftV" t
+"\\guilsinglleftW" t
+"\\guilsinglleftX" t
+"\\guilsinglleftY" t
+"\\guilsinglleftZ" t
+"\\guilsingllefta" t
+"\\guilsinglleftb" t
+"\\guilsinglleftc" t
+"\\guilsinglleftd" t
+"\\guilsingllefte" t
+"\\guilsinglleftf" t
+"\\guilsinglleftg" t
+"\\guilsingllefth" t
+"\\guilsingllefti" t
+"\\guilsinglleftj" t
+"\\guilsinglleftk" t
+"\\guilsinglleftl" t
+"\\guilsinglleftm" t
+"\\guilsinglleftn" t
+"\\guilsingllefto" t
+"\\guilsinglleftp" t
+"\\guilsinglleftq" t
+"\\guilsinglleftr" t
+"\\guilsingllefts" t
+"\\guilsinglleftt" t
+"\\guilsinglleftu" t
+"\\guilsinglleftv" t
+"\\guilsinglleftw" t
+"\\guilsinglleftx" t
+"\\guilsingllefty" t
+"\\guilsinglleftz" t
+"\\guilsinglleft@" t
+"\\guilsinglrightA" t
+"\\guilsinglrightB" t
+"\\guilsinglrightC" t
+"\\guilsinglrightD" t
+"\\guilsinglrightE" t
+"\\guilsinglrightF" t
+"\\guilsinglrightG" t
+"\\guilsinglrightH" t
+"\\guilsinglrightI" t
+"\\guilsinglrightJ" t
+"\\guilsinglrightK" t
+"\\guilsinglrightL" t
+"\\guilsinglrightM" t
+"\\guilsinglrightN" t
+"\\guilsinglrightO" t
+"\\guilsinglrightP" t
+"\\guilsinglrightQ" t
+"\\guilsinglrightR" t
+"\\guilsinglrightS" t
+"\\guilsinglrightT" t
+"\\guilsinglrightU" t
+"\\guilsinglrightV" t
+"\\guilsinglrightW" t
+"\\guilsinglrightX" t
+"\\guilsinglrightY" t
+"\\guilsinglrightZ" t
+"\\guilsinglrighta" t
+"\\guilsinglrightb" t
+"\\guilsinglrightc" t
+"\\guilsinglrightd" t
+"\\guilsinglrighte" t
+"\\guilsinglrightf" t
+"\\guilsinglrightg" t
+"\\guilsinglrighth" t
+"\\guilsinglrighti" t
+"\\guilsinglrightj" t
+"\\guilsinglrightk" t
+"\\guilsinglrightl" t
+"\\guilsinglrightm" t
+"\\guilsinglrightn" t
+"\\guilsinglrighto" t
+"\\guilsinglrightp" t
+"\\guilsinglrightq" t
+"\\guilsinglrightr" t
+"\\guilsinglrights" t
+"\\guilsinglrightt" t
+"\\guilsinglrightu" t
+"\\guilsinglrightv" t
+"\\guilsinglrightw" t
+"\\guilsinglrightx" t
+"\\guilsinglrighty" t
+"\\guilsinglrightz" t
+"\\guilsinglright@" t
+"\\textreferencemarkA" t
+"\\textreferencemarkB" t
+"\\textreferencemarkC" t
+"\\textreferencemarkD" t
+"\\textreferencemarkE" t
+"\\textreferencemarkF" t
+"\\textreferencemarkG" t
+"\\textreferencemarkH" t
+"\\textreferencemarkI" t
+"\\textreferencemarkJ" t
+"\\textreferencemarkK" t
+"\\textreferencemarkL" t
+"\\textreferencemarkM" t
+"\\textreferencemarkN" t
+"\\textreferencemarkO" t
+"\\textreferencemarkP" t
+"\\textreferencemarkQ" t
+"\\textreferencemarkR" t
+"\\textreferencemarkS" t
+"\\textreferencemarkT" t
+"\\textreferencemarkU" t
+"\\textreferencemarkV" t
+"\\textreferencemarkW" t
+"\\textreferencemarkX" t
+"\\textreferencemarkY" t
+"\\textreferencemarkZ" t
+"\\textreferencemarka" t
+"\\textreferencemarkb" t
+"\\textreferencemarkc" t
+"\\textreferencemarkd" t
+"\\textreferencemarke" t
+"\\textreferencemarkf" t
+"\\textreferencemarkg" t
+"\\textreferencemarkh" t
+"\\textreferencemarki" t
+"\\textreferencemarkj" t
+"\\textreferencemarkk" t
+"\\textreferencemarkl" t
+"\\textreferencemarkm" t
+"\\textreferencemarkn" t
+"\\textreferencemarko" t
+"\\textreferencemarkp" t
+"\\textreferencemarkq" t
+"\\textreferencemarkr" t
+"\\textreferencemarks" t
+"\\textreferencemarkt" t
+"\\textreferencemarku" t
+"\\textreferencemarkv" t
+"\\textreferencemarkw" t
+"\\textreferencemarkx" t
+"\\textreferencemarky" t
+"\\textreferencemarkz" t
+"\\textreferencemark@" t
+"\\textinterrobangA" t
+"\\textinterrobangB" t
+"\\textinterrobangC" t
+"\\textinterrobangD" t
+"\\textinterrobangE" t
+"\\textinterrobangF" t
+"\\textinterrobangG" t
+"\\textinterrobangH" t
+"\\textinterrobangI" t
+"\\textinterrobangJ" t
+"\\textinterrobangK" t
+"\\textinterrobangL" t
+"\\textinterrobangM" t
+"\\textinterrobangN" t
+"\\textinterrobangO" t
+"\\textinterrobangP" t
+"\\textinterrobangQ" t
+"\\textinterrobangR" t
+"\\textinterrobangS" t
+"\\textinterrobangT" t
+"\\textinterrobangU" t
+"\\textinterrobangV" t
+"\\textinterrobangW" t
+"\\textinterrobangX" t
+"\\textinterrobangY" t
+"\\textinterrobangZ" t
+"\\textinterrobanga" t
+"\\textinterrobangb" t
+"\\textinterrobangc" t
+"\\textinterrobangd" t
+"\\textinterrobange" t
+"\\textinterrobangf" t
+"\\textinterrobangg" t
+"\\textinterrobangh" t
+"\\textinterrobangi" t
+"\\textinterrobangj" t
+"\\textinterrobangk" t
+"\\textinterrobangl" t
+"\\textinterrobangm" t
+"\\textinterrobangn" t
+"\\textinterrobango" t
+"\\textinterrobangp" t
+"\\textinterrobangq" t
+"\\textinterrobangr" t
+"\\textinterrobangs" t
+"\\textinterrobangt" t
+"\\textinterrobangu" t
+"\\textinterrobangv" t
+"\\textinterrobangw" t
+"\\textinterrobangx" t
+"\\textinterrobangy" t
+"\\textinterrobangz" t
+"\\textinterrobang@" t
+"\\textfractionsolidusA" t
+"\\textfractionsolidusB" t
+"\\textfractionsolidusC" t
+"\\textfractionsolidusD" t
+"\\textfractionsolidusE" t
+"\\textfractionsolidusF" t
+"\\textfractionsolidusG" t
+"\\textfractionsolidusH" t
+"\\textfractionsolidusI" t
+"\\textfractionsolidusJ" t
+"\\textfractionsolidusK" t
+"\\textfractionsolidusL" t
+"\\textfractionsolidusM" t
+"\\textfractionsolidusN" t
+"\\textfractionsolidusO" t
+"\\textfractionsolidusP" t
+"\\textfractionsolidusQ" t
+"\\textfractionsolidusR" t
+"\\textfractionsolidusS" t
+"\\textfractionsolidusT" t
+"\\textfractionsolidusU" t
+"\\textfractionsolidusV" t
+"\\textfractionsolidusW" t
+"\\textfractionsolidusX" t
+"\\textfractionsolidusY" t
+"\\textfractionsolidusZ" t
+"\\textfractionsolidusa" t
+"\\textfractionsolidusb" t
+"\\textfractionsolidusc" t
+"\\textfractionsolidusd" t
+"\\textfractionsoliduse" t
+"\\textfractionsolidusf" t
+"\\textfractionsolidusg" t
+"\\textfractionsolidush" t
+"\\textfractionsolidusi" t
+"\\textfractionsolidusj" t
+"\\textfractionsolidusk" t
+"\\textfractionsolidusl" t
+"\\textfractionsolidusm" t
+"\\textfractionsolidusn" t
+"\\textfractionsoliduso" t
+"\\textfractionsolidusp" t
+"\\textfractionsolidusq" t
+"\\textfractionsolidusr" t
+"\\textfractionsoliduss" t
+"\\textfractionsolidust" t
+"\\textfractionsolidusu" t
+"\\textfractionsolidusv" t
+"\\textfractionsolidusw" t
+"\\textfractionsolidusx" t
+"\\textfractionsolidusy" t
+"\\textfractionsolidusz" t
+"\\textfractionsolidus@" t
+"\\textasteriskcenteredA" t
+"\\textasteriskcenteredB" t
+"\\textasteriskcenteredC" t
+"\\textasteriskcenteredD" t
+"\\textasteriskcenteredE" t
+"\\textasteriskcenteredF" t
+"\\textasteriskcenteredG" t
+"\\textasteriskcenteredH" t
+"\\textasteriskcenteredI" t
+"\\textasteriskcenteredJ" t
+"\\textasteriskcenteredK" t
+"\\textasteriskcenteredL" t
+"\\textasteriskcenteredM" t
+"\\textasteriskcenteredN" t
+"\\textasteriskcenteredO" t
+"\\textasteriskcenteredP" t
+"\\textasteriskcenteredQ" t
+"\\textasteriskcenteredR" t
+"\\textasteriskcenteredS" t
+"\\textasteriskcenteredT" t
+"\\textasteriskcenteredU" t
+"\\textasteriskcenteredV" t
+"\\textasteriskcenteredW" t
+"\\textasteriskcenteredX" t
+"\\textasteriskcenteredY" t
+"\\textasteriskcenteredZ" t
+"\\textasteriskcentereda" t
+"\\textasteriskcenteredb" t
+"\\textasteriskcenteredc" t
+"\\textasteriskcenteredd" t
+"\\textasteriskcenterede" t
+"\\textasteriskcenteredf" t
+"\\textasteriskcenteredg" t
+"\\textasteriskcenteredh" t
+"\\textasteriskcenteredi" t
+"\\textasteriskcenteredj" t
+"\\textasteriskcenteredk" t
+"\\textasteriskcenteredl" t
+"\\textasteriskcenteredm" t
+"\\textasteriskcenteredn" t
+"\\textasteriskcenteredo" t
+"\\textasteriskcenteredp" t
+"\\textasteriskcenteredq" t
+"\\textasteriskcenteredr" t
+"\\textasteriskcentereds" t
+"\\textasteriskcenteredt" t
+"\\textasteriskcenteredu" t
+"\\textasteriskcenteredv" t
+"\\textasteriskcenteredw" t
+"\\textasteriskcenteredx" t
+"\\textasteriskcenteredy" t
+"\\textasteriskcenteredz" t
+"\\textasteriskcentered@" t
+"\\textdiscountA" t
+"\\textdiscountB" t
+"\\textdiscountC" t
+"\\textdiscountD" t
+"\\textdiscountE" t
+"\\textdiscountF" t
+"\\textdiscountG" t
+"\\textdiscountH" t
+"\\textdiscountI" t
+"\\textdiscountJ" t
+"\\textdiscountK" t
+"\\textdiscountL" t
+"\\textdiscountM" t
+"\\textdiscountN" t
+"\\textdiscountO" t
+"\\textdiscountP" t
+"\\textdiscountQ" t
+"\\textdiscountR" t
+"\\textdiscountS" t
+"\\textdiscountT" t
+"\\textdiscountU" t
+"\\textdiscountV" t
+"\\textdiscountW" t
+"\\textdiscountX" t
+"\\textdiscountY" t
+"\\textdiscountZ" t
+"\\textdiscounta" t
+"\\textdiscountb" t
+"\\textdiscountc" t
+"\\textdiscountd" t
+"\\textdiscounte" t
+"\\textdiscountf" t
+"\\textdiscountg" t
+"\\textdiscounth" t
+"\\textdiscounti" t
+"\\textdiscountj" t
+"\\textdiscountk" t
+"\\textdiscountl" t
+"\\textdiscountm" t
+"\\textdiscountn" t
+"\\textdiscounto" t
+"\\textdiscountp" t
+"\\textdiscountq" t
+"\\textdiscountr" t
+"\\textdiscounts" t
+"\\textdiscountt" t
+"\\textdiscountu" t
+"\\textdiscountv" t
+"\\textdiscountw" t
+"\\textdiscountx" t
+"\\textdiscounty" t
+"\\textdiscountz" t
+"\\textdiscount@" t
+"\\textcolonmonetaryA" t
+"\\textcolonmonetaryB" t
+"\\textcolonmonetaryC" t
+"\\textcolonmonetaryD" t
+"\\textcolonmonetaryE" t
+"\\textcolonmonetaryF" t
+"\\textcolonmonetaryG" t
+"\\textcolonmonetaryH" t
+"\\textcolonmonetaryI" t
+"\\textcolonmonetaryJ" t
+"\\textcolonmonetaryK" t
+"\\textcolonmonetaryL" t
+"\\textcolonmonetaryM" t
+"\\textcolonmonetaryN" t
+"\\textcolonmonetaryO" t
+"\\textcolonmonetaryP" t
+"\\textcolonmonetaryQ" t
+"\\textcolonmonetaryR" t
+"\\textcolonmonetaryS" t
+"\\textcolonmonetaryT" t
+"\\textcolonmonetaryU" t
+"\\textcolonmonetaryV" t
+"\\textcolonmonetaryW" t
+"\\textcolonmonetaryX" t
+"\\textcolonmonetaryY" t
+"\\textcolonmonetaryZ" t
+"\\textcolonmonetarya" t
+"\\textcolonmonetaryb" t
+"\\textcolonmonetaryc" t
+"\\textcolonmonetaryd" t
+"\\textcolonmonetarye" t
+"\\textcolonmonetaryf" t
+"\\textcolonmonetaryg" t
+"\\textcolonmonetaryh" t
+"\\textcolonmonetaryi" t
+"\\textcolonmonetaryj" t
+"\\textcolonmonetaryk" t
+"\\textcolonmonetaryl" t
+"\\textcolonmonetarym" t
+"\\textcolonmonetaryn" t
+"\\textcolonmonetaryo" t
+"\\textcolonmonetaryp" t
+"\\textcolonmonetaryq" t
+"\\textcolonmonetaryr" t
+"\\textcolonmonetarys" t
+"\\textcolonmonetaryt" t
+"\\textcolonmonetaryu" t
+"\\textcolonmonetaryv" t
+"\\textcolonmonetaryw" t
+"\\textcolonmonetaryx" t
+"\\textcolonmonetaryy" t
+"\\textcolonmonetaryz" t
+"\\textcolonmonetary@" t
+"\\textliraA" t
+"\\textliraB" t
+"\\textliraC" t
+"\\textliraD" t
+"\\textliraE" t
+"\\textliraF" t
+"\\textliraG" t
+"\\textliraH" t
+"\\textliraI" t
+"\\textliraJ" t
+"\\textliraK" t
+"\\textliraL" t
+"\\textliraM" t
+"\\textliraN" t
+"\\textliraO" t
+"\\textliraP" t
+"\\textliraQ" t
+"\\textliraR" t
+"\\textliraS" t
+"\\textliraT" t
+"\\textliraU" t
+"\\textliraV" t
+"\\textliraW" t
+"\\textliraX" t
+"\\textliraY" t
+"\\textliraZ" t
+"\\textliraa" t
+"\\textlirab" t
+"\\textlirac" t
+"\\textlirad" t
+"\\textlirae" t
+"\\textliraf" t
+"\\textlirag" t
+"\\textlirah" t
+"\\textlirai" t
+"\\textliraj" t
+"\\textlirak" t
+"\\textliral" t
+"\\textliram" t
+"\\textliran" t
+"\\textlirao" t
+"\\textlirap" t
+"\\textliraq" t
+"\\textlirar" t
+"\\textliras" t
+"\\textlirat" t
+"\\textlirau" t
+"\\textlirav" t
+"\\textliraw" t
+"\\textlirax" t
+"\\textliray" t
+"\\textliraz" t
+"\\textlira@" t
+"\\textnairaA" t
+"\\textnairaB" t
+"\\textnairaC" t
+"\\textnairaD" t
+"\\textnairaE" t
+"\\textnairaF" t
+"\\textnairaG" t
+"\\textnairaH" t
+"\\textnairaI" t
+"\\textnairaJ" t
+"\\textnairaK" t
+"\\textnairaL" t
+"\\textnairaM" t
+"\\textnairaN" t
+"\\textnairaO" t
+"\\textnairaP" t
+"\\textnairaQ" t
+"\\textnairaR" t
+"\\textnairaS" t
+"\\textnairaT" t
+"\\textnairaU" t
+"\\textnairaV" t
+"\\textnairaW" t
+"\\textnairaX" t
+"\\textnairaY" t
+"\\textnairaZ" t
+"\\textnairaa" t
+"\\textnairab" t
+"\\textnairac" t
+"\\textnairad" t
+"\\textnairae" t
+"\\textnairaf" t
+"\\textnairag" t
+"\\textnairah" t
+"\\textnairai" t
+"\\textnairaj" t
+"\\textnairak" t
+"\\textnairal" t
+"\\textnairam" t
+"\\textnairan" t
+"\\textnairao" t
+"\\textnairap" t
+"\\textnairaq" t
+"\\textnairar" t
+"\\textnairas" t
+"\\textnairat" t
+"\\textnairau" t
+"\\textnairav" t
+"\\textnairaw" t
+"\\textnairax" t
+"\\textnairay" t
+"\\textnairaz" t
+"\\textnaira@" t
+"\\textwonA" t
+"\\textwonB" t
+"\\textwonC" t
+"\\textwonD" t
+"\\textwonE" t
+"\\textwonF" t
+"\\textwonG" t
+"\\textwonH" t
+"\\textwonI" t
+"\\textwonJ" t
+"\\textwonK" t
+"\\textwonL" t
+"\\textwonM" t
+"\\textwonN" t
+"\\textwonO" t
+"\\textwonP" t
+"\\textwonQ" t
+"\\textwonR" t
+"\\textwonS" t
+"\\textwonT" t
+"\\textwonU" t
+"\\textwonV" t
+"\\textwonW" t
+"\\textwonX" t
+"\\textwonY" t
+"\\textwonZ" t
+"\\textwona" t
+"\\textwonb" t
+"\\textwonc" t
+"\\textwond" t
+"\\textwone" t
+"\\textwonf" t
+"\\textwong" t
+"\\textwonh" t
+"\\textwoni" t
+"\\textwonj" t
+"\\textwonk" t
+"\\textwonl" t
+"\\textwonm" t
+"\\textwonn" t
+"\\textwono" t
+"\\textwonp" t
+"\\textwonq" t
+"\\textwonr" t
+"\\textwons" t
+"\\textwont" t
+"\\textwonu" t
+"\\textwonv" t
+"\\textwonw" t
+"\\textwonx" t
+"\\textwony" t
+"\\textwonz" t
+"\\textwon@" t
+"\\textdongA" t
+"\\textdongB" t
+"\\textdongC" t
+"\\textdongD" t
+"\\textdongE" t
+"\\textdongF" t
+"\\textdongG" t
+"\\textdongH" t
+"\\textdongI" t
+"\\textdongJ" t
+"\\textdongK" t
+"\\textdongL" t
+"\\textdongM" t
+"\\textdongN" t
+"\\textdongO" t
+"\\textdongP" t
+"\\textdongQ" t
+"\\textdongR" t
+"\\textdongS" t
+"\\textdongT" t
+"\\textdongU" t
+"\\textdongV" t
+"\\textdongW" t
+"\\textdongX" t
+"\\textdongY" t
+"\\textdongZ" t
+"\\textdonga" t
+"\\textdongb" t
+"\\textdongc" t
+"\\textdongd" t
+"\\textdonge" t
+"\\textdongf" t
+"\\textdongg" t
+"\\textdongh" t
+"\\textdongi" t
+"\\textdongj" t
+"\\textdongk" t
+"\\textdongl" t
+"\\textdongm" t
+"\\textdongn" t
+"\\textdongo" t
+"\\textdongp" t
+"\\textdongq" t
+"\\textdongr" t
+"\\textdongs" t
+"\\textdongt" t
+"\\textdongu" t
+"\\textdongv" t
+"\\textdongw" t
+"\\textdongx" t
+"\\textdongy" t
+"\\textdongz" t
+"\\textdong@" t
+"\\texteuroA" t
+"\\texteuroB" t
+"\\texteuroC" t
+"\\texteuroD" t
+"\\texteuroE" t
+"\\texteuroF" t
+"\\texteuroG" t
+"\\texteuroH" t
+"\\texteuroI" t
+"\\texteuroJ" t
+"\\texteuroK" t
+"\\texteuroL" t
+"\\texteuroM" t
+"\\texteuroN" t
+"\\texteuroO" t
+"\\texteuroP" t
+"\\texteuroQ" t
+"\\texteuroR" t
+"\\texteuroS" t
+"\\texteuroT" t
+"\\texteuroU" t
+"\\texteuroV" t
+"\\texteuroW" t
+"\\texteuroX" t
+"\\texteuroY" t
+"\\texteuroZ" t
+"\\texteuroa" t
+"\\texteurob" t
+"\\texteuroc" t
+"\\texteurod" t
+"\\texteuroe" t
+"\\texteurof" t
+"\\texteurog" t
+"\\texteuroh" t
+"\\texteuroi" t
+"\\texteuroj" t
+"\\texteurok" t
+"\\texteurol" t
+"\\texteurom" t
+"\\texteuron" t
+"\\texteuroo" t
+"\\texteurop" t
+"\\texteuroq" t
+"\\texteuror" t
+"\\texteuros" t
+"\\texteurot" t
+"\\texteurou" t
+"\\texteurov" t
+"\\texteurow" t
+"\\texteurox" t
+"\\texteuroy" t
+"\\texteuroz" t
+"\\texteuro@" t
+"\\textpesoA" t
+"\\textpesoB" t
+"\\textpesoC" t
+"\\textpesoD" t
+"\\textpesoE" t
+"\\textpesoF" t
+"\\textpesoG" t
+"\\textpesoH" t
+"\\textpesoI" t
+"\\textpesoJ" t
+"\\textpesoK" t
+"\\textpesoL" t
+"\\textpesoM" t
+"\\textpesoN" t
+"\\textpesoO" t
+"\\textpesoP" t
+"\\textpesoQ" t
+"\\textpesoR" t
+"\\textpesoS" t
+"\\textpesoT" t
+"\\textpesoU" t
+"\\textpesoV" t
+"\\textpesoW" t
+"\\textpesoX" t
+"\\textpesoY" t
+"\\textpesoZ" t
+"\\textpesoa" t
+"\\textpesob" t
+"\\textpesoc" t
+"\\textpesod" t
+"\\textpesoe" t
+"\\textpesof" t
+"\\textpesog" t
+"\\textpesoh" t
+"\\textpesoi" t
+"\\textpesoj" t
+"\\textpesok" t
+"\\textpesol" t
+"\\textpesom" t
+"\\textpeson" t
+"\\textpesoo" t
+"\\textpesop" t
+"\\textpesoq" t
+"\\textpesor" t
+"\\textpesos" t
+"\\textpesot" t
+"\\textpesou" t
+"\\textpesov" t
+"\\textpesow" t
+"\\textpesox" t
+"\\textpesoy" t
+"\\textpesoz" t
+"\\textpeso@" t
+"\\textcelsiusA" t
+"\\textcelsiusB" t
+"\\textcelsiusC" t
+"\\textcelsiusD" t
+"\\textcelsiusE" t
+"\\textcelsiusF" t
+"\\textcelsiusG" t
+"\\textcelsiusH" t
+"\\textcelsiusI" t
+"\\textcelsiusJ" t
+"\\textcelsiusK" t
+"\\textcelsiusL" t
+"\\textcelsiusM" t
+"\\textcelsiusN" t
+"\\textcelsiusO" t
+"\\textcelsiusP" t
+"\\textcelsiusQ" t
+"\\textcelsiusR" t
+"\\textcelsiusS" t
+"\\textcelsiusT" t
+"\\textcelsiusU" t
+"\\textcelsiusV" t
+"\\textcelsiusW" t
+"\\textcelsiusX" t
+"\\textcelsiusY" t
+"\\textcelsiusZ" t
+"\\textcelsiusa" t
+"\\textcelsiusb" t
+"\\textcelsiusc" t
+"\\textcelsiusd" t
+"\\textcelsiuse" t
+"\\textcelsiusf" t
+"\\textcelsiusg" t
+"\\textcelsiush" t
+"\\textcelsiusi" t
+"\\textcelsiusj" t
+"\\textcelsiusk" t
+"\\textcelsiusl" t
+"\\textcelsiusm" t
+"\\textcelsiusn" t
+"\\textcelsiuso" t
+"\\textcelsiusp" t
+"\\textcelsiusq" t
+"\\textcelsiusr" t
+"\\textcelsiuss" t
+"\\textcelsiust" t
+"\\textcelsiusu" t
+"\\textcelsiusv" t
+"\\textcelsiusw" t
+"\\textcelsiusx" t
+"\\textcelsiusy" t
+"\\textcelsiusz" t
+"\\textcelsius@" t
+"\\textnumeroA" t
+"\\textnumeroB" t
+"\\textnumeroC" t
+"\\textnumeroD" t
+"\\textnumeroE" t
+"\\textnumeroF" t
+"\\textnumeroG" t
+"\\textnumeroH" t
+"\\textnumeroI" t
+"\\textnumeroJ" t
+"\\textnumeroK" t
+"\\textnumeroL" t
+"\\textnumeroM" t
+"\\textnumeroN" t
+"\\textnumeroO" t
+"\\textnumeroP" t
+"\\textnumeroQ" t
+"\\textnumeroR" t
+"\\textnumeroS" t
+"\\textnumeroT" t
+"\\textnumeroU" t
+"\\textnumeroV" t
+"\\textnumeroW" t
+"\\textnumeroX" t
+"\\textnumeroY" t
+"\\textnumeroZ" t
+"\\textnumeroa" t
+"\\textnumerob" t
+"\\textnumeroc" t
+"\\textnumerod" t
+"\\textnumeroe" t
+"\\textnumerof" t
+"\\textnumerog" t
+"\\textnumeroh" t
+"\\textnumeroi" t
+"\\textnumeroj" t
+"\\textnumerok" t
+"\\textnumerol" t
+"\\textnumerom" t
+"\\textnumeron" t
+"\\textnumeroo" t
+"\\textnumerop" t
+"\\textnumeroq" t
+"\\textnumeror" t
+"\\textnumeros" t
+"\\textnumerot" t
+"\\textnumerou" t
+"\\textnumerov" t
+"\\textnumerow" t
+"\\textnumerox" t
+"\\textnumeroy" t
+"\\textnumeroz" t
+"\\textnumero@" t
+"\\textcircledPA" t
+"\\textcircledPB" t
+"\\textcircledPC" t
+"\\textcircledPD" t
+"\\textcircledPE" t
+"\\textcircledPF" t
+"\\textcircledPG" t
+"\\textcircledPH" t
+"\\textcircledPI" t
+"\\textcircledPJ" t
+"\\textcircledPK" t
+"\\textcircledPL" t
+"\\textcircledPM" t
+"\\textcircledPN" t
+"\\textcircledPO" t
+"\\textcircledPP" t
+"\\textcircledPQ" t
+"\\textcircledPR" t
+"\\textcircledPS" t
+"\\textcircledPT" t
+"\\textcircledPU" t
+"\\textcircledPV" t
+"\\textcircledPW" t
+"\\textcircledPX" t
+"\\textcircledPY" t
+"\\textcircledPZ" t
+"\\textcircledPa" t
+"\\textcircledPb" t
+"\\textcircledPc" t
+"\\textcircledPd" t
+"\\textcircledPe" t
+"\\textcircledPf" t
+"\\textcircledPg" t
+"\\textcircledPh" t
+"\\textcircledPi" t
+"\\textcircledPj" t
+"\\textcircledPk" t
+"\\textcircledPl" t
+"\\textcircledPm" t
+"\\textcircledPn" t
+"\\textcircledPo" t
+"\\textcircledPp" t
+"\\textcircledPq" t
+"\\textcircledPr" t
+"\\textcircledPs" t
+"\\textcircledPt" t
+"\\textcircledPu" t
+"\\textcircledPv" t
+"\\textcircledPw" t
+"\\textcircledPx" t
+"\\textcircledPy" t
+"\\textcircledPz" t
+"\\textcircledP@" t
+"\\textrecipeA" t
+"\\textrecipeB" t
+"\\textrecipeC" t
+"\\textrecipeD" t
+"\\textrecipeE" t
+"\\textrecipeF" t
+"\\textrecipeG" t
+"\\textrecipeH" t
+"\\textrecipeI" t
+"\\textrecipeJ" t
+"\\textrecipeK" t
+"\\textrecipeL" t
+"\\textrecipeM" t
+"\\textrecipeN" t
+"\\textrecipeO" t
+"\\textrecipeP" t
+"\\textrecipeQ" t
+"\\textrecipeR" t
+"\\textrecipeS" t
+"\\textrecipeT" t
+"\\textrecipeU" t
+"\\textrecipeV" t
+"\\textrecipeW" t
+"\\textrecipeX" t
+"\\textrecipeY" t
+"\\textrecipeZ" t
+"\\textrecipea" t
+"\\textrecipeb" t
+"\\textrecipec" t
+"\\textreciped" t
+"\\textrecipee" t
+"\\textrecipef" t
+"\\textrecipeg" t
+"\\textrecipeh" t
+"\\textrecipei" t
+"\\textrecipej" t
+"\\textrecipek" t
+"\\textrecipel" t
+"\\textrecipem" t
+"\\textrecipen" t
+"\\textrecipeo" t
+"\\textrecipep" t
+"\\textrecipeq" t
+"\\textreciper" t
+"\\textrecipes" t
+"\\textrecipet" t
+"\\textrecipeu" t
+"\\textrecipev" t
+"\\textrecipew" t
+"\\textrecipex" t
+"\\textrecipey" t
+"\\textrecipez" t
+"\\textrecipe@" t
+"\\textservicemarkA" t
+"\\textservicemarkB" t
+"\\textservicemarkC" t
+"\\textservicemarkD" t
+"\\textservicemarkE" t
+"\\textservicemarkF" t
+"\\textservicemarkG" t
+"\\textservicemarkH" t
+"\\textservicemarkI" t
+"\\textservicemarkJ" t
+"\\textservicemarkK" t
+"\\textservicemarkL" t
+"\\textservicemarkM" t
+"\\textservicemarkN" t
+"\\textservicemarkO" t
+"\\textservicemarkP" t
+"\\textservicemarkQ" t
+"\\textservicemarkR" t
+"\\textservicemarkS" t
+"\\textservicemarkT" t
+"\\textservicemarkU" t
+"\\textservicemarkV" t
+"\\textservicemarkW" t
+"\\textservicemarkX" t
+"\\textservicemarkY" t
+"\\textservicemarkZ" t
+"\\textservicemarka" t
+"\\textservicemarkb" t
+"\\textservicemarkc" t
+"\\textservicemarkd" t
+"\\textservicemarke" t
+"\\textservicemarkf" t
+"\\textservicemarkg" t
+"\\textservicemarkh" t
+"\\textservicemarki" t
+"\\textservicemarkj" t
+"\\textservicemarkk" t
+"\\textservicemarkl" t
+"\\textservicemarkm" t
+"\\textservicemarkn" t
+"\\textservicemarko" t
+"\\textservicemarkp" t
+"\\textservicemarkq" t
+"\\textservicemarkr" t
+"\\textservicemarks" t
+"\\textservicemarkt" t
+"\\textservicemarku" t
+"\\textservicemarkv" t
+"\\textservicemarkw" t
+"\\textservicemarkx" t
+"\\textservicemarky" t
+"\\textservicemarkz" t
+"\\textservicemark@" t
+"\\texttrademarkA" t
+"\\texttrademarkB" t
+"\\texttrademarkC" t
+"\\texttrademarkD" t
+"\\texttrademarkE" t
+"\\texttrademarkF" t
+"\\texttrademarkG" t
+"\\texttrademarkH" t
+"\\texttrademarkI" t
+"\\texttrademarkJ" t
+"\\texttrademarkK" t
+"\\texttrademarkL" t
+"\\texttrademarkM" t
+"\\texttrademarkN" t
+"\\texttrademarkO" t
+"\\texttrademarkP" t
+"\\texttrademarkQ" t
+"\\texttrademarkR" t
+"\\texttrademarkS" t
+"\\texttrademarkT" t
+"\\texttrademarkU" t
+"\\texttrademarkV" t
+"\\texttrademarkW" t
+"\\texttrademarkX" t
+"\\texttrademarkY" t
+"\\texttrademarkZ" t
+"\\texttrademarka" t
+"\\texttrademarkb" t
+"\\texttrademarkc" t
+"\\texttrademarkd" t
+"\\texttrademarke" t
+"\\texttrademarkf" t
+"\\texttrademarkg" t
+"\\texttrademarkh" t
+"\\texttrademarki" t
+"\\texttrademarkj" t
+"\\texttrademarkk" t
+"\\texttrademarkl" t
+"\\texttrademarkm" t
+"\\texttrademarkn" t
+"\\texttrademarko" t
+"\\texttrademarkp" t
+"\\texttrademarkq" t
+"\\texttrademarkr" t
+"\\texttrademarks" t
+"\\texttrademarkt" t
+"\\texttrademarku" t
+"\\texttrademarkv" t
+"\\texttrademarkw" t
+"\\texttrademarkx" t
+"\\texttrademarky" t
+"\\texttrademarkz" t
+"\\texttrademark@" t
+"\\textohmA" t
+"\\textohmB" t
+"\\textohmC" t
+"\\textohmD" t
+"\\textohmE" t
+"\\textohmF" t
+"\\textohmG" t
+"\\textohmH" t
+"\\textohmI" t
+"\\textohmJ" t
+"\\textohmK" t
+"\\textohmL" t
+"\\textohmM" t
+"\\textohmN" t
+"\\textohmO" t
+"\\textohmP" t
+"\\textohmQ" t
+"\\textohmR" t
+"\\textohmS" t
+"\\textohmT" t
+"\\textohmU" t
+"\\textohmV" t
+"\\textohmW" t
+"\\textohmX" t
+"\\textohmY" t
+"\\textohmZ" t
+"\\textohma" t
+"\\textohmb" t
+"\\textohmc" t
+"\\textohmd" t
+"\\textohme" t
+"\\textohmf" t
+"\\textohmg" t
+"\\textohmh" t
+"\\textohmi" t
+"\\textohmj" t
+"\\textohmk" t
+"\\textohml" t
+"\\textohmm" t
+"\\textohmn" t
+"\\textohmo" t
+"\\textohmp" t
+"\\textohmq" t
+"\\textohmr" t
+"\\textohms" t
+"\\textohmt" t
+"\\textohmu" t
+"\\textohmv" t
+"\\textohmw" t
+"\\textohmx" t
+"\\textohmy" t
+"\\textohmz" t
+"\\textohm@" t
+"\\textmhoA" t
+"\\textmhoB" t
+"\\textmhoC" t
+"\\textmhoD" t
+"\\textmhoE" t
+"\\textmhoF" t
+"\\textmhoG" t
+"\\textmhoH" t
+"\\textmhoI" t
+"\\textmhoJ" t
+"\\textmhoK" t
+"\\textmhoL" t
+"\\textmhoM" t
+"\\textmhoN" t
+"\\textmhoO" t
+"\\textmhoP" t
+"\\textmhoQ" t
+"\\textmhoR" t
+"\\textmhoS" t
+"\\textmhoT" t
+"\\textmhoU" t
+"\\textmhoV" t
+"\\textmhoW" t
+"\\textmhoX" t
+"\\textmhoY" t
+"\\textmhoZ" t
+"\\textmhoa" t
+"\\textmhob" t
+"\\textmhoc" t
+"\\textmhod" t
+"\\textmhoe" t
+"\\textmhof" t
+"\\textmhog" t
+"\\textmhoh" t
+"\\textmhoi" t
+"\\textmhoj" t
+"\\textmhok" t
+"\\textmhol" t
+"\\textmhom" t
+"\\textmhon" t
+"\\textmhoo" t
+"\\textmhop" t
+"\\textmhoq" t
+"\\textmhor" t
+"\\textmhos" t
+"\\textmhot" t
+"\\textmhou" t
+"\\textmhov" t
+"\\textmhow" t
+"\\textmhox" t
+"\\textmhoy" t
+"\\textmhoz" t
+"\\textmho@" t
+"\\textestimatedA" t
+"\\textestimatedB" t
+"\\textestimatedC" t
+"\\textestimatedD" t
+"\\textestimatedE" t
+"\\textestimatedF" t
+"\\textestimatedG" t
+"\\textestimatedH" t
+"\\textestimatedI" t
+"\\textestimatedJ" t
+"\\textestimatedK" t
+"\\textestimatedL" t
+"\\textestimatedM" t
+"\\textestimatedN" t
+"\\textestimatedO" t
+"\\textestimatedP" t
+"\\textestimatedQ" t
+"\\textestimatedR" t
+"\\textestimatedS" t
+"\\textestimatedT" t
+"\\textestimatedU" t
+"\\textestimatedV" t
+"\\textestimatedW" t
+"\\textestimatedX" t
+"\\textestimatedY" t
+"\\textestimatedZ" t
+"\\textestimateda" t
+"\\textestimatedb" t
+"\\textestimatedc" t
+"\\textestimatedd" t
+"\\textestimatede" t
+"\\textestimatedf" t
+"\\textestimatedg" t
+"\\textestimatedh" t
+"\\textestimatedi" t
+"\\textestimatedj" t
+"\\textestimatedk" t
+"\\textestimatedl" t
+"\\textestimatedm" t
+"\\textestimatedn" t
+"\\textestimatedo" t
+"\\textestimatedp" t
+"\\textestimatedq" t
+"\\textestimatedr" t
+"\\textestimateds" t
+"\\textestimatedt" t
+"\\textestimatedu" t
+"\\textestimatedv" t
+"\\textestimatedw" t
+"\\textestimatedx" t
+"\\textestimatedy" t
+"\\textestimatedz" t
+"\\textestimated@" t
+"\\textleftarrowA" t
+"\\textleftarrowB" t
+"\\textleftarrowC" t
+"\\textleftarrowD" t
+"\\textleftarrowE" t
+"\\textleftarrowF" t
+"\\textleftarrowG" t
+"\\textleftarrowH" t
+"\\textleftarrowI" t
+"\\textleftarrowJ" t
+"\\textleftarrowK" t
+"\\textleftarrowL" t
+"\\textleftarrowM" t
+"\\textleftarrowN" t
+"\\textleftarrowO" t
+"\\textleftarrowP" t
+"\\textleftarrowQ" t
+"\\textleftarrowR" t
+"\\textleftarrowS" t
+"\\textleftarrowT" t
+"\\textleftarrowU" t
+"\\textleftarrowV" t
+"\\textleftarrowW" t
+"\\textleftarrowX" t
+"\\textleftarrowY" t
+"\\textleftarrowZ" t
+"\\textleftarrowa" t
+"\\textleftarrowb" t
+"\\textleftarrowc" t
+"\\textleftarrowd" t
+"\\textleftarrowe" t
+"\\textleftarrowf" t
+"\\textleftarrowg" t
+"\\textleftarrowh" t
+"\\textleftarrowi" t
+"\\textleftarrowj" t
+"\\textleftarrowk" t
+"\\textleftarrowl" t
+"\\textleftarrowm" t
+"\\textleftarrown" t
+"\\textleftarrowo" t
+"\\textleftarrowp" t
+"\\textleftarrowq" t
+"\\textleftarrowr" t
+"\\textleftarrows" t
+"\\textleftarrowt" t
+"\\textleftarrowu" t
+"\\textleftarrowv" t
+"\\textleftarroww" t
+"\\textleftarrowx" t
+"\\textleftarrowy" t
+"\\textleftarrowz" t
+"\\textleftarrow@" t
+"\\textuparrowA" t
+"\\textuparrowB" t
+"\\textuparrowC" t
+"\\textuparrowD" t
+"\\textuparrowE" t
+"\\textuparrowF" t
+"\\textuparrowG" t
+"\\textuparrowH" t
+"\\textuparrowI" t
+"\\textuparrowJ" t
+"\\textuparrowK" t
+"\\textuparrowL" t
+"\\textuparrowM" t
+"\\textuparrowN" t
+"\\textuparrowO" t
+"\\textuparrowP" t
+"\\textuparrowQ" t
+"\\textuparrowR" t
+"\\textuparrowS" t
+"\\textuparrowT" t
+"\\textuparrowU" t
+"\\textuparrowV" t
+"\\textuparrowW" t
+"\\textuparrowX" t
+"\\textuparrowY" t
+"\\textuparrowZ" t
+"\\textuparrowa" t
+"\\textuparrowb" t
+"\\textuparrowc" t
+"\\textuparrowd" t
+"\\textuparrowe" t
+"\\textuparrowf" t
+"\\textuparrowg" t
+"\\textuparrowh" t
+"\\textuparrowi" t
+"\\textuparrowj" t
+"\\textuparrowk" t
+"\\textuparrowl" t
+"\\textuparrowm" t
+"\\textuparrown" t
+"\\textuparrowo" t
+"\\textuparrowp" t
+"\\textuparrowq" t
+"\\textuparrowr" t
+"\\textuparrows" t
+"\\textuparrowt" t
+"\\textuparrowu" t
+"\\textuparrowv" t
+"\\textuparroww" t
+"\\textuparrowx" t
+"\\textuparrowy" t
+"\\textuparrowz" t
+"\\textuparrow@" t
+"\\textrightarrowA" t
+"\\textrightarrowB" t
+"\\textrightarrowC" t
+"\\textrightarrowD" t
+"\\textrightarrowE" t
+"\\textrightarrowF" t
+"\\textrightarrowG" t
+"\\textrightarrowH" t
+"\\textrightarrowI" t
+"\\textrightarrowJ" t
+"\\textrightarrowK" t
+"\\textrightarrowL" t
+"\\textrightarrowM" t
+"\\textrightarrowN" t
+"\\textrightarrowO" t
+"\\textrightarrowP" t
+"\\textrightarrowQ" t
+"\\textrightarrowR" t
+"\\textrightarrowS" t
+"\\textrightarrowT" t
+"\\textrightarrowU" t
+"\\textrightarrowV" t
+"\\textrightarrowW" t
+"\\textrightarrowX" t
+"\\textrightarrowY" t
+"\\textrightarrowZ" t
+"\\textrightarrowa" t
+"\\textrightarrowb" t
+"\\textrightarrowc" t
+"\\textrightarrowd" t
+"\\textrightarrowe" t
+"\\textrightarrowf" t
+"\\textrightarrowg" t
+"\\textrightarrowh" t
+"\\textrightarrowi" t
+"\\textrightarrowj" t
+"\\textrightarrowk" t
+"\\textrightarrowl" t
+"\\textrightarrowm" t
+"\\textrightarrown" t
+"\\textrightarrowo" t
+"\\textrightarrowp" t
+"\\textrightarrowq" t
+"\\textrightarrowr" t
+"\\textrightarrows" t
+"\\textrightarrowt" t
+"\\textrightarrowu" t
+"\\textrightarrowv" t
+"\\textrightarroww" t
+"\\textrightarrowx" t
+"\\textrightarrowy" t
+"\\textrightarrowz" t
+"\\textrightarrow@" t
+"\\textdownarrowA" t
+"\\textdownarrowB" t
+"\\textdownarrowC" t
+"\\textdownarrowD" t
+"\\textdownarrowE" t
+"\\textdownarrowF" t
+"\\textdownarrowG" t
+"\\textdownarrowH" t
+"\\textdownarrowI" t
+"\\textdownarrowJ" t
+"\\textdownarrowK" t
+"\\textdownarrowL" t
+"\\textdownarrowM" t
+"\\textdownarrowN" t
+"\\textdownarrowO" t
+"\\textdownarrowP" t
+"\\textdownarrowQ" t
+"\\textdownarrowR" t
+"\\textdownarrowS" t
+"\\textdownarrowT" t
+"\\textdownarrowU" t
+"\\textdownarrowV" t
+"\\textdownarrowW" t
+"\\textdownarrowX" t
+"\\textdownarrowY" t
+"\\textdownarrowZ" t
+"\\textdownarrowa" t
+"\\textdownarrowb" t
+"\\textdownarrowc" t
+"\\textdownarrowd" t
+"\\textdownarrowe" t
+"\\textdownarrowf" t
+"\\textdownarrowg" t
+"\\textdownarrowh" t
+"\\textdownarrowi" t
+"\\textdownarrowj" t
+"\\textdownarrowk" t
+"\\textdownarrowl" t
+"\\textdownarrowm" t
+"\\textdownarrown" t
+"\\textdownarrowo" t
+"\\textdownarrowp" t
+"\\textdownarrowq" t
+"\\textdownarrowr" t
+"\\textdownarrows" t
+"\\textdownarrowt" t
+"\\textdownarrowu" t
+"\\textdownarrowv" t
+"\\textdownarroww" t
+"\\textdownarrowx" t
+"\\textdownarrowy" t
+"\\textdownarrowz" t
+"\\textdownarrow@" t
+"\\textlangleA" t
+"\\textlangleB" t
+"\\textlangleC" t
+"\\textlangleD" t
+"\\textlangleE" t
+"\\textlangleF" t
+"\\textlangleG" t
+"\\textlangleH" t
+"\\textlangleI" t
+"\\textlangleJ" t
+"\\textlangleK" t
+"\\textlangleL" t
+"\\textlangleM" t
+"\\textlangleN" t
+"\\textlangleO" t
+"\\textlangleP" t
+"\\textlangleQ" t
+"\\textlangleR" t
+"\\textlangleS" t
+"\\textlangleT" t
+"\\textlangleU" t
+"\\textlangleV" t
+"\\textlangleW" t
+"\\textlangleX" t
+"\\textlangleY" t
+"\\textlangleZ" t
+"\\textlanglea" t
+"\\textlangleb" t
+"\\textlanglec" t
+"\\textlangled" t
+"\\textlanglee" t
+"\\textlanglef" t
+"\\textlangleg" t
+"\\textlangleh" t
+"\\textlanglei" t
+"\\textlanglej" t
+"\\textlanglek" t
+"\\textlanglel" t
+"\\textlanglem" t
+"\\textlanglen" t
+"\\textlangleo" t
+"\\textlanglep" t
+"\\textlangleq" t
+"\\textlangler" t
+"\\textlangles" t
+"\\textlanglet" t
+"\\textlangleu" t
+"\\textlanglev" t
+"\\textlanglew" t
+"\\textlanglex" t
+"\\textlangley" t
+"\\textlanglez" t
+"\\textlangle@" t
+"\\textrangleA" t
+"\\textrangleB" t
+"\\textrangleC" t
+"\\textrangleD" t
+"\\textrangleE" t
+"\\textrangleF" t
+"\\textrangleG" t
+"\\textrangleH" t
+"\\textrangleI" t
+"\\textrangleJ" t
+"\\textrangleK" t
+"\\textrangleL" t
+"\\textrangleM" t
+"\\textrangleN" t
+"\\textrangleO" t
+"\\textrangleP" t
+"\\textrangleQ" t
+"\\textrangleR" t
+"\\textrangleS" t
+"\\textrangleT" t
+"\\textrangleU" t
+"\\textrangleV" t
+"\\textrangleW" t
+"\\textrangleX" t
+"\\textrangleY" t
+"\\textrangleZ" t
+"\\textranglea" t
+"\\textrangleb" t
+"\\textranglec" t
+"\\textrangled" t
+"\\textranglee" t
+"\\textranglef" t
+"\\textrangleg" t
+"\\textrangleh" t
+"\\textranglei" t
+"\\textranglej" t
+"\\textranglek" t
+"\\textranglel" t
+"\\textranglem" t
+"\\textranglen" t
+"\\textrangleo" t
+"\\textranglep" t
+"\\textrangleq" t
+"\\textrangler" t
+"\\textrangles" t
+"\\textranglet" t
+"\\textrangleu" t
+"\\textranglev" t
+"\\textranglew" t
+"\\textranglex" t
+"\\textrangley" t
+"\\textranglez" t
+"\\textrangle@" t
+"\\textblankA" t
+"\\textblankB" t
+"\\textblankC" t
+"\\textblankD" t
+"\\textblankE" t
+"\\textblankF" t
+"\\textblankG" t
+"\\textblankH" t
+"\\textblankI" t
+"\\textblankJ" t
+"\\textblankK" t
+"\\textblankL" t
+"\\textblankM" t
+"\\textblankN" t
+"\\textblankO" t
+"\\textblankP" t
+"\\textblankQ" t
+"\\textblankR" t
+"\\textblankS" t
+"\\textblankT" t
+"\\textblankU" t
+"\\textblankV" t
+"\\textblankW" t
+"\\textblankX" t
+"\\textblankY" t
+"\\textblankZ" t
+"\\textblanka" t
+"\\textblankb" t
+"\\textblankc" t
+"\\textblankd" t
+"\\textblanke" t
+"\\textblankf" t
+"\\textblankg" t
+"\\textblankh" t
+"\\textblanki" t
+"\\textblankj" t
+"\\textblankk" t
+"\\textblankl" t
+"\\textblankm" t
+"\\textblankn" t
+"\\textblanko" t
+"\\textblankp" t
+"\\textblankq" t
+"\\textblankr" t
+"\\textblanks" t
+"\\textblankt" t
+"\\textblanku" t
+"\\textblankv" t
+"\\textblankw" t
+"\\textblankx" t
+"\\textblanky" t
+"\\textblankz" t
+"\\textblank@" t
+"\\textvisiblespaceA" t
+"\\textvisiblespaceB" t
+"\\textvisiblespaceC" t
+"\\textvisiblespaceD" t
+"\\textvisiblespaceE" t
+"\\textvisiblespaceF" t
+"\\textvisiblespaceG" t
+"\\textvisiblespaceH" t
+"\\textvisiblespaceI" t
+"\\textvisiblespaceJ" t
+"\\textvisiblespaceK" t
+"\\textvisiblespaceL" t
+"\\textvisiblespaceM" t
+"\\textvisiblespaceN" t
+"\\textvisiblespaceO" t
+"\\textvisiblespaceP" t
+"\\textvisiblespaceQ" t
+"\\textvisiblespaceR" t
+"\\textvisiblespaceS" t
+"\\textvisiblespaceT" t
+"\\textvisiblespaceU" t
+"\\textvisiblespaceV" t
+"\\textvisiblespaceW" t
+"\\textvisiblespaceX" t
+"\\textvisiblespaceY" t
+"\\textvisiblespaceZ" t
+"\\textvisiblespacea" t
+"\\textvisiblespaceb" t
+"\\textvisiblespacec" t
+"\\textvisiblespaced" t
+"\\textvisiblespacee" t
+"\\textvisiblespacef" t
+"\\textvisiblespaceg" t
+"\\textvisiblespaceh" t
+"\\textvisiblespacei" t
+"\\textvisiblespacej" t
+"\\textvisiblespacek" t
+"\\textvisiblespacel" t
+"\\textvisiblespacem" t
+"\\textvisiblespacen" t
+"\\textvisiblespaceo" t
+"\\textvisiblespacep" t
+"\\textvisiblespaceq" t
+"\\textvisiblespacer" t
+"\\textvisiblespaces" t
+"\\textvisiblespacet" t
+"\\textvisiblespaceu" t
+"\\textvisiblespacev" t
+"\\textvisiblespacew" t
+"\\textvisiblespacex" t
+"\\textvisiblespacey" t
+"\\textvisiblespacez" t
+"\\textvisiblespace@" t
+"\\textopenbulletA" t
+"\\textopenbulletB" t
+"\\textopenbulletC" t
+"\\textopenbulletD" t
+"\\textopenbulletE" t
+"\\textopenbulletF" t
+"\\textopenbulletG" t
+"\\textopenbulletH" t
+"\\textopenbulletI" t
+"\\textopenbulletJ" t
+"\\textopenbulletK" t
+"\\textopenbulletL" t
+"\\textopenbulletM" t
+"\\textopenbulletN" t
+"\\textopenbulletO" t
+"\\textopenbulletP" t
+"\\textopenbulletQ" t
+"\\textopenbulletR" t
+"\\textopenbulletS" t
+"\\textopenbulletT" t
+"\\textopenbulletU" t
+"\\textopenbulletV" t
+"\\textopenbulletW" t
+"\\textopenbulletX" t
+"\\textopenbulletY" t
+"\\textopenbulletZ" t
+"\\textopenbulleta" t
+"\\textopenbulletb" t
+"\\textopenbulletc" t
+"\\textopenbulletd" t
+"\\textopenbullete" t
+"\\textopenbulletf" t
+"\\textopenbulletg" t
+"\\textopenbulleth" t
+"\\textopenbulleti" t
+"\\textopenbulletj" t
+"\\textopenbulletk" t
+"\\textopenbulletl" t
+"\\textopenbulletm" t
+"\\textopenbulletn" t
+"\\textopenbulleto" t
+"\\textopenbulletp" t
+"\\textopenbulletq" t
+"\\textopenbulletr" t
+"\\textopenbullets" t
+"\\textopenbullett" t
+"\\textopenbulletu" t
+"\\textopenbulletv" t
+"\\textopenbulletw" t
+"\\textopenbulletx" t
+"\\textopenbullety" t
+"\\textopenbulletz" t
+"\\textopenbullet@" t
+"\\textbigcircleA" t
+"\\textbigcircleB" t
+"\\textbigcircleC" t
+"\\textbigcircleD" t
+"\\textbigcircleE" t
+"\\textbigcircleF" t
+"\\textbigcircleG" t
+"\\textbigcircleH" t
+"\\textbigcircleI" t
+"\\textbigcircleJ" t
+"\\textbigcircleK" t
+"\\textbigcircleL" t
+"\\textbigcircleM" t
+"\\textbigcircleN" t
+"\\textbigcircleO" t
+"\\textbigcircleP" t
+"\\textbigcircleQ" t
+"\\textbigcircleR" t
+"\\textbigcircleS" t
+"\\textbigcircleT" t
+"\\textbigcircleU" t
+"\\textbigcircleV" t
+"\\textbigcircleW" t
+"\\textbigcircleX" t
+"\\textbigcircleY" t
+"\\textbigcircleZ" t
+"\\textbigcirclea" t
+"\\textbigcircleb" t
+"\\textbigcirclec" t
+"\\textbigcircled" t
+"\\textbigcirclee" t
+"\\textbigcirclef" t
+"\\textbigcircleg" t
+"\\textbigcircleh" t
+"\\textbigcirclei" t
+"\\textbigcirclej" t
+"\\textbigcirclek" t
+"\\textbigcirclel" t
+"\\textbigcirclem" t
+"\\textbigcirclen" t
+"\\textbigcircleo" t
+"\\textbigcirclep" t
+"\\textbigcircleq" t
+"\\textbigcircler" t
+"\\textbigcircles" t
+"\\textbigcirclet" t
+"\\textbigcircleu" t
+"\\textbigcirclev" t
+"\\textbigcirclew" t
+"\\textbigcirclex" t
+"\\textbigcircley" t
+"\\textbigcirclez" t
+"\\textbigcircle@" t
+"\\textmusicalnoteA" t
+"\\textmusicalnoteB" t
+"\\textmusicalnoteC" t
+"\\textmusicalnoteD" t
+"\\textmusicalnoteE" t
+"\\textmusicalnoteF" t
+"\\textmusicalnoteG" t
+"\\textmusicalnoteH" t
+"\\textmusicalnoteI" t
+"\\textmusicalnoteJ" t
+"\\textmusicalnoteK" t
+"\\textmusicalnoteL" t
+"\\textmusicalnoteM" t
+"\\textmusicalnoteN" t
+"\\textmusicalnoteO" t
+"\\textmusicalnoteP" t
+"\\textmusicalnoteQ" t
+"\\textmusicalnoteR" t
+"\\textmusicalnoteS" t
+"\\textmusicalnoteT" t
+"\\textmusicalnoteU" t
+"\\textmusicalnoteV" t
+"\\textmusicalnoteW" t
+"\\textmusicalnoteX" t
+"\\textmusicalnoteY" t
+"\\textmusicalnoteZ" t
+"\\textmusicalnotea" t
+"\\textmusicalnoteb" t
+"\\textmusicalnotec" t
+"\\textmusicalnoted" t
+"\\textmusicalnotee" t
+"\\textmusicalnotef" t
+"\\textmusicalnoteg" t
+"\\textmusicalnoteh" t
+"\\textmusicalnotei" t
+"\\textmusicalnotej" t
+"\\textmusicalnotek" t
+"\\textmusicalnotel" t
+"\\textmusicalnotem" t
+"\\textmusicalnoten" t
+"\\textmusicalnoteo" t
+"\\textmusicalnotep" t
+"\\textmusicalnoteq" t
+"\\textmusicalnoter" t
+"\\textmusicalnotes" t
+"\\textmusicalnotet" t
+"\\textmusicalnoteu" t
+"\\textmusicalnotev" t
+"\\textmusicalnotew" t
+"\\textmusicalnotex" t
+"\\textmusicalnotey" t
+"\\textmusicalnotez" t
+"\\textmusicalnote@" t
 
 % The verbatim environments (verbatim, verbatim*, Verbatim, Verbatim*, BVerbatim, BVerbatim*, LVerbatim, LVerbatim*, SaveVerbatim, VerbatimOut, lstlisting, minted, filecontents, filecontents*, comment): copied as they are, UTF-8 included, up to their end.
 @patterns 2

@@ -3,7 +3,9 @@
 # 1. Every all-ASCII TeX source of LaTeX's own tree and of package documentation (the
 #    texlive packages installed) comes out of utf8-latex.pat byte for byte as it went in,
 #    with Unix and with Windows line ends, and velk reports nothing but a mode left open.
-# 2. Whole documents typeset the same text (pdflatex, then pdftotext) from the source and
+# 2. The UTF-8 sources of the same trees: utf8-latex's output reads back through latex-utf8
+#    as latex-utf8 reads the source, unless utf8-latex reported a character.
+# 3. Whole documents typeset the same text (pdflatex, then pdftotext) from the source and
 #    from what the tables make of it: utf8-latex, then latex-utf8 on that, and latex-utf8 on
 #    the source. The documents: LaTeX's sample2e.tex and small2e.tex, the documents docutils
 #    writes for its own manuals and for tests/tables/documents/sample.rst, and
@@ -47,7 +49,30 @@ tr '\n' '\0' <sources.ascii | xargs -0 -P "$jobs" -n 1 bash unchanged.sh "$velk"
 if [ -s unchanged.out ]; then fail "all-ASCII sources changed by utf8-latex:"; head -20 unchanged.out; fi
 echo "$(wc -l <sources.ascii) all-ASCII TeX sources (of $(wc -l <sources.all)), $(grep -c . unchanged.out) changed by utf8-latex"
 
-# 2. Whole documents, typeset.
+# 2. The sources of the same trees written in UTF-8 (KOMA-Script's guide among them): what
+#    utf8-latex writes reads back, through latex-utf8, as latex-utf8 reads the source itself,
+#    unless utf8-latex reported a character it cannot write.
+cat >readsback.sh <<'EOF'
+# readsback.sh VELK TABLES FILE
+velk=$1 tables=$2 f=$3 out=$(mktemp)
+trap 'rm -f "$out" "$out".*' EXIT
+iconv -f UTF-8 -t UTF-8 "$f" >/dev/null 2>&1 || exit 0
+"$velk" -p "$tables/utf8-latex.pat" "$f" "$out.ascii" 2>"$out.err"
+"$velk" -p "$tables/latex-utf8.pat" "$out.ascii" "$out.back" 2>/dev/null
+"$velk" -p "$tables/latex-utf8.pat" "$f" "$out.utf8" 2>/dev/null
+if grep -q Error "$out.err"; then
+  echo "reported: $f"
+elif cmp -s "$out.back" "$out.utf8"; then
+  echo "same: $f"
+else
+  echo "differs: $f"
+fi
+EOF
+comm -23 sources.all sources.ascii | tr '\n' '\0' | xargs -0 -P "$jobs" -n 1 bash readsback.sh "$velk" "$tables" >readsback.out
+grep '^differs: ' readsback.out && fail "UTF-8 sources that utf8-latex writes otherwise than latex-utf8 reads them"
+echo "$(grep -c '^same: ' readsback.out) UTF-8 TeX sources read back as latex-utf8 reads them, $(grep -c '^reported: ' readsback.out) with characters utf8-latex reports"
+
+# 3. Whole documents, typeset.
 mkdir docs
 for name in sample2e small2e; do
   path=$(kpsewhich "$name.tex") && cp "$path" "docs/$name.tex"
