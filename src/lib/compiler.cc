@@ -708,6 +708,7 @@ class compiler {
           declaredtables_[static_cast<std::size_t>(reader.table)] = true;
         }
       } else if (step.scanned.kind == kPatternLine) {
+        if (options_.inverse) continue;  // a pattern file's lines go one way
         const std::string pattern = step.scanned.pattern.data();
         const std::string action = step.scanned.action.data();
         if (pattern.empty() || pattern.size() > kWindowSize) continue;
@@ -792,7 +793,7 @@ class compiler {
             "'" + name->text +
                 "' cannot name a set: it is a word of the language or a general "
                 "category");
-      f->blocks.push_back(setblock(false, l.number, name->text));
+      if (c->done()) f->blocks.push_back(setblock(false, l.number, name->text));  // skip its lines
       return;
     }
     block b = setblock(active, l.number, name->text);
@@ -1287,8 +1288,8 @@ class compiler {
     write(kept, targets);
   }
 
-  // The instances that stay: for each pattern of a table, the strongest, the later of two
-  // alike.
+  // The instances that stay: for each pattern of a table, the later definition, but that in
+  // one file a pattern written beats a form made, whatever their order.
   std::vector<std::size_t> resolve() {
     std::array<std::unordered_map<std::string, std::size_t>, kTables> winner;
     std::vector<bool> stays(instances_.size(), false);
@@ -1302,7 +1303,7 @@ class compiler {
         continue;
       }
       const instance& had = instances_[at->second];
-      if (i.strength < had.strength) continue;
+      if (i.file == had.file && i.strength < had.strength) continue;
       if (i.strength == kWritten && had.strength == kWritten && i.file == had.file &&
           told.insert({had.rule, i.rule}).second) {
         const sourceplace& before = places_[had.rule];
@@ -1335,8 +1336,11 @@ class compiler {
     if (!c.name.empty()) {
       wrapcomment("% " + c.name + ":", c.description.empty() ? "a table" : c.description, &text);
     }
-    if (!c.from.label.empty() || !c.to.label.empty()) {
+    if (!c.from.label.empty() && !c.to.label.empty()) {
       wrapcomment("%", "From " + sidetext(c.from) + " to " + sidetext(c.to) + ".", &text);
+    } else if (!c.from.label.empty() || !c.to.label.empty()) {
+      const bool from = !c.from.label.empty();
+      wrapcomment("%", (from ? "From " : "To ") + sidetext(from ? c.from : c.to) + ".", &text);
     }
     if (c.hasexample) {
       wrapcomment("%",
