@@ -236,7 +236,7 @@ TEST(compile, OriginsPointBackAtTheRules) {
   EXPECT_EQ(t.placeof(patterns[0].line), "base.velk:2");
   EXPECT_EQ(t.placeof(patterns[1].line), "t.velk:3");
   EXPECT_EQ(t.placeof(patterns[2].line), "t.velk:3");
-  EXPECT_EQ(c.full.origins[patterns[2].line - 1].column, 3);
+  EXPECT_EQ(c.full.origins[static_cast<std::size_t>(patterns[2].line - 1)].column, 3);
 }
 
 TEST(catalog, WhatASourceStates) {
