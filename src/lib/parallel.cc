@@ -28,6 +28,7 @@
 
 #include "actions.h"
 #include "bytescan.h"
+#include "reports.h"
 #include "translator.h"
 
 namespace velk::detail {
@@ -90,6 +91,32 @@ bool readrange(int fd, long long from, long long to, std::string* text) {
     got += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// The place of byte `offset` of the input that begins at `start` in the file, on line `line`:
+// its columns count from the line's beginning, found by reading back from it.
+place placeinfile(int fd, long long start, long long offset, long long line) {
+  constexpr long long kBlock = 65536;
+  std::string block;
+  long long linestart = start;
+  for (long long to = start + offset; to > start && linestart == start;) {
+    const long long from = std::max(start, to - kBlock);
+    if (!readrange(fd, from, to, &block)) break;
+    if (const std::size_t newline = block.rfind('\n'); newline != std::string::npos) {
+      linestart = from + static_cast<long long>(newline) + 1;
+    }
+    to = from;
+  }
+  // The characters of the line: a UTF-8 sequence cannot run over the zero byte at `offset`,
+  // and each block is read with the few bytes after it that a sequence may take.
+  charcount chars;
+  for (long long from = linestart; from < start + offset; from += kBlock) {
+    const long long end = std::min(start + offset, from + kBlock);
+    if (!readrange(fd, from, std::min(start + offset, end + 3), &block)) break;
+    chars.add(block.data(), std::min(block.size(), static_cast<std::size_t>(end - from)),
+              block.size());
+  }
+  return {offset, line, start + offset - linestart + 1, chars.column()};
 }
 
 // The conversion of one input on several threads.
@@ -415,17 +442,8 @@ std::optional<runresult> convertinparallel(const velk::tables& t, int fd, sink& 
   if (run.zero() >= 0 && !result.writefailed && options.onreport) {
     const long long after = static_cast<long long>(s.st_size) - start - run.zero();
     if (after > 0) {
-      report r;
-      r.kind = reportkind::zerobyte;
-      r.table = 0;
-      r.offset = run.zero();
-      r.line = r.nearline = run.lines() + 1;
-      r.bytes.assign(1, '\0');
-      r.count = after;
-      r.message = "Warning: input ends at a zero byte near line " + std::to_string(r.line) +
-                  " (byte offset " + std::to_string(r.offset) + "): " + std::to_string(after) +
-                  " bytes not translated\n";
-      options.onreport(r);
+      options.onreport(
+          zerobytereport(0, placeinfile(fd, start, run.zero(), run.lines() + 1), after));
     }
   }
   return result;

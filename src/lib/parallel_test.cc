@@ -11,6 +11,7 @@
 #include <string>
 
 #include "testing/support.h"
+#include "velk/check.hpp"
 
 namespace velk {
 namespace {
@@ -38,15 +39,24 @@ std::string contents(const std::string& name) {
   return text;
 }
 
+// Every field of a report, for comparing two of them whole.
+std::string fieldsof(const report& r) {
+  return std::to_string(static_cast<int>(r.kind)) + " table " + std::to_string(r.table) + " at " +
+         std::to_string(r.offset) + " " + std::to_string(r.line) + ":" + std::to_string(r.column) +
+         " (" + std::to_string(r.charcolumn) + ") near " + std::to_string(r.nearline) + " line " +
+         std::to_string(r.patternline) + " count " + std::to_string(r.count) + " bytes " +
+         quotedtext(r.bytes) + ": " + r.message;
+}
+
 // The file conversion of `input` by `patfile` with `threads` threads on stretches of
-// `stretch` bytes: its output and messages.
+// `stretch` bytes: its output, and its reports with all their fields.
 testing::translation convertwith(const std::string& patfile, const tempfile& input,
                                  unsigned threads, long long stretch) {
   const tables t = tables::fromtext(patfile);
   const tempfile output("");
   testing::translation result;
   runoptions options;
-  options.onreport = [&](const report& r) { result.err += r.message; };
+  options.onreport = [&](const report& r) { result.err += fieldsof(r); };
   options.parallel.threads = threads;
   options.parallel.from = 1;
   options.parallel.stretch = stretch;
@@ -92,6 +102,8 @@ TEST(parallel, AgreesWithOneRunWhereverTheCutsFall) {
        "\"ab\" p \"1\"\n\"abc\" p \"2\"\n\"b\" p \"3\"\n\"ca\" f\n\"\\hC3\\hA9\" p \"e\"\n",
        "abc\xC3\xA9 \n"},
       {"copy", "", "xyz\n"},
+      // One long line of whole and broken UTF-8: a zero byte's columns count from far back.
+      {"one line", "\"\\hC3\\hA9\" p \"e\"\n", "\xC3\xA9\xC3\xA9\xE2\x89\xA4\xA9x"},
   };
   for (const auto& t : tables) {
     for (int round = 0; round < 4; ++round) {
