@@ -144,7 +144,7 @@ def escaped(data):
 def quoted(text):
     """A pattern file's quoted string of ASCII text, blanks and line ends escaped."""
     text = text.replace("\\", "\\\\").replace('"', '\\"')
-    return text.replace("\n", "\\n").replace("\t", "\\t").replace("\r", "\\r")
+    return text.replace("\n", "\\n").replace("\t", "\\t").replace("\r", "\\h0D")
 
 
 def mapping():

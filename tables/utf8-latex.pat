@@ -90,153 +90,153 @@
 "\hC2\hA0\h20" p "\\nobreakspace{} "   % U+00A0 NO-BREAK SPACE
 "\hC2\hA0\h09" p "\\nobreakspace{}\t"   % U+00A0 NO-BREAK SPACE
 "\hC2\hA0\h0A" p "\\nobreakspace{}\n"   % U+00A0 NO-BREAK SPACE
-"\hC2\hA0\h0D" p "\\nobreakspace{}\r"   % U+00A0 NO-BREAK SPACE
+"\hC2\hA0\h0D" p "\\nobreakspace{}\h0D"   % U+00A0 NO-BREAK SPACE
 "\hC2\hA1" p "\\textexclamdown "   % U+00A1 INVERTED EXCLAMATION MARK
 "\hC2\hA1\h20" p "\\textexclamdown{} "   % U+00A1 INVERTED EXCLAMATION MARK
 "\hC2\hA1\h09" p "\\textexclamdown{}\t"   % U+00A1 INVERTED EXCLAMATION MARK
 "\hC2\hA1\h0A" p "\\textexclamdown{}\n"   % U+00A1 INVERTED EXCLAMATION MARK
-"\hC2\hA1\h0D" p "\\textexclamdown{}\r"   % U+00A1 INVERTED EXCLAMATION MARK
+"\hC2\hA1\h0D" p "\\textexclamdown{}\h0D"   % U+00A1 INVERTED EXCLAMATION MARK
 "\hC2\hA2" p "\\textcent "   % U+00A2 CENT SIGN
 "\hC2\hA2\h20" p "\\textcent{} "   % U+00A2 CENT SIGN
 "\hC2\hA2\h09" p "\\textcent{}\t"   % U+00A2 CENT SIGN
 "\hC2\hA2\h0A" p "\\textcent{}\n"   % U+00A2 CENT SIGN
-"\hC2\hA2\h0D" p "\\textcent{}\r"   % U+00A2 CENT SIGN
+"\hC2\hA2\h0D" p "\\textcent{}\h0D"   % U+00A2 CENT SIGN
 "\hC2\hA3" p "\\textsterling "   % U+00A3 POUND SIGN
 "\hC2\hA3\h20" p "\\textsterling{} "   % U+00A3 POUND SIGN
 "\hC2\hA3\h09" p "\\textsterling{}\t"   % U+00A3 POUND SIGN
 "\hC2\hA3\h0A" p "\\textsterling{}\n"   % U+00A3 POUND SIGN
-"\hC2\hA3\h0D" p "\\textsterling{}\r"   % U+00A3 POUND SIGN
+"\hC2\hA3\h0D" p "\\textsterling{}\h0D"   % U+00A3 POUND SIGN
 "\hC2\hA4" p "\\textcurrency "   % U+00A4 CURRENCY SIGN
 "\hC2\hA4\h20" p "\\textcurrency{} "   % U+00A4 CURRENCY SIGN
 "\hC2\hA4\h09" p "\\textcurrency{}\t"   % U+00A4 CURRENCY SIGN
 "\hC2\hA4\h0A" p "\\textcurrency{}\n"   % U+00A4 CURRENCY SIGN
-"\hC2\hA4\h0D" p "\\textcurrency{}\r"   % U+00A4 CURRENCY SIGN
+"\hC2\hA4\h0D" p "\\textcurrency{}\h0D"   % U+00A4 CURRENCY SIGN
 "\hC2\hA5" p "\\textyen "   % U+00A5 YEN SIGN
 "\hC2\hA5\h20" p "\\textyen{} "   % U+00A5 YEN SIGN
 "\hC2\hA5\h09" p "\\textyen{}\t"   % U+00A5 YEN SIGN
 "\hC2\hA5\h0A" p "\\textyen{}\n"   % U+00A5 YEN SIGN
-"\hC2\hA5\h0D" p "\\textyen{}\r"   % U+00A5 YEN SIGN
+"\hC2\hA5\h0D" p "\\textyen{}\h0D"   % U+00A5 YEN SIGN
 "\hC2\hA6" p "\\textbrokenbar "   % U+00A6 BROKEN BAR
 "\hC2\hA6\h20" p "\\textbrokenbar{} "   % U+00A6 BROKEN BAR
 "\hC2\hA6\h09" p "\\textbrokenbar{}\t"   % U+00A6 BROKEN BAR
 "\hC2\hA6\h0A" p "\\textbrokenbar{}\n"   % U+00A6 BROKEN BAR
-"\hC2\hA6\h0D" p "\\textbrokenbar{}\r"   % U+00A6 BROKEN BAR
+"\hC2\hA6\h0D" p "\\textbrokenbar{}\h0D"   % U+00A6 BROKEN BAR
 "\hC2\hA7" p "\\textsection "   % U+00A7 SECTION SIGN
 "\hC2\hA7\h20" p "\\textsection{} "   % U+00A7 SECTION SIGN
 "\hC2\hA7\h09" p "\\textsection{}\t"   % U+00A7 SECTION SIGN
 "\hC2\hA7\h0A" p "\\textsection{}\n"   % U+00A7 SECTION SIGN
-"\hC2\hA7\h0D" p "\\textsection{}\r"   % U+00A7 SECTION SIGN
+"\hC2\hA7\h0D" p "\\textsection{}\h0D"   % U+00A7 SECTION SIGN
 "\hC2\hA8" p "\\textasciidieresis "   % U+00A8 DIAERESIS
 "\hC2\hA8\h20" p "\\textasciidieresis{} "   % U+00A8 DIAERESIS
 "\hC2\hA8\h09" p "\\textasciidieresis{}\t"   % U+00A8 DIAERESIS
 "\hC2\hA8\h0A" p "\\textasciidieresis{}\n"   % U+00A8 DIAERESIS
-"\hC2\hA8\h0D" p "\\textasciidieresis{}\r"   % U+00A8 DIAERESIS
+"\hC2\hA8\h0D" p "\\textasciidieresis{}\h0D"   % U+00A8 DIAERESIS
 "\hC2\hA9" p "\\textcopyright "   % U+00A9 COPYRIGHT SIGN
 "\hC2\hA9\h20" p "\\textcopyright{} "   % U+00A9 COPYRIGHT SIGN
 "\hC2\hA9\h09" p "\\textcopyright{}\t"   % U+00A9 COPYRIGHT SIGN
 "\hC2\hA9\h0A" p "\\textcopyright{}\n"   % U+00A9 COPYRIGHT SIGN
-"\hC2\hA9\h0D" p "\\textcopyright{}\r"   % U+00A9 COPYRIGHT SIGN
+"\hC2\hA9\h0D" p "\\textcopyright{}\h0D"   % U+00A9 COPYRIGHT SIGN
 "\hC2\hAA" p "\\textordfeminine "   % U+00AA FEMININE ORDINAL INDICATOR
 "\hC2\hAA\h20" p "\\textordfeminine{} "   % U+00AA FEMININE ORDINAL INDICATOR
 "\hC2\hAA\h09" p "\\textordfeminine{}\t"   % U+00AA FEMININE ORDINAL INDICATOR
 "\hC2\hAA\h0A" p "\\textordfeminine{}\n"   % U+00AA FEMININE ORDINAL INDICATOR
-"\hC2\hAA\h0D" p "\\textordfeminine{}\r"   % U+00AA FEMININE ORDINAL INDICATOR
+"\hC2\hAA\h0D" p "\\textordfeminine{}\h0D"   % U+00AA FEMININE ORDINAL INDICATOR
 "\hC2\hAB" p "\\guillemetleft "   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
 "\hC2\hAB\h20" p "\\guillemetleft{} "   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
 "\hC2\hAB\h09" p "\\guillemetleft{}\t"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
 "\hC2\hAB\h0A" p "\\guillemetleft{}\n"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hAB\h0D" p "\\guillemetleft{}\r"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
+"\hC2\hAB\h0D" p "\\guillemetleft{}\h0D"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
 "\hC2\hAC" p "\\textlnot "   % U+00AC NOT SIGN
 "\hC2\hAC\h20" p "\\textlnot{} "   % U+00AC NOT SIGN
 "\hC2\hAC\h09" p "\\textlnot{}\t"   % U+00AC NOT SIGN
 "\hC2\hAC\h0A" p "\\textlnot{}\n"   % U+00AC NOT SIGN
-"\hC2\hAC\h0D" p "\\textlnot{}\r"   % U+00AC NOT SIGN
+"\hC2\hAC\h0D" p "\\textlnot{}\h0D"   % U+00AC NOT SIGN
 "\hC2\hAD" p "\\-"   % U+00AD SOFT HYPHEN
 "\hC2\hAE" p "\\textregistered "   % U+00AE REGISTERED SIGN
 "\hC2\hAE\h20" p "\\textregistered{} "   % U+00AE REGISTERED SIGN
 "\hC2\hAE\h09" p "\\textregistered{}\t"   % U+00AE REGISTERED SIGN
 "\hC2\hAE\h0A" p "\\textregistered{}\n"   % U+00AE REGISTERED SIGN
-"\hC2\hAE\h0D" p "\\textregistered{}\r"   % U+00AE REGISTERED SIGN
+"\hC2\hAE\h0D" p "\\textregistered{}\h0D"   % U+00AE REGISTERED SIGN
 "\hC2\hAF" p "\\textasciimacron "   % U+00AF MACRON
 "\hC2\hAF\h20" p "\\textasciimacron{} "   % U+00AF MACRON
 "\hC2\hAF\h09" p "\\textasciimacron{}\t"   % U+00AF MACRON
 "\hC2\hAF\h0A" p "\\textasciimacron{}\n"   % U+00AF MACRON
-"\hC2\hAF\h0D" p "\\textasciimacron{}\r"   % U+00AF MACRON
+"\hC2\hAF\h0D" p "\\textasciimacron{}\h0D"   % U+00AF MACRON
 "\hC2\hB0" p "\\textdegree "   % U+00B0 DEGREE SIGN
 "\hC2\hB0\h20" p "\\textdegree{} "   % U+00B0 DEGREE SIGN
 "\hC2\hB0\h09" p "\\textdegree{}\t"   % U+00B0 DEGREE SIGN
 "\hC2\hB0\h0A" p "\\textdegree{}\n"   % U+00B0 DEGREE SIGN
-"\hC2\hB0\h0D" p "\\textdegree{}\r"   % U+00B0 DEGREE SIGN
+"\hC2\hB0\h0D" p "\\textdegree{}\h0D"   % U+00B0 DEGREE SIGN
 "\hC2\hB1" p "\\textpm "   % U+00B1 PLUS-MINUS SIGN
 "\hC2\hB1\h20" p "\\textpm{} "   % U+00B1 PLUS-MINUS SIGN
 "\hC2\hB1\h09" p "\\textpm{}\t"   % U+00B1 PLUS-MINUS SIGN
 "\hC2\hB1\h0A" p "\\textpm{}\n"   % U+00B1 PLUS-MINUS SIGN
-"\hC2\hB1\h0D" p "\\textpm{}\r"   % U+00B1 PLUS-MINUS SIGN
+"\hC2\hB1\h0D" p "\\textpm{}\h0D"   % U+00B1 PLUS-MINUS SIGN
 "\hC2\hB2" p "\\texttwosuperior "   % U+00B2 SUPERSCRIPT TWO
 "\hC2\hB2\h20" p "\\texttwosuperior{} "   % U+00B2 SUPERSCRIPT TWO
 "\hC2\hB2\h09" p "\\texttwosuperior{}\t"   % U+00B2 SUPERSCRIPT TWO
 "\hC2\hB2\h0A" p "\\texttwosuperior{}\n"   % U+00B2 SUPERSCRIPT TWO
-"\hC2\hB2\h0D" p "\\texttwosuperior{}\r"   % U+00B2 SUPERSCRIPT TWO
+"\hC2\hB2\h0D" p "\\texttwosuperior{}\h0D"   % U+00B2 SUPERSCRIPT TWO
 "\hC2\hB3" p "\\textthreesuperior "   % U+00B3 SUPERSCRIPT THREE
 "\hC2\hB3\h20" p "\\textthreesuperior{} "   % U+00B3 SUPERSCRIPT THREE
 "\hC2\hB3\h09" p "\\textthreesuperior{}\t"   % U+00B3 SUPERSCRIPT THREE
 "\hC2\hB3\h0A" p "\\textthreesuperior{}\n"   % U+00B3 SUPERSCRIPT THREE
-"\hC2\hB3\h0D" p "\\textthreesuperior{}\r"   % U+00B3 SUPERSCRIPT THREE
+"\hC2\hB3\h0D" p "\\textthreesuperior{}\h0D"   % U+00B3 SUPERSCRIPT THREE
 "\hC2\hB4" p "\\textasciiacute "   % U+00B4 ACUTE ACCENT
 "\hC2\hB4\h20" p "\\textasciiacute{} "   % U+00B4 ACUTE ACCENT
 "\hC2\hB4\h09" p "\\textasciiacute{}\t"   % U+00B4 ACUTE ACCENT
 "\hC2\hB4\h0A" p "\\textasciiacute{}\n"   % U+00B4 ACUTE ACCENT
-"\hC2\hB4\h0D" p "\\textasciiacute{}\r"   % U+00B4 ACUTE ACCENT
+"\hC2\hB4\h0D" p "\\textasciiacute{}\h0D"   % U+00B4 ACUTE ACCENT
 "\hC2\hB5" p "\\textmu "   % U+00B5 MICRO SIGN
 "\hC2\hB5\h20" p "\\textmu{} "   % U+00B5 MICRO SIGN
 "\hC2\hB5\h09" p "\\textmu{}\t"   % U+00B5 MICRO SIGN
 "\hC2\hB5\h0A" p "\\textmu{}\n"   % U+00B5 MICRO SIGN
-"\hC2\hB5\h0D" p "\\textmu{}\r"   % U+00B5 MICRO SIGN
+"\hC2\hB5\h0D" p "\\textmu{}\h0D"   % U+00B5 MICRO SIGN
 "\hC2\hB6" p "\\textparagraph "   % U+00B6 PILCROW SIGN
 "\hC2\hB6\h20" p "\\textparagraph{} "   % U+00B6 PILCROW SIGN
 "\hC2\hB6\h09" p "\\textparagraph{}\t"   % U+00B6 PILCROW SIGN
 "\hC2\hB6\h0A" p "\\textparagraph{}\n"   % U+00B6 PILCROW SIGN
-"\hC2\hB6\h0D" p "\\textparagraph{}\r"   % U+00B6 PILCROW SIGN
+"\hC2\hB6\h0D" p "\\textparagraph{}\h0D"   % U+00B6 PILCROW SIGN
 "\hC2\hB7" p "\\textperiodcentered "   % U+00B7 MIDDLE DOT
 "\hC2\hB7\h20" p "\\textperiodcentered{} "   % U+00B7 MIDDLE DOT
 "\hC2\hB7\h09" p "\\textperiodcentered{}\t"   % U+00B7 MIDDLE DOT
 "\hC2\hB7\h0A" p "\\textperiodcentered{}\n"   % U+00B7 MIDDLE DOT
-"\hC2\hB7\h0D" p "\\textperiodcentered{}\r"   % U+00B7 MIDDLE DOT
+"\hC2\hB7\h0D" p "\\textperiodcentered{}\h0D"   % U+00B7 MIDDLE DOT
 "\hC2\hB9" p "\\textonesuperior "   % U+00B9 SUPERSCRIPT ONE
 "\hC2\hB9\h20" p "\\textonesuperior{} "   % U+00B9 SUPERSCRIPT ONE
 "\hC2\hB9\h09" p "\\textonesuperior{}\t"   % U+00B9 SUPERSCRIPT ONE
 "\hC2\hB9\h0A" p "\\textonesuperior{}\n"   % U+00B9 SUPERSCRIPT ONE
-"\hC2\hB9\h0D" p "\\textonesuperior{}\r"   % U+00B9 SUPERSCRIPT ONE
+"\hC2\hB9\h0D" p "\\textonesuperior{}\h0D"   % U+00B9 SUPERSCRIPT ONE
 "\hC2\hBA" p "\\textordmasculine "   % U+00BA MASCULINE ORDINAL INDICATOR
 "\hC2\hBA\h20" p "\\textordmasculine{} "   % U+00BA MASCULINE ORDINAL INDICATOR
 "\hC2\hBA\h09" p "\\textordmasculine{}\t"   % U+00BA MASCULINE ORDINAL INDICATOR
 "\hC2\hBA\h0A" p "\\textordmasculine{}\n"   % U+00BA MASCULINE ORDINAL INDICATOR
-"\hC2\hBA\h0D" p "\\textordmasculine{}\r"   % U+00BA MASCULINE ORDINAL INDICATOR
+"\hC2\hBA\h0D" p "\\textordmasculine{}\h0D"   % U+00BA MASCULINE ORDINAL INDICATOR
 "\hC2\hBB" p "\\guillemetright "   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
 "\hC2\hBB\h20" p "\\guillemetright{} "   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
 "\hC2\hBB\h09" p "\\guillemetright{}\t"   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
 "\hC2\hBB\h0A" p "\\guillemetright{}\n"   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hBB\h0D" p "\\guillemetright{}\r"   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
+"\hC2\hBB\h0D" p "\\guillemetright{}\h0D"   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
 "\hC2\hBC" p "\\textonequarter "   % U+00BC VULGAR FRACTION ONE QUARTER
 "\hC2\hBC\h20" p "\\textonequarter{} "   % U+00BC VULGAR FRACTION ONE QUARTER
 "\hC2\hBC\h09" p "\\textonequarter{}\t"   % U+00BC VULGAR FRACTION ONE QUARTER
 "\hC2\hBC\h0A" p "\\textonequarter{}\n"   % U+00BC VULGAR FRACTION ONE QUARTER
-"\hC2\hBC\h0D" p "\\textonequarter{}\r"   % U+00BC VULGAR FRACTION ONE QUARTER
+"\hC2\hBC\h0D" p "\\textonequarter{}\h0D"   % U+00BC VULGAR FRACTION ONE QUARTER
 "\hC2\hBD" p "\\textonehalf "   % U+00BD VULGAR FRACTION ONE HALF
 "\hC2\hBD\h20" p "\\textonehalf{} "   % U+00BD VULGAR FRACTION ONE HALF
 "\hC2\hBD\h09" p "\\textonehalf{}\t"   % U+00BD VULGAR FRACTION ONE HALF
 "\hC2\hBD\h0A" p "\\textonehalf{}\n"   % U+00BD VULGAR FRACTION ONE HALF
-"\hC2\hBD\h0D" p "\\textonehalf{}\r"   % U+00BD VULGAR FRACTION ONE HALF
+"\hC2\hBD\h0D" p "\\textonehalf{}\h0D"   % U+00BD VULGAR FRACTION ONE HALF
 "\hC2\hBE" p "\\textthreequarters "   % U+00BE VULGAR FRACTION THREE QUARTERS
 "\hC2\hBE\h20" p "\\textthreequarters{} "   % U+00BE VULGAR FRACTION THREE QUARTERS
 "\hC2\hBE\h09" p "\\textthreequarters{}\t"   % U+00BE VULGAR FRACTION THREE QUARTERS
 "\hC2\hBE\h0A" p "\\textthreequarters{}\n"   % U+00BE VULGAR FRACTION THREE QUARTERS
-"\hC2\hBE\h0D" p "\\textthreequarters{}\r"   % U+00BE VULGAR FRACTION THREE QUARTERS
+"\hC2\hBE\h0D" p "\\textthreequarters{}\h0D"   % U+00BE VULGAR FRACTION THREE QUARTERS
 "\hC2\hBF" p "\\textquestiondown "   % U+00BF INVERTED QUESTION MARK
 "\hC2\hBF\h20" p "\\textquestiondown{} "   % U+00BF INVERTED QUESTION MARK
 "\hC2\hBF\h09" p "\\textquestiondown{}\t"   % U+00BF INVERTED QUESTION MARK
 "\hC2\hBF\h0A" p "\\textquestiondown{}\n"   % U+00BF INVERTED QUESTION MARK
-"\hC2\hBF\h0D" p "\\textquestiondown{}\r"   % U+00BF INVERTED QUESTION MARK
+"\hC2\hBF\h0D" p "\\textquestiondown{}\h0D"   % U+00BF INVERTED QUESTION MARK
 "\hC3\h80" p "\\`A"   % U+00C0 LATIN CAPITAL LETTER A WITH GRAVE
 "\hC3\h81" p "\\'A"   % U+00C1 LATIN CAPITAL LETTER A WITH ACUTE
 "\hC3\h82" p "\\^A"   % U+00C2 LATIN CAPITAL LETTER A WITH CIRCUMFLEX
@@ -247,7 +247,7 @@
 "\hC3\h86\h20" p "\\AE{} "   % U+00C6 LATIN CAPITAL LETTER AE
 "\hC3\h86\h09" p "\\AE{}\t"   % U+00C6 LATIN CAPITAL LETTER AE
 "\hC3\h86\h0A" p "\\AE{}\n"   % U+00C6 LATIN CAPITAL LETTER AE
-"\hC3\h86\h0D" p "\\AE{}\r"   % U+00C6 LATIN CAPITAL LETTER AE
+"\hC3\h86\h0D" p "\\AE{}\h0D"   % U+00C6 LATIN CAPITAL LETTER AE
 "\hC3\h87" p "\\c{C}"   % U+00C7 LATIN CAPITAL LETTER C WITH CEDILLA
 "\hC3\h88" p "\\`E"   % U+00C8 LATIN CAPITAL LETTER E WITH GRAVE
 "\hC3\h89" p "\\'E"   % U+00C9 LATIN CAPITAL LETTER E WITH ACUTE
@@ -261,7 +261,7 @@
 "\hC3\h90\h20" p "\\DH{} "   % U+00D0 LATIN CAPITAL LETTER ETH
 "\hC3\h90\h09" p "\\DH{}\t"   % U+00D0 LATIN CAPITAL LETTER ETH
 "\hC3\h90\h0A" p "\\DH{}\n"   % U+00D0 LATIN CAPITAL LETTER ETH
-"\hC3\h90\h0D" p "\\DH{}\r"   % U+00D0 LATIN CAPITAL LETTER ETH
+"\hC3\h90\h0D" p "\\DH{}\h0D"   % U+00D0 LATIN CAPITAL LETTER ETH
 "\hC3\h91" p "\\~N"   % U+00D1 LATIN CAPITAL LETTER N WITH TILDE
 "\hC3\h92" p "\\`O"   % U+00D2 LATIN CAPITAL LETTER O WITH GRAVE
 "\hC3\h93" p "\\'O"   % U+00D3 LATIN CAPITAL LETTER O WITH ACUTE
@@ -272,12 +272,12 @@
 "\hC3\h97\h20" p "\\texttimes{} "   % U+00D7 MULTIPLICATION SIGN
 "\hC3\h97\h09" p "\\texttimes{}\t"   % U+00D7 MULTIPLICATION SIGN
 "\hC3\h97\h0A" p "\\texttimes{}\n"   % U+00D7 MULTIPLICATION SIGN
-"\hC3\h97\h0D" p "\\texttimes{}\r"   % U+00D7 MULTIPLICATION SIGN
+"\hC3\h97\h0D" p "\\texttimes{}\h0D"   % U+00D7 MULTIPLICATION SIGN
 "\hC3\h98" p "\\O "   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
 "\hC3\h98\h20" p "\\O{} "   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
 "\hC3\h98\h09" p "\\O{}\t"   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
 "\hC3\h98\h0A" p "\\O{}\n"   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
-"\hC3\h98\h0D" p "\\O{}\r"   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
+"\hC3\h98\h0D" p "\\O{}\h0D"   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
 "\hC3\h99" p "\\`U"   % U+00D9 LATIN CAPITAL LETTER U WITH GRAVE
 "\hC3\h9A" p "\\'U"   % U+00DA LATIN CAPITAL LETTER U WITH ACUTE
 "\hC3\h9B" p "\\^U"   % U+00DB LATIN CAPITAL LETTER U WITH CIRCUMFLEX
@@ -287,12 +287,12 @@
 "\hC3\h9E\h20" p "\\TH{} "   % U+00DE LATIN CAPITAL LETTER THORN
 "\hC3\h9E\h09" p "\\TH{}\t"   % U+00DE LATIN CAPITAL LETTER THORN
 "\hC3\h9E\h0A" p "\\TH{}\n"   % U+00DE LATIN CAPITAL LETTER THORN
-"\hC3\h9E\h0D" p "\\TH{}\r"   % U+00DE LATIN CAPITAL LETTER THORN
+"\hC3\h9E\h0D" p "\\TH{}\h0D"   % U+00DE LATIN CAPITAL LETTER THORN
 "\hC3\h9F" p "\\ss "   % U+00DF LATIN SMALL LETTER SHARP S
 "\hC3\h9F\h20" p "\\ss{} "   % U+00DF LATIN SMALL LETTER SHARP S
 "\hC3\h9F\h09" p "\\ss{}\t"   % U+00DF LATIN SMALL LETTER SHARP S
 "\hC3\h9F\h0A" p "\\ss{}\n"   % U+00DF LATIN SMALL LETTER SHARP S
-"\hC3\h9F\h0D" p "\\ss{}\r"   % U+00DF LATIN SMALL LETTER SHARP S
+"\hC3\h9F\h0D" p "\\ss{}\h0D"   % U+00DF LATIN SMALL LETTER SHARP S
 "\hC3\hA0" p "\\`a"   % U+00E0 LATIN SMALL LETTER A WITH GRAVE
 "\hC3\hA1" p "\\'a"   % U+00E1 LATIN SMALL LETTER A WITH ACUTE
 "\hC3\hA2" p "\\^a"   % U+00E2 LATIN SMALL LETTER A WITH CIRCUMFLEX
@@ -303,7 +303,7 @@
 "\hC3\hA6\h20" p "\\ae{} "   % U+00E6 LATIN SMALL LETTER AE
 "\hC3\hA6\h09" p "\\ae{}\t"   % U+00E6 LATIN SMALL LETTER AE
 "\hC3\hA6\h0A" p "\\ae{}\n"   % U+00E6 LATIN SMALL LETTER AE
-"\hC3\hA6\h0D" p "\\ae{}\r"   % U+00E6 LATIN SMALL LETTER AE
+"\hC3\hA6\h0D" p "\\ae{}\h0D"   % U+00E6 LATIN SMALL LETTER AE
 "\hC3\hA7" p "\\c{c}"   % U+00E7 LATIN SMALL LETTER C WITH CEDILLA
 "\hC3\hA8" p "\\`e"   % U+00E8 LATIN SMALL LETTER E WITH GRAVE
 "\hC3\hA9" p "\\'e"   % U+00E9 LATIN SMALL LETTER E WITH ACUTE
@@ -317,7 +317,7 @@
 "\hC3\hB0\h20" p "\\dh{} "   % U+00F0 LATIN SMALL LETTER ETH
 "\hC3\hB0\h09" p "\\dh{}\t"   % U+00F0 LATIN SMALL LETTER ETH
 "\hC3\hB0\h0A" p "\\dh{}\n"   % U+00F0 LATIN SMALL LETTER ETH
-"\hC3\hB0\h0D" p "\\dh{}\r"   % U+00F0 LATIN SMALL LETTER ETH
+"\hC3\hB0\h0D" p "\\dh{}\h0D"   % U+00F0 LATIN SMALL LETTER ETH
 "\hC3\hB1" p "\\~n"   % U+00F1 LATIN SMALL LETTER N WITH TILDE
 "\hC3\hB2" p "\\`o"   % U+00F2 LATIN SMALL LETTER O WITH GRAVE
 "\hC3\hB3" p "\\'o"   % U+00F3 LATIN SMALL LETTER O WITH ACUTE
@@ -328,12 +328,12 @@
 "\hC3\hB7\h20" p "\\textdiv{} "   % U+00F7 DIVISION SIGN
 "\hC3\hB7\h09" p "\\textdiv{}\t"   % U+00F7 DIVISION SIGN
 "\hC3\hB7\h0A" p "\\textdiv{}\n"   % U+00F7 DIVISION SIGN
-"\hC3\hB7\h0D" p "\\textdiv{}\r"   % U+00F7 DIVISION SIGN
+"\hC3\hB7\h0D" p "\\textdiv{}\h0D"   % U+00F7 DIVISION SIGN
 "\hC3\hB8" p "\\o "   % U+00F8 LATIN SMALL LETTER O WITH STROKE
 "\hC3\hB8\h20" p "\\o{} "   % U+00F8 LATIN SMALL LETTER O WITH STROKE
 "\hC3\hB8\h09" p "\\o{}\t"   % U+00F8 LATIN SMALL LETTER O WITH STROKE
 "\hC3\hB8\h0A" p "\\o{}\n"   % U+00F8 LATIN SMALL LETTER O WITH STROKE
-"\hC3\hB8\h0D" p "\\o{}\r"   % U+00F8 LATIN SMALL LETTER O WITH STROKE
+"\hC3\hB8\h0D" p "\\o{}\h0D"   % U+00F8 LATIN SMALL LETTER O WITH STROKE
 "\hC3\hB9" p "\\`u"   % U+00F9 LATIN SMALL LETTER U WITH GRAVE
 "\hC3\hBA" p "\\'u"   % U+00FA LATIN SMALL LETTER U WITH ACUTE
 "\hC3\hBB" p "\\^u"   % U+00FB LATIN SMALL LETTER U WITH CIRCUMFLEX
@@ -343,7 +343,7 @@
 "\hC3\hBE\h20" p "\\th{} "   % U+00FE LATIN SMALL LETTER THORN
 "\hC3\hBE\h09" p "\\th{}\t"   % U+00FE LATIN SMALL LETTER THORN
 "\hC3\hBE\h0A" p "\\th{}\n"   % U+00FE LATIN SMALL LETTER THORN
-"\hC3\hBE\h0D" p "\\th{}\r"   % U+00FE LATIN SMALL LETTER THORN
+"\hC3\hBE\h0D" p "\\th{}\h0D"   % U+00FE LATIN SMALL LETTER THORN
 "\hC3\hBF" p "\\\"y"   % U+00FF LATIN SMALL LETTER Y WITH DIAERESIS
 "\hC4\h80" p "\\=A"   % U+0100 LATIN CAPITAL LETTER A WITH MACRON
 "\hC4\h81" p "\\=a"   % U+0101 LATIN SMALL LETTER A WITH MACRON
@@ -365,12 +365,12 @@
 "\hC4\h90\h20" p "\\DJ{} "   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
 "\hC4\h90\h09" p "\\DJ{}\t"   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
 "\hC4\h90\h0A" p "\\DJ{}\n"   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
-"\hC4\h90\h0D" p "\\DJ{}\r"   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
+"\hC4\h90\h0D" p "\\DJ{}\h0D"   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
 "\hC4\h91" p "\\dj "   % U+0111 LATIN SMALL LETTER D WITH STROKE
 "\hC4\h91\h20" p "\\dj{} "   % U+0111 LATIN SMALL LETTER D WITH STROKE
 "\hC4\h91\h09" p "\\dj{}\t"   % U+0111 LATIN SMALL LETTER D WITH STROKE
 "\hC4\h91\h0A" p "\\dj{}\n"   % U+0111 LATIN SMALL LETTER D WITH STROKE
-"\hC4\h91\h0D" p "\\dj{}\r"   % U+0111 LATIN SMALL LETTER D WITH STROKE
+"\hC4\h91\h0D" p "\\dj{}\h0D"   % U+0111 LATIN SMALL LETTER D WITH STROKE
 "\hC4\h92" p "\\=E"   % U+0112 LATIN CAPITAL LETTER E WITH MACRON
 "\hC4\h93" p "\\=e"   % U+0113 LATIN SMALL LETTER E WITH MACRON
 "\hC4\h94" p "\\u{E}"   % U+0114 LATIN CAPITAL LETTER E WITH BREVE
@@ -404,17 +404,17 @@
 "\hC4\hB1\h20" p "\\i{} "   % U+0131 LATIN SMALL LETTER DOTLESS I
 "\hC4\hB1\h09" p "\\i{}\t"   % U+0131 LATIN SMALL LETTER DOTLESS I
 "\hC4\hB1\h0A" p "\\i{}\n"   % U+0131 LATIN SMALL LETTER DOTLESS I
-"\hC4\hB1\h0D" p "\\i{}\r"   % U+0131 LATIN SMALL LETTER DOTLESS I
+"\hC4\hB1\h0D" p "\\i{}\h0D"   % U+0131 LATIN SMALL LETTER DOTLESS I
 "\hC4\hB2" p "\\IJ "   % U+0132 LATIN CAPITAL LIGATURE IJ
 "\hC4\hB2\h20" p "\\IJ{} "   % U+0132 LATIN CAPITAL LIGATURE IJ
 "\hC4\hB2\h09" p "\\IJ{}\t"   % U+0132 LATIN CAPITAL LIGATURE IJ
 "\hC4\hB2\h0A" p "\\IJ{}\n"   % U+0132 LATIN CAPITAL LIGATURE IJ
-"\hC4\hB2\h0D" p "\\IJ{}\r"   % U+0132 LATIN CAPITAL LIGATURE IJ
+"\hC4\hB2\h0D" p "\\IJ{}\h0D"   % U+0132 LATIN CAPITAL LIGATURE IJ
 "\hC4\hB3" p "\\ij "   % U+0133 LATIN SMALL LIGATURE IJ
 "\hC4\hB3\h20" p "\\ij{} "   % U+0133 LATIN SMALL LIGATURE IJ
 "\hC4\hB3\h09" p "\\ij{}\t"   % U+0133 LATIN SMALL LIGATURE IJ
 "\hC4\hB3\h0A" p "\\ij{}\n"   % U+0133 LATIN SMALL LIGATURE IJ
-"\hC4\hB3\h0D" p "\\ij{}\r"   % U+0133 LATIN SMALL LIGATURE IJ
+"\hC4\hB3\h0D" p "\\ij{}\h0D"   % U+0133 LATIN SMALL LIGATURE IJ
 "\hC4\hB4" p "\\^J"   % U+0134 LATIN CAPITAL LETTER J WITH CIRCUMFLEX
 "\hC4\hB5" p "\\^{\\j}"   % U+0135 LATIN SMALL LETTER J WITH CIRCUMFLEX
 "\hC4\hB6" p "\\c{K}"   % U+0136 LATIN CAPITAL LETTER K WITH CEDILLA
@@ -429,12 +429,12 @@
 "\hC5\h81\h20" p "\\L{} "   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
 "\hC5\h81\h09" p "\\L{}\t"   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
 "\hC5\h81\h0A" p "\\L{}\n"   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
-"\hC5\h81\h0D" p "\\L{}\r"   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
+"\hC5\h81\h0D" p "\\L{}\h0D"   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
 "\hC5\h82" p "\\l "   % U+0142 LATIN SMALL LETTER L WITH STROKE
 "\hC5\h82\h20" p "\\l{} "   % U+0142 LATIN SMALL LETTER L WITH STROKE
 "\hC5\h82\h09" p "\\l{}\t"   % U+0142 LATIN SMALL LETTER L WITH STROKE
 "\hC5\h82\h0A" p "\\l{}\n"   % U+0142 LATIN SMALL LETTER L WITH STROKE
-"\hC5\h82\h0D" p "\\l{}\r"   % U+0142 LATIN SMALL LETTER L WITH STROKE
+"\hC5\h82\h0D" p "\\l{}\h0D"   % U+0142 LATIN SMALL LETTER L WITH STROKE
 "\hC5\h83" p "\\'N"   % U+0143 LATIN CAPITAL LETTER N WITH ACUTE
 "\hC5\h84" p "\\'n"   % U+0144 LATIN SMALL LETTER N WITH ACUTE
 "\hC5\h85" p "\\c{N}"   % U+0145 LATIN CAPITAL LETTER N WITH CEDILLA
@@ -445,12 +445,12 @@
 "\hC5\h8A\h20" p "\\NG{} "   % U+014A LATIN CAPITAL LETTER ENG
 "\hC5\h8A\h09" p "\\NG{}\t"   % U+014A LATIN CAPITAL LETTER ENG
 "\hC5\h8A\h0A" p "\\NG{}\n"   % U+014A LATIN CAPITAL LETTER ENG
-"\hC5\h8A\h0D" p "\\NG{}\r"   % U+014A LATIN CAPITAL LETTER ENG
+"\hC5\h8A\h0D" p "\\NG{}\h0D"   % U+014A LATIN CAPITAL LETTER ENG
 "\hC5\h8B" p "\\ng "   % U+014B LATIN SMALL LETTER ENG
 "\hC5\h8B\h20" p "\\ng{} "   % U+014B LATIN SMALL LETTER ENG
 "\hC5\h8B\h09" p "\\ng{}\t"   % U+014B LATIN SMALL LETTER ENG
 "\hC5\h8B\h0A" p "\\ng{}\n"   % U+014B LATIN SMALL LETTER ENG
-"\hC5\h8B\h0D" p "\\ng{}\r"   % U+014B LATIN SMALL LETTER ENG
+"\hC5\h8B\h0D" p "\\ng{}\h0D"   % U+014B LATIN SMALL LETTER ENG
 "\hC5\h8C" p "\\=O"   % U+014C LATIN CAPITAL LETTER O WITH MACRON
 "\hC5\h8D" p "\\=o"   % U+014D LATIN SMALL LETTER O WITH MACRON
 "\hC5\h8E" p "\\u{O}"   % U+014E LATIN CAPITAL LETTER O WITH BREVE
@@ -461,12 +461,12 @@
 "\hC5\h92\h20" p "\\OE{} "   % U+0152 LATIN CAPITAL LIGATURE OE
 "\hC5\h92\h09" p "\\OE{}\t"   % U+0152 LATIN CAPITAL LIGATURE OE
 "\hC5\h92\h0A" p "\\OE{}\n"   % U+0152 LATIN CAPITAL LIGATURE OE
-"\hC5\h92\h0D" p "\\OE{}\r"   % U+0152 LATIN CAPITAL LIGATURE OE
+"\hC5\h92\h0D" p "\\OE{}\h0D"   % U+0152 LATIN CAPITAL LIGATURE OE
 "\hC5\h93" p "\\oe "   % U+0153 LATIN SMALL LIGATURE OE
 "\hC5\h93\h20" p "\\oe{} "   % U+0153 LATIN SMALL LIGATURE OE
 "\hC5\h93\h09" p "\\oe{}\t"   % U+0153 LATIN SMALL LIGATURE OE
 "\hC5\h93\h0A" p "\\oe{}\n"   % U+0153 LATIN SMALL LIGATURE OE
-"\hC5\h93\h0D" p "\\oe{}\r"   % U+0153 LATIN SMALL LIGATURE OE
+"\hC5\h93\h0D" p "\\oe{}\h0D"   % U+0153 LATIN SMALL LIGATURE OE
 "\hC5\h94" p "\\'R"   % U+0154 LATIN CAPITAL LETTER R WITH ACUTE
 "\hC5\h95" p "\\'r"   % U+0155 LATIN SMALL LETTER R WITH ACUTE
 "\hC5\h96" p "\\c{R}"   % U+0156 LATIN CAPITAL LETTER R WITH CEDILLA
@@ -512,7 +512,7 @@
 "\hC6\h92\h20" p "\\textflorin{} "   % U+0192 LATIN SMALL LETTER F WITH HOOK
 "\hC6\h92\h09" p "\\textflorin{}\t"   % U+0192 LATIN SMALL LETTER F WITH HOOK
 "\hC6\h92\h0A" p "\\textflorin{}\n"   % U+0192 LATIN SMALL LETTER F WITH HOOK
-"\hC6\h92\h0D" p "\\textflorin{}\r"   % U+0192 LATIN SMALL LETTER F WITH HOOK
+"\hC6\h92\h0D" p "\\textflorin{}\h0D"   % U+0192 LATIN SMALL LETTER F WITH HOOK
 "\hC7\h84" p "D\\v Z"   % U+01C4 LATIN CAPITAL LETTER DZ WITH CARON
 "\hC7\h85" p "D\\v z"   % U+01C5 LATIN CAPITAL LETTER D WITH SMALL LETTER Z WITH CARON
 "\hC7\h86" p "d\\v z"   % U+01C6 LATIN SMALL LETTER DZ WITH CARON
@@ -579,39 +579,39 @@
 "\hC8\hB7\h20" p "\\j{} "   % U+0237 LATIN SMALL LETTER DOTLESS J
 "\hC8\hB7\h09" p "\\j{}\t"   % U+0237 LATIN SMALL LETTER DOTLESS J
 "\hC8\hB7\h0A" p "\\j{}\n"   % U+0237 LATIN SMALL LETTER DOTLESS J
-"\hC8\hB7\h0D" p "\\j{}\r"   % U+0237 LATIN SMALL LETTER DOTLESS J
+"\hC8\hB7\h0D" p "\\j{}\h0D"   % U+0237 LATIN SMALL LETTER DOTLESS J
 "\hCB\h86" p "\\textasciicircum "   % U+02C6 MODIFIER LETTER CIRCUMFLEX ACCENT
 "\hCB\h86\h20" p "\\textasciicircum{} "   % U+02C6 MODIFIER LETTER CIRCUMFLEX ACCENT
 "\hCB\h86\h09" p "\\textasciicircum{}\t"   % U+02C6 MODIFIER LETTER CIRCUMFLEX ACCENT
 "\hCB\h86\h0A" p "\\textasciicircum{}\n"   % U+02C6 MODIFIER LETTER CIRCUMFLEX ACCENT
-"\hCB\h86\h0D" p "\\textasciicircum{}\r"   % U+02C6 MODIFIER LETTER CIRCUMFLEX ACCENT
+"\hCB\h86\h0D" p "\\textasciicircum{}\h0D"   % U+02C6 MODIFIER LETTER CIRCUMFLEX ACCENT
 "\hCB\h87" p "\\textasciicaron "   % U+02C7 CARON
 "\hCB\h87\h20" p "\\textasciicaron{} "   % U+02C7 CARON
 "\hCB\h87\h09" p "\\textasciicaron{}\t"   % U+02C7 CARON
 "\hCB\h87\h0A" p "\\textasciicaron{}\n"   % U+02C7 CARON
-"\hCB\h87\h0D" p "\\textasciicaron{}\r"   % U+02C7 CARON
+"\hCB\h87\h0D" p "\\textasciicaron{}\h0D"   % U+02C7 CARON
 "\hCB\h98" p "\\textasciibreve "   % U+02D8 BREVE
 "\hCB\h98\h20" p "\\textasciibreve{} "   % U+02D8 BREVE
 "\hCB\h98\h09" p "\\textasciibreve{}\t"   % U+02D8 BREVE
 "\hCB\h98\h0A" p "\\textasciibreve{}\n"   % U+02D8 BREVE
-"\hCB\h98\h0D" p "\\textasciibreve{}\r"   % U+02D8 BREVE
+"\hCB\h98\h0D" p "\\textasciibreve{}\h0D"   % U+02D8 BREVE
 "\hCB\h99" p "\\.{}"   % U+02D9 DOT ABOVE
 "\hCB\h9B" p "\\k{}"   % U+02DB OGONEK
 "\hCB\h9C" p "\\textasciitilde "   % U+02DC SMALL TILDE
 "\hCB\h9C\h20" p "\\textasciitilde{} "   % U+02DC SMALL TILDE
 "\hCB\h9C\h09" p "\\textasciitilde{}\t"   % U+02DC SMALL TILDE
 "\hCB\h9C\h0A" p "\\textasciitilde{}\n"   % U+02DC SMALL TILDE
-"\hCB\h9C\h0D" p "\\textasciitilde{}\r"   % U+02DC SMALL TILDE
+"\hCB\h9C\h0D" p "\\textasciitilde{}\h0D"   % U+02DC SMALL TILDE
 "\hCB\h9D" p "\\textacutedbl "   % U+02DD DOUBLE ACUTE ACCENT
 "\hCB\h9D\h20" p "\\textacutedbl{} "   % U+02DD DOUBLE ACUTE ACCENT
 "\hCB\h9D\h09" p "\\textacutedbl{}\t"   % U+02DD DOUBLE ACUTE ACCENT
 "\hCB\h9D\h0A" p "\\textacutedbl{}\n"   % U+02DD DOUBLE ACUTE ACCENT
-"\hCB\h9D\h0D" p "\\textacutedbl{}\r"   % U+02DD DOUBLE ACUTE ACCENT
+"\hCB\h9D\h0D" p "\\textacutedbl{}\h0D"   % U+02DD DOUBLE ACUTE ACCENT
 "\hE0\hB8\hBF" p "\\textbaht "   % U+0E3F THAI CURRENCY SYMBOL BAHT
 "\hE0\hB8\hBF\h20" p "\\textbaht{} "   % U+0E3F THAI CURRENCY SYMBOL BAHT
 "\hE0\hB8\hBF\h09" p "\\textbaht{}\t"   % U+0E3F THAI CURRENCY SYMBOL BAHT
 "\hE0\hB8\hBF\h0A" p "\\textbaht{}\n"   % U+0E3F THAI CURRENCY SYMBOL BAHT
-"\hE0\hB8\hBF\h0D" p "\\textbaht{}\r"   % U+0E3F THAI CURRENCY SYMBOL BAHT
+"\hE0\hB8\hBF\h0D" p "\\textbaht{}\h0D"   % U+0E3F THAI CURRENCY SYMBOL BAHT
 "\hE1\hB8\h82" p "\\.B"   % U+1E02 LATIN CAPITAL LETTER B WITH DOT ABOVE
 "\hE1\hB8\h83" p "\\.b"   % U+1E03 LATIN SMALL LETTER B WITH DOT ABOVE
 "\hE1\hB8\h84" p "\\d{B}"   % U+1E04 LATIN CAPITAL LETTER B WITH DOT BELOW (built from LaTeX's accents)
@@ -734,7 +734,7 @@
 "\hE1\hBA\h9E\h20" p "\\SS{} "   % U+1E9E LATIN CAPITAL LETTER SHARP S
 "\hE1\hBA\h9E\h09" p "\\SS{}\t"   % U+1E9E LATIN CAPITAL LETTER SHARP S
 "\hE1\hBA\h9E\h0A" p "\\SS{}\n"   % U+1E9E LATIN CAPITAL LETTER SHARP S
-"\hE1\hBA\h9E\h0D" p "\\SS{}\r"   % U+1E9E LATIN CAPITAL LETTER SHARP S
+"\hE1\hBA\h9E\h0D" p "\\SS{}\h0D"   % U+1E9E LATIN CAPITAL LETTER SHARP S
 "\hE1\hBA\hA0" p "\\d{A}"   % U+1EA0 LATIN CAPITAL LETTER A WITH DOT BELOW (built from LaTeX's accents)
 "\hE1\hBA\hA1" p "\\d{a}"   % U+1EA1 LATIN SMALL LETTER A WITH DOT BELOW (built from LaTeX's accents)
 "\hE1\hBA\hA4" p "\\'{\\^A}"   % U+1EA4 LATIN CAPITAL LETTER A WITH CIRCUMFLEX AND ACUTE (built from LaTeX's accents)
@@ -789,12 +789,12 @@
 "\hE2\h80\h82\h20" p "\\enspace{} "   % U+2002 EN SPACE (not in LaTeX's own UTF-8 support)
 "\hE2\h80\h82\h09" p "\\enspace{}\t"   % U+2002 EN SPACE (not in LaTeX's own UTF-8 support)
 "\hE2\h80\h82\h0A" p "\\enspace{}\n"   % U+2002 EN SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h82\h0D" p "\\enspace{}\r"   % U+2002 EN SPACE (not in LaTeX's own UTF-8 support)
+"\hE2\h80\h82\h0D" p "\\enspace{}\h0D"   % U+2002 EN SPACE (not in LaTeX's own UTF-8 support)
 "\hE2\h80\h83" p "\\quad "   % U+2003 EM SPACE (not in LaTeX's own UTF-8 support)
 "\hE2\h80\h83\h20" p "\\quad{} "   % U+2003 EM SPACE (not in LaTeX's own UTF-8 support)
 "\hE2\h80\h83\h09" p "\\quad{}\t"   % U+2003 EM SPACE (not in LaTeX's own UTF-8 support)
 "\hE2\h80\h83\h0A" p "\\quad{}\n"   % U+2003 EM SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h83\h0D" p "\\quad{}\r"   % U+2003 EM SPACE (not in LaTeX's own UTF-8 support)
+"\hE2\h80\h83\h0D" p "\\quad{}\h0D"   % U+2003 EM SPACE (not in LaTeX's own UTF-8 support)
 "\hE2\h80\h89" p "\\,"   % U+2009 THIN SPACE (not in LaTeX's own UTF-8 support)
 "\hE2\h80\h8A" p "\\,"   % U+200A HAIR SPACE (not in LaTeX's own UTF-8 support)
 "\hE2\h80\h8B" p "\\hspace{0pt}"   % U+200B ZERO WIDTH SPACE (not in LaTeX's own UTF-8 support)
@@ -802,255 +802,255 @@
 "\hE2\h80\h8C\h20" p "\\textcompwordmark{} "   % U+200C ZERO WIDTH NON-JOINER
 "\hE2\h80\h8C\h09" p "\\textcompwordmark{}\t"   % U+200C ZERO WIDTH NON-JOINER
 "\hE2\h80\h8C\h0A" p "\\textcompwordmark{}\n"   % U+200C ZERO WIDTH NON-JOINER
-"\hE2\h80\h8C\h0D" p "\\textcompwordmark{}\r"   % U+200C ZERO WIDTH NON-JOINER
+"\hE2\h80\h8C\h0D" p "\\textcompwordmark{}\h0D"   % U+200C ZERO WIDTH NON-JOINER
 "\hE2\h80\h90" p "-"   % U+2010 HYPHEN
 "\hE2\h80\h91" p "\\mbox{-}"   % U+2011 NON-BREAKING HYPHEN
 "\hE2\h80\h92" p "\\textendash "   % U+2012 FIGURE DASH
 "\hE2\h80\h92\h20" p "\\textendash{} "   % U+2012 FIGURE DASH
 "\hE2\h80\h92\h09" p "\\textendash{}\t"   % U+2012 FIGURE DASH
 "\hE2\h80\h92\h0A" p "\\textendash{}\n"   % U+2012 FIGURE DASH
-"\hE2\h80\h92\h0D" p "\\textendash{}\r"   % U+2012 FIGURE DASH
+"\hE2\h80\h92\h0D" p "\\textendash{}\h0D"   % U+2012 FIGURE DASH
 "\hE2\h80\h93" p "\\textendash "   % U+2013 EN DASH
 "\hE2\h80\h93\h20" p "\\textendash{} "   % U+2013 EN DASH
 "\hE2\h80\h93\h09" p "\\textendash{}\t"   % U+2013 EN DASH
 "\hE2\h80\h93\h0A" p "\\textendash{}\n"   % U+2013 EN DASH
-"\hE2\h80\h93\h0D" p "\\textendash{}\r"   % U+2013 EN DASH
+"\hE2\h80\h93\h0D" p "\\textendash{}\h0D"   % U+2013 EN DASH
 "\hE2\h80\h94" p "\\textemdash "   % U+2014 EM DASH
 "\hE2\h80\h94\h20" p "\\textemdash{} "   % U+2014 EM DASH
 "\hE2\h80\h94\h09" p "\\textemdash{}\t"   % U+2014 EM DASH
 "\hE2\h80\h94\h0A" p "\\textemdash{}\n"   % U+2014 EM DASH
-"\hE2\h80\h94\h0D" p "\\textemdash{}\r"   % U+2014 EM DASH
+"\hE2\h80\h94\h0D" p "\\textemdash{}\h0D"   % U+2014 EM DASH
 "\hE2\h80\h95" p "\\textemdash "   % U+2015 HORIZONTAL BAR
 "\hE2\h80\h95\h20" p "\\textemdash{} "   % U+2015 HORIZONTAL BAR
 "\hE2\h80\h95\h09" p "\\textemdash{}\t"   % U+2015 HORIZONTAL BAR
 "\hE2\h80\h95\h0A" p "\\textemdash{}\n"   % U+2015 HORIZONTAL BAR
-"\hE2\h80\h95\h0D" p "\\textemdash{}\r"   % U+2015 HORIZONTAL BAR
+"\hE2\h80\h95\h0D" p "\\textemdash{}\h0D"   % U+2015 HORIZONTAL BAR
 "\hE2\h80\h96" p "\\textbardbl "   % U+2016 DOUBLE VERTICAL LINE
 "\hE2\h80\h96\h20" p "\\textbardbl{} "   % U+2016 DOUBLE VERTICAL LINE
 "\hE2\h80\h96\h09" p "\\textbardbl{}\t"   % U+2016 DOUBLE VERTICAL LINE
 "\hE2\h80\h96\h0A" p "\\textbardbl{}\n"   % U+2016 DOUBLE VERTICAL LINE
-"\hE2\h80\h96\h0D" p "\\textbardbl{}\r"   % U+2016 DOUBLE VERTICAL LINE
+"\hE2\h80\h96\h0D" p "\\textbardbl{}\h0D"   % U+2016 DOUBLE VERTICAL LINE
 "\hE2\h80\h98" p "\\textquoteleft "   % U+2018 LEFT SINGLE QUOTATION MARK
 "\hE2\h80\h98\h20" p "\\textquoteleft{} "   % U+2018 LEFT SINGLE QUOTATION MARK
 "\hE2\h80\h98\h09" p "\\textquoteleft{}\t"   % U+2018 LEFT SINGLE QUOTATION MARK
 "\hE2\h80\h98\h0A" p "\\textquoteleft{}\n"   % U+2018 LEFT SINGLE QUOTATION MARK
-"\hE2\h80\h98\h0D" p "\\textquoteleft{}\r"   % U+2018 LEFT SINGLE QUOTATION MARK
+"\hE2\h80\h98\h0D" p "\\textquoteleft{}\h0D"   % U+2018 LEFT SINGLE QUOTATION MARK
 "\hE2\h80\h99" p "\\textquoteright "   % U+2019 RIGHT SINGLE QUOTATION MARK
 "\hE2\h80\h99\h20" p "\\textquoteright{} "   % U+2019 RIGHT SINGLE QUOTATION MARK
 "\hE2\h80\h99\h09" p "\\textquoteright{}\t"   % U+2019 RIGHT SINGLE QUOTATION MARK
 "\hE2\h80\h99\h0A" p "\\textquoteright{}\n"   % U+2019 RIGHT SINGLE QUOTATION MARK
-"\hE2\h80\h99\h0D" p "\\textquoteright{}\r"   % U+2019 RIGHT SINGLE QUOTATION MARK
+"\hE2\h80\h99\h0D" p "\\textquoteright{}\h0D"   % U+2019 RIGHT SINGLE QUOTATION MARK
 "\hE2\h80\h9A" p "\\quotesinglbase "   % U+201A SINGLE LOW-9 QUOTATION MARK
 "\hE2\h80\h9A\h20" p "\\quotesinglbase{} "   % U+201A SINGLE LOW-9 QUOTATION MARK
 "\hE2\h80\h9A\h09" p "\\quotesinglbase{}\t"   % U+201A SINGLE LOW-9 QUOTATION MARK
 "\hE2\h80\h9A\h0A" p "\\quotesinglbase{}\n"   % U+201A SINGLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9A\h0D" p "\\quotesinglbase{}\r"   % U+201A SINGLE LOW-9 QUOTATION MARK
+"\hE2\h80\h9A\h0D" p "\\quotesinglbase{}\h0D"   % U+201A SINGLE LOW-9 QUOTATION MARK
 "\hE2\h80\h9C" p "\\textquotedblleft "   % U+201C LEFT DOUBLE QUOTATION MARK
 "\hE2\h80\h9C\h20" p "\\textquotedblleft{} "   % U+201C LEFT DOUBLE QUOTATION MARK
 "\hE2\h80\h9C\h09" p "\\textquotedblleft{}\t"   % U+201C LEFT DOUBLE QUOTATION MARK
 "\hE2\h80\h9C\h0A" p "\\textquotedblleft{}\n"   % U+201C LEFT DOUBLE QUOTATION MARK
-"\hE2\h80\h9C\h0D" p "\\textquotedblleft{}\r"   % U+201C LEFT DOUBLE QUOTATION MARK
+"\hE2\h80\h9C\h0D" p "\\textquotedblleft{}\h0D"   % U+201C LEFT DOUBLE QUOTATION MARK
 "\hE2\h80\h9D" p "\\textquotedblright "   % U+201D RIGHT DOUBLE QUOTATION MARK
 "\hE2\h80\h9D\h20" p "\\textquotedblright{} "   % U+201D RIGHT DOUBLE QUOTATION MARK
 "\hE2\h80\h9D\h09" p "\\textquotedblright{}\t"   % U+201D RIGHT DOUBLE QUOTATION MARK
 "\hE2\h80\h9D\h0A" p "\\textquotedblright{}\n"   % U+201D RIGHT DOUBLE QUOTATION MARK
-"\hE2\h80\h9D\h0D" p "\\textquotedblright{}\r"   % U+201D RIGHT DOUBLE QUOTATION MARK
+"\hE2\h80\h9D\h0D" p "\\textquotedblright{}\h0D"   % U+201D RIGHT DOUBLE QUOTATION MARK
 "\hE2\h80\h9E" p "\\quotedblbase "   % U+201E DOUBLE LOW-9 QUOTATION MARK
 "\hE2\h80\h9E\h20" p "\\quotedblbase{} "   % U+201E DOUBLE LOW-9 QUOTATION MARK
 "\hE2\h80\h9E\h09" p "\\quotedblbase{}\t"   % U+201E DOUBLE LOW-9 QUOTATION MARK
 "\hE2\h80\h9E\h0A" p "\\quotedblbase{}\n"   % U+201E DOUBLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9E\h0D" p "\\quotedblbase{}\r"   % U+201E DOUBLE LOW-9 QUOTATION MARK
+"\hE2\h80\h9E\h0D" p "\\quotedblbase{}\h0D"   % U+201E DOUBLE LOW-9 QUOTATION MARK
 "\hE2\h80\hA0" p "\\textdagger "   % U+2020 DAGGER
 "\hE2\h80\hA0\h20" p "\\textdagger{} "   % U+2020 DAGGER
 "\hE2\h80\hA0\h09" p "\\textdagger{}\t"   % U+2020 DAGGER
 "\hE2\h80\hA0\h0A" p "\\textdagger{}\n"   % U+2020 DAGGER
-"\hE2\h80\hA0\h0D" p "\\textdagger{}\r"   % U+2020 DAGGER
+"\hE2\h80\hA0\h0D" p "\\textdagger{}\h0D"   % U+2020 DAGGER
 "\hE2\h80\hA1" p "\\textdaggerdbl "   % U+2021 DOUBLE DAGGER
 "\hE2\h80\hA1\h20" p "\\textdaggerdbl{} "   % U+2021 DOUBLE DAGGER
 "\hE2\h80\hA1\h09" p "\\textdaggerdbl{}\t"   % U+2021 DOUBLE DAGGER
 "\hE2\h80\hA1\h0A" p "\\textdaggerdbl{}\n"   % U+2021 DOUBLE DAGGER
-"\hE2\h80\hA1\h0D" p "\\textdaggerdbl{}\r"   % U+2021 DOUBLE DAGGER
+"\hE2\h80\hA1\h0D" p "\\textdaggerdbl{}\h0D"   % U+2021 DOUBLE DAGGER
 "\hE2\h80\hA2" p "\\textbullet "   % U+2022 BULLET
 "\hE2\h80\hA2\h20" p "\\textbullet{} "   % U+2022 BULLET
 "\hE2\h80\hA2\h09" p "\\textbullet{}\t"   % U+2022 BULLET
 "\hE2\h80\hA2\h0A" p "\\textbullet{}\n"   % U+2022 BULLET
-"\hE2\h80\hA2\h0D" p "\\textbullet{}\r"   % U+2022 BULLET
+"\hE2\h80\hA2\h0D" p "\\textbullet{}\h0D"   % U+2022 BULLET
 "\hE2\h80\hA6" p "\\textellipsis "   % U+2026 HORIZONTAL ELLIPSIS
 "\hE2\h80\hA6\h20" p "\\textellipsis{} "   % U+2026 HORIZONTAL ELLIPSIS
 "\hE2\h80\hA6\h09" p "\\textellipsis{}\t"   % U+2026 HORIZONTAL ELLIPSIS
 "\hE2\h80\hA6\h0A" p "\\textellipsis{}\n"   % U+2026 HORIZONTAL ELLIPSIS
-"\hE2\h80\hA6\h0D" p "\\textellipsis{}\r"   % U+2026 HORIZONTAL ELLIPSIS
+"\hE2\h80\hA6\h0D" p "\\textellipsis{}\h0D"   % U+2026 HORIZONTAL ELLIPSIS
 "\hE2\h80\hAF" p "\\nobreak\\,"   % U+202F NARROW NO-BREAK SPACE (not in LaTeX's own UTF-8 support)
 "\hE2\h80\hB0" p "\\textperthousand "   % U+2030 PER MILLE SIGN
 "\hE2\h80\hB0\h20" p "\\textperthousand{} "   % U+2030 PER MILLE SIGN
 "\hE2\h80\hB0\h09" p "\\textperthousand{}\t"   % U+2030 PER MILLE SIGN
 "\hE2\h80\hB0\h0A" p "\\textperthousand{}\n"   % U+2030 PER MILLE SIGN
-"\hE2\h80\hB0\h0D" p "\\textperthousand{}\r"   % U+2030 PER MILLE SIGN
+"\hE2\h80\hB0\h0D" p "\\textperthousand{}\h0D"   % U+2030 PER MILLE SIGN
 "\hE2\h80\hB1" p "\\textpertenthousand "   % U+2031 PER TEN THOUSAND SIGN
 "\hE2\h80\hB1\h20" p "\\textpertenthousand{} "   % U+2031 PER TEN THOUSAND SIGN
 "\hE2\h80\hB1\h09" p "\\textpertenthousand{}\t"   % U+2031 PER TEN THOUSAND SIGN
 "\hE2\h80\hB1\h0A" p "\\textpertenthousand{}\n"   % U+2031 PER TEN THOUSAND SIGN
-"\hE2\h80\hB1\h0D" p "\\textpertenthousand{}\r"   % U+2031 PER TEN THOUSAND SIGN
+"\hE2\h80\hB1\h0D" p "\\textpertenthousand{}\h0D"   % U+2031 PER TEN THOUSAND SIGN
 "\hE2\h80\hB9" p "\\guilsinglleft "   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
 "\hE2\h80\hB9\h20" p "\\guilsinglleft{} "   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
 "\hE2\h80\hB9\h09" p "\\guilsinglleft{}\t"   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
 "\hE2\h80\hB9\h0A" p "\\guilsinglleft{}\n"   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hB9\h0D" p "\\guilsinglleft{}\r"   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
+"\hE2\h80\hB9\h0D" p "\\guilsinglleft{}\h0D"   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
 "\hE2\h80\hBA" p "\\guilsinglright "   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
 "\hE2\h80\hBA\h20" p "\\guilsinglright{} "   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
 "\hE2\h80\hBA\h09" p "\\guilsinglright{}\t"   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
 "\hE2\h80\hBA\h0A" p "\\guilsinglright{}\n"   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hBA\h0D" p "\\guilsinglright{}\r"   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
+"\hE2\h80\hBA\h0D" p "\\guilsinglright{}\h0D"   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
 "\hE2\h80\hBB" p "\\textreferencemark "   % U+203B REFERENCE MARK
 "\hE2\h80\hBB\h20" p "\\textreferencemark{} "   % U+203B REFERENCE MARK
 "\hE2\h80\hBB\h09" p "\\textreferencemark{}\t"   % U+203B REFERENCE MARK
 "\hE2\h80\hBB\h0A" p "\\textreferencemark{}\n"   % U+203B REFERENCE MARK
-"\hE2\h80\hBB\h0D" p "\\textreferencemark{}\r"   % U+203B REFERENCE MARK
+"\hE2\h80\hBB\h0D" p "\\textreferencemark{}\h0D"   % U+203B REFERENCE MARK
 "\hE2\h80\hBD" p "\\textinterrobang "   % U+203D INTERROBANG
 "\hE2\h80\hBD\h20" p "\\textinterrobang{} "   % U+203D INTERROBANG
 "\hE2\h80\hBD\h09" p "\\textinterrobang{}\t"   % U+203D INTERROBANG
 "\hE2\h80\hBD\h0A" p "\\textinterrobang{}\n"   % U+203D INTERROBANG
-"\hE2\h80\hBD\h0D" p "\\textinterrobang{}\r"   % U+203D INTERROBANG
+"\hE2\h80\hBD\h0D" p "\\textinterrobang{}\h0D"   % U+203D INTERROBANG
 "\hE2\h81\h84" p "\\textfractionsolidus "   % U+2044 FRACTION SLASH
 "\hE2\h81\h84\h20" p "\\textfractionsolidus{} "   % U+2044 FRACTION SLASH
 "\hE2\h81\h84\h09" p "\\textfractionsolidus{}\t"   % U+2044 FRACTION SLASH
 "\hE2\h81\h84\h0A" p "\\textfractionsolidus{}\n"   % U+2044 FRACTION SLASH
-"\hE2\h81\h84\h0D" p "\\textfractionsolidus{}\r"   % U+2044 FRACTION SLASH
+"\hE2\h81\h84\h0D" p "\\textfractionsolidus{}\h0D"   % U+2044 FRACTION SLASH
 "\hE2\h81\h8E" p "\\textasteriskcentered "   % U+204E LOW ASTERISK
 "\hE2\h81\h8E\h20" p "\\textasteriskcentered{} "   % U+204E LOW ASTERISK
 "\hE2\h81\h8E\h09" p "\\textasteriskcentered{}\t"   % U+204E LOW ASTERISK
 "\hE2\h81\h8E\h0A" p "\\textasteriskcentered{}\n"   % U+204E LOW ASTERISK
-"\hE2\h81\h8E\h0D" p "\\textasteriskcentered{}\r"   % U+204E LOW ASTERISK
+"\hE2\h81\h8E\h0D" p "\\textasteriskcentered{}\h0D"   % U+204E LOW ASTERISK
 "\hE2\h81\h92" p "\\textdiscount "   % U+2052 COMMERCIAL MINUS SIGN
 "\hE2\h81\h92\h20" p "\\textdiscount{} "   % U+2052 COMMERCIAL MINUS SIGN
 "\hE2\h81\h92\h09" p "\\textdiscount{}\t"   % U+2052 COMMERCIAL MINUS SIGN
 "\hE2\h81\h92\h0A" p "\\textdiscount{}\n"   % U+2052 COMMERCIAL MINUS SIGN
-"\hE2\h81\h92\h0D" p "\\textdiscount{}\r"   % U+2052 COMMERCIAL MINUS SIGN
+"\hE2\h81\h92\h0D" p "\\textdiscount{}\h0D"   % U+2052 COMMERCIAL MINUS SIGN
 "\hE2\h81\hA0" p "\\nobreak "   % U+2060 WORD JOINER (not in LaTeX's own UTF-8 support)
 "\hE2\h81\hA0\h20" p "\\nobreak{} "   % U+2060 WORD JOINER (not in LaTeX's own UTF-8 support)
 "\hE2\h81\hA0\h09" p "\\nobreak{}\t"   % U+2060 WORD JOINER (not in LaTeX's own UTF-8 support)
 "\hE2\h81\hA0\h0A" p "\\nobreak{}\n"   % U+2060 WORD JOINER (not in LaTeX's own UTF-8 support)
-"\hE2\h81\hA0\h0D" p "\\nobreak{}\r"   % U+2060 WORD JOINER (not in LaTeX's own UTF-8 support)
+"\hE2\h81\hA0\h0D" p "\\nobreak{}\h0D"   % U+2060 WORD JOINER (not in LaTeX's own UTF-8 support)
 "\hE2\h82\hA1" p "\\textcolonmonetary "   % U+20A1 COLON SIGN
 "\hE2\h82\hA1\h20" p "\\textcolonmonetary{} "   % U+20A1 COLON SIGN
 "\hE2\h82\hA1\h09" p "\\textcolonmonetary{}\t"   % U+20A1 COLON SIGN
 "\hE2\h82\hA1\h0A" p "\\textcolonmonetary{}\n"   % U+20A1 COLON SIGN
-"\hE2\h82\hA1\h0D" p "\\textcolonmonetary{}\r"   % U+20A1 COLON SIGN
+"\hE2\h82\hA1\h0D" p "\\textcolonmonetary{}\h0D"   % U+20A1 COLON SIGN
 "\hE2\h82\hA4" p "\\textlira "   % U+20A4 LIRA SIGN
 "\hE2\h82\hA4\h20" p "\\textlira{} "   % U+20A4 LIRA SIGN
 "\hE2\h82\hA4\h09" p "\\textlira{}\t"   % U+20A4 LIRA SIGN
 "\hE2\h82\hA4\h0A" p "\\textlira{}\n"   % U+20A4 LIRA SIGN
-"\hE2\h82\hA4\h0D" p "\\textlira{}\r"   % U+20A4 LIRA SIGN
+"\hE2\h82\hA4\h0D" p "\\textlira{}\h0D"   % U+20A4 LIRA SIGN
 "\hE2\h82\hA6" p "\\textnaira "   % U+20A6 NAIRA SIGN
 "\hE2\h82\hA6\h20" p "\\textnaira{} "   % U+20A6 NAIRA SIGN
 "\hE2\h82\hA6\h09" p "\\textnaira{}\t"   % U+20A6 NAIRA SIGN
 "\hE2\h82\hA6\h0A" p "\\textnaira{}\n"   % U+20A6 NAIRA SIGN
-"\hE2\h82\hA6\h0D" p "\\textnaira{}\r"   % U+20A6 NAIRA SIGN
+"\hE2\h82\hA6\h0D" p "\\textnaira{}\h0D"   % U+20A6 NAIRA SIGN
 "\hE2\h82\hA9" p "\\textwon "   % U+20A9 WON SIGN
 "\hE2\h82\hA9\h20" p "\\textwon{} "   % U+20A9 WON SIGN
 "\hE2\h82\hA9\h09" p "\\textwon{}\t"   % U+20A9 WON SIGN
 "\hE2\h82\hA9\h0A" p "\\textwon{}\n"   % U+20A9 WON SIGN
-"\hE2\h82\hA9\h0D" p "\\textwon{}\r"   % U+20A9 WON SIGN
+"\hE2\h82\hA9\h0D" p "\\textwon{}\h0D"   % U+20A9 WON SIGN
 "\hE2\h82\hAB" p "\\textdong "   % U+20AB DONG SIGN
 "\hE2\h82\hAB\h20" p "\\textdong{} "   % U+20AB DONG SIGN
 "\hE2\h82\hAB\h09" p "\\textdong{}\t"   % U+20AB DONG SIGN
 "\hE2\h82\hAB\h0A" p "\\textdong{}\n"   % U+20AB DONG SIGN
-"\hE2\h82\hAB\h0D" p "\\textdong{}\r"   % U+20AB DONG SIGN
+"\hE2\h82\hAB\h0D" p "\\textdong{}\h0D"   % U+20AB DONG SIGN
 "\hE2\h82\hAC" p "\\texteuro "   % U+20AC EURO SIGN
 "\hE2\h82\hAC\h20" p "\\texteuro{} "   % U+20AC EURO SIGN
 "\hE2\h82\hAC\h09" p "\\texteuro{}\t"   % U+20AC EURO SIGN
 "\hE2\h82\hAC\h0A" p "\\texteuro{}\n"   % U+20AC EURO SIGN
-"\hE2\h82\hAC\h0D" p "\\texteuro{}\r"   % U+20AC EURO SIGN
+"\hE2\h82\hAC\h0D" p "\\texteuro{}\h0D"   % U+20AC EURO SIGN
 "\hE2\h82\hB1" p "\\textpeso "   % U+20B1 PESO SIGN
 "\hE2\h82\hB1\h20" p "\\textpeso{} "   % U+20B1 PESO SIGN
 "\hE2\h82\hB1\h09" p "\\textpeso{}\t"   % U+20B1 PESO SIGN
 "\hE2\h82\hB1\h0A" p "\\textpeso{}\n"   % U+20B1 PESO SIGN
-"\hE2\h82\hB1\h0D" p "\\textpeso{}\r"   % U+20B1 PESO SIGN
+"\hE2\h82\hB1\h0D" p "\\textpeso{}\h0D"   % U+20B1 PESO SIGN
 "\hE2\h84\h83" p "\\textcelsius "   % U+2103 DEGREE CELSIUS
 "\hE2\h84\h83\h20" p "\\textcelsius{} "   % U+2103 DEGREE CELSIUS
 "\hE2\h84\h83\h09" p "\\textcelsius{}\t"   % U+2103 DEGREE CELSIUS
 "\hE2\h84\h83\h0A" p "\\textcelsius{}\n"   % U+2103 DEGREE CELSIUS
-"\hE2\h84\h83\h0D" p "\\textcelsius{}\r"   % U+2103 DEGREE CELSIUS
+"\hE2\h84\h83\h0D" p "\\textcelsius{}\h0D"   % U+2103 DEGREE CELSIUS
 "\hE2\h84\h96" p "\\textnumero "   % U+2116 NUMERO SIGN
 "\hE2\h84\h96\h20" p "\\textnumero{} "   % U+2116 NUMERO SIGN
 "\hE2\h84\h96\h09" p "\\textnumero{}\t"   % U+2116 NUMERO SIGN
 "\hE2\h84\h96\h0A" p "\\textnumero{}\n"   % U+2116 NUMERO SIGN
-"\hE2\h84\h96\h0D" p "\\textnumero{}\r"   % U+2116 NUMERO SIGN
+"\hE2\h84\h96\h0D" p "\\textnumero{}\h0D"   % U+2116 NUMERO SIGN
 "\hE2\h84\h97" p "\\textcircledP "   % U+2117 SOUND RECORDING COPYRIGHT
 "\hE2\h84\h97\h20" p "\\textcircledP{} "   % U+2117 SOUND RECORDING COPYRIGHT
 "\hE2\h84\h97\h09" p "\\textcircledP{}\t"   % U+2117 SOUND RECORDING COPYRIGHT
 "\hE2\h84\h97\h0A" p "\\textcircledP{}\n"   % U+2117 SOUND RECORDING COPYRIGHT
-"\hE2\h84\h97\h0D" p "\\textcircledP{}\r"   % U+2117 SOUND RECORDING COPYRIGHT
+"\hE2\h84\h97\h0D" p "\\textcircledP{}\h0D"   % U+2117 SOUND RECORDING COPYRIGHT
 "\hE2\h84\h9E" p "\\textrecipe "   % U+211E PRESCRIPTION TAKE
 "\hE2\h84\h9E\h20" p "\\textrecipe{} "   % U+211E PRESCRIPTION TAKE
 "\hE2\h84\h9E\h09" p "\\textrecipe{}\t"   % U+211E PRESCRIPTION TAKE
 "\hE2\h84\h9E\h0A" p "\\textrecipe{}\n"   % U+211E PRESCRIPTION TAKE
-"\hE2\h84\h9E\h0D" p "\\textrecipe{}\r"   % U+211E PRESCRIPTION TAKE
+"\hE2\h84\h9E\h0D" p "\\textrecipe{}\h0D"   % U+211E PRESCRIPTION TAKE
 "\hE2\h84\hA0" p "\\textservicemark "   % U+2120 SERVICE MARK
 "\hE2\h84\hA0\h20" p "\\textservicemark{} "   % U+2120 SERVICE MARK
 "\hE2\h84\hA0\h09" p "\\textservicemark{}\t"   % U+2120 SERVICE MARK
 "\hE2\h84\hA0\h0A" p "\\textservicemark{}\n"   % U+2120 SERVICE MARK
-"\hE2\h84\hA0\h0D" p "\\textservicemark{}\r"   % U+2120 SERVICE MARK
+"\hE2\h84\hA0\h0D" p "\\textservicemark{}\h0D"   % U+2120 SERVICE MARK
 "\hE2\h84\hA2" p "\\texttrademark "   % U+2122 TRADE MARK SIGN
 "\hE2\h84\hA2\h20" p "\\texttrademark{} "   % U+2122 TRADE MARK SIGN
 "\hE2\h84\hA2\h09" p "\\texttrademark{}\t"   % U+2122 TRADE MARK SIGN
 "\hE2\h84\hA2\h0A" p "\\texttrademark{}\n"   % U+2122 TRADE MARK SIGN
-"\hE2\h84\hA2\h0D" p "\\texttrademark{}\r"   % U+2122 TRADE MARK SIGN
+"\hE2\h84\hA2\h0D" p "\\texttrademark{}\h0D"   % U+2122 TRADE MARK SIGN
 "\hE2\h84\hA6" p "\\textohm "   % U+2126 OHM SIGN
 "\hE2\h84\hA6\h20" p "\\textohm{} "   % U+2126 OHM SIGN
 "\hE2\h84\hA6\h09" p "\\textohm{}\t"   % U+2126 OHM SIGN
 "\hE2\h84\hA6\h0A" p "\\textohm{}\n"   % U+2126 OHM SIGN
-"\hE2\h84\hA6\h0D" p "\\textohm{}\r"   % U+2126 OHM SIGN
+"\hE2\h84\hA6\h0D" p "\\textohm{}\h0D"   % U+2126 OHM SIGN
 "\hE2\h84\hA7" p "\\textmho "   % U+2127 INVERTED OHM SIGN
 "\hE2\h84\hA7\h20" p "\\textmho{} "   % U+2127 INVERTED OHM SIGN
 "\hE2\h84\hA7\h09" p "\\textmho{}\t"   % U+2127 INVERTED OHM SIGN
 "\hE2\h84\hA7\h0A" p "\\textmho{}\n"   % U+2127 INVERTED OHM SIGN
-"\hE2\h84\hA7\h0D" p "\\textmho{}\r"   % U+2127 INVERTED OHM SIGN
+"\hE2\h84\hA7\h0D" p "\\textmho{}\h0D"   % U+2127 INVERTED OHM SIGN
 "\hE2\h84\hAE" p "\\textestimated "   % U+212E ESTIMATED SYMBOL
 "\hE2\h84\hAE\h20" p "\\textestimated{} "   % U+212E ESTIMATED SYMBOL
 "\hE2\h84\hAE\h09" p "\\textestimated{}\t"   % U+212E ESTIMATED SYMBOL
 "\hE2\h84\hAE\h0A" p "\\textestimated{}\n"   % U+212E ESTIMATED SYMBOL
-"\hE2\h84\hAE\h0D" p "\\textestimated{}\r"   % U+212E ESTIMATED SYMBOL
+"\hE2\h84\hAE\h0D" p "\\textestimated{}\h0D"   % U+212E ESTIMATED SYMBOL
 "\hE2\h86\h90" p "\\textleftarrow "   % U+2190 LEFTWARDS ARROW
 "\hE2\h86\h90\h20" p "\\textleftarrow{} "   % U+2190 LEFTWARDS ARROW
 "\hE2\h86\h90\h09" p "\\textleftarrow{}\t"   % U+2190 LEFTWARDS ARROW
 "\hE2\h86\h90\h0A" p "\\textleftarrow{}\n"   % U+2190 LEFTWARDS ARROW
-"\hE2\h86\h90\h0D" p "\\textleftarrow{}\r"   % U+2190 LEFTWARDS ARROW
+"\hE2\h86\h90\h0D" p "\\textleftarrow{}\h0D"   % U+2190 LEFTWARDS ARROW
 "\hE2\h86\h91" p "\\textuparrow "   % U+2191 UPWARDS ARROW
 "\hE2\h86\h91\h20" p "\\textuparrow{} "   % U+2191 UPWARDS ARROW
 "\hE2\h86\h91\h09" p "\\textuparrow{}\t"   % U+2191 UPWARDS ARROW
 "\hE2\h86\h91\h0A" p "\\textuparrow{}\n"   % U+2191 UPWARDS ARROW
-"\hE2\h86\h91\h0D" p "\\textuparrow{}\r"   % U+2191 UPWARDS ARROW
+"\hE2\h86\h91\h0D" p "\\textuparrow{}\h0D"   % U+2191 UPWARDS ARROW
 "\hE2\h86\h92" p "\\textrightarrow "   % U+2192 RIGHTWARDS ARROW
 "\hE2\h86\h92\h20" p "\\textrightarrow{} "   % U+2192 RIGHTWARDS ARROW
 "\hE2\h86\h92\h09" p "\\textrightarrow{}\t"   % U+2192 RIGHTWARDS ARROW
 "\hE2\h86\h92\h0A" p "\\textrightarrow{}\n"   % U+2192 RIGHTWARDS ARROW
-"\hE2\h86\h92\h0D" p "\\textrightarrow{}\r"   % U+2192 RIGHTWARDS ARROW
+"\hE2\h86\h92\h0D" p "\\textrightarrow{}\h0D"   % U+2192 RIGHTWARDS ARROW
 "\hE2\h86\h93" p "\\textdownarrow "   % U+2193 DOWNWARDS ARROW
 "\hE2\h86\h93\h20" p "\\textdownarrow{} "   % U+2193 DOWNWARDS ARROW
 "\hE2\h86\h93\h09" p "\\textdownarrow{}\t"   % U+2193 DOWNWARDS ARROW
 "\hE2\h86\h93\h0A" p "\\textdownarrow{}\n"   % U+2193 DOWNWARDS ARROW
-"\hE2\h86\h93\h0D" p "\\textdownarrow{}\r"   % U+2193 DOWNWARDS ARROW
+"\hE2\h86\h93\h0D" p "\\textdownarrow{}\h0D"   % U+2193 DOWNWARDS ARROW
 "\hE2\h8C\hA9" p "\\textlangle "   % U+2329 LEFT-POINTING ANGLE BRACKET
 "\hE2\h8C\hA9\h20" p "\\textlangle{} "   % U+2329 LEFT-POINTING ANGLE BRACKET
 "\hE2\h8C\hA9\h09" p "\\textlangle{}\t"   % U+2329 LEFT-POINTING ANGLE BRACKET
 "\hE2\h8C\hA9\h0A" p "\\textlangle{}\n"   % U+2329 LEFT-POINTING ANGLE BRACKET
-"\hE2\h8C\hA9\h0D" p "\\textlangle{}\r"   % U+2329 LEFT-POINTING ANGLE BRACKET
+"\hE2\h8C\hA9\h0D" p "\\textlangle{}\h0D"   % U+2329 LEFT-POINTING ANGLE BRACKET
 "\hE2\h8C\hAA" p "\\textrangle "   % U+232A RIGHT-POINTING ANGLE BRACKET
 "\hE2\h8C\hAA\h20" p "\\textrangle{} "   % U+232A RIGHT-POINTING ANGLE BRACKET
 "\hE2\h8C\hAA\h09" p "\\textrangle{}\t"   % U+232A RIGHT-POINTING ANGLE BRACKET
 "\hE2\h8C\hAA\h0A" p "\\textrangle{}\n"   % U+232A RIGHT-POINTING ANGLE BRACKET
-"\hE2\h8C\hAA\h0D" p "\\textrangle{}\r"   % U+232A RIGHT-POINTING ANGLE BRACKET
+"\hE2\h8C\hAA\h0D" p "\\textrangle{}\h0D"   % U+232A RIGHT-POINTING ANGLE BRACKET
 "\hE2\h90\hA2" p "\\textblank "   % U+2422 BLANK SYMBOL
 "\hE2\h90\hA2\h20" p "\\textblank{} "   % U+2422 BLANK SYMBOL
 "\hE2\h90\hA2\h09" p "\\textblank{}\t"   % U+2422 BLANK SYMBOL
 "\hE2\h90\hA2\h0A" p "\\textblank{}\n"   % U+2422 BLANK SYMBOL
-"\hE2\h90\hA2\h0D" p "\\textblank{}\r"   % U+2422 BLANK SYMBOL
+"\hE2\h90\hA2\h0D" p "\\textblank{}\h0D"   % U+2422 BLANK SYMBOL
 "\hE2\h90\hA3" p "\\textvisiblespace "   % U+2423 OPEN BOX
 "\hE2\h90\hA3\h20" p "\\textvisiblespace{} "   % U+2423 OPEN BOX
 "\hE2\h90\hA3\h09" p "\\textvisiblespace{}\t"   % U+2423 OPEN BOX
 "\hE2\h90\hA3\h0A" p "\\textvisiblespace{}\n"   % U+2423 OPEN BOX
-"\hE2\h90\hA3\h0D" p "\\textvisiblespace{}\r"   % U+2423 OPEN BOX
+"\hE2\h90\hA3\h0D" p "\\textvisiblespace{}\h0D"   % U+2423 OPEN BOX
 "\hE2\h92\hB6" p "\\textcircled{A}"   % U+24B6 CIRCLED LATIN CAPITAL LETTER A (built from LaTeX's accents)
 "\hE2\h92\hB7" p "\\textcircled{B}"   % U+24B7 CIRCLED LATIN CAPITAL LETTER B (built from LaTeX's accents)
 "\hE2\h92\hB8" p "\\textcircled{C}"   % U+24B8 CIRCLED LATIN CAPITAL LETTER C (built from LaTeX's accents)
@@ -1107,37 +1107,37 @@
 "\hE2\h97\hA6\h20" p "\\textopenbullet{} "   % U+25E6 WHITE BULLET
 "\hE2\h97\hA6\h09" p "\\textopenbullet{}\t"   % U+25E6 WHITE BULLET
 "\hE2\h97\hA6\h0A" p "\\textopenbullet{}\n"   % U+25E6 WHITE BULLET
-"\hE2\h97\hA6\h0D" p "\\textopenbullet{}\r"   % U+25E6 WHITE BULLET
+"\hE2\h97\hA6\h0D" p "\\textopenbullet{}\h0D"   % U+25E6 WHITE BULLET
 "\hE2\h97\hAF" p "\\textbigcircle "   % U+25EF LARGE CIRCLE
 "\hE2\h97\hAF\h20" p "\\textbigcircle{} "   % U+25EF LARGE CIRCLE
 "\hE2\h97\hAF\h09" p "\\textbigcircle{}\t"   % U+25EF LARGE CIRCLE
 "\hE2\h97\hAF\h0A" p "\\textbigcircle{}\n"   % U+25EF LARGE CIRCLE
-"\hE2\h97\hAF\h0D" p "\\textbigcircle{}\r"   % U+25EF LARGE CIRCLE
+"\hE2\h97\hAF\h0D" p "\\textbigcircle{}\h0D"   % U+25EF LARGE CIRCLE
 "\hE2\h99\hAA" p "\\textmusicalnote "   % U+266A EIGHTH NOTE
 "\hE2\h99\hAA\h20" p "\\textmusicalnote{} "   % U+266A EIGHTH NOTE
 "\hE2\h99\hAA\h09" p "\\textmusicalnote{}\t"   % U+266A EIGHTH NOTE
 "\hE2\h99\hAA\h0A" p "\\textmusicalnote{}\n"   % U+266A EIGHTH NOTE
-"\hE2\h99\hAA\h0D" p "\\textmusicalnote{}\r"   % U+266A EIGHTH NOTE
+"\hE2\h99\hAA\h0D" p "\\textmusicalnote{}\h0D"   % U+266A EIGHTH NOTE
 "\hE2\h9F\hA8" p "\\textlangle "   % U+27E8 MATHEMATICAL LEFT ANGLE BRACKET
 "\hE2\h9F\hA8\h20" p "\\textlangle{} "   % U+27E8 MATHEMATICAL LEFT ANGLE BRACKET
 "\hE2\h9F\hA8\h09" p "\\textlangle{}\t"   % U+27E8 MATHEMATICAL LEFT ANGLE BRACKET
 "\hE2\h9F\hA8\h0A" p "\\textlangle{}\n"   % U+27E8 MATHEMATICAL LEFT ANGLE BRACKET
-"\hE2\h9F\hA8\h0D" p "\\textlangle{}\r"   % U+27E8 MATHEMATICAL LEFT ANGLE BRACKET
+"\hE2\h9F\hA8\h0D" p "\\textlangle{}\h0D"   % U+27E8 MATHEMATICAL LEFT ANGLE BRACKET
 "\hE2\h9F\hA9" p "\\textrangle "   % U+27E9 MATHEMATICAL RIGHT ANGLE BRACKET
 "\hE2\h9F\hA9\h20" p "\\textrangle{} "   % U+27E9 MATHEMATICAL RIGHT ANGLE BRACKET
 "\hE2\h9F\hA9\h09" p "\\textrangle{}\t"   % U+27E9 MATHEMATICAL RIGHT ANGLE BRACKET
 "\hE2\h9F\hA9\h0A" p "\\textrangle{}\n"   % U+27E9 MATHEMATICAL RIGHT ANGLE BRACKET
-"\hE2\h9F\hA9\h0D" p "\\textrangle{}\r"   % U+27E9 MATHEMATICAL RIGHT ANGLE BRACKET
+"\hE2\h9F\hA9\h0D" p "\\textrangle{}\h0D"   % U+27E9 MATHEMATICAL RIGHT ANGLE BRACKET
 "\hE3\h80\h88" p "\\textlangle "   % U+3008 LEFT ANGLE BRACKET
 "\hE3\h80\h88\h20" p "\\textlangle{} "   % U+3008 LEFT ANGLE BRACKET
 "\hE3\h80\h88\h09" p "\\textlangle{}\t"   % U+3008 LEFT ANGLE BRACKET
 "\hE3\h80\h88\h0A" p "\\textlangle{}\n"   % U+3008 LEFT ANGLE BRACKET
-"\hE3\h80\h88\h0D" p "\\textlangle{}\r"   % U+3008 LEFT ANGLE BRACKET
+"\hE3\h80\h88\h0D" p "\\textlangle{}\h0D"   % U+3008 LEFT ANGLE BRACKET
 "\hE3\h80\h89" p "\\textrangle "   % U+3009 RIGHT ANGLE BRACKET
 "\hE3\h80\h89\h20" p "\\textrangle{} "   % U+3009 RIGHT ANGLE BRACKET
 "\hE3\h80\h89\h09" p "\\textrangle{}\t"   % U+3009 RIGHT ANGLE BRACKET
 "\hE3\h80\h89\h0A" p "\\textrangle{}\n"   % U+3009 RIGHT ANGLE BRACKET
-"\hE3\h80\h89\h0D" p "\\textrangle{}\r"   % U+3009 RIGHT ANGLE BRACKET
+"\hE3\h80\h89\h0D" p "\\textrangle{}\h0D"   % U+3009 RIGHT ANGLE BRACKET
 "\hEF\hAC\h80" p "ff"   % U+FB00 LATIN SMALL LIGATURE FF
 "\hEF\hAC\h81" p "fi"   % U+FB01 LATIN SMALL LIGATURE FI
 "\hEF\hAC\h82" p "fl"   % U+FB02 LATIN SMALL LIGATURE FL
@@ -1730,27 +1730,27 @@
 "\n\t\t\n" 0 "$\n\t\t\n"
 "\n\t\t\t\n" 0 "$\n\t\t\t\n"
 "\n\t\t\t\t\n" 0 "$\n\t\t\t\t\n"
-"\r\n\r\n" 0 "$\r\n\r\n"
-"\r\n \r\n" 0 "$\r\n \r\n"
-"\r\n  \r\n" 0 "$\r\n  \r\n"
-"\r\n   \r\n" 0 "$\r\n   \r\n"
-"\r\n    \r\n" 0 "$\r\n    \r\n"
-"\r\n     \r\n" 0 "$\r\n     \r\n"
-"\r\n      \r\n" 0 "$\r\n      \r\n"
-"\r\n       \r\n" 0 "$\r\n       \r\n"
-"\r\n        \r\n" 0 "$\r\n        \r\n"
-"\r\n         \r\n" 0 "$\r\n         \r\n"
-"\r\n          \r\n" 0 "$\r\n          \r\n"
-"\r\n           \r\n" 0 "$\r\n           \r\n"
-"\r\n            \r\n" 0 "$\r\n            \r\n"
-"\r\n             \r\n" 0 "$\r\n             \r\n"
-"\r\n              \r\n" 0 "$\r\n              \r\n"
-"\r\n               \r\n" 0 "$\r\n               \r\n"
-"\r\n                \r\n" 0 "$\r\n                \r\n"
-"\r\n                 \r\n" 0 "$\r\n                 \r\n"
-"\r\n                  \r\n" 0 "$\r\n                  \r\n"
-"\r\n                   \r\n" 0 "$\r\n                   \r\n"
-"\r\n                    \r\n" 0 "$\r\n                    \r\n"
+"\h0D\n\h0D\n" 0 "$\h0D\n\h0D\n"
+"\h0D\n \h0D\n" 0 "$\h0D\n \h0D\n"
+"\h0D\n  \h0D\n" 0 "$\h0D\n  \h0D\n"
+"\h0D\n   \h0D\n" 0 "$\h0D\n   \h0D\n"
+"\h0D\n    \h0D\n" 0 "$\h0D\n    \h0D\n"
+"\h0D\n     \h0D\n" 0 "$\h0D\n     \h0D\n"
+"\h0D\n      \h0D\n" 0 "$\h0D\n      \h0D\n"
+"\h0D\n       \h0D\n" 0 "$\h0D\n       \h0D\n"
+"\h0D\n        \h0D\n" 0 "$\h0D\n        \h0D\n"
+"\h0D\n         \h0D\n" 0 "$\h0D\n         \h0D\n"
+"\h0D\n          \h0D\n" 0 "$\h0D\n          \h0D\n"
+"\h0D\n           \h0D\n" 0 "$\h0D\n           \h0D\n"
+"\h0D\n            \h0D\n" 0 "$\h0D\n            \h0D\n"
+"\h0D\n             \h0D\n" 0 "$\h0D\n             \h0D\n"
+"\h0D\n              \h0D\n" 0 "$\h0D\n              \h0D\n"
+"\h0D\n               \h0D\n" 0 "$\h0D\n               \h0D\n"
+"\h0D\n                \h0D\n" 0 "$\h0D\n                \h0D\n"
+"\h0D\n                 \h0D\n" 0 "$\h0D\n                 \h0D\n"
+"\h0D\n                  \h0D\n" 0 "$\h0D\n                  \h0D\n"
+"\h0D\n                   \h0D\n" 0 "$\h0D\n                   \h0D\n"
+"\h0D\n                    \h0D\n" 0 "$\h0D\n                    \h0D\n"
 "\hC2" e "UTF-8 character in math"
 "\hC3" e "UTF-8 character in math"
 "\hC4" e "UTF-8 character in math"

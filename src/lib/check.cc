@@ -110,6 +110,68 @@ std::string zeroencoding(const unsigned char* b, std::size_t n) {
   return "";
 }
 
+// Whether a text read in pieces is valid UTF-8 that holds non-ASCII characters, and where the
+// first of them is (line and column in bytes, as the trace counts them).
+struct utf8watch {
+  int pending = 0;         // continuation bytes the current character still needs
+  unsigned char lead = 0;  // its lead byte, while its second byte is due
+  bool valid = true;
+  bool nonascii = false;
+  long long line = 1;
+  long long column = 1;
+  long long firstline = 0;
+  long long firstcolumn = 0;
+
+  void add(unsigned char c) {
+    if (!valid) return;
+    if (pending > 0) {
+      // The second byte rules out overlong forms, surrogates and code points past U+10FFFF.
+      const bool outside = (lead == 0xE0 && c < 0xA0) || (lead == 0xED && c >= 0xA0) ||
+                           (lead == 0xF0 && c < 0x90) || (lead == 0xF4 && c >= 0x90);
+      valid = (c & 0xC0) == 0x80 && !outside;
+      lead = 0;
+      --pending;
+    } else if (c >= 0x80) {
+      pending = c >= 0xC2 && c <= 0xDF   ? 1
+                : c >= 0xE0 && c <= 0xEF ? 2
+                : c >= 0xF0 && c <= 0xF4 ? 3
+                                         : 0;
+      valid = pending > 0;
+      lead = c;
+      if (!nonascii) {
+        firstline = line;
+        firstcolumn = column;
+      }
+      nonascii = true;
+    }
+    if (c == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+
+  bool utf8text() const { return valid && pending == 0 && nonascii; }
+};
+
+// Whether the table reads 8-bit text into UTF-8: table 0 writes a non-ASCII UTF-8 character
+// for at least half of the bytes 128-255 alone.
+bool readseightbit(const tables& t) {
+  int mapped = 0;
+  for (const patternline& p : t.patterns()) {
+    if (p.table != 0 || p.fate != patternline::stored || p.pattern.size() != 1 ||
+        static_cast<unsigned char>(p.pattern[0]) < 0x80 || p.action.size() < 2 ||
+        p.action[0] != 'p') {
+      continue;
+    }
+    utf8watch text;
+    for (const char c : p.action.substr(1)) text.add(static_cast<unsigned char>(c));
+    if (text.utf8text()) ++mapped;
+  }
+  return mapped >= 64;
+}
+
 finding other(const char* severity, std::string text, long long line, long long column) {
   finding f;
   f.severity = severity;
@@ -202,10 +264,16 @@ checkresult check(const tables& t, source& from, const checkoptions& options) {
   // The first bytes of the input, to tell what a text holding zero bytes may be.
   std::array<unsigned char, 4> first{};
   std::size_t firstseen = 0;
+  // And whether the input is UTF-8 already, for a table that reads 8-bit text into UTF-8.
+  const bool eightbit = readseightbit(t);
+  utf8watch utf8;
   source watched = source::callback([&](char* to, std::size_t room) {
     const std::ptrdiff_t got = from.read(to, room);
     for (std::ptrdiff_t i = 0; i < got && firstseen < first.size(); ++i) {
       first[firstseen++] = static_cast<unsigned char>(to[i]);
+    }
+    for (std::ptrdiff_t i = 0; eightbit && i < got; ++i) {
+      utf8.add(static_cast<unsigned char>(to[i]));
     }
     return got;
   });
@@ -241,6 +309,14 @@ checkresult check(const tables& t, source& from, const checkoptions& options) {
       }
       raw.push_back({other("error", text, endline, endcolumn)});
     }
+  }
+  if (!stopped && eightbit && utf8.utf8text()) {
+    raw.push_back(
+        {other("warning",
+               "the input is UTF-8 already (non-ASCII from here on), and the table reads "
+               "8-bit text into UTF-8: the output would be encoded twice (\xC3\x83\xC2\xA9 "
+               "for \xC3\xA9)",
+               utf8.firstline, utf8.firstcolumn)});
   }
   checkresult result;
   result.findings = joinutf8(std::move(raw));

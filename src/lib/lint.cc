@@ -6,12 +6,55 @@
 #include <vector>
 
 #include "actions.h"
+#include "ascii.h"
 #include "patfile.h"
 #include "patterns.h"
 #include "velk/check.hpp"
 
 namespace velk {
 namespace {
+
+bool ishex(int c) { return isdigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// What is wrong with the escape at the backslash s[0], or nothing: a letter that other
+// languages read as a control character but this one reads as itself, a hexadecimal or Unicode
+// escape of theirs (read as its letter, its digits as text), an escape letter in upper case,
+// or an escape whose value is the zero byte, which ends the decoded text.
+std::string escapefault(const char* s) {
+  static constexpr struct {
+    char letter;
+    const char* meant;
+    const char* written;
+  } kControls[] = {{'r', "a carriage return", "\\h0D"},
+                   {'f', "a form feed", "\\h0C"},
+                   {'v', "a vertical tab", "\\h0B"},
+                   {'a', "a bell", "\\h07"},
+                   {'e', "an escape character", "\\h1B"}};
+  const char c = s[1];
+  for (const auto& control : kControls) {
+    if (c == control.letter) {
+      return std::string("escape \\") + c + " is the letter " + c + ", not " + control.meant +
+             ": write " + control.written;
+    }
+  }
+  if ((c == 'x' || c == 'X' || c == 'u' || c == 'U' || c == 'H') &&
+      ishex(static_cast<unsigned char>(s[2]))) {
+    return std::string("escape \\") + c + " is the letter " + c +
+           " and the digits after it are text: a byte is written \\hNN (a character, as the "
+           "bytes of its UTF-8)";
+  }
+  if (c == 'D' && isdigit(static_cast<unsigned char>(s[2]))) {
+    return "escape \\D is the letter D and the digits after it are text: a decimal byte is "
+           "written \\dNNN";
+  }
+  char value = 1;
+  const int last = what_escape(s, &value);
+  if (value == '\0') {
+    return "escape " + std::string(s, static_cast<std::size_t>(last) + 1) +
+           " is the byte 0, which ends the text: nothing from it on is kept";
+  }
+  return {};
+}
 
 // A pattern line's switch to another table, checked once all tables are known.
 struct tableswitch {
@@ -59,8 +102,23 @@ struct checker {
     }
   }
 
+  // The escapes of the quoted string at line[at] that do not mean what they seem to,
+  // scanned as the reader scans it.
+  void checkescapes(const char* line, int at, const sourceline& where) {
+    if (line[at] != '"') return;
+    for (int i = at + 1; line[i] != '"' && line[i] != '\0'; ++i) {
+      if (line[i] != '\\') continue;
+      const std::string fault = escapefault(line + i);
+      if (!fault.empty()) tell(where.line, where.column + i, "warning", fault);
+      char ignored = 0;
+      i += what_escape(line + i, &ignored);
+    }
+  }
+
   void checkpattern(const char* line, const sourceline& where, const patline& p, int table) {
     const std::string pattern = p.pattern.data();
+    checkescapes(line, 0, where);
+    checkescapes(line, p.textat, where);
     if (!p.patternclosed) {
       tell(where.line, where.column, "warning",
            "pattern without its closing quote: it runs to the end of the line");

@@ -1,4 +1,4 @@
-"""velk: convert text with tables of string patterns, from Python.
+r"""velk: convert text with tables of string patterns, from Python.
 
 A pattern file holds up to ten pattern tables. velk reads its input from start to end: at
 each position it takes the longest pattern of the current table that the input begins with
@@ -7,15 +7,19 @@ match, report an error, pass a TeX comment or control word through). Bytes no pa
 are copied, or reported where the table is restrictive. This package runs velk's own engine:
 every byte it writes and every message it gives is the velk command's.
 
-    import velk
-    tables = velk.Tables.from_file("utf8-latex.pat")   # compile once, share freely
-    result = tables.convert("déjà vu")                 # str in, str out; bytes in, bytes out
-    result.output, result.reports, result.clean
+    >>> import velk
+    >>> tables = velk.Tables.shipped("utf8-latex")       # compile once, share freely
+    >>> result = tables.convert("déjà vu")               # str in, str out; bytes in, bytes out
+    >>> result.output, result.reports, result.clean
+    ("d\\'ej\\`a vu", [], True)
+    >>> for piece in tables.stream(["dé", "jà vu"]):     # output as soon as it is decided
+    ...     print(piece, end="")
+    d\'ej\`a vu
+    >>> tables.check("naïve").clean                     # velkcheck's check; tables.trace too
+    True
 
-    tables.convert_file("in.txt", "out.tex")           # every guarantee of the command
-    for piece in tables.stream(chunks): ...             # output as soon as it is decided
-    tables.trace(data), tables.check(data)              # velkcheck's trace and check, as data
-    velk.convert_files([("a.txt", "a.tex"), ...], tables, jobs=8)   # all cores at once
+Files have every guarantee of the command: tables.convert_file("in.txt", "out.tex"), and
+velk.convert_files([("a.txt", "a.tex"), ("b.txt", "b.tex")], tables, jobs=8) on all cores.
 
 Errors are exceptions: Error, and for the pattern file, the input, the output, memory and an
 unknown action code PatternFileError, InputError, OutputError, OutOfMemoryError and
@@ -46,9 +50,11 @@ from . import _velk
 from ._velk import TABLES, WINDOW_SIZE, Tables, lint
 from ._stream import Stream, stream
 from ._files import convert_files
-from ._shipped import shipped_table, shipped_tables
+from ._shipped import shipped, shipped_table, shipped_tables
 
-Tables.stream = stream
+# Methods of Tables written in Python (declared with the rest in _velk.pyi).
+setattr(Tables, "stream", stream)
+setattr(Tables, "shipped", staticmethod(shipped))
 
 __version__ = _velk.__version__
 

@@ -8,23 +8,30 @@ window that a longer match could still extend (at most 49)."""
 from __future__ import annotations
 
 import codecs
-from typing import Callable, Iterable, Iterator, List, Optional, Union
+from types import TracebackType
+from typing import (TYPE_CHECKING, Any, Callable, Generator, Generic, Iterable, List, Optional,
+                    Type, Union, overload)
 
-from ._types import Report, ReportError
-from ._velk import Tables, _StreamRun
+from ._types import Report, ReportError, T
+from ._velk import _StreamRun
+
+if TYPE_CHECKING:
+    from ._velk import Tables
 
 Chunk = Union[str, bytes, bytearray, memoryview]
+BytesChunk = Union[bytes, bytearray, memoryview]
 
 
-class Stream:
-    """An iterator over the output of a streamed conversion (see Tables.stream). Its `reports`
-    grow as the run goes on; `clean` says whether there are none yet. Closing it (or leaving a
-    `with` block, or dropping it) ends the conversion without reading more chunks."""
+class Stream(Generic[T]):
+    """An iterator over the output of a streamed conversion (see Tables.stream): str pieces for
+    str chunks (a Stream[str]), bytes for bytes (a Stream[bytes]). Its `reports` grow as the
+    run goes on; `clean` says whether there are none yet. Closing it (or leaving a `with`
+    block, or dropping it) ends the conversion without reading more chunks."""
 
     def __init__(
         self,
-        tables: Tables,
-        chunks: Iterable[Chunk],
+        tables: "Tables",
+        chunks: Iterable[Any],
         *,
         strict: bool = False,
         on_report: Optional[Callable[[Report], None]] = None,
@@ -34,7 +41,7 @@ class Stream:
         self._run = _StreamRun(tables)
         self._strict = strict
         self._on_report = on_report
-        self._decoder = None  # for str pieces, when the first chunk is str
+        self._decoder: Optional[codecs.IncrementalDecoder] = None  # for str chunks
         self._started = False
         self._pieces = self._generate()
 
@@ -42,23 +49,28 @@ class Stream:
     def clean(self) -> bool:
         return not self.reports
 
-    def __iter__(self) -> "Stream":
+    def __iter__(self) -> "Stream[T]":
         return self
 
-    def __next__(self) -> Union[str, bytes]:
-        return next(self._pieces)
+    def __next__(self) -> T:
+        return next(self._pieces)  # type: ignore[return-value]
 
-    def __enter__(self) -> "Stream":
+    def __enter__(self) -> "Stream[T]":
         return self
 
-    def __exit__(self, *exc) -> None:
+    def __exit__(self, kind: Optional[Type[BaseException]], value: Optional[BaseException],
+                 traceback: Optional[TracebackType]) -> None:
         self.close()
+
+    def __repr__(self) -> str:
+        state = "ended" if self._run.ended() else "running"
+        return f"<velk.Stream {state}, {len(self.reports)} reports>"
 
     def close(self) -> None:
         self._pieces.close()
         self._run.close()
 
-    def _generate(self) -> Iterator[Union[str, bytes]]:
+    def _generate(self) -> Generator[Union[str, bytes], None, None]:
         try:
             for chunk in self._chunks:
                 piece = self._run.feed(self._encode(chunk))
@@ -103,13 +115,21 @@ class Stream:
                 self._on_report(report)
 
 
+@overload
+def stream(self: "Tables", chunks: Iterable[str], *, strict: bool = False,
+           on_report: Optional[Callable[[Report], None]] = None) -> Stream[str]: ...
+@overload
+def stream(self: "Tables", chunks: Iterable[BytesChunk], *, strict: bool = False,
+           on_report: Optional[Callable[[Report], None]] = None) -> Stream[bytes]: ...
+
+
 def stream(
-    self: Tables,
-    chunks: Iterable[Chunk],
+    self: "Tables",
+    chunks: Iterable[Any],
     *,
     strict: bool = False,
     on_report: Optional[Callable[[Report], None]] = None,
-) -> Stream:
+) -> Stream[Any]:
     """Converts the input given as an iterable of chunks (str, bytes or bytes-like; str chunks
     give str pieces), for inputs larger than memory and for sockets, and returns an iterator
     over the output, which yields each piece as soon as velk has decided it: after each chunk,

@@ -6,9 +6,23 @@ from __future__ import annotations
 
 import enum
 from dataclasses import dataclass, field
-from typing import List, Optional, Union
+from typing import Any, Generic, List, Optional, Tuple, TypeVar, Union
 
 Text = Union[str, bytes]
+# The type of a conversion's texts: str for a str input, bytes for bytes or bytes-like.
+T = TypeVar("T", str, bytes)
+
+
+def _clip(text: object, limit: int = 48) -> str:
+    """The repr of a text, cut to its first `limit` characters: reprs stay short enough to
+    print whatever the size of what they show."""
+    if isinstance(text, (str, bytes)) and len(text) > limit:
+        return f"{text[:limit]!r}... ({len(text):,} in all)"
+    return repr(text)
+
+
+def _count(items: List[Any], what: str) -> str:
+    return f"{len(items):,} {what}{'' if len(items) == 1 else 's'}"
 
 
 class ReportKind(str, enum.Enum):
@@ -28,7 +42,7 @@ class ReportKind(str, enum.Enum):
         return self.value
 
 
-@dataclass(frozen=True)
+@dataclass(frozen=True, repr=False)
 class Report:
     """One message of velk, with its place. In an input, `offset` counts bytes from its start
     and `line` and `column` (of bytes) count from 1; in a pattern file, its physical lines and
@@ -53,14 +67,22 @@ class Report:
     def __str__(self) -> str:
         return self.message.rstrip("\n")
 
+    def __repr__(self) -> str:
+        place = f" at {self.line}:{self.column}" if self.line > 0 else ""
+        return f"<Report {self.kind}{place}: {_clip(str(self))}>"
 
-@dataclass(frozen=True)
-class Result:
-    """A conversion: its output (the type of the input: str for str, bytes otherwise) and what
-    velk reported on the way. `clean` is true when it reported nothing."""
 
-    output: Text
+@dataclass(frozen=True, repr=False)
+class Result(Generic[T]):
+    """A conversion: its output (the type of the input: str for str, bytes otherwise; so a
+    Result[str] or a Result[bytes]) and what velk reported on the way. `clean` is true when it
+    reported nothing."""
+
+    output: T
     reports: List[Report] = field(default_factory=list)
+
+    def __repr__(self) -> str:
+        return f"<Result {_clip(self.output)}, {_count(self.reports, 'report')}>"
 
     @property
     def clean(self) -> bool:
@@ -72,13 +94,14 @@ class Result:
         return "".join(r.message for r in self.reports)
 
 
-@dataclass(frozen=True)
+@dataclass(frozen=True, repr=False)
 class FileResult:
-    """The conversion of the file `input` to the file `output`: the reports, and the error that
-    ended it (None when it got to the end)."""
+    """The conversion of the file `input` to the file `output` (named as they were given: str,
+    or bytes for bytes paths): the reports, and the error that ended it (None when it got to
+    the end)."""
 
-    input: str
-    output: str
+    input: Union[str, bytes]
+    output: Union[str, bytes]
     reports: List[Report] = field(default_factory=list)
     error: Optional["Error"] = None
 
@@ -92,8 +115,13 @@ class FileResult:
         text = "".join(r.message for r in self.reports)
         return text + (self.error.message if self.error is not None else "")
 
+    def __repr__(self) -> str:
+        ended = f", {self.error!r}" if self.error is not None else ""
+        return (f"<FileResult {self.input!r} -> {self.output!r}: "
+                f"{_count(self.reports, 'report')}{ended}>")
 
-@dataclass(frozen=True)
+
+@dataclass(frozen=True, repr=False)
 class PatternLine:
     """A pattern line of the pattern file, and what became of it: `fate` is "stored",
     "duplicate" (the definition at line `winner` stays), "empty" or "too_long" (over 50 bytes:
@@ -112,9 +140,13 @@ class PatternLine:
         """The action code ("p", "e", "f", "c", "t", a digit...; "" when there is none)."""
         return self.action[:1].decode("latin-1")
 
+    def __repr__(self) -> str:
+        return (f"<PatternLine {self.line}, table {self.table}: {_clip(self.pattern)} "
+                f"{self.code or '(no code)'} {_clip(self.action[1:])}, {self.fate}>")
 
-@dataclass(frozen=True)
-class Decision:
+
+@dataclass(frozen=True, repr=False)
+class Decision(Generic[T]):
     """One decision of the translation, as velkcheck's trace shows it: where it begins, the
     table in force, the window it looked at (at most 50 characters), how much of it matched
     (`length`; 1 when nothing matched), the pattern's action (its code first) and line, and
@@ -124,29 +156,35 @@ class Decision:
     line: int
     column: int
     table: int
-    window: Text
+    window: T
     length: int
     matched: bool
-    action: Text
+    action: T
     pattern_line: int
-    written: Text
+    written: T
 
     @property
-    def match(self) -> Text:
+    def match(self) -> T:
         """The characters the decision consumed from the window."""
-        return self.window[: self.length] if isinstance(self.window, bytes) else self._matchtext()
-
-    def _matchtext(self) -> str:
+        if isinstance(self.window, bytes):
+            return self.window[: self.length]
         raw = self.window.encode("utf-8", "surrogateescape")[: self.length]
         return raw.decode("utf-8", "surrogateescape")
 
     @property
     def code(self) -> str:
         """The action code of the matched pattern ("" when nothing matched)."""
-        return self.action[:1] if isinstance(self.action, str) else self.action[:1].decode("latin-1")
+        if isinstance(self.action, str):
+            return self.action[:1]
+        return self.action[:1].decode("latin-1")
+
+    def __repr__(self) -> str:
+        how = f"{self.code} (line {self.pattern_line})" if self.matched else "unmatched"
+        return (f"<Decision {self.line}:{self.column}, table {self.table}: {_clip(self.match)} "
+                f"{how} -> {_clip(self.written)}>")
 
 
-@dataclass(frozen=True)
+@dataclass(frozen=True, repr=False)
 class Finding:
     """One thing velkcheck's check finds in a run, at its exact place (a UTF-8 character is one
     character). `kind` is "illegal", "copied" or "other"; `severity` "error", "warning" or
@@ -165,8 +203,11 @@ class Finding:
     def __str__(self) -> str:
         return f"{self.line}:{self.column}: {self.severity}: {self.text}"
 
+    def __repr__(self) -> str:
+        return f"<Finding {_clip(str(self))}>"
 
-@dataclass(frozen=True)
+
+@dataclass(frozen=True, repr=False)
 class CheckResult:
     """velkcheck's check of a run: the findings in the order of the run, and for each pattern
     line of the tables (`Tables.patterns`, in order) how often it matched."""
@@ -181,7 +222,7 @@ class CheckResult:
         return not self.findings
 
     @property
-    def coverage(self) -> List[tuple]:
+    def coverage(self) -> List[Tuple[PatternLine, int]]:
         """(pattern line, times it matched) for every pattern line, in the file's order."""
         return list(zip(self.patterns, self.fired))
 
@@ -190,8 +231,13 @@ class CheckResult:
         """The stored patterns that never matched."""
         return [p for p, n in zip(self.patterns, self.fired) if n == 0 and p.fate == "stored"]
 
+    def __repr__(self) -> str:
+        fired = sum(1 for n in self.fired if n > 0)
+        return (f"<CheckResult {_count(self.findings, 'finding')}; {fired} of "
+                f"{_count(self.patterns, 'pattern line')} matched>")
 
-@dataclass(frozen=True)
+
+@dataclass(frozen=True, repr=False)
 class Diagnostic:
     """velkcheck's lint of a pattern file: one thing worth telling its author, at its place."""
 
@@ -202,6 +248,9 @@ class Diagnostic:
 
     def __str__(self) -> str:
         return f"{self.line}:{self.column}: {self.severity}: {self.text}"
+
+    def __repr__(self) -> str:
+        return f"<Diagnostic {_clip(str(self))}>"
 
 
 class Error(Exception):
@@ -220,6 +269,9 @@ class Error(Exception):
 
     def __str__(self) -> str:
         return self.message.rstrip("\n")
+
+    def __repr__(self) -> str:
+        return f"{type(self).__name__}({_clip(str(self))}, status={self.status})"
 
 
 class PatternFileError(Error):

@@ -1,11 +1,13 @@
 """velk on a Dask cluster: many files, or a Dask bag of texts, converted by the workers.
 
-    from distributed import Client
-    import velk, velk.dask
-    client = Client("tcp://scheduler:8786")
-    tables = velk.Tables.from_file("/shared/utf8-latex.pat")
-    results = velk.dask.convert_files([("/shared/in/a.txt", "/shared/out/a.tex"), ...], tables)
-    latex = velk.dask.convert_bag(dask.bag.read_text("/shared/in/*.txt"), tables).compute()
+    >>> import dask.bag
+    >>> from distributed import Client
+    >>> import velk, velk.dask
+    >>> client = Client("tcp://scheduler:8786")
+    >>> tables = velk.Tables.from_file("/shared/utf8-latex.pat")
+    >>> pairs = [("/shared/in/a.txt", "/shared/out/a.tex"), ("/shared/in/b.txt", "/shared/b.tex")]
+    >>> results = velk.dask.convert_files(pairs, tables, client)
+    >>> latex = velk.dask.convert_bag(dask.bag.read_text("/shared/in/*.txt"), tables).compute()
 
 The tables are shipped once to each worker, not with every task: convert_files scatters them
 to every worker before the tasks start, and convert_bag makes them one key of the graph, which

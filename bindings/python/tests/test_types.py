@@ -1,0 +1,174 @@
+"""The package's types as tools take them: stubtest holds velk/_velk.pyi to the built module,
+mypy --strict accepts every example of the READMEs and the docstrings and infers str results
+for str inputs and bytes results for bytes, the docstring's example gives what it shows, and
+every value's repr is short enough to print."""
+
+from __future__ import annotations
+
+import ast
+import doctest
+import os
+import re
+import subprocess
+import sys
+import sysconfig
+from pathlib import Path
+
+import pytest
+
+import velk
+from conftest import SOURCE
+
+HAVE_MYPY = subprocess.run([sys.executable, "-c", "import mypy.stubtest"],
+                           capture_output=True).returncode == 0
+needs_mypy = pytest.mark.skipif(not HAVE_MYPY, reason="no mypy (apt-get install python3-mypy)")
+PACKAGE = Path(velk.__file__).resolve().parent
+ALLOWLIST = Path(__file__).with_name("stubtest-allowlist.txt")
+
+
+def mypy_env() -> dict[str, str]:
+    """mypy finds an installed velk by this interpreter; one in a build tree by MYPYPATH."""
+    env = dict(os.environ)
+    parent = str(PACKAGE.parent)
+    if parent not in {sysconfig.get_paths()["purelib"], sysconfig.get_paths()["platlib"]}:
+        env["MYPYPATH"] = parent
+        env["PYTHONPATH"] = parent + os.pathsep + env.get("PYTHONPATH", "")
+    return env
+
+
+def mypy(*arguments: str, cwd: Path) -> subprocess.CompletedProcess[str]:
+    return subprocess.run([sys.executable, "-m", "mypy", "--python-executable", sys.executable,
+                           "--no-incremental", *arguments], cwd=cwd, env=mypy_env(),
+                          capture_output=True, text=True)
+
+
+@needs_mypy
+def test_stubs_match_the_built_module(tmp_path):
+    done = subprocess.run([sys.executable, "-m", "mypy.stubtest", "--allowlist", str(ALLOWLIST),
+                           "velk._velk"], cwd=tmp_path, env=mypy_env(), capture_output=True,
+                          text=True)
+    assert done.returncode == 0, done.stdout + done.stderr
+
+
+def readme_examples(path: Path) -> list[str]:
+    text = path.read_text(encoding="utf-8")
+    return re.findall(r"^```python\n(.*?)^```", text, re.M | re.S)
+
+
+def docstring_examples(path: Path) -> list[str]:
+    """The doctest lines (>>> and ...) of each docstring of a module, as code."""
+    blocks = []
+    for node in ast.walk(ast.parse(path.read_text(encoding="utf-8"))):
+        if isinstance(node, (ast.Module, ast.ClassDef, ast.FunctionDef)):
+            doc = ast.get_docstring(node, clean=True) or ""
+            lines = [m.group(1) for m in re.finditer(r"^\s*(?:>>>|\.\.\.) ?(.*)$", doc, re.M)]
+            if lines:
+                blocks.append("\n".join(lines) + "\n")
+    return blocks
+
+
+def all_examples() -> dict[str, str]:
+    examples = {}
+    for readme in [SOURCE / "README.md", SOURCE / "bindings/python/README.md"]:
+        for k, code in enumerate(readme_examples(readme)):
+            examples[f"{readme.parent.name or 'top'}_readme_{k}"] = code
+    for module in sorted(PACKAGE.glob("*.py")):
+        for k, code in enumerate(docstring_examples(module)):
+            examples[f"doc_{module.stem.strip('_')}_{k}"] = code
+    return examples
+
+
+# Errors inside the package itself are not the examples' (as for any installed package); dask
+# and distributed declare only part of their types, so they are taken as untyped.
+MYPY_CONFIG = """[mypy]
+[mypy-velk.*]
+ignore_errors = True
+[mypy-dask.*,distributed.*]
+follow_imports = skip
+"""
+
+
+@needs_mypy
+def test_every_example_type_checks_strictly(tmp_path):
+    examples = all_examples()
+    assert any(name.startswith("python_readme") for name in examples)
+    assert any(name.startswith("doc_init") for name in examples)
+    for name, code in examples.items():
+        (tmp_path / f"{name}.py").write_text(code, encoding="utf-8")
+    (tmp_path / "mypy.ini").write_text(MYPY_CONFIG)
+    done = mypy("--strict", "--config-file", "mypy.ini", *sorted(f"{n}.py" for n in examples),
+                cwd=tmp_path)
+    assert done.returncode == 0, done.stdout + done.stderr
+
+
+RESULT_TYPES = '''
+import velk
+t = velk.Tables.from_text('"a" p "A"\\n')
+text: str = t.convert("a").output
+raw: bytes = t.convert(b"a").output
+viewed: bytes = t.convert(memoryview(b"a")).output
+piece: str = next(t.stream(["a"]))
+chunk: bytes = next(t.stream([b"a"]))
+window: str = t.trace("a")[0].window
+written: bytes = t.trace(b"a")[0].written
+latex: velk.Tables = velk.Tables.shipped("utf8-latex")
+'''
+
+
+@needs_mypy
+def test_str_gives_str_and_bytes_gives_bytes(tmp_path):
+    (tmp_path / "mypy.ini").write_text(MYPY_CONFIG)
+    (tmp_path / "right.py").write_text(RESULT_TYPES)
+    done = mypy("--strict", "--config-file", "mypy.ini", "right.py", cwd=tmp_path)
+    assert done.returncode == 0, done.stdout
+    (tmp_path / "wrong.py").write_text("import velk\nt = velk.Tables.from_text('')\n"
+                                       "b: bytes = t.convert('a').output\n"
+                                       "s: str = t.convert(b'a').output\n")
+    done = mypy("--strict", "--config-file", "mypy.ini", "wrong.py", cwd=tmp_path)
+    assert done.stdout.count("Incompatible types in assignment") == 2, done.stdout
+
+
+def test_the_package_docstring_example_gives_what_it_shows():
+    failed, tried = doctest.testmod(velk, verbose=False)
+    assert tried > 0 and failed == 0
+
+
+def test_shipped_tables_by_name():
+    tables = velk.Tables.shipped("hk-iast")
+    assert tables.convert("rAmaH").output == "rāmaḥ"
+    assert tables.path == velk.shipped_table("hk-iast")
+    with pytest.raises(LookupError, match="no shipped table 'no-such'"):
+        velk.Tables.shipped("no-such")
+
+
+def test_every_repr_is_short_and_says_what_it_is(tmp_path):
+    latex = velk.Tables.shipped("utf8-latex")
+    data = "caf\u00e9 \u2603"  # a snowman: no LaTeX for it
+    checked = latex.check(data, unmatched=True)
+    result = latex.convert(data * 10_000)
+    (tmp_path / "in.txt").write_text(data)
+    values = {
+        "Result": result,
+        "Report": result.reports[0],
+        "CheckResult": checked,
+        "Finding": checked.findings[0],
+        "PatternLine": latex.patterns[0],
+        "Decision": latex.trace(data)[0],
+        "Diagnostic": velk.lint('"a" p "A"\n"a" p "B"\n')[0],
+        "FileResult": latex.convert_file(tmp_path / "in.txt", tmp_path / "out.tex"),
+        "Stream": latex.stream([data]),
+        "Tables": latex,
+    }
+    for name, value in values.items():
+        shown = repr(value)
+        assert len(shown) < 200, f"{name}: {len(shown)} characters"
+        assert name in shown, shown
+    assert "10,000 reports" in repr(result)
+    try:
+        velk.Tables.from_text("@bogus\n")
+    except velk.PatternFileError as error:
+        assert repr(error) == "PatternFileError('Error: unknown command bogus', status=1)"
+    with pytest.raises(velk.ReportError) as raised:
+        latex.convert(data * 10_000, strict=True)
+    assert len(repr(raised.value)) < 200
+

@@ -1,0 +1,6 @@
+"\r" p "x\rz"
+"a" p "\x41\u00e9\H41\D65\X4"
+"b" p "\0"
+"c" p "ok\012\\r\\0\h00"
+"d" p "\d0x\dq\h"
+"e" e "bad\f\v\a\e"
