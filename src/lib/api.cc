@@ -150,7 +150,7 @@ std::ptrdiff_t source::read(char* to, std::size_t room) {
     }
     case kmemory: {
       const std::size_t n = std::min(room, text_.size() - at_);
-      std::memcpy(to, text_.data() + at_, n);
+      if (n > 0) std::memcpy(to, text_.data() + at_, n);  // (an empty text's data may be null)
       at_ += n;
       return static_cast<std::ptrdiff_t>(n);
     }

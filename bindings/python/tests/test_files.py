@@ -92,3 +92,24 @@ def test_a_large_file_on_several_threads_is_the_commands(threads, write_pat, run
     velk.Tables.from_file(patfile).convert_file(tmp_path / "large.in", tmp_path / "large.out",
                                                 threads=threads)
     assert (tmp_path / "large.out").read_bytes() == run_velk(patfile, data).output
+
+
+@pytest.mark.parametrize("name", [str, os.fsencode, Path], ids=["str", "bytes", "PathLike"])
+def test_a_name_with_a_zero_byte_is_refused_as_open_refuses_it(name, tmp_path):
+    # The system would cut the name at its zero byte, and write "victim" instead.
+    patfile, infile = EXAMPLE_PAIRS[0]
+    tables = velk.Tables.from_file(patfile)
+    (tmp_path / "victim").write_bytes(b"precious\n")
+    victim = str(tmp_path / "victim")
+    cases = [lambda: tables.convert_file(name(str(infile)), name(victim + "\0.new")),
+             lambda: tables.convert_file(name(str(infile) + "\0x"), name(str(tmp_path / "out"))),
+             lambda: velk.Tables.from_file(name(str(patfile) + "\0")),
+             lambda: velk.convert_files([(name(str(infile)), name(victim + "\0"))], tables),
+             lambda: velk.shipped_table("utf8-latex\0")]
+    for case in cases:
+        with pytest.raises(ValueError, match="embedded null byte"):
+            case()
+    with pytest.raises(ValueError, match="embedded null byte"):
+        open(name(victim + "\0.new"), "wb")
+    assert (tmp_path / "victim").read_bytes() == b"precious\n"
+    assert not (tmp_path / "out").exists()
