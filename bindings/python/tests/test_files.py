@@ -113,3 +113,20 @@ def test_a_name_with_a_zero_byte_is_refused_as_open_refuses_it(name, tmp_path):
         open(name(victim + "\0.new"), "wb")
     assert (tmp_path / "victim").read_bytes() == b"precious\n"
     assert not (tmp_path / "out").exists()
+
+
+def test_a_large_file_converts_under_a_limit_of_address_space(tmp_path, run_velk):
+    # Room for one run, not for a thread's stack on every core: the conversion takes fewer
+    # threads, or one run, and the interpreter lives on.
+    (tmp_path / "t.pat").write_bytes(b'"ab" p "<ab>"\n"b" p "B"\n')
+    (tmp_path / "in").write_bytes(b"abba cabbage, a bab\n" * 500_000)
+    script = ("import resource, sys, velk\n"
+              "t = velk.Tables.from_file('t.pat')\n"
+              "size = next(int(l.split()[1]) for l in open('/proc/self/status')\n"
+              "            if l.startswith('VmSize:')) * 1024 + (12 << 20)\n"
+              "resource.setrlimit(resource.RLIMIT_AS, (size, size))\n"
+              "t.convert_file('in', 'out')\n")
+    done = subprocess.run([sys.executable, "-c", script], cwd=tmp_path, capture_output=True)
+    assert done.returncode == 0, done.stderr.decode()
+    want = run_velk(tmp_path / "t.pat", (tmp_path / "in").read_bytes()).output
+    assert (tmp_path / "out").read_bytes() == want
