@@ -560,11 +560,13 @@ void translator::trace(int table, std::size_t start, std::size_t length, std::ui
 
 // After the last decision: the warning for a table other than 0 left in force, and where a
 // zero byte ended an input that holds more after it (as far as the source can tell without
-// being read on), how much was not translated.
+// being read on), how much was not translated. They come after all the output, as they do on
+// several cores, so that where output and messages share a descriptor, the warnings end it.
 void translator::endofinput(int current) {
+  const long long after = in.zeroat >= 0 ? input->after(in.zeroat) : 0;
+  if (current == 0 && after <= 0) return;
+  flushbuffer();
   if (current != 0) tell(modeatendreport(current, placeof(in.end)));
-  if (in.zeroat < 0) return;
-  const long long after = input->after(in.zeroat);
   if (after <= 0) return;
   readto(in.end);
   tell(zerobytereport(current, placeof(in.end), after));
