@@ -26,6 +26,10 @@ struct diagnostic {
 /// order of their places. It reads on past the errors that would stop velk, to show them all.
 /// `errors` is set when any is an error.
 std::vector<diagnostic> lint(std::string_view text, bool* errors = nullptr);
+/// The same for a pattern file read from `from` as it comes, a block at a time.
+/// `readfailed`, when given, is set when reading it failed part-way: the diagnostics are then
+/// those of the lines before.
+std::vector<diagnostic> lint(source& from, bool* errors = nullptr, bool* readfailed = nullptr);
 
 struct checkoptions {
   bool unmatched = false;      // also note the characters a table copied because nothing matched

@@ -149,6 +149,7 @@ class tables {
 class source {
  public:
   /// Bytes at most `room` copied to `to`; 0 at the end of the input, -1 when reading failed.
+  /// A count above `room`, or below -1, is taken as a failed read.
   using pull = std::function<std::ptrdiff_t(char* to, std::size_t room)>;
 
   /// read(2) on `fd`, from where it stands; the descriptor stays the caller's.
@@ -271,9 +272,13 @@ class converter {
 
 /// Converts the file `input` to the file `output` with every guarantee of the command: the
 /// output is refused, before anything is truncated, when it is the input or the tables'
-/// pattern file; it is created only once the input has been opened; names of descriptors the
-/// process was given (/dev/stdin, /dev/stdout, /dev/stderr, /dev/fd/N) are used through them;
-/// a read or write error ends the run with status 2, the output an exact prefix. Throws
+/// pattern file; it is created only once the input has been opened and everything the run
+/// needs (threads, memory) has been had; a read or write error ends the run with status 2, the
+/// output an exact prefix. A name is opened by name, with the conversion's own descriptor,
+/// whatever descriptors of the process have the file open; only the explicit names of
+/// descriptors (/dev/stdin, /dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N) mean the
+/// descriptor as it stands, and an input read that way is left after what was translated (at
+/// the zero byte that ended it, where one did). A name holding a zero byte is refused. Throws
 /// `error` with velk's message and status.
 void convertfile(const tables& t, const std::string& input, const std::string& output,
                  const runoptions& options = {});

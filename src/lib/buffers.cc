@@ -38,8 +38,9 @@ void translator::record(std::size_t start) {
   const boundary b{at, out.given + static_cast<long long>(out.used)};
   const bool first = at < records.head;
   const bool last = records.tail >= 0 && inputoffset(in.end) > records.tail;
-  if (first) records.first->push_back(b);
-  if (last) records.last->push_back(b);
+  // The records hold what their reserved room holds and no more: a run allocates nothing.
+  if (first && records.first->size() < records.first->capacity()) records.first->push_back(b);
+  if (last && records.last->size() < records.last->capacity()) records.last->push_back(b);
   if (!first && !last) {
     recording = false;  // past the first decisions, and the last not yet reached
     slow = tracing;

@@ -71,6 +71,7 @@
 #include "automaton.h"
 #include "bytescan.h"
 #include "failure.h"
+#include "reports.h"
 #include "tableindex.h"
 #include "translator.h"
 
@@ -563,27 +564,23 @@ void translator::trace(int table, std::size_t start, std::size_t length, std::ui
 
 // After the last decision: the warning for a table other than 0 left in force, and where a
 // zero byte ended an input that holds more after it (as far as the source can tell without
-// being read on), how much was not translated.
+// being read on), how much was not translated. They come after all the output, as they do on
+// several cores, so that where output and messages share a descriptor, the warnings end it.
 void translator::endofinput(int current) {
+  const long long after = in.zeroat >= 0 ? input->after(in.zeroat) : 0;
+  if (current == 0 && after <= 0) return;
+  flushbuffer();
   if (current != 0) {
     report r = reportof(reportkind::modeatend, current);
     placeof(in.end, &r);
     r.message = "Warning: mode = " + std::to_string(current) + " at end of file\n";
     tell(r);
   }
-  if (in.zeroat < 0) return;
-  const long long after = input->after(in.zeroat);
   if (after <= 0) return;
-  report r = reportof(reportkind::zerobyte, current);
   readto(in.end);
-  placeof(in.end, &r);
-  r.nearline = r.line;
-  r.bytes.assign(1, '\0');
-  r.count = after;
-  r.message = "Warning: input ends at a zero byte near line " + std::to_string(r.line) +
-              " (byte offset " + std::to_string(r.offset) + "): " + std::to_string(after) +
-              " bytes not translated\n";
-  tell(r);
+  report place;
+  placeof(in.end, &place);
+  tell(zerobytereport(current, place.offset, place.line, place.column, after));
 }
 
 [[gnu::always_inline]] inline void translator::loop() {

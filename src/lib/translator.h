@@ -107,8 +107,8 @@ struct boundary {
 };
 
 /// Which decisions a run records: those that begin before `head`, and, once the input read
-/// reaches past `tail`, all from there on (-1: none). While it records, a run takes every
-/// decision one at a time.
+/// reaches past `tail`, all from there on (-1: none), as many as the records' reserved room
+/// holds. While it records, a run takes every decision one at a time.
 struct recordplan {
   long long head = 0;
   long long tail = -1;

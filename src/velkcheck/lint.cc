@@ -1,4 +1,6 @@
 // velkcheck [-p patfile]: the pattern file's diagnostics.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,12 +10,20 @@
 namespace velkcheck {
 
 int lint() {
-  const std::optional<std::string> text = readfile(patfilename);
-  if (!text) return kCheckCannotRead;
+  const int fd = openfile(patfilename);
+  if (fd < 0) return kCheckCannotRead;
+  velk::source from = velk::source::descriptor(fd);
   bool errors = false;
-  for (const velk::diagnostic& d : velk::lint(*text, &errors)) {
+  bool failed = false;
+  const std::vector<velk::diagnostic> found = velk::lint(from, &errors, &failed);
+  close(fd);
+  for (const velk::diagnostic& d : found) {
     std::printf("%s:%lld:%lld: %s: %s\n", patfilename.c_str(), d.line, d.column, d.severity.c_str(),
                 d.text.c_str());
+  }
+  if (failed) {
+    cannotread(patfilename);
+    return kCheckCannotRead;
   }
   return errors ? kCheckErrors : kCheckClean;
 }

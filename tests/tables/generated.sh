@@ -10,8 +10,8 @@ trap 'rm -rf "$scratch"' EXIT
 failed=0 ran=0
 for generator in "$tables"/generate-*.py; do
   if [ "$(basename "$generator")" = generate-latex.py ] &&
-     { [ ! -f /usr/share/unicode/UnicodeData.txt ] || ! command -v kpsewhich >/dev/null; }; then
-    echo "note: $(basename "$generator") not checked: it needs unicode-data and TeX's kpsewhich"
+     { [ ! -f /usr/share/unicode/UnicodeData.txt ] || [ -z "$(kpsewhich unicode-math-table.tex 2>/dev/null)" ]; }; then
+    echo "note: $(basename "$generator") not checked: it needs unicode-data and TeX (texlive-latex-recommended)"
     continue
   fi
   if [ "$(basename "$generator")" = generate-ascii.py ] && [ ! -f /usr/share/unicode/UnicodeData.txt ]; then

@@ -1,4 +1,4 @@
-"""utf8-latex.pat then latex-utf8.pat on real lines of text (the system's copyright files),
+"""text-latex.pat then latex-text.pat on real lines of text (the system's copyright files),
 each line a paragraph of its own: every line must come back, unless it holds what the pair
 cannot bring back by design, counted by class (tables/README.md explains each).
 
@@ -13,20 +13,17 @@ velk, velkcheck, tables, corpus = sys.argv[1:5]
 lines = list(dict.fromkeys(l for l in open(corpus, encoding="utf-8").read().split("\n") if l.strip()))
 with open("rt.in", "w", encoding="utf-8") as f:
     f.write("\n\n".join(lines) + "\n")
-subprocess.run([velk, "-p", tables + "/utf8-latex.pat", "rt.in", "rt.tex"], stderr=subprocess.DEVNULL, check=True)
-subprocess.run([velk, "-p", tables + "/latex-utf8.pat", "rt.tex", "rt.back"], stderr=subprocess.DEVNULL, check=True)
+subprocess.run([velk, "-p", tables + "/text-latex.pat", "rt.in", "rt.tex"], stderr=subprocess.DEVNULL, check=True)
+subprocess.run([velk, "-p", tables + "/latex-text.pat", "rt.tex", "rt.back"], stderr=subprocess.DEVNULL, check=True)
 back = open("rt.back", encoding="utf-8").read().rstrip("\n").split("\n\n")
-check = subprocess.run([velkcheck, "-p", tables + "/utf8-latex.pat", "-c", "rt.in"], capture_output=True, text=True).stdout
+check = subprocess.run([velkcheck, "-p", tables + "/text-latex.pat", "-c", "rt.in"], capture_output=True, text=True).stdout
 reported = {(int(m.group(1)) - 1) // 2 for m in re.finditer(r"^rt\.in:(\d+):\d+: error", check, re.M)}
 assert len(back) == len(lines)
 
 # What does not come back, and why: the first class that a line falls in.
-SHARED = "\u2012\u2015\u2032\u2033\u2035\u2212"  # forms they share with another character
+SHARED = "\u2012\u2015\u2032\u2033\u2035\u2212\u02c6\u02dc"  # forms they share with another character (ˆ ˜ with ^ ~)
 CLASSES = [
-    ("characters utf8-latex reports (it cannot write them)", lambda i, l: i in reported),
-    ("TeX's ligatures and tie in the text (-- `` '' ~), which LaTeX reads as dashes, quotes and a "
-     "no-break space", lambda i, l: re.search(r"--|``|''|~", l)),
-    ("TeX markup in the text ($ math, a backslash)", lambda i, l: re.search(r"[$\\]", l)),
+    ("characters text-latex reports (it cannot write them)", lambda i, l: i in reported),
     ("the Latin ligatures (\ufb01 is written fi), the byte order mark (dropped)",
      lambda i, l: re.search("[\ufb00-\ufb06\ufeff]", l)),
     ("spaces written as LaTeX's spacing commands (\\, \\quad), which stay commands",
@@ -43,7 +40,7 @@ for i, (line, got) in enumerate(zip(lines, back)):
         counts[known] += 1
     else:
         unexplained.append((line, got))
-print("%d real lines through utf8-latex and latex-utf8: %d come back, %d do not as explained, %d otherwise" %
+print("%d real lines through text-latex and latex-text: %d come back, %d do not as explained, %d otherwise" %
       (len(lines), len(lines) - sum(counts.values()) - len(unexplained), sum(counts.values()), len(unexplained)))
 for label, n in counts.most_common():
     print("  %d: %s" % (n, label))

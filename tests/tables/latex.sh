@@ -1,13 +1,13 @@
-# utf8-latex.pat against LaTeX itself. Every character the table maps from LaTeX's own UTF-8
+# utf8-latex.pat and text-latex.pat against LaTeX itself. Every character the table maps from LaTeX's own UTF-8
 # support is typeset twice with latex, once from the UTF-8 text through that support, once
 # from velk's ASCII output, and the pages must be the same, with no error and no missing
 # character; the same for the letters written decomposed (NFD), which LaTeX's UTF-8 support
 # cannot typeset and the table must turn into what their composed forms give. Then real lines
 # of text (the non-ASCII lines of the system's copyright files), each typeset in a box both
 # ways, must come out the same width: kerning and ligatures included. The letters the table
-# builds from LaTeX's accents typeset without a complaint and as wide as their base letters;
-# a stray $ costs its paragraph only, and the document still typesets. latex-utf8.pat must
-# bring velk's output back to the composed text.
+# builds from LaTeX's accents typeset without a complaint and as wide as their base letters,
+# and its math characters typeset in math. latex-utf8.pat must bring velk's output back to the
+# composed text.
 #
 #   latex.sh VELK TABLES_DIR
 set -u
@@ -24,6 +24,8 @@ python3 - "$tables/utf8-latex.pat" <<'PY'
 import re, sys
 composed, decomposed, extra, built = [], [], [], []
 for line in open(sys.argv[1], encoding="latin-1"):
+    if line.startswith("@patterns 1"):
+        break  # the text's characters end there
     m = re.match(r'"((?:\\h[0-9A-F]{2})+)" p ".*"\s+% U\+([0-9A-F]+) (.*)$', line)
     if not m:
         continue
@@ -104,44 +106,56 @@ built=$(grep -c ' same$' built.log)
 grep ' differs$' built.log && fail "built letters wider or narrower than their base letter"
 echo "$built letters built from accents, each as wide as what its accent stands on"
 
-# Real lines: the non-ASCII lines of the copyright files with no TeX markup (backslash, braces,
-# $, %, ^) and only characters of LaTeX's own UTF-8 support, each in a box, both ways.
+# Real lines: the non-ASCII lines of the copyright files with only characters of LaTeX's own
+# UTF-8 support, each in a box, both ways: through text-latex.pat, and as LaTeX's UTF-8 reads
+# them with TeX's specials escaped and the pairs its fonts join kept apart.
 if ls /usr/share/doc/*/copyright >/dev/null 2>&1; then
   cat /usr/share/doc/*/copyright 2>/dev/null | iconv -f UTF-8 -t UTF-8 -c 2>/dev/null |
-    LC_ALL=C grep -a '[^ -~	]' | LC_ALL=C grep -v '[\\{}$%^]' | awk '!seen[$0]++' >real.all
+    LC_ALL=C grep -a '[^ -~	]' | awk '!seen[$0]++' >real.all
   python3 - <<'PY'
+import re
 known = set(open("known.txt", encoding="utf-8").read())
-with open("real.utf8", "w", encoding="utf-8") as out:
+ESCAPES = {"#": "\\#", "$": "\\$", "%": "\\%", "&": "\\&", "_": "\\_", "{": "\\{", "}": "\\}",
+           "~": "\\textasciitilde{}", "^": "\\textasciicircum{}", "\\": "\\textbackslash{}", '"': "\\textquotedbl{}"}
+with open("real.utf8", "w", encoding="utf-8") as out, open("real-escaped.utf8", "w", encoding="utf-8") as esc:
     for line in open("real.all", encoding="utf-8"):
         if all(c < "\x80" or c in known for c in line):
             out.write(line)
+            line = "".join(ESCAPES.get(c, c) for c in line)
+            esc.write(re.sub(r"(--|``|''|,,|<<|>>|!`|\?`)", lambda m: m.group(1)[0] + "{}" + m.group(1)[1] + "{}", line))
 PY
-  "$velk" -p "$tables/utf8-latex.pat" real.utf8 real.ascii 2>err && [ ! -s err ] || fail "velk reported on real lines: $(head -2 err)"
-  boxes() {  # LINES NAME ESCAPE: each line in a box, its width in the log
-    sed -e "s/[&#_]/${3}&/g" -e 's/.*/\\setbox0\\hbox{&}\\typeout{W:\\the\\wd0}/' "$1" >"$2.body"
+  "$velk" -p "$tables/text-latex.pat" real.utf8 real.ascii 2>err && [ ! -s err ] || fail "velk reported on real lines: $(head -2 err)"
+  boxes() {  # LINES NAME: each line in a box, its width in the log
+    sed -e 's/.*/\\setbox0\\hbox{&}\\typeout{W:\\the\\wd0}/' "$1" >"$2.body"
     document "$2.body" "$2"
     grep '^W:' "$2.log" >"$2.widths"
   }
-  boxes real.utf8 real-utf8 '\\'
-  boxes real.ascii real-ascii ''
+  boxes real-escaped.utf8 real-utf8
+  boxes real.ascii real-ascii
   lines=$(wc -l <real.utf8)
   [ "$(wc -l <real-utf8.widths)" = "$lines" ] || fail "not every real line was typeset"
   differ=$(paste -d ' ' real-utf8.widths real-ascii.widths | awk '$1 != $2' | wc -l)
-  echo "$lines real lines typeset both ways, $differ of a different width"
+  echo "$lines real lines typeset both ways (text-latex), $differ of a different width"
   [ "$differ" = 0 ] || { fail "real lines typeset otherwise from velk's output"
     paste -d ' ' real-utf8.widths real-ascii.widths real.utf8 | awk '$1 != $2' | head -5; }
 else
   echo "note: no copyright files under /usr/share/doc: real lines not typeset"
 fi
 
-# A stray $ ends at the paragraph's end: the math is closed before the blank line, the next
-# paragraph converted, and the document typesets.
-printf 'Price: $5 \xe2\x80\x94 pages 10\xe2\x80\x9312.\n\nCaf\xc3\xa9 \xe2\x80\x94 the end.\n' >stray.txt
-"$velk" -p "$tables/utf8-latex.pat" stray.txt stray.ascii 2>err
-[ "$(grep -c 'UTF-8 character in math' err)" = 2 ] && [ "$(wc -l <err)" = 2 ] ||
-  fail "a stray \$ was reported otherwise than for its own paragraph: $(cat err)"
-grep -q "^Caf\\\\'e \\\\textemdash{} the end.$" stray.ascii || fail "the paragraph after a stray \$: $(tail -1 stray.ascii)"
-document stray.ascii stray
+# Every math character of utf8-latex, in math: it typesets without a complaint.
+python3 - "$tables/utf8-latex.pat" <<'PY'
+import re, sys
+chars = []
+for line in open(sys.argv[1], encoding="latin-1"):
+    m = re.match(r'"((?:\\h[0-9A-F]{2})+)" p ".*"\s+% U\+([0-9A-F]+) in math$', line)
+    if m and len(re.findall(r"\\h", m.group(1))) == len(chr(int(m.group(2), 16)).encode()):
+        chars.append(chr(int(m.group(2), 16)))
+open("math.txt", "w").write("".join("$x%sy$\n" % c for c in chars))
+print("%d math characters" % len(chars))
+PY
+"$velk" -p "$tables/utf8-latex.pat" math.txt math.ascii 2>err && [ ! -s err ] || fail "velk on math characters: $(head -2 err)"
+LC_ALL=C grep -n '[^[:print:][:space:]]' math.ascii && fail "velk's math is not ASCII"
+document math.ascii math
 
 # The characters latex-utf8.pat writes (those whose LaTeX form is a command that names them
 # alone) must come back.

@@ -1,7 +1,7 @@
 # Each pair of tables of tables/ brings text back: UTF-8 through an 8-bit encoding and back
 # with velkcheck --roundtrip, and the reverse that velkcheck --invert writes of each UTF-8
 # table converts like its committed counterpart; Harvard-Kyoto through IAST; and real lines
-# of UTF-8 text through LaTeX (latex-roundtrip.py).
+# of UTF-8 text through LaTeX (text-latex and latex-text, latex-roundtrip.py).
 #
 #   roundtrip.sh VELK VELKCHECK TABLES_DIR
 set -u
@@ -32,11 +32,11 @@ done
 printf 'dharmakSetre kurukSetre samavetA yuyutsavaH |\nmAmakAH pANDavAz caiva kim akurvata saMjaya ||\nRRtam lRkAra jJAnam gaGgA\n' >sanskrit.hk
 "$velkcheck" -p "$tables/hk-iast.pat" --roundtrip "$tables/iast-hk.pat" sanskrit.hk ||
   fail "Harvard-Kyoto -> IAST -> Harvard-Kyoto does not come back"
-# UTF-8 through LaTeX and back, on the real lines of the system's copyright files.
+# Plain UTF-8 text through LaTeX and back, on the real lines of the system's copyright files.
 if command -v python3 >/dev/null && ls /usr/share/doc/*/copyright >/dev/null 2>&1; then
   cat /usr/share/doc/*/copyright 2>/dev/null | iconv -f UTF-8 -t UTF-8 -c >copyright.txt 2>/dev/null
   python3 "$here/latex-roundtrip.py" "$velk" "$velkcheck" "$tables" copyright.txt ||
-    fail "real lines do not come back through utf8-latex and latex-utf8"
+    fail "real lines do not come back through text-latex and latex-text"
 else
   echo "note: no python3 or no copyright files: the LaTeX round trip on real lines is not run"
 fi
