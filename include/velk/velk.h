@@ -11,6 +11,10 @@
  * Handles are opaque. Every function that can fail returns a status (VELK_OK, or the exit
  * status velk gives: VELK_USAGE, VELK_FILE, VELK_MEMORY, VELK_INTERNAL) and, when `error` is
  * not NULL, sets *error to an error that tells velk's message; free it with velk_error_free.
+ * Where no memory is left even for the error, *error is NULL and the status still says why.
+ * A NULL handle or pointer where a call needs an object is refused with VELK_USAGE and a
+ * message naming the call and the argument; the calls that return no status take NULL as
+ * nothing (no reports, no error). File names are zero-terminated.
  * A tables handle never changes once made: any number of threads may convert with it at once.
  * A converter handle is one conversion at a time. Reports (velk's messages: illegal lines,
  * illegal characters, "e" patterns, the mode at the end) reach a callback with a user pointer;
@@ -27,10 +31,12 @@ extern "C" {
 
 enum {
   VELK_OK = 0,
-  VELK_USAGE = 1,    /* an unknown command or table number in the pattern file */
+  VELK_USAGE = 1,    /* an unknown command or table number in the pattern file; push-back
+                        full; a NULL where the call needs an object */
   VELK_FILE = 2,     /* a file cannot be opened, created, read or written */
-  VELK_MEMORY = 3,   /* no memory for the tables */
-  VELK_INTERNAL = 4  /* a pattern with an unknown action code matched */
+  VELK_MEMORY = 3,   /* no memory */
+  VELK_INTERNAL = 4  /* a pattern with an unknown action code matched (never a caller's
+                        mistake) */
 };
 
 typedef enum velk_reportkind {
@@ -46,7 +52,8 @@ typedef enum velk_reportkind {
 } velk_reportkind;
 
 /* One message of velk with its place: in an input, bytes from its start and lines and columns
- * from 1; in a pattern file, its physical lines and columns. */
+ * from 1 (`column` in bytes, `charcolumn` in characters); in a pattern file, its physical
+ * lines and byte columns. */
 typedef struct velk_report {
   velk_reportkind kind;
   int table;           /* the table in force or named; -1 where none is */
@@ -59,6 +66,8 @@ typedef struct velk_report {
   long long patternline; /* the pattern's line in the pattern file; 0: none */
   long long count;       /* VELK_ZERO_BYTE: how many bytes were not translated */
   const char* message;   /* exactly what velk writes, line end included */
+  long long charcolumn;  /* the column in characters (a valid UTF-8 sequence is one, any
+                            other byte one); 0: not known, as in a pattern file */
 } velk_report;
 
 typedef struct velk_tables velk_tables;
@@ -67,7 +76,9 @@ typedef struct velk_error velk_error;
 
 /* Called with each report; `user` is the pointer given with the callback. */
 typedef void (*velk_report_fn)(void* user, const velk_report* report);
-/* Copies at most `room` bytes of input to `to`; returns how many, 0 at the end, -1 on error. */
+/* Copies at most `room` bytes of input to `to`; returns how many, 0 at the end, -1 on error.
+ * A count above `room` (or below -1) is an error: the run ends with VELK_FILE, "velk: can't
+ * read the input", and nothing it wrote is converted. */
 typedef ptrdiff_t (*velk_read_fn)(void* user, char* to, size_t room);
 /* Takes `length` bytes of output; returns 0, or non-zero when they could not be written (the
  * run then reads no more). */
@@ -85,13 +96,15 @@ int velk_tables_fromtext(const char* text, size_t length, const char* name,
                          velk_report_fn onreport, void* user, velk_tables** tables,
                          velk_error** error);
 void velk_tables_free(velk_tables* tables);
-/* How many reports the pattern file gave, and the one at `index` (NULL past the last). */
+/* How many reports the pattern file gave, and the one at `index` (NULL past the last); 0 and
+ * NULL for NULL tables. */
 size_t velk_tables_reports(const velk_tables* tables);
 const velk_report* velk_tables_report(const velk_tables* tables, size_t index);
 
-/* Converts `length` bytes of `input` from table 0. On VELK_OK, *output holds the output (with
- * a terminating zero not counted in *outputlength), to be freed with velk_free. After
- * VELK_INTERNAL, *output holds what was written before velk stopped. */
+/* Converts `length` bytes of `input` (NULL with a length of 0: nothing) from table 0. On
+ * VELK_OK, *output holds the output (with a terminating zero not counted in *outputlength), to
+ * be freed with velk_free. After VELK_INTERNAL, *output holds what was written before velk
+ * stopped; after any other failure it is NULL. */
 int velk_convert(const velk_tables* tables, const char* input, size_t length, char** output,
                  size_t* outputlength, velk_report_fn onreport, void* user, velk_error** error);
 void velk_free(void* memory);
@@ -112,6 +125,7 @@ int velk_converter_run(velk_converter* converter, velk_read_fn read, void* reade
 int velk_convert_file(const velk_tables* tables, const char* input, const char* output,
                       velk_report_fn onreport, void* user, velk_error** error);
 
+/* The error's status and message; VELK_OK and "" for NULL. */
 int velk_error_status(const velk_error* error);
 const char* velk_error_message(const velk_error* error);
 /* Where the error is, for an unknown command, table number or action code; else NULL. */

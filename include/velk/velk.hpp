@@ -52,13 +52,16 @@ enum class reportkind {
 };
 
 /// One message of velk, with its place. Places in an input count bytes from the start of the
-/// input, lines and columns from 1; in a pattern file, its physical lines and columns.
+/// input, lines and columns from 1, columns both in bytes and in characters (a valid UTF-8
+/// sequence is one character, any other byte one); in a pattern file, its physical lines and
+/// byte columns.
 struct report {
   reportkind kind = reportkind::illegalline;
   int table = -1;             // the table in force, or the table named; -1 where none is
   long long offset = -1;      // where it is, in bytes from the start (-1: not known)
   long long line = 0;         // the line of that place (0: not known)
   long long column = 0;       // its byte column
+  long long charcolumn = 0;   // its column in characters (0: not known, as in a pattern file)
   long long nearline = 0;     // the line velk's message gives ("near line")
   std::string bytes;          // what it is about: the character, the match, the line, the word
   long long patternline = 0;  // the pattern's line in the pattern file (0: none)
@@ -166,6 +169,7 @@ class tables {
 class source {
  public:
   /// Bytes at most `room` copied to `to`; 0 at the end of the input, -1 when reading failed.
+  /// A count above `room`, or below -1, is taken as a failed read.
   using pull = std::function<std::ptrdiff_t(char* to, std::size_t room)>;
 
   /// read(2) on `fd`, from where it stands; the descriptor stays the caller's.
@@ -218,7 +222,8 @@ class sink {
 struct decision {
   long long offset = 0;  // where it begins, in bytes from the start of the input
   long long line = 1;
-  long long column = 1;
+  long long column = 1;        // in bytes
+  long long charcolumn = 1;    // in characters, as reports count them
   int table = 0;               // the table in force when it was taken
   std::string_view window;     // the characters it looked at (at most 50)
   std::size_t length = 0;      // how many of them the match holds (1 when nothing matched)
@@ -288,9 +293,13 @@ class converter {
 
 /// Converts the file `input` to the file `output` with every guarantee of the command: the
 /// output is refused, before anything is truncated, when it is the input or the tables'
-/// pattern file; it is created only once the input has been opened; names of descriptors the
-/// process was given (/dev/stdin, /dev/stdout, /dev/stderr, /dev/fd/N) are used through them;
-/// a read or write error ends the run with status 2, the output an exact prefix. Throws
+/// pattern file; it is created only once the input has been opened and everything the run
+/// needs (threads, memory) has been had; a read or write error ends the run with status 2, the
+/// output an exact prefix. A name is opened by name, with the conversion's own descriptor,
+/// whatever descriptors of the process have the file open; only the explicit names of
+/// descriptors (/dev/stdin, /dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N) mean the
+/// descriptor as it stands, and an input read that way is left after what was translated (at
+/// the zero byte that ended it, where one did). A name holding a zero byte is refused. Throws
 /// `error` with velk's message and status.
 void convertfile(const tables& t, const std::string& input, const std::string& output,
                  const runoptions& options = {});

@@ -29,24 +29,11 @@ void toolarge() { throw error(kExitMemory, "Error: a pattern table is too large\
 
 namespace {
 
-// Reads what `fd` holds from where it stands into `text`; false when reading failed part-way
-// (what was read before stays).
-bool readall(int fd, std::string* text) {
-  std::array<char, 65536> block;
-  for (;;) {
-    const ssize_t got = ::read(fd, block.data(), block.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    if (got == 0) return true;
-    text->append(block.data(), static_cast<std::size_t>(got));
-  }
-}
-
-// Reads the pattern file `text` into fresh compiled tables named `name`, as velk does, and
-// compiles them. `readfailed` says the text ends where reading the file failed: the lines before
-// are read as they are, then the failure is the error.
-std::shared_ptr<detail::compiledtables> load(std::string_view text, const std::string& name,
-                                             const loadoptions& options, bool readfailed,
+// Reads the pattern file in `reader` into fresh compiled tables named `name`, as velk does, and
+// compiles them. Where reading the file fails part-way, the lines before are read as they are,
+// then the failure is the error.
+std::shared_ptr<detail::compiledtables> load(patreader& reader, const std::string& name,
+                                             const loadoptions& options,
                                              const struct stat* identity) {
   try {
     auto compiled = std::make_shared<detail::compiledtables>();
@@ -56,12 +43,11 @@ std::shared_ptr<detail::compiledtables> load(std::string_view text, const std::s
       compiled->device = identity->st_dev;
       compiled->inode = identity->st_ino;
     }
-    patreader reader{text};
     parsetables(&reader, name, &compiled->patterns, [&](const report& r) {
       compiled->reports.push_back(r);
       if (options.onreport) options.onreport(r);
     });
-    if (readfailed) throw error(kExitFile, "velk: can't read " + name + "\n");
+    if (reader.readfailed) throw error(kExitFile, "velk: can't read " + name + "\n");
     compiled->compile(!options.withoutautomata, options.lazyautomata);
     return compiled;
   } catch (const std::bad_alloc&) {
@@ -76,23 +62,22 @@ tables::tables(std::shared_ptr<const detail::compiledtables> compiled)
 
 tables tables::fromtext(std::string_view text, const std::string& name,
                         const loadoptions& options) {
-  return tables(load(text, name, options, false, nullptr));
+  patreader reader{text};
+  return tables(load(reader, name, options, nullptr));
 }
 
 tables tables::fromdescriptor(int fd, const std::string& name, const loadoptions& options) {
-  std::string text;
-  bool failed = false;
-  try {
-    failed = !readall(fd, &text);
-  } catch (const std::bad_alloc&) {
-    nomemory();
-  }
   struct stat identity {};
   const bool known = fstat(fd, &identity) == 0;
-  return tables(load(text, name, options, failed, known ? &identity : nullptr));
+  // Read as it comes: a block and the line at hand are all that is held of it.
+  source from = source::descriptor(fd);
+  patreader reader;
+  reader.from = &from;
+  return tables(load(reader, name, options, known ? &identity : nullptr));
 }
 
 tables tables::fromfile(const std::string& path, const loadoptions& options) {
+  detail::refuseunnamable(path);
   const int fd = detail::openforreading(path);
   if (fd < 0) throw error(kExitFile, "velk: can't open " + path + "\n");
   try {
@@ -209,12 +194,16 @@ std::ptrdiff_t source::read(char* to, std::size_t room) {
     }
     case kmemory: {
       const std::size_t n = std::min(room, text_.size() - at_);
-      std::memcpy(to, text_.data() + at_, n);
+      if (n > 0) std::memcpy(to, text_.data() + at_, n);  // (an empty text's data may be null)
       at_ += n;
       return static_cast<std::ptrdiff_t>(n);
     }
-    case kcallback:
-      return next_(to, room);
+    case kcallback: {
+      // A pull that says it gave more than it had room for, or a count below -1, has failed:
+      // what it wrote cannot be trusted, nor read past `room`.
+      const std::ptrdiff_t got = next_(to, room);
+      return got < -1 || (got > 0 && static_cast<std::size_t>(got) > room) ? -1 : got;
+    }
   }
   return -1;
 }
@@ -319,29 +308,33 @@ runresult converter::run(source& from, sink& to, const runoptions& options) {
 
 void convertfile(const tables& t, const std::string& input, const std::string& output,
                  const runoptions& options) {
-  converter c(t);  // every allocation made before the output is touched
+  converter c(t);  // what one run needs, before anything is opened
   const detail::openedfile in = detail::openinputfile(input);
+  // Where a regular file's input begins: whichever way it is translated, the descriptor is left
+  // after the bytes translated (at the zero byte that ended it, where one did).
+  struct stat identity {};
+  const long long start =
+      fstat(in.fd, &identity) == 0 && S_ISREG(identity.st_mode) ? lseek(in.fd, 0, SEEK_CUR) : -1;
   detail::openedfile out;
-  try {
-    out = detail::createoutputfile(output, in, input, t.compiled());
-  } catch (...) {
-    detail::closefile(in);
-    throw;
-  }
-  source from = source::descriptor(in.fd);
-  sink to = sink::descriptor(out.fd);
   runresult result;
   try {
-    if (std::optional<runresult> split = detail::convertinparallel(t, in.fd, to, options)) {
-      result = *split;
+    // On several cores, every thread is started and every buffer allocated before the output
+    // is touched; where they cannot be had, the input is translated in one run.
+    detail::preparedsplit split = detail::preparesplit(t, in.fd, options);
+    out = detail::createoutputfile(output, in, input, t.compiled());
+    sink to = sink::descriptor(out.fd);
+    if (split) {
+      result = split.run(to, options);
     } else {
+      source from = source::descriptor(in.fd);
       result = c.run(from, to, options);
     }
   } catch (...) {
     detail::closefile(in);
-    detail::closefile(out);
+    if (out.fd >= 0) detail::closefile(out);
     throw;
   }
+  if (start >= 0) lseek(in.fd, static_cast<off_t>(start + result.consumed), SEEK_SET);
   detail::closefile(in);
   if (!detail::closefile(out)) result.writefailed = true;
   std::string message;

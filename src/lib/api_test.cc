@@ -1,7 +1,14 @@
 // The library's edge: loading, sources and sinks of every kind, errors, reuse and sharing.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -237,6 +244,168 @@ TEST(api, ThreadsShareOneTables) {
   }
 }
 
+// A scratch directory of the test's own, removed with what it holds when it goes.
+struct scratchdir {
+  std::string name;
+  scratchdir() {
+    char pattern[] = "/tmp/velk-api-XXXXXX";
+    name = mkdtemp(pattern);
+  }
+  ~scratchdir() { std::filesystem::remove_all(name); }
+  scratchdir(const scratchdir&) = delete;
+  scratchdir& operator=(const scratchdir&) = delete;
+  std::string operator/(const std::string& file) const { return name + "/" + file; }
+};
+
+void writefile(const std::string& name, const std::string& text) {
+  std::FILE* f = std::fopen(name.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+}
+
+std::string readfile(const std::string& name) {
+  std::string text;
+  std::FILE* f = std::fopen(name.c_str(), "rb");
+  if (f == nullptr) return "(none)";
+  for (int c = std::getc(f); c != EOF; c = std::getc(f)) text += static_cast<char>(c);
+  std::fclose(f);
+  return text;
+}
+
+// A name is opened by name, with the conversion's own descriptor: whatever the application
+// does with descriptors of its own on the same files, the output is the whole translation.
+TEST(api, NamesAreOpenedByName) {
+  const scratchdir dir;
+  const tables t = tables::fromtext("\"a\" p \"A\"\n\"aa\" p \"<aa>\"\n");
+  std::string input;
+  while (input.size() < 300000) input += "banana and a cabana\n";
+  writefile(dir / "in", input);
+  const std::string want = t.convert(input);
+  // The application has read part of the input through a descriptor of its own.
+  const int mine = open((dir / "in").c_str(), O_RDONLY | O_CLOEXEC);
+  char skipped[1000];
+  ASSERT_EQ(::read(mine, skipped, sizeof skipped), static_cast<ssize_t>(sizeof skipped));
+  convertfile(t, dir / "in", dir / "out");
+  EXPECT_TRUE(readfile(dir / "out") == want);
+  EXPECT_EQ(lseek(mine, 0, SEEK_CUR), 1000);  // its descriptor is left as it was
+  // An output the application holds open, past what it wrote there, is the translation alone.
+  const int held = open((dir / "held").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_EQ(::write(held, "written before\n", 15), 15);
+  convertfile(t, dir / "in", dir / "held");
+  EXPECT_TRUE(readfile(dir / "held") == want);
+  close(held);
+  // Sixteen threads converting the one input at once, as the application holds it open.
+  std::vector<std::thread> threads;
+  std::vector<int> failed(16, 0);
+  for (int k = 0; k < 16; ++k) {
+    threads.emplace_back([&, k] {
+      runoptions one;
+      one.parallel.threads = 1;
+      try {
+        convertfile(t, dir / "in", dir / ("out" + std::to_string(k)),
+                    k % 2 == 0 ? one : runoptions{});
+      } catch (const error&) {
+        failed[static_cast<std::size_t>(k)] = 1;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int k = 0; k < 16; ++k) {
+    EXPECT_EQ(failed[static_cast<std::size_t>(k)], 0) << k;
+    EXPECT_TRUE(readfile(dir / ("out" + std::to_string(k))) == want) << k;
+  }
+  close(mine);
+}
+
+// A name holding a zero byte would be cut there by the system, and name another file: it is
+// refused, and that other file is left alone.
+TEST(api, NamesWithAZeroByteAreRefused) {
+  const scratchdir dir;
+  writefile(dir / "t.pat", "\"a\" p \"A\"\n");
+  writefile(dir / "in", "banana\n");
+  writefile(dir / "victim", "precious\n");
+  const tables t = tables::fromfile(dir / "t.pat");
+  const std::string zeroed = dir / std::string("victim\0.new", 11);
+  try {
+    convertfile(t, dir / "in", zeroed);
+    ADD_FAILURE() << "an output name with a zero byte was taken";
+  } catch (const error& e) {
+    EXPECT_EQ(e.status(), kExitFile);
+    EXPECT_EQ(std::string(e.what()),
+              "velk: can't create " + (dir / "victim") + "\\0.new: the name holds a zero byte\n");
+  }
+  EXPECT_EQ(readfile(dir / "victim"), "precious\n");
+  for (const std::string& name : {dir / std::string("in\0x", 4), dir / std::string("t.pat\0", 6)}) {
+    try {
+      if (name.find("t.pat") != std::string::npos) {
+        tables::fromfile(name);
+      } else {
+        convertfile(t, name, dir / "out");
+      }
+      ADD_FAILURE() << "an input name with a zero byte was taken";
+    } catch (const error& e) {
+      EXPECT_EQ(e.status(), kExitFile);
+      EXPECT_NE(std::string(e.what()).find(": the name holds a zero byte\n"), std::string::npos);
+    }
+  }
+  EXPECT_EQ(readfile(dir / "out"), "(none)");
+}
+
+// A pattern file is read as it comes: from a pipe whose writer stays open, a line that stops
+// velk stops it at once, not once the writer has gone; and lint reads a source a block at a
+// time, in order.
+TEST(api, PatternFilesAreReadAsTheyCome) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  ASSERT_EQ(::write(fds[1], "\"a\" p \"A\"\n@bogus\n", 18), 18);
+  // Only if reading waits for the writer's end does the guard close it, at last.
+  std::mutex m;
+  std::condition_variable changed;
+  bool done = false;
+  bool closedbyguard = false;
+  std::thread guard([&] {
+    std::unique_lock<std::mutex> lock(m);
+    if (!changed.wait_for(lock, std::chrono::seconds(20), [&] { return done; })) {
+      closedbyguard = true;
+      close(fds[1]);
+    }
+  });
+  try {
+    tables::fromdescriptor(fds[0], "pipe");
+    ADD_FAILURE() << "an unknown command was taken";
+  } catch (const error& e) {
+    EXPECT_EQ(e.status(), kExitUsage);
+    EXPECT_EQ(std::string(e.what()), "Error: unknown command bogus\n");
+    EXPECT_EQ(e.where().line, 2);
+  }
+  {
+    const std::lock_guard<std::mutex> lock(m);
+    done = true;
+  }
+  changed.notify_all();
+  guard.join();
+  EXPECT_FALSE(closedbyguard) << "the pattern file was read to its end before it was parsed";
+  if (!closedbyguard) close(fds[1]);
+  close(fds[0]);
+
+  bool errors = false;
+  bool readfailed = true;
+  std::size_t at = 0;
+  const std::string text = std::string(300000, '\n') + "\"a\" p \"A\"\n\"a\" p \"B\"\n";
+  source lines = source::callback([&](char* to, std::size_t room) -> std::ptrdiff_t {
+    const std::size_t n = std::min({room, text.size() - at, std::size_t{1000}});
+    std::copy_n(text.data() + at, n, to);
+    at += n;
+    return static_cast<std::ptrdiff_t>(n);
+  });
+  const std::vector<diagnostic> found = lint(lines, &errors, &readfailed);
+  ASSERT_EQ(found.size(), 1U);
+  EXPECT_EQ(found[0].line, 300002);
+  EXPECT_EQ(found[0].text, "duplicate pattern in table 0: the definition at line 300001 wins");
+  EXPECT_FALSE(readfailed);
+}
+
 TEST(api, TraceShowsEveryDecisionWithItsPatternLine) {
   const tables t = tables::fromtext(kTable);
   std::vector<decision> steps;
@@ -261,15 +430,38 @@ TEST(api, TraceShowsEveryDecisionWithItsPatternLine) {
 }
 
 TEST(api, CheckFindsWhatVelkReportsAtItsPlace) {
-  const tables t = tables::fromtext("@rpatterns 0\n\"a\" p \"A\"\n\"!\" e \"bang\"\n");
-  source from = source::memory("a\xC3\xA9!\n");
+  const tables t = tables::fromtext(
+      "@rpatterns 0\n\"a\" p \"A\"\n\"!\" e \"bang\"\n\"\\hE2\" e \"unmapped\"\n\"\\h98\" f\n"
+      "\"\\h83\" f\n\"<>\" e \"pair\"\n");
+  source from = source::memory("a\xC3\xA9!\xE2\x98\x83<>\n");
   const checkresult r = check(t, from);
-  ASSERT_EQ(r.findings.size(), 3u);
+  ASSERT_EQ(r.findings.size(), 5u);
   EXPECT_EQ(r.findings[0].text, "illegal character U+00E9 '\xC3\xA9'");
   EXPECT_EQ(r.findings[0].column, 2);
-  EXPECT_EQ(r.findings[1].text, "bang (velk.pat:3)");
-  EXPECT_EQ(r.findings[2].character, "\\h0A");
-  EXPECT_EQ(r.fired, (std::vector<long long>{1, 1}));
+  // An "e" pattern's finding names what it matched, and where, as an illegal character's does:
+  // a match that ends inside a UTF-8 character (its lead byte) by the whole character.
+  const struct {
+    std::string bytes, character, text;
+    long long column, charcolumn, patternline;
+  } matches[] = {
+      {"!", "'!'", "bang: '!' (velk.pat:3)", 4, 3, 3},
+      {"\xE2", "U+2603 '\xE2\x98\x83'", "unmapped: U+2603 '\xE2\x98\x83' (velk.pat:4)", 5, 4, 4},
+      {"<>", "\"<>\"", "pair: \"<>\" (velk.pat:7)", 8, 5, 7},
+  };
+  for (std::size_t k = 0; k < std::size(matches); ++k) {
+    SCOPED_TRACE(matches[k].text);
+    const finding& f = r.findings[k + 1];
+    EXPECT_EQ(f.what, finding::errorpattern);
+    EXPECT_EQ(f.bytes, matches[k].bytes);
+    EXPECT_EQ(f.character, matches[k].character);
+    EXPECT_EQ(f.text, matches[k].text);
+    EXPECT_EQ(f.column, matches[k].column);
+    EXPECT_EQ(f.charcolumn, matches[k].charcolumn);
+    EXPECT_EQ(f.patternline, matches[k].patternline);
+  }
+  EXPECT_EQ(r.findings[4].character, "\\h0A");
+  EXPECT_EQ(r.findings[4].charcolumn, 7);
+  EXPECT_EQ(r.fired, (std::vector<long long>{1, 1, 1, 1, 1, 1}));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The C interface (velk/velk.h) over the C++ one. Tested by tests/capi/capi_test.c.
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "velk/velk.h"
@@ -35,6 +38,7 @@ velk_report plainreport(const velk::report& r) {
   p.offset = r.offset;
   p.line = r.line;
   p.column = r.column;
+  p.charcolumn = r.charcolumn;
   p.nearline = r.nearline;
   p.bytes = r.bytes.data();
   p.length = r.bytes.size();
@@ -53,22 +57,37 @@ std::function<void(const velk::report&)> relay(velk_report_fn onreport, void* us
   };
 }
 
-int fail(velk_error** error, int status, const std::string& message,
-         const velk::report* where = nullptr) {
+// Sets *error to a new error whose message is `parts` put together, when `error` is given;
+// returns `status` either way. Where no memory is left for the error, *error is NULL and the
+// status alone says why.
+int fail(velk_error** error, int status, std::initializer_list<std::string_view> parts,
+         const velk::report* where = nullptr) noexcept {
   if (error == nullptr) return status;
-  auto* e = new (std::nothrow) velk_error{status, message, {}, {}, false};
-  if (e != nullptr && where != nullptr) {
-    e->where = *where;
-    e->plain = plainreport(e->where);
-    e->placed = true;
+  *error = nullptr;
+  try {
+    std::string message;
+    for (const std::string_view part : parts) message += part;
+    auto e = std::make_unique<velk_error>(velk_error{status, std::move(message), {}, {}, false});
+    if (where != nullptr) {
+      e->where = *where;
+      e->plain = plainreport(e->where);
+      e->placed = true;
+    }
+    *error = e.release();
+  } catch (...) {
+    // No memory for the error: the status tells.
   }
-  *error = e;
   return status;
+}
+
+// A caller's mistake: a handle or a pointer missing where the call needs an object.
+int missing(velk_error** error, const char* call, const char* what) noexcept {
+  return fail(error, VELK_USAGE, {"velk: ", call, ": ", what, " is NULL\n"});
 }
 
 // Runs `body`, turning what it throws into a status and an error.
 template <typename Body>
-int guarded(velk_error** error, Body body) {
+int guarded(velk_error** error, Body body) noexcept {
   try {
     body();
     return VELK_OK;
@@ -77,19 +96,20 @@ int guarded(velk_error** error, Body body) {
                         e.where().kind == velk::reportkind::illegaltable ||
                         e.where().kind == velk::reportkind::unknownaction ||
                         e.where().kind == velk::reportkind::pushbackfull;
-    return fail(error, e.status(), e.what(), placed ? &e.where() : nullptr);
+    return fail(error, e.status(), {e.what()}, placed ? &e.where() : nullptr);
   } catch (const std::bad_alloc&) {
-    return fail(error, VELK_MEMORY, "Error: cannot allocate\n");
-  } catch (const std::exception& e) {
-    return fail(error, VELK_INTERNAL, std::string(e.what()) + "\n");
+    return fail(error, VELK_MEMORY, {"Error: cannot allocate\n"});
+  } catch (const std::exception& e) {  // nothing a caller does: a fault of velk's own
+    return fail(error, VELK_INTERNAL, {"Internal error: ", e.what(), "\n"});
+  } catch (...) {
+    return fail(error, VELK_INTERNAL, {"Internal error\n"});
   }
 }
 
-int keeptables(velk::tables t, velk_tables** tables) {
-  auto* kept = new velk_tables{std::move(t), {}};
+void keeptables(velk::tables t, velk_tables** tables) {
+  auto kept = std::make_unique<velk_tables>(velk_tables{std::move(t), {}});
   for (const velk::report& r : kept->tables.reports()) kept->reports.push_back(plainreport(r));
-  *tables = kept;
-  return VELK_OK;
+  *tables = kept.release();
 }
 
 // Copies `text` into a block of the C heap with a terminating zero.
@@ -109,6 +129,9 @@ const char* velk_version(void) { return VELK_VERSION; }
 
 int velk_tables_fromfile(const char* path, velk_report_fn onreport, void* user,
                          velk_tables** tables, velk_error** error) {
+  if (tables != nullptr) *tables = nullptr;
+  if (path == nullptr) return missing(error, "velk_tables_fromfile", "path");
+  if (tables == nullptr) return missing(error, "velk_tables_fromfile", "tables");
   return guarded(error, [&] {
     velk::loadoptions options;
     options.onreport = relay(onreport, user);
@@ -118,6 +141,9 @@ int velk_tables_fromfile(const char* path, velk_report_fn onreport, void* user,
 
 int velk_tables_fromtext(const char* text, size_t length, const char* name, velk_report_fn onreport,
                          void* user, velk_tables** tables, velk_error** error) {
+  if (tables != nullptr) *tables = nullptr;
+  if (text == nullptr && length > 0) return missing(error, "velk_tables_fromtext", "text");
+  if (tables == nullptr) return missing(error, "velk_tables_fromtext", "tables");
   return guarded(error, [&] {
     velk::loadoptions options;
     options.onreport = relay(onreport, user);
@@ -129,17 +155,23 @@ int velk_tables_fromtext(const char* text, size_t length, const char* name, velk
 
 void velk_tables_free(velk_tables* tables) { delete tables; }
 
-size_t velk_tables_reports(const velk_tables* tables) { return tables->reports.size(); }
+size_t velk_tables_reports(const velk_tables* tables) {
+  return tables != nullptr ? tables->reports.size() : 0;
+}
 
 const velk_report* velk_tables_report(const velk_tables* tables, size_t index) {
-  return index < tables->reports.size() ? &tables->reports[index] : nullptr;
+  return tables != nullptr && index < tables->reports.size() ? &tables->reports[index] : nullptr;
 }
 
 int velk_convert(const velk_tables* tables, const char* input, size_t length, char** output,
                  size_t* outputlength, velk_report_fn onreport, void* user, velk_error** error) {
+  if (output != nullptr) *output = nullptr;
+  if (outputlength != nullptr) *outputlength = 0;
+  if (tables == nullptr) return missing(error, "velk_convert", "tables");
+  if (input == nullptr && length > 0) return missing(error, "velk_convert", "input");
+  if (output == nullptr) return missing(error, "velk_convert", "output");
+  if (outputlength == nullptr) return missing(error, "velk_convert", "outputlength");
   std::string out;
-  *output = nullptr;
-  *outputlength = 0;
   const int status = guarded(error, [&] {
     velk::source from = velk::source::memory(std::string_view(input, length));
     velk::sink to = velk::sink::memory(&out);
@@ -158,7 +190,13 @@ int velk_convert(const velk_tables* tables, const char* input, size_t length, ch
 void velk_free(void* memory) { std::free(memory); }
 
 int velk_converter_new(const velk_tables* tables, velk_converter** converter, velk_error** error) {
-  return guarded(error, [&] { *converter = new velk_converter{velk::converter(tables->tables)}; });
+  if (converter != nullptr) *converter = nullptr;
+  if (tables == nullptr) return missing(error, "velk_converter_new", "tables");
+  if (converter == nullptr) return missing(error, "velk_converter_new", "converter");
+  return guarded(error, [&] {
+    *converter =
+        std::make_unique<velk_converter>(velk_converter{velk::converter(tables->tables)}).release();
+  });
 }
 
 void velk_converter_free(velk_converter* converter) { delete converter; }
@@ -166,8 +204,12 @@ void velk_converter_free(velk_converter* converter) { delete converter; }
 int velk_converter_run(velk_converter* converter, velk_read_fn read, void* reader,
                        velk_write_fn write, void* writer, velk_report_fn onreport, void* user,
                        velk_error** error) {
+  if (converter == nullptr) return missing(error, "velk_converter_run", "converter");
+  if (read == nullptr) return missing(error, "velk_converter_run", "read");
+  if (write == nullptr) return missing(error, "velk_converter_run", "write");
   velk::runresult result;
   const int status = guarded(error, [&] {
+    // A read that gives more than it had room for is a failed read (velk::source says so).
     velk::source from = velk::source::callback(
         [read, reader](char* to, std::size_t room) { return read(reader, to, room); });
     velk::sink to = velk::sink::callback([write, writer](std::string_view bytes) {
@@ -178,14 +220,17 @@ int velk_converter_run(velk_converter* converter, velk_read_fn read, void* reade
     result = converter->converter.run(from, to, options);
   });
   if (status != VELK_OK) return status;
-  std::string message;
-  if (result.readfailed) message += "velk: can't read the input\n";
-  if (result.writefailed) message += "velk: can't write the output\n";
-  return message.empty() ? VELK_OK : fail(error, VELK_FILE, message);
+  if (!result.readfailed && !result.writefailed) return VELK_OK;
+  return fail(error, VELK_FILE,
+              {result.readfailed ? "velk: can't read the input\n" : "",
+               result.writefailed ? "velk: can't write the output\n" : ""});
 }
 
 int velk_convert_file(const velk_tables* tables, const char* input, const char* output,
                       velk_report_fn onreport, void* user, velk_error** error) {
+  if (tables == nullptr) return missing(error, "velk_convert_file", "tables");
+  if (input == nullptr) return missing(error, "velk_convert_file", "input");
+  if (output == nullptr) return missing(error, "velk_convert_file", "output");
   return guarded(error, [&] {
     velk::runoptions options;
     options.onreport = relay(onreport, user);
@@ -193,11 +238,16 @@ int velk_convert_file(const velk_tables* tables, const char* input, const char* 
   });
 }
 
-int velk_error_status(const velk_error* error) { return error->status; }
-const char* velk_error_message(const velk_error* error) { return error->message.c_str(); }
+int velk_error_status(const velk_error* error) {
+  return error != nullptr ? error->status : VELK_OK;
+}
+
+const char* velk_error_message(const velk_error* error) {
+  return error != nullptr ? error->message.c_str() : "";
+}
 
 const velk_report* velk_error_where(const velk_error* error) {
-  return error->placed ? &error->plain : nullptr;
+  return error != nullptr && error->placed ? &error->plain : nullptr;
 }
 
 void velk_error_free(velk_error* error) { delete error; }

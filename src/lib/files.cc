@@ -1,7 +1,6 @@
 // Tested by the file cases in tests/cli and the edge cases in tests/edges.
 #include "files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,47 +49,15 @@ int descriptornamed(const char* name) {
   return -1;
 }
 
-// Calls `visit` with each descriptor the process has open, 0-2 first, until it returns true;
-// returns that descriptor, or -1.
-template <typename Visit>
-int findopen(Visit visit) {
-  for (int fd = 0; fd <= 2; ++fd) {
-    if (isopen(fd) && visit(fd)) return fd;
-  }
-  DIR* dir = opendir("/proc/self/fd");
-  if (dir == nullptr) {
-    for (int fd = 3; fd < 1024; ++fd) {
-      if (isopen(fd) && visit(fd)) return fd;
-    }
-    return -1;
-  }
-  const int listing = dirfd(dir);
-  int found = -1;
-  while (const dirent* entry = readdir(dir)) {
-    const int fd = descriptornumber(entry->d_name);
-    if (fd > 2 && fd != listing && visit(fd)) {
-      found = fd;
-      break;
-    }
-  }
-  closedir(dir);
-  return found;
-}
-
-// The open descriptor, other than `except`, through which `name` is read (or written): the one
-// it names by number, or one that has the very file it leads to open for that use. -1 when
-// there is none; -2 when the name's number is of a descriptor that is not open that way.
-int descriptorfor(const char* name, bool writing, int except) {
-  if (const int fd = descriptornamed(name); fd >= 0 && isopen(fd)) {
-    return opensfor(fd, writing) ? fd : -2;
-  }
-  struct stat named {};
-  if (stat(name, &named) != 0) return -1;
-  return findopen([&](int fd) {
-    struct stat opened {};
-    return fd != except && fstat(fd, &opened) == 0 && samefile(named, opened) &&
-           opensfor(fd, writing);
-  });
+// The descriptor through which `name` is read (or written): the one it names by number, as it
+// stands. Any other name, even one of a file some descriptor has open, is opened by name: a
+// descriptor the application uses for its own ends has its own offset and mode, which the
+// conversion must not take over. -1 when it names none that is open; -2 when the descriptor it
+// names is not open that way.
+int descriptorfor(const char* name, bool writing) {
+  const int fd = descriptornamed(name);
+  if (fd < 0 || !isopen(fd)) return -1;
+  return opensfor(fd, writing) ? fd : -2;
 }
 
 bool isdirectory(int fd) {
@@ -99,6 +66,14 @@ bool isdirectory(int fd) {
 }
 
 }  // namespace
+
+void refuseunnamable(const std::string& name, const char* what) {
+  if (name.find('\0') == std::string::npos) return;
+  std::string shown;
+  for (const char c : name) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+  throw error(kExitFile,
+              "velk: can't " + std::string(what) + " " + shown + ": the name holds a zero byte\n");
+}
 
 int openforreading(const std::string& name) {
   int fd = -1;
@@ -113,10 +88,11 @@ int openforreading(const std::string& name) {
 }
 
 openedfile openinputfile(const std::string& name) {
-  // A name of a descriptor velk was given (standard input redirected from a file, or
-  // /dev/fd/N) is read through that descriptor, from where it stands; it is refused, as a
-  // named file would be, when it is a directory or not open for reading.
-  openedfile input{descriptorfor(name.c_str(), false, -1), false};
+  refuseunnamable(name, "open");
+  // A name of a descriptor (standard input redirected from a file, or /dev/fd/N) is read
+  // through that descriptor, from where it stands; it is refused, as a named file would be,
+  // when it is a directory or not open for reading.
+  openedfile input{descriptorfor(name.c_str(), false), false};
   if (input.fd == -1) {
     input = openedfile{openforreading(name), true};
   } else if (input.fd >= 0 && isdirectory(input.fd)) {
@@ -128,11 +104,12 @@ openedfile openinputfile(const std::string& name) {
 
 openedfile createoutputfile(const std::string& name, const openedfile& input,
                             const std::string& inputname, const compiledtables& tables) {
-  // A name of a descriptor velk was given is written through it as it stands: nothing is
-  // truncated, and its offset and append mode are kept. Any other name is opened without
-  // truncating it and compared, as opened, with the files still to be read (or just read): a
-  // check of the names before opening could be overtaken by a link made in between.
-  openedfile output{descriptorfor(name.c_str(), true, input.own ? input.fd : -1), false};
+  refuseunnamable(name, "create");
+  // A name of a descriptor is written through it as it stands: nothing is truncated, and its
+  // offset and append mode are kept. Any other name is opened without truncating it and
+  // compared, as opened, with the files still to be read (or just read): a check of the names
+  // before opening could be overtaken by a link made in between.
+  openedfile output{descriptorfor(name.c_str(), true), false};
   if (output.fd == -2) throw error(kExitFile, "velk: can't create " + name + "\n");
   if (output.fd == -1) {
     do {

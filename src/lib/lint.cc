@@ -154,8 +154,7 @@ struct checker {
     }
   }
 
-  void read(std::string_view text) {
-    patreader reader{text};
+  void read(patreader& reader) {
     patstep step;
     bool notedend = false;
     while (readpatline(&reader, &step)) {
@@ -210,15 +209,32 @@ struct checker {
 
 }  // namespace
 
-std::vector<diagnostic> lint(std::string_view text, bool* errors) {
+namespace {
+
+std::vector<diagnostic> lintwith(patreader& reader, bool* errors) {
   checker check;
-  check.read(text);
+  check.read(reader);
   std::stable_sort(check.found.begin(), check.found.end(),
                    [](const diagnostic& a, const diagnostic& b) {
                      return a.line != b.line ? a.line < b.line : a.column < b.column;
                    });
   if (errors != nullptr) *errors = check.errors;
   return std::move(check.found);
+}
+
+}  // namespace
+
+std::vector<diagnostic> lint(std::string_view text, bool* errors) {
+  patreader reader{text};
+  return lintwith(reader, errors);
+}
+
+std::vector<diagnostic> lint(source& from, bool* errors, bool* readfailed) {
+  patreader reader;
+  reader.from = &from;
+  std::vector<diagnostic> found = lintwith(reader, errors);
+  if (readfailed != nullptr) *readfailed = reader.readfailed;
+  return found;
 }
 
 }  // namespace velk

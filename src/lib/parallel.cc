@@ -1,6 +1,6 @@
 // One large input on several cores (parallel.h). Tested by parallel_test.cc, against the
 // sequential translation of inputs and tables made to defeat it, and under the thread
-// sanitizer.
+// sanitizer; by tests/edges/threads-under-limits.sh under limits of memory and threads.
 //
 // The input is cut into stretches, each translated on its own thread from its first byte as if
 // a decision began there. That guess may be wrong: the true decisions may straddle the cut. But
@@ -10,7 +10,15 @@
 // run records where its first decisions begin: the first place both have is where the output
 // of one hands over to the other's. Stretch 0 starts where the input starts, so it is true,
 // and each stretch is true from its hand-over on. Where no common place turns up within the
-// records, the rest of the input is translated in one run from the last true decision.
+// records, the rest of the input is translated in one run from the last true decision; so it
+// is too when the file has grown past the size it had when the run began, so that a growing
+// file is followed in constant memory, as one run follows it.
+//
+// Memory is bounded and taken before anything is written: a few stretches more than threads
+// are in flight, each with an output buffer that holds what its run can write at most (a
+// replacement writes at most `expansion` bytes for each byte it consumes, so a table whose
+// texts are long gets shorter stretches), and record buffers that hold the decisions of its
+// ends. No allocation happens once the threads run.
 #include "parallel.h"
 
 #include <sched.h>
@@ -21,13 +29,14 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 
 #include "actions.h"
 #include "bytescan.h"
+#include "reports.h"
 #include "translator.h"
 
 namespace velk::detail {
@@ -51,21 +60,14 @@ constexpr long long kLeast = std::int64_t{8} << 20;
 constexpr long long kStretch = std::int64_t{1} << 20;
 // The first stretches are smaller, growing with the input taken, so that writing begins soon.
 constexpr long long kFirstStretch = std::int64_t{1} << 17;
-
-// A stretch of the input and what its run made of it.
-struct stretch {
-  long long begin = 0;  // its first byte, from the start of the input
-  long long end = 0;    // past its last byte (the next stretch's begin)
-  bool last = false;    // nothing follows it: the input's end, a zero byte, a read error
-  bool readfailed = false;
-  long long zero = -1;     // where a zero byte ends the input, if in this stretch
-  long long newlines = 0;  // in [begin, end), up to a zero byte
-  std::string output;
-  std::vector<boundary> first;  // its first decisions, from begin
-  std::vector<boundary> final;  // its last ones, around end
-  bool done = false;
-  bool failed = false;  // no memory for it
-};
+// What a stretch's output buffer may take: tables that write long texts get shorter stretches,
+// down to the shortest.
+constexpr long long kOutputBudget = std::int64_t{2} << 20;
+constexpr long long kShortestStretch = 1024;
+// Stretches in flight beyond one for each thread: the writer's, and a few ready ahead.
+constexpr unsigned kSpareStretches = 4;
+// The bytes counted at a time where newlines are counted outside a stretch's run.
+constexpr std::size_t kCountBlock = 65536;
 
 // pread(2) of up to `n` bytes at `offset`, again after an interruption.
 ssize_t preadall(int fd, char* to, std::size_t n, long long offset) {
@@ -75,75 +77,249 @@ ssize_t preadall(int fd, char* to, std::size_t n, long long offset) {
   }
 }
 
-// Reads what the file holds in [from, to) (to the file's end, when shorter) into `text`;
-// false when reading failed, with what was read before kept.
-bool readrange(int fd, long long from, long long to, std::string* text) {
-  text->resize(static_cast<std::size_t>(to - from));
-  std::size_t got = 0;
-  while (got < text->size()) {
-    const ssize_t n =
-        preadall(fd, text->data() + got, text->size() - got, from + static_cast<long long>(got));
-    if (n <= 0) {
-      text->resize(got);
-      return n == 0;
-    }
-    got += static_cast<std::size_t>(n);
+// The most bytes a decision of table 0 writes for each byte it consumes (at least 1: a byte no
+// pattern matches is copied).
+long long expansion(const compiledtables& t) {
+  long long most = 1;
+  const tablepatterns patterns = patternsof(t.patterns, 0);
+  for (std::size_t k = 0; k < patterns.count; ++k) {
+    const auto text = static_cast<long long>(std::strlen(patterns.action(k) + 1));
+    const auto length = static_cast<long long>(patterns.length(k));
+    most = std::max(most, (text + length - 1) / length);
   }
-  return true;
+  return most;
 }
+
+// Newlines, and where the last one is: what the report of a zero byte needs of the bytes
+// before it.
+struct linecount {
+  long long newlines = 0;
+  long long last = -1;  // the offset of the last newline counted, from the start of the input
+
+  // Counts the `n` bytes at `bytes`, which are input bytes from offset `at` on.
+  void count(const char* bytes, std::size_t n, long long at) {
+    newlines += countnewlines(bytes, n);
+    if (const void* nl = memrchr(bytes, '\n', n); nl != nullptr) {
+      last = at + (static_cast<const char*>(nl) - bytes);
+    }
+  }
+  void add(const linecount& more) {
+    newlines += more.newlines;
+    if (more.last >= 0) last = more.last;
+  }
+};
+
+// A stretch of the input and what its run made of it. Its buffers are allocated once, when
+// the run is prepared, and serve one stretch after another.
+struct stretch {
+  long long begin = 0;  // its first byte, from the start of the input
+  long long end = 0;    // past its last byte (the next stretch's begin)
+  bool last = false;    // nothing follows it: the input's end, a zero byte, a read error
+  bool grew = false;    // the file reaches on past the size it had when the run began
+  bool readfailed = false;
+  long long zero = -1;          // where a zero byte ends the input, if in this stretch
+  linecount lines;              // in [begin, end), up to a zero byte (the last: all it read)
+  std::string output;           // reserved for the most its run can write
+  std::vector<boundary> first;  // its first decisions, from begin (reserved)
+  std::vector<boundary> final;  // its last ones, around end (reserved)
+  bool done = false;
+
+  // Makes it ready for the next stretch, keeping its buffers.
+  void reuse() {
+    begin = end = 0;
+    last = grew = readfailed = done = false;
+    zero = -1;
+    lines = linecount{};
+    output.clear();
+    first.clear();
+    final.clear();
+  }
+};
+
+// What a stretch's run reads: the file from the stretch's begin, straight from the
+// descriptor, at most `until` bytes, counting the newlines of the stretch's own bytes. It gives
+// no byte past the start of the last decisions' records (`tail`) before the read that reaches
+// them, so that no shortcut takes a decision there unrecorded.
+struct stretchreader {
+  int fd;
+  long long from;     // the stretch's first byte, in the file
+  long long offset;   // ...and in the input
+  long long until;    // bytes it may read
+  long long tail;     // where the last decisions' records begin
+  long long counted;  // newlines are counted up to here (or a zero byte)
+  linecount* lines;
+  long long at = 0;  // bytes read
+  bool failed = false;
+
+  std::ptrdiff_t pull(char* to, std::size_t room) {
+    long long n = std::min(static_cast<long long>(room), until - at);
+    if (at < tail) n = std::min(n, tail - at);
+    if (n <= 0) return 0;
+    const ssize_t got = preadall(fd, to, static_cast<std::size_t>(n), from + at);
+    if (got < 0) failed = true;
+    if (got <= 0) return got;
+    countown(to, got);
+    at += got;
+    return got;
+  }
+
+  // Counts the newlines of the `got` bytes just read at `to` that lie before `counted`.
+  void countown(const char* to, ssize_t got) {
+    if (at >= counted) return;
+    auto own = static_cast<std::size_t>(std::min(static_cast<long long>(got), counted - at));
+    if (const void* zero = std::memchr(to, 0, own); zero != nullptr) {
+      own = static_cast<std::size_t>(static_cast<const char*>(zero) - to);
+      counted = at + static_cast<long long>(own);
+    }
+    lines->count(to, own, offset + at);
+  }
+};
+
+}  // namespace
 
 // The conversion of one input on several threads.
 class splitrun {
  public:
-  splitrun(const velk::tables& t, int fd, long long start, long long size, unsigned threads,
-           long long stretch)
-      : fd_(fd), start_(start), size_(size), rest_(std::make_unique<translator>(t)) {
+  splitrun(const velk::tables& t, int fd, long long start, long long size, long long stretch)
+      : tables_(t), fd_(fd), start_(start), size_(size) {
     graduated_ = stretch <= 0;
     stretchsize_ = stretch > 0 ? stretch : kStretch;
+    expansion_ = expansion(t.compiled());
+    if (graduated_) {
+      while (stretchsize_ > kShortestStretch && outputroom(stretchsize_) > kOutputBudget) {
+        stretchsize_ /= 2;
+      }
+    }
     overlap_ = std::min(kOverlap, stretchsize_ / 2);
     lead_ = std::min(kLead, stretchsize_ / 4);
-    inflight_ = threads + 4;  // memory stays bounded: a few stretches more than threads
-    for (unsigned k = 0; k < threads; ++k) translators_.push_back(std::make_unique<translator>(t));
+  }
+
+  splitrun(const splitrun&) = delete;
+  splitrun& operator=(const splitrun&) = delete;
+  ~splitrun() { stop(); }
+
+  // Allocates what `threads` threads need and starts as many as can be had; false when fewer
+  // than two could, and the input is better translated in one run. Throws nothing.
+  bool prepare(unsigned threads) {
+    try {
+      rest_ = std::make_unique<translator>(tables_);
+      scratch_ = std::make_unique<std::array<char, kCountBlock>>();
+      translators_.reserve(threads);
+      for (unsigned k = 0; k < threads; ++k)
+        translators_.push_back(std::make_unique<translator>(tables_));
+    } catch (const std::bad_alloc&) {
+      // As many threads as there are translators.
+    }
+    if (rest_ == nullptr || scratch_ == nullptr || translators_.size() < 2) return false;
+    if (!allocatestretches(static_cast<unsigned>(translators_.size()) + kSpareStretches)) {
+      return false;
+    }
+    // The automata a run of this size uses are built now, not by the first worker to ask.
+    tables_.compiled().automatafor(size_);
+    return startworkers();
   }
 
   runresult run(sink& to) {
-    std::vector<std::thread> workers;
-    for (auto& t : translators_) workers.emplace_back([this, &t] { work(*t); });
-    runresult result;
-    try {
-      result = stitch(to);
-    } catch (...) {
-      finish(workers);
-      throw;
-    }
-    finish(workers);
+    const runresult result = stitch(to);
+    stop();
     return result;
   }
 
+  // Where a zero byte ended the input (-1: none), and the lines and last newline before it.
+  long long zero() const { return zero_; }
+  const linecount& lines() const { return lines_; }
+  // The zero byte's place: its line, and its columns from the last newline before it, the
+  // characters counted a block at a time.
+  place placeofzero() const {
+    charcount chars;
+    for (long long from = lines_.last + 1; from < zero_;) {
+      const auto n = static_cast<std::size_t>(std::min<long long>(kCountBlock, zero_ - from));
+      const ssize_t got = preadall(fd_, scratch_->data(), n, start_ + from);
+      if (got <= 0) break;
+      const auto read = static_cast<std::size_t>(got);
+      // A UTF-8 sequence may go on into the next block; none goes on past the zero byte.
+      const std::size_t counted = from + got < zero_ && read > 3 ? read - 3 : read;
+      chars.add(scratch_->data(), counted, read);
+      from += static_cast<long long>(counted);
+    }
+    return {zero_, lines_.newlines + 1, zero_ - lines_.last, chars.column()};
+  }
+  // How many bytes the file holds from the zero byte on, as it is now (-1: not known).
+  long long afterzero() const {
+    struct stat st {};
+    if (zero_ < 0 || fstat(fd_, &st) != 0) return -1;
+    return static_cast<long long>(st.st_size) - start_ - zero_;
+  }
+
  private:
-  void finish(std::vector<std::thread>& workers) {
+  // The most a stretch's run of a stretch of `length` bytes can write.
+  long long outputroom(long long length) const {
+    return expansion_ * (length + std::min(kOverlap, length / 2) + kMargin);
+  }
+
+  // The stretches in flight, each with its buffers; fewer where memory runs out. False when
+  // fewer than two could be had.
+  bool allocatestretches(unsigned wanted) {
+    const auto room = static_cast<std::size_t>(outputroom(stretchsize_));
+    // Each decision consumes a byte at least: the records hold as many as there are bytes.
+    const auto firsts = static_cast<std::size_t>(overlap_) + 1;
+    const auto finals = static_cast<std::size_t>(lead_ + overlap_ + kMargin) + kWindowSize + 1;
+    try {
+      slots_.reserve(wanted);
+      while (slots_.size() < wanted) {
+        stretch s;
+        s.output.reserve(room);
+        s.first.reserve(firsts);
+        s.final.reserve(finals);
+        slots_.push_back(std::move(s));
+      }
+    } catch (const std::bad_alloc&) {
+      // As many stretches in flight as there is memory for.
+    }
+    return slots_.size() >= 2;
+  }
+
+  // Starts a worker for each translator, as many as the system lets start; false when fewer
+  // than two did (those that did are stopped).
+  bool startworkers() {
+    workers_.reserve(translators_.size());
+    for (std::unique_ptr<translator>& t : translators_) {
+      try {
+        workers_.emplace_back([this, tr = t.get()] { work(*tr); });
+      } catch (const std::system_error&) {
+        break;  // no more threads to be had
+      } catch (const std::bad_alloc&) {
+        break;
+      }
+    }
+    if (workers_.size() >= 2) return true;
+    stop();
+    return false;
+  }
+
+  // Stops the workers once they have finished the stretch at hand, and joins them.
+  void stop() {
     {
-      std::lock_guard<std::mutex> lock(mutex_);
+      const std::lock_guard<std::mutex> lock(mutex_);
       stopping_ = true;
     }
     room_.notify_all();
-    for (std::thread& w : workers) w.join();
+    for (std::thread& w : workers_) w.join();
+    workers_.clear();
   }
 
-  // Each worker takes the next stretch to translate, in order, while fewer than `inflight_`
-  // wait to be written.
+  stretch& slot(std::size_t k) { return slots_[(head_ + k) % slots_.size()]; }
+
+  // Each worker takes the next stretch to translate, in order, while there is room in flight.
   void work(translator& t) {
     for (;;) {
       stretch* s = nullptr;
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        room_.wait(lock, [&] { return stopping_ || (!exhausted_ && queued_.size() < inflight_); });
+        room_.wait(lock, [&] { return stopping_ || (!exhausted_ && taken_ < slots_.size()); });
         if (stopping_) return;
-        s = &queued_.emplace_back();
-        if (!spare_.empty()) {
-          s->output = std::move(spare_.back());
-          spare_.pop_back();
-        }
+        s = &slot(taken_++);
+        s->reuse();
         s->begin = nextbegin_;
         s->end = std::min(size_, nextbegin_ + nextsize());
         nextbegin_ = s->end;
@@ -151,7 +327,7 @@ class splitrun {
       }
       translate(t, s);
       {
-        std::lock_guard<std::mutex> lock(mutex_);
+        const std::lock_guard<std::mutex> lock(mutex_);
         s->done = true;
         if (s->last) exhausted_ = true;
       }
@@ -160,67 +336,38 @@ class splitrun {
   }
 
   // Translates the stretch, read straight from the file with what follows it, recording its
-  // first and last decisions.
+  // first and last decisions. Allocates nothing: its output buffer holds the most it can write.
   void translate(translator& t, stretch* s) const {
-    try {
-      const bool final = s->end >= size_;
-      // The stretch that ends the file is read to the file's end, wherever that is now.
-      const long long until = final ? -1 : s->end - s->begin + overlap_ + kMargin;
-      recordplan plan;
-      plan.head = s->begin == 0 ? 0 : overlap_;
-      plan.tail = final ? -1 : std::max<long long>(0, s->end - s->begin - lead_);
-      plan.first = &s->first;
-      plan.last = &s->final;
-      long long at = 0;                       // bytes read, from the stretch's begin
-      long long counted = s->end - s->begin;  // newlines are counted up to here (or a zero byte)
-      bool failed = false;
-      // The source gives no byte past the start of the last decisions' records before the read
-      // that reaches them, so that no shortcut takes a decision there unrecorded.
-      source from = source::callback([&](char* to, std::size_t room) -> std::ptrdiff_t {
-        long long n = static_cast<long long>(room);
-        if (until >= 0) n = std::min(n, until - at);
-        if (plan.tail >= 0 && at < plan.tail) n = std::min(n, plan.tail - at);
-        if (n <= 0) return 0;
-        const ssize_t got = preadall(fd_, to, static_cast<std::size_t>(n), start_ + s->begin + at);
-        if (got < 0) failed = true;
-        if (got <= 0) return got;
-        countown(to, at, got, &counted, &s->newlines);
-        at += got;
-        return got;
-      });
-      s->output.reserve(static_cast<std::size_t>(s->end - s->begin) * 2);
-      sink into = sink::memory(&s->output);
-      const runoptions quiet;  // a splittable table reports nothing but a zero byte, told here
-      t.reset(&from, &into, &quiet, plan);
-      velk(t);
-      t.flushbuffer();
-      if (t.out.failed) s->failed = true;
-      // The input ends at the first zero byte: what follows it is never translated.
-      if (t.in.zeroat >= 0 && t.in.zeroat < s->end - s->begin) {
-        s->zero = s->begin + t.in.zeroat;
-        s->last = true;
-      }
-      // A file cut short while it is read ends where it ends.
-      if (t.in.read < s->end - s->begin) s->last = true;
-      if (failed) s->readfailed = s->last = true;
-      if (final) s->last = true;
-      if (s->last) s->end = s->begin + t.in.read;
-    } catch (const std::bad_alloc&) {
-      s->failed = true;
+    const long long length = s->end - s->begin;
+    const bool final = s->end >= size_;
+    const long long until = length + overlap_ + kMargin;
+    recordplan plan;
+    plan.head = s->begin == 0 ? 0 : overlap_;
+    plan.tail = std::max<long long>(0, length - lead_);
+    plan.first = &s->first;
+    plan.last = &s->final;
+    // The stretch that ends the file counts the lines of all it reads: it may be the last.
+    stretchreader reader{fd_,       start_ + s->begin,      s->begin, until,
+                         plan.tail, final ? until : length, &s->lines};
+    source from =
+        source::callback([r = &reader](char* to, std::size_t room) { return r->pull(to, room); });
+    sink into = sink::memory(&s->output);
+    const runoptions quiet;  // a splittable table reports nothing but a zero byte, told after
+    t.reset(&from, &into, &quiet, plan);
+    velk(t);
+    t.flushbuffer();
+    // The input ends at the first zero byte: what follows it is never translated. The stretch
+    // that ends the file ends the input where its run found the end, unless the file reaches
+    // past all it could read: it grew, and the rest is translated in one run.
+    const long long zeroat = t.in.zeroat;
+    if (zeroat >= 0 && (zeroat < length || final)) {
+      s->zero = s->begin + zeroat;
+      s->last = true;
     }
-  }
-
-  // Counts the newlines of the `got` bytes read at `to`, `at` bytes into the stretch, that lie
-  // before `*counted` (the stretch's end, or a zero byte once one is seen).
-  static void countown(const char* to, long long at, long long got, long long* counted,
-                       long long* newlines) {
-    if (at >= *counted) return;
-    auto own = static_cast<std::size_t>(std::min(got, *counted - at));
-    if (const void* zero = std::memchr(to, 0, own); zero != nullptr) {
-      own = static_cast<std::size_t>(static_cast<const char*>(zero) - to);
-      *counted = at + static_cast<long long>(own);
-    }
-    *newlines += countnewlines(to, own);
+    if (t.in.read < length || (final && t.in.read < until)) s->last = true;
+    if (final && !s->last) s->grew = true;
+    if (reader.failed) s->readfailed = s->last = true;
+    if (s->last) s->end = s->begin + t.in.read;
   }
 
   // The size of the next stretch to take: as much as has been taken so far, between the first
@@ -230,21 +377,19 @@ class splitrun {
     return std::clamp(nextbegin_, std::min(kFirstStretch, stretchsize_), stretchsize_);
   }
 
-  // Waits for stretch `k` (counted from the first still queued) to be translated.
+  // Waits for stretch `k` (counted from the first still in flight) to be translated.
   stretch* wait(std::size_t k) {
     std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [&] { return k < queued_.size() && queued_[k].done; });
-    return &queued_[k];
+    done_.wait(lock, [&] { return k < taken_ && slot(k).done; });
+    return &slot(k);
   }
 
-  // Lets go of the first stretch queued, once its output is written; its output's memory
-  // serves a stretch to come.
+  // Lets go of the first stretch in flight, once its output is written.
   void release() {
     {
-      std::lock_guard<std::mutex> lock(mutex_);
-      queued_.front().output.clear();
-      spare_.push_back(std::move(queued_.front().output));
-      queued_.pop_front();
+      const std::lock_guard<std::mutex> lock(mutex_);
+      head_ = (head_ + 1) % slots_.size();
+      --taken_;
     }
     room_.notify_one();
   }
@@ -256,41 +401,57 @@ class splitrun {
     long long frompos = 0;  // ...and the true decision there, in the input
     for (;;) {
       stretch* s = wait(0);
-      if (s->failed) throw error(kExitMemory, "Error: cannot allocate\n");
       if (s->last) {
         if (!write(to, s->output, from, static_cast<long long>(s->output.size()), &result)) {
           return result;
         }
         result.readfailed = s->readfailed;
         result.consumed = s->zero >= 0 ? s->zero : s->end;
-        lines_ += s->newlines;  // counted up to the zero byte, where there is one
+        lines_.add(s->lines);  // counted up to the zero byte, where there is one
         zero_ = s->zero;
         return result;
       }
-      lines_ += s->newlines;
-      stretch* next = wait(1);
-      const boundary* handover = nullptr;
-      long long nextfrom = 0;
-      // Both records run in the order of the input: the first place in both is found in one
-      // walk through them.
-      auto first = next->first.begin();
-      for (const boundary& b : s->final) {
-        const long long at = b.input + s->begin;
-        if (at < next->begin || at < frompos || at > s->end + overlap_) continue;
-        while (first != next->first.end() && first->input + next->begin < at) ++first;
-        if (first == next->first.end()) break;
-        if (first->input + next->begin == at) {
-          handover = &b;
-          nextfrom = first->output;
-          break;
-        }
-      }
+      const boundary* handover = s->grew ? nullptr : findhandover(*s, *wait(1), frompos);
       if (handover == nullptr) return finishinonerun(to, *s, frompos, from, &result);
       if (!write(to, s->output, from, handover->output, &result)) return result;
-      from = nextfrom;
+      from = nextfrom_;
       frompos = handover->input + s->begin;
+      lines_.add(s->lines);
       release();
     }
+  }
+
+  // The first place where both `s` and the stretch after it took a decision, at or past
+  // `frompos` and within reach of the records; null when there is none. Sets `nextfrom_` to
+  // where the next stretch's output counts from there.
+  const boundary* findhandover(const stretch& s, const stretch& next, long long frompos) {
+    // Both records run in the order of the input: the first place in both is found in one
+    // walk through them.
+    auto first = next.first.begin();
+    for (const boundary& b : s.final) {
+      const long long at = b.input + s.begin;
+      if (at < next.begin || at < frompos || at > s.end + overlap_) continue;
+      while (first != next.first.end() && first->input + next.begin < at) ++first;
+      if (first == next.first.end()) return nullptr;
+      if (first->input + next.begin == at) {
+        nextfrom_ = first->output;
+        return &b;
+      }
+    }
+    return nullptr;
+  }
+
+  // Counts the newlines of the file's bytes [from, to) of the input, a block at a time.
+  linecount countlines(long long from, long long to) const {
+    linecount lines;
+    while (from < to) {
+      const auto n = static_cast<std::size_t>(std::min<long long>(kCountBlock, to - from));
+      const ssize_t got = preadall(fd_, scratch_->data(), n, start_ + from);
+      if (got <= 0) break;
+      lines.count(scratch_->data(), static_cast<std::size_t>(got), from);
+      from += got;
+    }
+    return lines;
   }
 
   // No hand-over from `s` to the next stretch: the rest of the input, from the last true
@@ -306,18 +467,16 @@ class splitrun {
       }
     }
     if (!write(to, s.output, from, resume.output, result)) return *result;
+    stop();  // the stretches ahead are of no use
     const long long at = s.begin + resume.input;
-    lines_ -= s.newlines;
-    std::string before;
-    readrange(fd_, start_ + s.begin, start_ + at, &before);
-    lines_ += countnewlines(before.data(), before.size());
+    lines_.add(countlines(s.begin, at));
     if (lseek(fd_, static_cast<off_t>(start_ + at), SEEK_SET) < 0) {
       result->readfailed = true;
       return *result;
     }
     translator& t = *rest_;
     source rest = source::descriptor(fd_);
-    runoptions quiet;
+    const runoptions quiet;
     t.reset(&rest, &to, &quiet);
     velk(t);
     t.flushbuffer();
@@ -325,10 +484,8 @@ class splitrun {
     result->writefailed = t.out.failed;
     result->consumed = at + t.in.read;
     if (t.in.zeroat >= 0) {
-      std::string upto;
-      readrange(fd_, start_ + at, start_ + at + t.in.zeroat, &upto);
-      lines_ += countnewlines(upto.data(), upto.size());
       zero_ = at + t.in.zeroat;
+      lines_.add(countlines(at, zero_));
     }
     return *result;
   }
@@ -345,38 +502,53 @@ class splitrun {
     return true;
   }
 
- public:
-  long long zero() const { return zero_; }
-  long long lines() const { return lines_; }
-
- private:
+  const velk::tables& tables_;
   int fd_;
   long long start_;  // where the input begins in the file
   long long size_;   // of the input, as the file was when the run began
   long long stretchsize_ = 0;
   bool graduated_ = false;  // the first stretches smaller (no stretch size was asked for)
-  long long overlap_ = 0;   // kOverlap, or half a stretch when that is less
-  long long lead_ = 0;      // kLead, or a quarter of a stretch
-  std::size_t inflight_ = 0;
+  long long expansion_ = 1;
+  long long overlap_ = 0;  // kOverlap, or half a stretch when that is less
+  long long lead_ = 0;     // kLead, or a quarter of a stretch
   std::vector<std::unique_ptr<translator>> translators_;  // one for each worker
   std::unique_ptr<translator> rest_;  // for what is translated in one run after all
+  std::unique_ptr<std::array<char, kCountBlock>> scratch_;  // for counting lines outside runs
+  std::vector<std::thread> workers_;
 
   std::mutex mutex_;
   // Workers wait for room among the stretches in flight; the writer, for the stretch it writes
   // next. Each is woken alone, by the one change it waits for.
   std::condition_variable room_;
   std::condition_variable done_;
-  std::deque<stretch> queued_;      // taken, and not yet written out
-  std::vector<std::string> spare_;  // outputs written, whose memory is used again
+  std::vector<stretch> slots_;  // a ring: the stretches in flight begin at head_
+  std::size_t head_ = 0;
+  std::size_t taken_ = 0;  // stretches taken, and not yet written out
   long long nextbegin_ = 0;
   bool exhausted_ = false;
   bool stopping_ = false;
 
+  long long nextfrom_ = 0;  // the hand-over's place in the next stretch's output
   long long zero_ = -1;
-  long long lines_ = 0;  // newlines before the zero byte
+  linecount lines_;  // before the zero byte
 };
 
-}  // namespace
+preparedsplit::preparedsplit() = default;
+preparedsplit::preparedsplit(std::unique_ptr<splitrun> run) : run_(std::move(run)) {}
+preparedsplit::preparedsplit(preparedsplit&&) noexcept = default;
+preparedsplit& preparedsplit::operator=(preparedsplit&&) noexcept = default;
+preparedsplit::~preparedsplit() = default;
+
+runresult preparedsplit::run(sink& to, const runoptions& options) {
+  splitrun& split = *run_;
+  const runresult result = split.run(to);
+  if (split.zero() >= 0 && !result.writefailed) {
+    // What one run says of it, from the same constructor, after the output as there.
+    const report r = zerobytereport(0, split.placeofzero(), split.afterzero());
+    if (r.count > 0 && options.onreport) options.onreport(r);
+  }
+  return result;
+}
 
 bool splittable(const compiledtables& t) {
   if (t.restrictive(0)) return false;
@@ -396,39 +568,26 @@ unsigned usablethreads(unsigned most) {
   return most == 0 ? cores : std::min(cores, most);
 }
 
-std::optional<runresult> convertinparallel(const velk::tables& t, int fd, sink& to,
-                                           const runoptions& options) {
+preparedsplit preparesplit(const velk::tables& t, int fd, const runoptions& options) {
   struct stat s {};
-  if (fstat(fd, &s) != 0 || !S_ISREG(s.st_mode) || options.ontrace) return std::nullopt;
+  if (fstat(fd, &s) != 0 || !S_ISREG(s.st_mode) || options.ontrace) return {};
   const long long start = lseek(fd, 0, SEEK_CUR);
   const long long size = static_cast<long long>(s.st_size) - start;
   const unsigned threads = usablethreads(options.parallel.threads);
   const long long least = options.parallel.from > 0 ? options.parallel.from : kLeast;
-  if (start < 0 || threads < 2 || size < least || !splittable(t.compiled())) return std::nullopt;
+  if (start < 0 || threads < 2 || size < least || !splittable(t.compiled())) return {};
   // A table that maps every byte to one byte translates as fast as the input is read and
   // written: more threads only add their copies.
   const runtable& runs = t.compiled().runsof(0);
-  if (runs.bytemap && runs.nosearch && options.parallel.stretch == 0) return std::nullopt;
-  splitrun run(t, fd, start, size, threads, options.parallel.stretch);
-  runresult result = run.run(to);
-  lseek(fd, static_cast<off_t>(start + result.consumed), SEEK_SET);
-  if (run.zero() >= 0 && !result.writefailed && options.onreport) {
-    const long long after = static_cast<long long>(s.st_size) - start - run.zero();
-    if (after > 0) {
-      report r;
-      r.kind = reportkind::zerobyte;
-      r.table = 0;
-      r.offset = run.zero();
-      r.line = r.nearline = run.lines() + 1;
-      r.bytes.assign(1, '\0');
-      r.count = after;
-      r.message = "Warning: input ends at a zero byte near line " + std::to_string(r.line) +
-                  " (byte offset " + std::to_string(r.offset) + "): " + std::to_string(after) +
-                  " bytes not translated\n";
-      options.onreport(r);
-    }
+  if (runs.bytemap && runs.nosearch && options.parallel.stretch == 0) return {};
+  std::unique_ptr<splitrun> run;
+  try {
+    run = std::make_unique<splitrun>(t, fd, start, size, options.parallel.stretch);
+  } catch (const std::bad_alloc&) {
+    return {};
   }
-  return result;
+  if (!run->prepare(threads)) return {};
+  return preparedsplit(std::move(run));
 }
 
 }  // namespace velk::detail

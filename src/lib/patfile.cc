@@ -50,6 +50,21 @@ int tablenumber(const char* word) {
   return value;
 }
 
+// Reads the next block of the reader's source; false at its end (or where reading it failed).
+bool readblock(patreader* reader) {
+  if (reader->from == nullptr || reader->exhausted) return false;
+  if (reader->block == nullptr) reader->block = std::make_unique<char[]>(kReadBlock);
+  const std::ptrdiff_t got = reader->from->read(reader->block.get(), kReadBlock);
+  if (got <= 0) {
+    reader->exhausted = true;
+    reader->readfailed = got < 0;
+    return false;
+  }
+  reader->text = std::string_view(reader->block.get(), static_cast<std::size_t>(got));
+  reader->at = 0;
+  return true;
+}
+
 }  // namespace
 
 int readsourceline(char* l, patreader* reader, sourceline* where) {
@@ -57,7 +72,7 @@ int readsourceline(char* l, patreader* reader, sourceline* where) {
   long long& column = reader->column;
   // Every character read moves the position on; a newline starts the next physical line.
   auto next = [&] {
-    const int c = reader->at < reader->text.size()
+    const int c = reader->at < reader->text.size() || readblock(reader)
                       ? static_cast<unsigned char>(reader->text[reader->at++])
                       : EOF;
     if (c == '\n') {

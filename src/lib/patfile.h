@@ -1,30 +1,43 @@
 // The pattern file reader: lines, words, quoted strings and escapes, and the one loop over a
 // pattern file that velk and velkcheck share. Tested by patfile_test.cc.
 //
-// A pattern file is read from memory, a line at a time with its physical position. A line is
-// stored without its leading blanks and its line end, at most kLineSize characters; a comment
-// line comes back empty. Each line is taken apart (scanline) into a command, a pattern line or
-// an illegal line; commands select the table that pattern lines go to.
+// A pattern file is read as it comes, a line at a time with its physical position: from memory,
+// or from a source a block at a time, so that reading never holds more than a block and the
+// line being read (a pipe whose first line is wrong is refused at once, and an endless file
+// takes no more memory than a short one). A line is stored without its leading blanks and its
+// line end, at most kLineSize characters; a comment line comes back empty. Each line is taken
+// apart (scanline) into a command, a pattern line or an illegal line; commands select the
+// table that pattern lines go to.
 #ifndef VELK_LIB_PATFILE_H_
 #define VELK_LIB_PATFILE_H_
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 #include "sizes.h"
+#include "velk/velk.hpp"
 
 namespace velk {
 
 /// A line of the pattern file, or a text decoded from one, with its terminating zero.
 using linebuffer = std::array<char, kLineSize + 1>;
 
-/// A pattern file being read from memory: the position reached in it (physical lines and
-/// columns from 1), the table that pattern lines go to, which tables the commands so far have
-/// marked restrictive, and whether its "@end" line has been read.
+/// The bytes a pattern file is read in from a source at a time.
+inline constexpr std::size_t kReadBlock = 65536;
+
+/// A pattern file being read: the position reached in it (physical lines and columns from 1),
+/// the table that pattern lines go to, which tables the commands so far have marked
+/// restrictive, and whether its "@end" line has been read. Made from the whole text
+/// (`patreader reader{text}`), or with `from` set, reading that source a block at a time.
 struct patreader {
-  std::string_view text;
+  std::string_view text = {};  // the bytes at hand: all of them, or the block last read from `from`
   std::size_t at = 0;
+  source* from = nullptr;
+  std::unique_ptr<char[]> block = nullptr;  // what `from` was read into
+  bool exhausted = false;                   // `from` has no more to give
+  bool readfailed = false;                  // ...because reading it failed
   long long line = 1;
   long long column = 1;
   int table = 0;

@@ -5,6 +5,7 @@
 
 #include "ascii.h"
 #include "unicode.h"
+#include "utf8.h"
 
 namespace velk::tablesource {
 namespace {
@@ -21,11 +22,8 @@ int hexvalue(char c) {
 
 // The length of the valid UTF-8 sequence at `at`, 0 when there is none.
 std::size_t utf8length(std::string_view line, std::size_t at) {
-  const std::u32string one = unicode::decode(line.substr(at, 4));
-  if (one.empty() || one[0] >= unicode::kOpaque) return 0;
-  std::string back;
-  unicode::appendutf8(one[0], &back);
-  return back.size();
+  return detail::utf8length(reinterpret_cast<const unsigned char*>(line.data()) + at,
+                            line.size() - at);
 }
 
 // Takes a line apart, token by token; stops at its first fault.

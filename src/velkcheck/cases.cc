@@ -1,6 +1,8 @@
 // velkcheck -T casefile: a table's tests. A case file holds one case a line, an input and the
 // output it must give as quoted strings with the pattern file's escapes, and optionally the
 // messages; for a failing case, the decision that wrote the first wrong byte is named.
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -70,17 +72,32 @@ int runcases(const std::string& casefile) {
   const loaded tables = loadtables(patfilename);
   printproblems(tables, stdout);
   if (tables.stops()) return kCheckErrors;
-  const std::optional<std::string> text = readfile(casefile);
-  if (!text) return kCheckCannotRead;
-  velk::patreader reader{*text};
+  const int fd = openfile(casefile);
+  if (fd < 0) return kCheckCannotRead;
+  // Read as it comes, a block at a time, like a pattern file.
+  velk::source from = velk::source::descriptor(fd);
+  velk::patreader reader;
+  reader.from = &from;
   velk::linebuffer line;
   int failures = 0;
   int cases = 0;
+  long long cutline = 0;  // the physical line of the last case line cut at its 512th character
   for (int notEOF = 1; notEOF != 0;) {
     velk::sourceline where{};
     notEOF = velk::readsourceline(line.data(), &reader, &where);
+    // The rest of a line cut at 512 characters comes back as lines of their own: the case was
+    // told of once.
+    if (where.line == cutline) continue;
     if (line[0] == '\0') continue;  // blank, or a comment
     ++cases;
+    if (where.cut) {
+      cutline = where.line;
+      std::printf(
+          "%s:%lld: error: line longer than 512 characters: a case line holds at most 512\n",
+          casefile.c_str(), where.line);
+      ++failures;
+      continue;
+    }
     testcase c;
     if (!scancase(line, &c)) {
       std::printf(
@@ -119,6 +136,11 @@ int runcases(const std::string& casefile) {
                   velk::quotedtext(got.said).c_str());
     }
     if (failed) ++failures;
+  }
+  close(fd);
+  if (reader.readfailed) {
+    cannotread(casefile);
+    return kCheckCannotRead;
   }
   std::printf("%s: %d case%s, %d failed\n", casefile.c_str(), cases, cases == 1 ? "" : "s",
               failures);

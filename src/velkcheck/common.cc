@@ -21,18 +21,28 @@ bool issource(const std::string& name) {
   return name.size() > 5 && name.compare(name.size() - 5, 5, ".velk") == 0;
 }
 
-std::optional<std::string> readfile(const std::string& name) {
+int openfile(const std::string& name) {
   const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat s {};
-  if (fd >= 0 && fstat(fd, &s) == 0 && S_ISDIR(s.st_mode)) {
-    close(fd);
-    std::fprintf(stderr, "velkcheck: can't open %s: %s\n", name.c_str(), std::strerror(EISDIR));
-    return std::nullopt;
-  }
   if (fd < 0) {
     std::fprintf(stderr, "velkcheck: can't open %s: %s\n", name.c_str(), std::strerror(errno));
-    return std::nullopt;
+    return -1;
   }
+  struct stat s {};
+  if (fstat(fd, &s) == 0 && S_ISDIR(s.st_mode)) {
+    close(fd);
+    std::fprintf(stderr, "velkcheck: can't open %s: %s\n", name.c_str(), std::strerror(EISDIR));
+    return -1;
+  }
+  return fd;
+}
+
+void cannotread(const std::string& name) {
+  std::fprintf(stderr, "velkcheck: can't read %s\n", name.c_str());
+}
+
+std::optional<std::string> readfile(const std::string& name) {
+  const int fd = openfile(name);
+  if (fd < 0) return std::nullopt;
   std::string text;
   std::array<char, 65536> block;
   for (;;) {
@@ -41,7 +51,7 @@ std::optional<std::string> readfile(const std::string& name) {
     if (got <= 0) {
       close(fd);
       if (got == 0) return text;
-      std::fprintf(stderr, "velkcheck: can't read %s\n", name.c_str());
+      cannotread(name);
       return std::nullopt;
     }
     text.append(block.data(), static_cast<std::size_t>(got));
@@ -77,9 +87,13 @@ loaded loadsource(const std::string& name, const std::string& text, bool inverse
 }  // namespace
 
 loaded loadtables(const std::string& name, bool inverse) {
-  const std::optional<std::string> text = readfile(name);
-  if (!text) std::exit(kCheckCannotRead);
-  if (issource(name)) return loadsource(name, *text, inverse);
+  if (issource(name)) {
+    const std::optional<std::string> text = readfile(name);
+    if (!text) std::exit(kCheckCannotRead);
+    return loadsource(name, *text, inverse);
+  }
+  const int fd = openfile(name);
+  if (fd < 0) std::exit(kCheckCannotRead);
   loaded result;
   velk::loadoptions options;
   options.onreport = [&](const velk::report& r) {
@@ -89,8 +103,14 @@ loaded loadtables(const std::string& name, bool inverse) {
                                 "illegal line '" + r.bytes + "': velk reports it and forgets it"}});
   };
   try {
-    result.tables = velk::tables::fromtext(*text, name, options);
+    // Read as it comes, as velk reads it: a pipe whose first line stops velk stops it at once.
+    result.tables = velk::tables::fromdescriptor(fd, name, options);
   } catch (const velk::error& e) {
+    close(fd);
+    if (e.status() == velk::kExitFile) {
+      cannotread(name);
+      std::exit(kCheckCannotRead);
+    }
     if (e.status() != velk::kExitUsage) {
       std::fputs(e.what(), stderr);
       std::exit(e.status());
@@ -100,7 +120,9 @@ loaded loadtables(const std::string& name, bool inverse) {
     message.pop_back();  // its line end
     result.problems.push_back(
         {name, {e.where().line, e.where().column, "error", message + ": velk stops here"}});
+    return result;
   }
+  close(fd);
   return result;
 }
 

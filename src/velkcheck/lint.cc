@@ -1,6 +1,8 @@
 // velkcheck [-p patfile]: the pattern file's diagnostics; for a source, the compiler's, then
 // those of the pattern file it gives, at the places in the source they come from, for the
 // table, its inverse and its variants, with a check of each example.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -102,12 +104,20 @@ int lintsource() {
 
 int lint() {
   if (issource(patfilename)) return lintsource();
-  const std::optional<std::string> text = readfile(patfilename);
-  if (!text) return kCheckCannotRead;
+  const int fd = openfile(patfilename);
+  if (fd < 0) return kCheckCannotRead;
+  velk::source from = velk::source::descriptor(fd);
   bool errors = false;
-  for (const velk::diagnostic& d : velk::lint(*text, &errors)) {
+  bool failed = false;
+  const std::vector<velk::diagnostic> found = velk::lint(from, &errors, &failed);
+  close(fd);
+  for (const velk::diagnostic& d : found) {
     std::printf("%s:%lld:%lld: %s: %s\n", patfilename.c_str(), d.line, d.column, d.severity.c_str(),
                 d.text.c_str());
+  }
+  if (failed) {
+    cannotread(patfilename);
+    return kCheckCannotRead;
   }
   return errors ? kCheckErrors : kCheckClean;
 }

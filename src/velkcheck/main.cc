@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -128,5 +129,8 @@ int main(int argc, char** argv) {
   } catch (const velk::error& e) {  // no memory for the tables
     std::fputs(e.what(), stderr);
     return e.status();
+  } catch (const std::bad_alloc&) {  // no memory for what velkcheck found
+    std::fputs("Error: cannot allocate\n", stderr);
+    return velk::kExitMemory;
   }
 }

@@ -46,11 +46,16 @@ struct loaded {
   bool stops() const { return !tables.has_value(); }
 };
 
+/// A descriptor open for reading on the file `name`, or -1 when it cannot be opened or is a
+/// directory (said on standard error, with the reason).
+int openfile(const std::string& name);
+/// Says on standard error that reading `name` failed part-way.
+void cannotread(const std::string& name);
 /// The contents of the file `name`, or nothing when it cannot be read (said on standard error,
 /// with the reason).
 std::optional<std::string> readfile(const std::string& name);
 
-/// Reads the pattern file `name` as velk does, or compiles the source `name` (its inverse
+/// Reads the pattern file `name` as velk does, as it comes, or compiles the source `name` (its inverse
 /// with `inverse`); ends velkcheck with kCheckCannotRead when it cannot be read.
 loaded loadtables(const std::string& name, bool inverse = false);
 

@@ -9,12 +9,12 @@
 
 static int failures = 0;
 
-#define EXPECT(condition)                                            \
-  do {                                                               \
-    if (!(condition)) {                                              \
+#define EXPECT(condition)                                                     \
+  do {                                                                        \
+    if (!(condition)) {                                                       \
       fprintf(stderr, "%s:%d: failed: %s\n", __FILE__, __LINE__, #condition); \
-      ++failures;                                                    \
-    }                                                                \
+      ++failures;                                                             \
+    }                                                                         \
   } while (0)
 
 struct collected {
@@ -22,6 +22,7 @@ struct collected {
   char last[256];
   long long line;
   long long column;
+  long long charcolumn;
 };
 
 static void collect(void* user, const velk_report* report) {
@@ -30,6 +31,7 @@ static void collect(void* user, const velk_report* report) {
   snprintf(c->last, sizeof c->last, "%s", report->message);
   c->line = report->line;
   c->column = report->column;
+  c->charcolumn = report->charcolumn;
 }
 
 struct trickle {
@@ -58,6 +60,31 @@ static int take(void* user, const char* bytes, size_t length) {
   return 0;
 }
 
+/* A reader that says it gave more than it had room for. */
+static ptrdiff_t boasts(void* user, char* to, size_t room) {
+  (void)user;
+  memset(to, 'a', room);
+  return (ptrdiff_t)room + 100;
+}
+
+static ptrdiff_t nothing(void* user, char* to, size_t room) {
+  (void)user;
+  (void)to;
+  (void)room;
+  return 0;
+}
+
+/* A call, whose error is `e`, refused for a NULL where it needs an object: VELK_USAGE and a
+ * message naming the call and the argument, and no crash. */
+#define EXPECT_MISSING(call, text)                                 \
+  do {                                                             \
+    velk_error* e = NULL;                                          \
+    EXPECT((call) == VELK_USAGE);                                  \
+    EXPECT(e != NULL && velk_error_status(e) == VELK_USAGE);       \
+    EXPECT(e != NULL && strcmp(velk_error_message(e), text) == 0); \
+    velk_error_free(e);                                            \
+  } while (0)
+
 static const char table[] =
     "x = y\n"
     "\"a\" p \"A\"\n"
@@ -68,22 +95,27 @@ static const char table[] =
 int main(void) {
   velk_tables* tables = NULL;
   velk_error* error = NULL;
-  struct collected loading = {0, "", 0, 0};
+  struct collected loading = {0, "", 0, 0, 0};
   EXPECT(strcmp(velk_version(), "") != 0);
   EXPECT(velk_tables_fromtext(table, sizeof table - 1, "t.pat", collect, &loading, &tables,
                               &error) == VELK_OK);
-  EXPECT(loading.count == 1 && strcmp(loading.last, "Error: illegal line 'x = y' in t.pat\nI will forget it\n") == 0);
+  EXPECT(loading.count == 1 &&
+         strcmp(loading.last, "Error: illegal line 'x = y' in t.pat\nI will forget it\n") == 0);
   EXPECT(velk_tables_reports(tables) == 1 && velk_tables_report(tables, 1) == NULL);
   EXPECT(velk_tables_report(tables, 0)->kind == VELK_ILLEGAL_LINE);
 
   /* In memory, with its reports. */
   char* out = NULL;
   size_t length = 0;
-  struct collected run = {0, "", 0, 0};
+  struct collected run = {0, "", 0, 0, 0};
   EXPECT(velk_convert(tables, "ab\n!a", 5, &out, &length, collect, &run, &error) == VELK_OK);
   EXPECT(length == 4 && strcmp(out, "Ab\nA") == 0);
   EXPECT(run.count == 1 && strcmp(run.last, "Error: bang near line 2\n") == 0);
   EXPECT(run.line == 2 && run.column == 1);
+  velk_free(out);
+  /* The place in bytes and in characters, after a UTF-8 character. */
+  EXPECT(velk_convert(tables, "\xC3\xA9!", 3, &out, &length, collect, &run, &error) == VELK_OK);
+  EXPECT(run.count == 2 && run.line == 1 && run.column == 3 && run.charcolumn == 2);
   velk_free(out);
 
   /* Through callbacks, one byte at a time, on a converter used twice. */
@@ -134,6 +166,63 @@ int main(void) {
   EXPECT(velk_error_where(error) == NULL);
   velk_error_free(error);
   EXPECT(velk_tables_fromfile("/nonexistent.pat", NULL, NULL, &tables, NULL) == VELK_FILE);
+
+  /* A reader that claims more than `room` fails the run: nothing past the room is read, and
+   * nothing it claimed is converted. */
+  EXPECT(velk_tables_fromtext(table, sizeof table - 1, NULL, NULL, NULL, &tables, &error) ==
+         VELK_OK);
+  EXPECT(velk_converter_new(tables, &converter, &error) == VELK_OK);
+  struct output claimed = {"", 0, sizeof claimed.bytes};
+  EXPECT(velk_converter_run(converter, boasts, NULL, take, &claimed, NULL, NULL, &error) ==
+         VELK_FILE);
+  EXPECT(error != NULL && strcmp(velk_error_message(error), "velk: can't read the input\n") == 0);
+  EXPECT(claimed.length == 0);
+  velk_error_free(error);
+  error = NULL;
+
+  /* NULL where a call needs an object. */
+  velk_tables* made = NULL;
+  velk_converter* other = NULL;
+  EXPECT_MISSING(velk_tables_fromfile(NULL, NULL, NULL, &made, &e),
+                 "velk: velk_tables_fromfile: path is NULL\n");
+  EXPECT_MISSING(velk_tables_fromfile("t.pat", NULL, NULL, NULL, &e),
+                 "velk: velk_tables_fromfile: tables is NULL\n");
+  EXPECT_MISSING(velk_tables_fromtext(NULL, 3, NULL, NULL, NULL, &made, &e),
+                 "velk: velk_tables_fromtext: text is NULL\n");
+  EXPECT_MISSING(velk_tables_fromtext("", 0, NULL, NULL, NULL, NULL, &e),
+                 "velk: velk_tables_fromtext: tables is NULL\n");
+  EXPECT_MISSING(velk_convert(NULL, "a", 1, &out, &length, NULL, NULL, &e),
+                 "velk: velk_convert: tables is NULL\n");
+  EXPECT_MISSING(velk_convert(tables, NULL, 1, &out, &length, NULL, NULL, &e),
+                 "velk: velk_convert: input is NULL\n");
+  EXPECT_MISSING(velk_convert(tables, "a", 1, NULL, &length, NULL, NULL, &e),
+                 "velk: velk_convert: output is NULL\n");
+  EXPECT_MISSING(velk_convert(tables, "a", 1, &out, NULL, NULL, NULL, &e),
+                 "velk: velk_convert: outputlength is NULL\n");
+  EXPECT_MISSING(velk_converter_new(NULL, &other, &e),
+                 "velk: velk_converter_new: tables is NULL\n");
+  EXPECT_MISSING(velk_converter_new(tables, NULL, &e),
+                 "velk: velk_converter_new: converter is NULL\n");
+  EXPECT_MISSING(velk_converter_run(NULL, nothing, NULL, take, &claimed, NULL, NULL, &e),
+                 "velk: velk_converter_run: converter is NULL\n");
+  EXPECT_MISSING(velk_converter_run(converter, NULL, NULL, take, &claimed, NULL, NULL, &e),
+                 "velk: velk_converter_run: read is NULL\n");
+  EXPECT_MISSING(velk_converter_run(converter, nothing, NULL, NULL, NULL, NULL, NULL, &e),
+                 "velk: velk_converter_run: write is NULL\n");
+  EXPECT_MISSING(velk_convert_file(NULL, "in", "out", NULL, NULL, &e),
+                 "velk: velk_convert_file: tables is NULL\n");
+  EXPECT_MISSING(velk_convert_file(tables, NULL, "out", NULL, NULL, &e),
+                 "velk: velk_convert_file: input is NULL\n");
+  EXPECT_MISSING(velk_convert_file(tables, "in", NULL, NULL, NULL, &e),
+                 "velk: velk_convert_file: output is NULL\n");
+  EXPECT(velk_convert(tables, NULL, 0, &out, &length, NULL, NULL, NULL) == VELK_OK && length == 0);
+  velk_free(out);
+  EXPECT(velk_tables_reports(NULL) == 0 && velk_tables_report(NULL, 0) == NULL);
+  EXPECT(velk_error_status(NULL) == VELK_OK && strcmp(velk_error_message(NULL), "") == 0);
+  EXPECT(velk_error_where(NULL) == NULL);
+  EXPECT(velk_convert_file(NULL, "in", "out", NULL, NULL, NULL) == VELK_USAGE);
+  velk_converter_free(converter);
+  velk_tables_free(tables);
 
   if (failures > 0) fprintf(stderr, "%d failed\n", failures);
   return failures > 0 ? 1 : 0;

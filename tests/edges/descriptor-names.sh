@@ -33,16 +33,31 @@ printf 'aaa\n' >plain
 grep -qx 'Error: bang near line 2' <(tr -d A <log) && [ "$(tr -cd A <log)" = AAAAA ] ||
   fail "/dev/stderr appended to, with a message: $(od -c log | head -8)"
 
-# A descriptor named by number, and a file named that a descriptor has open for appending.
+# A descriptor named by number is written as it stands; a file named that a descriptor has
+# open is opened by name, as any name is.
 for name in /dev/fd/7 /proc/self/fd/7 f; do
   echo 'kept' >f
   "$velk" -p s.pat in "$name" 7>>f 2>/dev/null
-  [ "$(cat f)" = "$(printf 'kept\nAA')" ] || fail "$name with 7>>f: $(od -c f | head -3)"
+  want=$(printf 'kept\nAA')
+  [ "$name" = f ] && want=AA
+  [ "$(cat f)" = "$want" ] || fail "$name with 7>>f: $(od -c f | head -3)"
 done
-# An input named by its descriptor is read from where that descriptor stands.
+# An input named by its descriptor is read from where that descriptor stands; named by its
+# name, from its start, whatever a descriptor of it has read.
 printf 'skip\na\n' >two
 { read -r _; "$velk" -p s.pat /dev/fd/5 out 5<&0; } <two
 [ "$(cat out)" = A ] || fail "/dev/fd/5 read from where it stands: $(od -c out | head -2)"
+{ read -r _; "$velk" -p s.pat two out; } <two
+[ "$(cat out)" = "$(printf 'skip\nA')" ] || fail "two read by name: $(od -c out | head -2)"
+# An input named by its descriptor that a zero byte ends is left at the zero byte, whatever the
+# number of threads, for what reads it next.
+{ printf 'a\n'; head -c 9000000 /dev/zero | tr '\0' a; printf 'a\0rest\n'; } >zeroed
+printf '"aa" p "B"\n"a" p "A"\n' >cut.pat
+for threads in 1 4; do
+  { VELK_THREADS=$threads "$velk" -p cut.pat /dev/stdin out 2>/dev/null; od -c | head -n 1 >after; } <zeroed
+  [ "$(cat after)" = "$(printf '\0rest\n' | od -c | head -n 1)" ] ||
+    fail "the input left after a zero byte on $threads threads: $(cat after)"
+done
 # A descriptor named by number that is not open for writing cannot be the output.
 "$velk" -p s.pat in /dev/fd/6 6<in 2>err
 status=$?

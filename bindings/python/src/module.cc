@@ -38,9 +38,13 @@ pytables wrap(velk::tables t, std::string origin, py::object source) {
   return pytables{std::move(t), std::move(pool), std::move(origin), std::move(source), py::none()};
 }
 
-// A file name as the system takes it: str in the file system's encoding, or bytes.
+// A file name as the system takes it: str in the file system's encoding, or bytes. One that
+// holds a zero byte is refused, as Python's own open refuses it: the system would cut it there
+// and open another file.
 std::string filename(py::handle name) {
-  return py::module_::import("os").attr("fsencode")(name).cast<std::string>();
+  auto bytes = py::module_::import("os").attr("fsencode")(name).cast<std::string>();
+  if (bytes.find('\0') != std::string::npos) throw py::value_error("embedded null byte");
+  return bytes;
 }
 
 // A name as Python gives it back: str or bytes, as it was given (a PathLike as its path).

@@ -4,8 +4,10 @@ into a directory or in place, reports on standard error, exit statuses."""
 from __future__ import annotations
 
 import os
+import signal
 import subprocess
 import sys
+import time
 
 import pytest
 
@@ -90,3 +92,66 @@ def test_several_files_to_standard_output_follow_one_another(run_velk):
     patfile = SOURCE / "examples/markup.pat"
     done = velkpy("-p", patfile, *files)
     assert done.stdout == b"".join(run_velk(patfile, f.read_bytes()).output for f in files)
+
+
+def leftovers(directory):
+    return sorted(p.name for p in directory.iterdir() if p.name.endswith(".velk"))
+
+
+def test_in_place_converts_a_file_named_twice_once(tmp_path, run_velk):
+    # As overlapping globs name it: by the same name, and by another that leads to it.
+    files = lay(tmp_path / "files")
+    expected = run_velk(HK, files[0].read_bytes()).output
+    (tmp_path / "files" / "link").symlink_to(files[0].name)
+    done = velkpy("-p", HK, "-i", files[0], files[0], tmp_path / "files" / "link",
+                  cwd=tmp_path)
+    assert done.returncode == 0, done.stderr
+    assert files[0].read_bytes() == expected
+    assert (tmp_path / "files" / "link").is_symlink()
+    assert leftovers(tmp_path / "files") == []
+
+
+@pytest.mark.skipif(os.geteuid() != 0, reason="only root can give a file to another user")
+def test_in_place_keeps_the_owner_and_group_as_root(tmp_path, run_velk):
+    files = lay(tmp_path / "files")
+    os.chown(files[2], 65534, 65534)
+    os.chmod(files[2], 0o640)
+    done = velkpy("-p", HK, "-i", files[2])
+    assert done.returncode == 0, done.stderr
+    kept = os.stat(files[2])
+    assert (kept.st_uid, kept.st_gid, kept.st_mode & 0o7777) == (65534, 65534, 0o640)
+    assert files[2].read_bytes() == run_velk(HK, TEXTS["c.txt"]).output
+
+
+def test_in_place_messages_name_the_file_not_the_temporary(tmp_path):
+    # Every write past 1000 bytes fails: the conversion of the file cannot be written.
+    (tmp_path / "f").write_bytes(b"rAmaH " * 1000)
+    def limit():
+        import resource
+        import signal
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (1000, 1000))
+    done = subprocess.run([sys.executable, "-m", "velk", "-p", str(HK), "-i", "f"],
+                          capture_output=True, cwd=tmp_path, preexec_fn=limit)
+    assert done.returncode == 2
+    assert done.stderr.decode() == "velk: can't write f\n"
+    assert (tmp_path / "f").read_bytes() == b"rAmaH " * 1000
+    assert leftovers(tmp_path) == []
+
+
+def test_in_place_removes_its_temporary_when_terminated(tmp_path):
+    big = b"rAmaH kRSNa\n" * 9_000_000
+    (tmp_path / "f").write_bytes(big)
+    run = subprocess.Popen([sys.executable, "-m", "velk", "-p", str(HK), "-i", "f"],
+                           cwd=tmp_path, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        while not leftovers(tmp_path) and run.poll() is None:
+            time.sleep(0.001)
+        run.send_signal(signal.SIGTERM)
+        run.wait(timeout=60)
+    finally:
+        if run.poll() is None:
+            run.kill()
+    assert run.returncode == -signal.SIGTERM
+    assert leftovers(tmp_path) == []
+    assert (tmp_path / "f").read_bytes() == big

@@ -92,3 +92,41 @@ def test_a_large_file_on_several_threads_is_the_commands(threads, write_pat, run
     velk.Tables.from_file(patfile).convert_file(tmp_path / "large.in", tmp_path / "large.out",
                                                 threads=threads)
     assert (tmp_path / "large.out").read_bytes() == run_velk(patfile, data).output
+
+
+@pytest.mark.parametrize("name", [str, os.fsencode, Path], ids=["str", "bytes", "PathLike"])
+def test_a_name_with_a_zero_byte_is_refused_as_open_refuses_it(name, tmp_path):
+    # The system would cut the name at its zero byte, and write "victim" instead.
+    patfile, infile = EXAMPLE_PAIRS[0]
+    tables = velk.Tables.from_file(patfile)
+    (tmp_path / "victim").write_bytes(b"precious\n")
+    victim = str(tmp_path / "victim")
+    cases = [lambda: tables.convert_file(name(str(infile)), name(victim + "\0.new")),
+             lambda: tables.convert_file(name(str(infile) + "\0x"), name(str(tmp_path / "out"))),
+             lambda: velk.Tables.from_file(name(str(patfile) + "\0")),
+             lambda: velk.convert_files([(name(str(infile)), name(victim + "\0"))], tables),
+             lambda: velk.shipped_table("utf8-latex\0")]
+    for case in cases:
+        with pytest.raises(ValueError, match="embedded null byte"):
+            case()
+    with pytest.raises(ValueError, match="embedded null byte"):
+        open(name(victim + "\0.new"), "wb")
+    assert (tmp_path / "victim").read_bytes() == b"precious\n"
+    assert not (tmp_path / "out").exists()
+
+
+def test_a_large_file_converts_under_a_limit_of_address_space(tmp_path, run_velk):
+    # Room for one run, not for a thread's stack on every core: the conversion takes fewer
+    # threads, or one run, and the interpreter lives on.
+    (tmp_path / "t.pat").write_bytes(b'"ab" p "<ab>"\n"b" p "B"\n')
+    (tmp_path / "in").write_bytes(b"abba cabbage, a bab\n" * 500_000)
+    script = ("import resource, sys, velk\n"
+              "t = velk.Tables.from_file('t.pat')\n"
+              "size = next(int(l.split()[1]) for l in open('/proc/self/status')\n"
+              "            if l.startswith('VmSize:')) * 1024 + (12 << 20)\n"
+              "resource.setrlimit(resource.RLIMIT_AS, (size, size))\n"
+              "t.convert_file('in', 'out')\n")
+    done = subprocess.run([sys.executable, "-c", script], cwd=tmp_path, capture_output=True)
+    assert done.returncode == 0, done.stderr.decode()
+    want = run_velk(tmp_path / "t.pat", (tmp_path / "in").read_bytes()).output
+    assert (tmp_path / "out").read_bytes() == want

@@ -115,3 +115,21 @@ def test_a_stream_left_early_ends_its_conversion(leave):
 def test_an_empty_stream_is_an_empty_input():
     tables = velk.Tables.from_file(SOURCE / "examples/markup.pat")
     assert list(tables.stream([])) == [] and list(tables.stream([b"", b""])) == []
+
+
+def test_a_stream_left_early_ends_its_thread_at_once():
+    # A `break` out of the loop lets go of the stream: its conversion's thread ends then, not at
+    # the next collection of cycles (which is off here, so that only that can end them).
+    tables = velk.Tables.from_text('"a" p "A"\n')
+    tasks = lambda: len(os.listdir("/proc/self/task"))
+    enabled = gc.isenabled()
+    gc.disable()
+    try:
+        before = tasks()
+        for _ in range(300):
+            for piece in tables.stream(iter([b"abc"] * 10)):
+                break
+        assert tasks() <= before + 1
+    finally:
+        if enabled:
+            gc.enable()

@@ -26,6 +26,8 @@ def shipped_table(name: str) -> str:
     """The path of the shipped table `name` (with or without ".pat"): its file, for velk -p or
     Tables.from_file. Raises LookupError when there is none of that name. For the tables
     themselves, Tables.shipped(name)."""
+    if "\0" in name:
+        raise ValueError("embedded null byte")
     file = name if name.endswith(".pat") else name + ".pat"
     for place in _PLACES:
         path = os.path.join(place, file)

@@ -22,11 +22,74 @@ Chunk = Union[str, bytes, bytearray, memoryview]
 BytesChunk = Union[bytes, bytearray, memoryview]
 
 
+class _Conversion:
+    """What a Stream and the generator of its pieces share. The generator holds this, never
+    the Stream, so that a Stream let go of (a `break` out of its loop) is freed at once, not at
+    the next collection of cycles: freeing it closes the generator, which ends the
+    conversion's thread."""
+
+    def __init__(self, tables: "Tables", chunks: Iterable[Any], strict: bool,
+                 on_report: Optional[Callable[[Report], None]]):
+        self.reports: List[Report] = []
+        self.chunks = iter(chunks)
+        self.run = _StreamRun(tables)
+        self.strict = strict
+        self.on_report = on_report
+        self.decoder: Optional[codecs.IncrementalDecoder] = None  # for str chunks
+        self.started = False
+
+    def encode(self, chunk: Chunk) -> Chunk:
+        # The first chunk's type is the pieces' type.
+        if not self.started:
+            self.started = True
+            if isinstance(chunk, str):
+                self.decoder = codecs.getincrementaldecoder("utf-8")("surrogateescape")
+        if isinstance(chunk, str):
+            return chunk.encode("utf-8", "surrogateescape")
+        return chunk
+
+    def decode(self, piece: bytes, final: bool = False) -> Union[str, bytes]:
+        # A piece may end inside a UTF-8 sequence: the decoder keeps its start for the next.
+        if self.decoder is None:
+            return piece
+        return self.decoder.decode(piece, final)
+
+    def hear(self) -> None:
+        for report in self.run.take_reports():
+            self.reports.append(report)
+            if self.strict:
+                raise ReportError(report.message, 1, report)
+            if self.on_report is not None:
+                self.on_report(report)
+
+
+def _pieces(conversion: _Conversion) -> Generator[Union[str, bytes], None, None]:
+    try:
+        for chunk in conversion.chunks:
+            piece = conversion.run.feed(conversion.encode(chunk))
+            conversion.hear()
+            if piece:
+                yield conversion.decode(piece)
+            if conversion.run.ended():
+                break
+        rest = conversion.decode(conversion.run.finish(), final=True)
+        conversion.hear()
+        if rest:
+            yield rest
+        failure = conversion.run.failure()
+        if failure is not None:
+            failure.reports = list(conversion.reports)
+            raise failure
+    finally:
+        conversion.run.close()
+
+
 class Stream(Generic[T]):
     """An iterator over the output of a streamed conversion (see Tables.stream): str pieces for
     str chunks (a Stream[str]), bytes for bytes (a Stream[bytes]). Its `reports` grow as the
     run goes on; `clean` says whether there are none yet. Closing it (or leaving a `with`
-    block, or dropping it) ends the conversion without reading more chunks."""
+    block, or letting go of it, as a `break` out of its loop does) ends the conversion at once,
+    without reading more chunks."""
 
     def __init__(
         self,
@@ -36,14 +99,9 @@ class Stream(Generic[T]):
         strict: bool = False,
         on_report: Optional[Callable[[Report], None]] = None,
     ):
-        self.reports: List[Report] = []
-        self._chunks = iter(chunks)
-        self._run = _StreamRun(tables)
-        self._strict = strict
-        self._on_report = on_report
-        self._decoder: Optional[codecs.IncrementalDecoder] = None  # for str chunks
-        self._started = False
-        self._pieces = self._generate()
+        self._conversion = _Conversion(tables, chunks, strict, on_report)
+        self.reports: List[Report] = self._conversion.reports
+        self._pieces = _pieces(self._conversion)
 
     @property
     def clean(self) -> bool:
@@ -63,56 +121,12 @@ class Stream(Generic[T]):
         self.close()
 
     def __repr__(self) -> str:
-        state = "ended" if self._run.ended() else "running"
+        state = "ended" if self._conversion.run.ended() else "running"
         return f"<velk.Stream {state}, {len(self.reports)} reports>"
 
     def close(self) -> None:
         self._pieces.close()
-        self._run.close()
-
-    def _generate(self) -> Generator[Union[str, bytes], None, None]:
-        try:
-            for chunk in self._chunks:
-                piece = self._run.feed(self._encode(chunk))
-                self._hear()
-                if piece:
-                    yield self._decode(piece)
-                if self._run.ended():
-                    break
-            rest = self._decode(self._run.finish(), final=True)
-            self._hear()
-            if rest:
-                yield rest
-            failure = self._run.failure()
-            if failure is not None:
-                failure.reports = list(self.reports)
-                raise failure
-        finally:
-            self._run.close()
-
-    def _encode(self, chunk: Chunk) -> Chunk:
-        # The first chunk's type is the pieces' type.
-        if not self._started:
-            self._started = True
-            if isinstance(chunk, str):
-                self._decoder = codecs.getincrementaldecoder("utf-8")("surrogateescape")
-        if isinstance(chunk, str):
-            return chunk.encode("utf-8", "surrogateescape")
-        return chunk
-
-    def _decode(self, piece: bytes, final: bool = False) -> Union[str, bytes]:
-        # A piece may end inside a UTF-8 sequence: the decoder keeps its start for the next.
-        if self._decoder is None:
-            return piece
-        return self._decoder.decode(piece, final)
-
-    def _hear(self) -> None:
-        for report in self._run.take_reports():
-            self.reports.append(report)
-            if self._strict:
-                raise ReportError(report.message, 1, report)
-            if self._on_report is not None:
-                self._on_report(report)
+        self._conversion.run.close()
 
 
 @overload

@@ -8,11 +8,12 @@ from __future__ import annotations
 
 import argparse
 import os
+import signal
 import sys
 import tempfile
 import threading
 import time
-from typing import List, Optional, Sequence, Tuple
+from typing import Any, List, Optional, Sequence, Set, Tuple
 
 from . import __version__
 from ._files import convert_files
@@ -160,50 +161,132 @@ def filesize(name: str) -> int:
         return 0
 
 
-def temporarybeside(target: str) -> str:
-    """A new empty file in the directory of `target`, to be renamed over it; where none can be
-    made there, a name that cannot be created, so that the run fails as velk's would."""
-    try:
-        handle, temporary = tempfile.mkstemp(dir=os.path.dirname(target),
-                                             prefix="." + os.path.basename(target) + ".",
-                                             suffix=".velk")
-    except OSError:
-        return os.path.join(target + ".velk-missing", "output")
-    os.close(handle)
-    return temporary
+class Temporaries:
+    """The temporary files of an in-place run, beside the files they will replace: removed
+    however the run ends, on its way out and, when it is killed by SIGTERM, by a handler
+    before it dies (SIGKILL leaves them, as it leaves any program's)."""
+
+    def __init__(self) -> None:
+        self.names: Set[str] = set()
+        self.lock = threading.Lock()
+        self.previous: Any = None
+
+    def __enter__(self) -> "Temporaries":
+        try:
+            self.previous = signal.signal(signal.SIGTERM, self._terminated)
+        except ValueError:  # not the main thread: no handler can be set
+            self.previous = None
+        return self
+
+    def __exit__(self, *exc: object) -> None:
+        if self.previous is not None:
+            signal.signal(signal.SIGTERM, self.previous)
+        for name in list(self.names):
+            self.drop(name)
+
+    def beside(self, target: str) -> str:
+        """A new empty file in the directory of `target`, to be renamed over it; where none
+        can be made there, a name that cannot be created, so that the run fails as velk's
+        would. SIGTERM waits while it is made and noted, so that none is left unnoted."""
+        blocked = hasattr(signal, "pthread_sigmask")
+        if blocked:
+            signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGTERM})
+        try:
+            try:
+                handle, temporary = tempfile.mkstemp(dir=os.path.dirname(target),
+                                                     prefix="." + os.path.basename(target) + ".",
+                                                     suffix=".velk")
+            except OSError:
+                return os.path.join(target + ".velk-missing", "output")
+            os.close(handle)
+            with self.lock:
+                self.names.add(temporary)
+            return temporary
+        finally:
+            if blocked:
+                signal.pthread_sigmask(signal.SIG_UNBLOCK, {signal.SIGTERM})
+
+    def drop(self, temporary: str) -> None:
+        """Removes `temporary`, if it is still there, and forgets it."""
+        with self.lock:
+            self.names.discard(temporary)
+        try:
+            os.unlink(temporary)
+        except FileNotFoundError:
+            pass
+
+    def settled(self, temporary: str) -> None:
+        """Forgets `temporary`, which has become the file it replaced."""
+        with self.lock:
+            self.names.discard(temporary)
+
+    def _terminated(self, signum: int, frame: object) -> None:
+        with self.lock:
+            names = list(self.names)
+            self.names.clear()
+        for name in names:
+            try:
+                os.unlink(name)
+            except OSError:
+                pass
+        # Dies of the signal, as it would have without the handler.
+        signal.signal(signum, signal.SIG_DFL)
+        os.kill(os.getpid(), signum)
 
 
-def inplacepairs(files: Sequence[str]) -> List[Tuple[str, str, str]]:
-    """(input, temporary output beside it, the file to replace) for each file: the target is
-    the file a link leads to, so that the link stays."""
+def inplacetriples(files: Sequence[str], temporaries: Temporaries) -> List[Tuple[str, str, str]]:
+    """(name, temporary output beside it, the file to replace) for each file once, however
+    often it is named (as overlapping globs name it): the target is the file a link leads to,
+    so that the link stays."""
     triples = []
+    seen: Set[str] = set()
     for name in files:
         target = os.path.realpath(name)
-        triples.append((name, temporarybeside(target), target))
+        if target in seen:
+            continue
+        seen.add(target)
+        triples.append((name, temporaries.beside(target), target))
     return triples
 
 
-def replace(result: FileResult, temporary: str, target: str) -> FileResult:
+def named(result: FileResult, name: str, temporary: str) -> FileResult:
+    """The result of converting into `temporary`, told of the user's file `name`: its
+    messages name the file, not the temporary."""
+    error = result.error
+    if error is not None and temporary in error.message:
+        renamed = type(error)(error.message.replace(temporary, name), error.status, error.where)
+        renamed.reports, renamed.output = error.reports, error.output
+        error = renamed
+    return FileResult(result.input, name, result.reports, error)
+
+
+def replace(result: FileResult, temporary: str, target: str,
+            temporaries: Temporaries) -> FileResult:
     """Puts the converted file in the place of the original once the run succeeded, with the
-    original's permissions; otherwise drops it and leaves the original as it was."""
+    original's permissions, and its owner and group where they can be kept (as root, always);
+    otherwise drops it and leaves the original as it was."""
     try:
         if result.error is not None:
             return result
-        mode = os.stat(target).st_mode & 0o7777
-        os.chmod(temporary, mode)
+        original = os.stat(target)
+        try:
+            os.chown(temporary, original.st_uid, original.st_gid)
+        except PermissionError:
+            pass  # another's file, converted by its group or anyone: it becomes the converter's
+        os.chmod(temporary, original.st_mode & 0o7777)  # after chown, which clears setuid
         descriptor = os.open(temporary, os.O_RDONLY)
         try:
             os.fsync(descriptor)
         finally:
             os.close(descriptor)
         os.replace(temporary, target)
+        temporaries.settled(temporary)
         return FileResult(result.input, result.input, result.reports, None)
     except OSError as problem:
         message = f"velk: can't replace {result.input}: {problem.strerror}\n"
         return FileResult(result.input, result.input, result.reports, Error(message, EXIT_FAILED))
     finally:
-        if os.path.lexists(temporary):
-            os.unlink(temporary)
+        temporaries.drop(temporary)
 
 
 def tostandardoutput(tables: Tables, files: Sequence[str], console: Console) -> int:
@@ -234,17 +317,32 @@ def intodirectory(tables: Tables, files: Sequence[str], directory: str, jobs: Op
 
 
 def inplace(tables: Tables, files: Sequence[str], jobs: Optional[int], console: Console) -> int:
-    triples = inplacepairs(files)
-    places = {t[0]: t for t in triples}
+    with Temporaries() as temporaries:
+        triples = inplacetriples(files, temporaries)
+        places = {t[0]: t for t in triples}
+        results = {}
 
-    def done(result: FileResult) -> None:
-        _, temporary, target = places[result.input]
-        replaced = replace(result, temporary, target)
-        results[result.input] = replaced
-        console.finished(replaced, filesize(target))
+        def done(result: FileResult) -> None:
+            name, temporary, target = places[result.input]
+            replaced = replace(named(result, name, temporary), temporary, target, temporaries)
+            results[name] = replaced
+            console.finished(replaced, filesize(target))
 
-    results = {}
-    convert_files([(t[0], t[1]) for t in triples], tables, jobs, on_result=done)
+        # The files are converted on another thread, so that this one, the main thread, is
+        # free to run the SIGTERM handler at once, however long a file takes.
+        failure: List[BaseException] = []
+
+        def work() -> None:
+            try:
+                convert_files([(t[0], t[1]) for t in triples], tables, jobs, on_result=done)
+            except BaseException as problem:  # raised here, on the main thread
+                failure.append(problem)
+
+        worker = threading.Thread(target=work, name="velk -i", daemon=True)
+        worker.start()
+        worker.join()
+        if failure:
+            raise failure[0]
     return max((statusof(r) for r in results.values()), default=EXIT_CLEAN)
 
 
