@@ -15,7 +15,6 @@
 #include "patfile.h"
 #include "patterns.h"
 #include "translator.h"
-#include "velk/source.hpp"
 #include "velk/velk.hpp"
 
 namespace velk {
@@ -27,14 +26,10 @@ void nomemory() { throw error(kExitMemory, "Error: cannot allocate\n"); }
 
 void toolarge() { throw error(kExitMemory, "Error: a pattern table is too large\n"); }
 
-namespace {
-
-// Reads the pattern file in `reader` into fresh compiled tables named `name`, as velk does, and
-// compiles them. Where reading the file fails part-way, the lines before are read as they are,
-// then the failure is the error.
-std::shared_ptr<detail::compiledtables> load(patreader& reader, const std::string& name,
-                                             const loadoptions& options,
-                                             const struct stat* identity) {
+std::shared_ptr<detail::compiledtables> detail::loadpatterns(patreader& reader,
+                                                             const std::string& name,
+                                                             const loadoptions& options,
+                                                             const struct stat* identity) {
   try {
     auto compiled = std::make_shared<detail::compiledtables>();
     compiled->name = name;
@@ -55,15 +50,13 @@ std::shared_ptr<detail::compiledtables> load(patreader& reader, const std::strin
   }
 }
 
-}  // namespace
-
 tables::tables(std::shared_ptr<const detail::compiledtables> compiled)
     : compiled_(std::move(compiled)) {}
 
 tables tables::fromtext(std::string_view text, const std::string& name,
                         const loadoptions& options) {
   patreader reader{text};
-  return tables(load(reader, name, options, nullptr));
+  return tables(detail::loadpatterns(reader, name, options, nullptr));
 }
 
 tables tables::fromdescriptor(int fd, const std::string& name, const loadoptions& options) {
@@ -73,7 +66,7 @@ tables tables::fromdescriptor(int fd, const std::string& name, const loadoptions
   source from = source::descriptor(fd);
   patreader reader;
   reader.from = &from;
-  return tables(load(reader, name, options, known ? &identity : nullptr));
+  return tables(detail::loadpatterns(reader, name, options, known ? &identity : nullptr));
 }
 
 tables tables::fromfile(const std::string& path, const loadoptions& options) {
@@ -88,40 +81,6 @@ tables tables::fromfile(const std::string& path, const loadoptions& options) {
     close(fd);
     throw;
   }
-}
-
-namespace {
-
-// The tables of a compiled source, or the error its diagnostics make.
-std::shared_ptr<detail::compiledtables> loadcompiled(const compilation& c, const std::string& name,
-                                                     const loadoptions& options,
-                                                     const struct stat* identity) {
-  if (c.failed()) throw error(c.cannotread ? kExitFile : kExitUsage, c.messages());
-  std::shared_ptr<detail::compiledtables> compiled =
-      load(c.patternfile, name, options, false, identity);
-  compiled->origins = c.origins;
-  return compiled;
-}
-
-}  // namespace
-
-tables tables::fromsource(const std::string& path, const compileoptions& compile,
-                          const loadoptions& options) {
-  // The source stands for the pattern file: an output that is the source is refused.
-  struct stat identity {};
-  const bool known = stat(path.c_str(), &identity) == 0;
-  return tables(
-      loadcompiled(compilefile(path, compile), path, options, known ? &identity : nullptr));
-}
-
-tables tables::fromsourcetext(std::string_view text, const std::string& name,
-                              const compileoptions& compile, const loadoptions& options) {
-  return tables(loadcompiled(velk::compile(text, name, compile), name, options, nullptr));
-}
-
-tables tables::fromcompilation(const compilation& compiled, const loadoptions& options) {
-  const std::string name = compiled.files.empty() ? "velk.pat" : compiled.files.front();
-  return tables(loadcompiled(compiled, name, options, nullptr));
 }
 
 std::string tables::placeof(long long line) const {

@@ -55,8 +55,8 @@ void cannotread(const std::string& name);
 /// with the reason).
 std::optional<std::string> readfile(const std::string& name);
 
-/// Reads the pattern file `name` as velk does, as it comes, or compiles the source `name` (its inverse
-/// with `inverse`); ends velkcheck with kCheckCannotRead when it cannot be read.
+/// Reads the pattern file `name` as velk does, as it comes, or compiles the source `name` (its
+/// inverse with `inverse`); ends velkcheck with kCheckCannotRead when it cannot be read.
 loaded loadtables(const std::string& name, bool inverse = false);
 
 /// Prints the problems `l` found, as diagnostics at their places, on `stream`.

@@ -80,7 +80,7 @@ def test_from_source_converts_as_velk_does_with_the_pattern_file(source, tmp_pat
     decision = next(d for d in tables.trace(text) if d.matched)
     assert tables.place_of(decision.pattern_line) == f"{source}:9"
     finding = tables.check(text).findings[0]
-    assert finding.text == f"no x here ({source}:16)"
+    assert finding.text == f"no x here: 'x' ({source}:16)"
     assert pickle.loads(pickle.dumps(tables)).convert(text).output == result.output
 
 

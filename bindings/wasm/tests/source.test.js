@@ -81,7 +81,7 @@ test('fromSource converts as velk does with the pattern file and points back at 
   assert.equal(run.messages, expected.stderr.toString());
   const decision = [...fromSource.trace(readFileSync(input)).trace].find((d) => d.matched);
   assert.equal(fromSource.placeOf(decision.patternLine), `${path}:9`);
-  assert.equal(fromSource.check(readFileSync(input)).findings[0].text, `no x here (${path}:14)`);
+  assert.equal(fromSource.check(readFileSync(input)).findings[0].text, `no x here: 'x' (${path}:14)`);
   fromSource.free();
 });
 
