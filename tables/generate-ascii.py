@@ -48,7 +48,7 @@ LETTERS = {
 SIGNS = {
     # dashes and hyphens
     "\u2010": "-", "\u2011": "-", "\u2012": "-", "\u2013": "-", "\u2014": "--", "\u2015": "-",
-    "\u2212": "-", "\u2043": "-", "\u00ad": "-",
+    "\u2212": "-", "\u2043": "-",
     # quotes and primes
     "\u2018": "'", "\u2019": "'", "\u201a": ",", "\u201b": "'", "\u201c": '"', "\u201d": '"',
     "\u201e": ",,", "\u201f": '"', "\u2032": "'", "\u2033": '"', "\u2035": "`", "\u2039": "<",
@@ -81,7 +81,8 @@ SIGNS = {
     "\u00a0": " ", "\u202f": " ", "\u205f": " ", "\u3000": " ",
 }
 # Invisible characters that only format the text: dropped.
-INVISIBLE = ["\u200b", "\u200c", "\u200d", "\u2060", "\ufeff", "\u200e", "\u200f", "\u2061", "\u2062",
+# The soft hyphen among them: it shows only where a line is broken.
+INVISIBLE = ["\u00ad", "\u200b", "\u200c", "\u200d", "\u2060", "\ufeff", "\u200e", "\u200f", "\u2061", "\u2062",
              "\u2063", "\u2064"] + [chr(c) for c in range(0xFE00, 0xFE10)] + [  # variation selectors
              chr(c) for c in range(0xE0000, 0xE0080)]  # tags
 

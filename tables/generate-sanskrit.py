@@ -98,7 +98,14 @@ ITRANS_DANDAS = [(["."], "\u0964"), ([".."], "\u0965")]  # ITRANS's own, in Deva
 DIGITS = [(str(d), chr(0x966 + d)) for d in range(10)]
 # What the IAST tables also read: ṁ, an older spelling of the anusvara.
 IAST_ALTERNATES = [("\u1e41", "\u1e43")]
-ZERO_WIDTH_JOINERS = ["\u200c", "\u200d"]
+# Marathi's candra a, the independent form of the vowel whose sign is the candra e's: read
+# as that vowel (iast-devanagari writes it as Hindi does, \u090d).
+CANDRA_A = ("\u0972", "\u00ea")
+# Devanagari's abbreviation sign, which Latin writes as a full stop.
+ABBREVIATION = ("\u0970", ".")
+# What parts two letters that would otherwise join, and is not written itself: ITRANS's _ and
+# {} (ga_i is g + a + i, not gai; k{}h is k + h, not kh), Velthuis's {}.
+SEPARATORS = {"itrans": ["_", "{}"], "velthuis": ["{}"]}
 
 SCHEMES = {"hk": 1, "velthuis": 2, "itrans": 3}
 NAMES = {"hk": "Harvard-Kyoto", "velthuis": "Velthuis", "itrans": "ITRANS", "iast": "IAST",
@@ -185,9 +192,28 @@ def write(directory, name, title, notes, rows):
     return len(seen)
 
 
+def separator_rows(source):
+    """The scheme's separators, dropped: they only keep letters apart."""
+    return [(separator, "") for separator in SEPARATORS.get(source, [])]
+
+
+def quote_rows(source, digits):
+    """In a scheme whose avagraha is ' (Harvard-Kyoto, IAST), the avagraha is a ' after a
+    letter: after anything the table copies (a blank, a line end, a bracket, a digit, a
+    quote) or writes as a danda, a ' is a quote, and stays one in Devanagari. The pattern
+    writes back what stands before it as the table converts it."""
+    if "'" not in spellings(source, MARKS[3]):
+        return []
+    converted = {c: c for c in copied() if c != "'"}
+    converted.update({s: d for spelling, d in DANDAS for s in spelling})
+    if digits:
+        converted.update(DIGITS)
+    return [(before + "'", text + "'") for before, text in converted.items()]
+
+
 def romanisation_rows(source, target):
     """Letter for letter, from one romanisation to another (IAST included)."""
-    rows = []
+    rows = separator_rows(source)
     for row in letters():
         if source == "iast" and row is OM:
             continue  # o + \u1e43, letter by letter
@@ -213,8 +239,9 @@ def devanagari_rows(source, digits):
     vowel takes the vowel's sign (none for the inherent a), a consonant followed by anything
     else takes the virama, so clusters become conjuncts; a vowel after no consonant is the
     independent vowel. The independent vowels come first: Harvard-Kyoto's lR is the vowel,
-    not l with the sign of R (the scheme cannot write that)."""
-    rows = []
+    not l with the sign of R (the scheme cannot write that). A separator is dropped, so the
+    vowel after it is the independent one and the consonant before it takes the virama."""
+    rows = separator_rows(source) + quote_rows(source, digits)
     for row in VOWELS:
         rows += [(s, row[4]) for s in spellings(source, row)]
     if source == "iast":
@@ -266,6 +293,12 @@ def om_rows(digits):
             for before in OM_BEFORE for om in spellings_ for after in OM_AFTER]
 
 
+# The letters of the Latin script (ASCII's, Latin-1's, Latin Extended-A, -B and Additional)
+# and the combining marks that accent them.
+LATIN = [chr(c) for c in list(range(0x41, 0x7B)) + list(range(0xC0, 0x250)) + list(range(0x1E00, 0x1F00))
+         if unicodedata.category(chr(c))[0] == "L"] + [chr(c) for c in range(0x300, 0x370)]
+
+
 def from_devanagari_rows():
     """Devanagari to IAST: a consonant (with its nukta, composed or not) followed by the
     virama is the bare consonant, followed by a vowel sign the consonant and that vowel, and
@@ -279,9 +312,12 @@ def from_devanagari_rows():
     rows += [(v[4], nfc(v[0])) for v in VOWELS]
     rows += [(m[4], nfc(m[0])) for m in MARKS + [OM]]
     rows += [(v[5], nfc(v[0])) for v in VOWELS if v[5]]  # a sign after no consonant
+    rows.append(CANDRA_A)
     rows += [(d, s[0]) for s, d in DANDAS]
     rows += [(d, a) for a, d in DIGITS]
-    rows += [(j, "") for j in ZERO_WIDTH_JOINERS]
+    rows.append(ABBREVIATION)
+    # Latin text in Devanagari is Roman already: its letters and marks are copied.
+    rows += [(c, c) for c in LATIN]
     return rows
 
 
@@ -304,14 +340,17 @@ SOURCES = {
     "velthuis": ["Velthuis's letters: a aa i ii u uu .r .rr .l .ll e ai o au, the consonants with",
                  "\"n ~n .t .d .n \"s .s, L for the Vedic and Marathi l, .m .h ~m .a for anusvara,",
                  "visarga, candrabindu and avagraha, O for the om sign. The scheme has no letters",
-                 "with a nukta: f q w x z are reported."],
+                 "with a nukta: f q w x z are reported. The separator {} parts letters that would join",
+                 "(a{}ii is a + ii, not ai + i) and is not written."],
     "itrans": ["ITRANS's letters in all their usual spellings: A or aa, I ii or ee, U uu or oo,",
                "RRi or R^i, RRI or R^I, LLi or L^i, LLI or L^I, ~N or N^, ch or c, Ch chh or C,",
                "~n or JN, v or w, sh, Sh shh or S, L for the Vedic and Marathi l, the clusters x kSh",
                "or kS for k\u1e63 and GY or j~n for j\u00f1, M .m or .n for the anusvara, H, .N",
                "for the candrabindu, .a or ~ for the avagraha, OM or AUM for the om sign, and the",
                "letters with a nukta q K G z or J .D .Dh f Y R zh. dny is not read as j\u00f1: it",
-               "is also the real cluster d + n + y (two words of a Marathi dictionary hold it)."],
+               "is also the real cluster d + n + y (two words of a Marathi dictionary hold it).",
+               "The separators _ and {} part letters that would join (ga_i is g + a + i, not gai; k{}h",
+               "is k + h, not kh) and are not written."],
     "iast": ["IAST's letters, composed or decomposed, small or capital (capitals become the",
              "letter itself): a \u0101 i \u012b u \u016b \u1e5b \u1e5d \u1e37 \u1e39 e ai o au, the consonants, l\u0324 for the Vedic and",
              "Marathi l, \u1e43 (or \u1e41) \u1e25 m\u0310 ' for anusvara, visarga, candrabindu and avagraha, and the",
@@ -330,6 +369,10 @@ def devanagari_note(source, digits):
               " the input, where no blank stands before it, o\u1e43 is o + anusvara.")
     else:
         om = "%s is the om sign." % " or ".join(OM[SCHEMES[source]])
+    if quote_rows(source, digits):
+        om += (" The avagraha is a ' after a letter: after a blank, a line end, punctuation or a digit, a '"
+               " is a quote and stays one (an opening quote, or a closing one after a bracket). At the"
+               " very start of the input, where nothing stands before it, ' is the avagraha.")
     dandas = "| and || are danda and double danda" + (
         ", and so are a period and two periods" if source == "itrans" else "")
     return ["A consonant followed by a vowel becomes the consonant with the vowel's sign (none for",
@@ -366,12 +409,17 @@ def main():
           [["A consonant (its nukta composed with it or not) becomes its IAST letter followed by the",
            "vowel of its sign, or by the inherent a when no sign or virama follows; the",
            "independent vowels, anusvara, visarga, candrabindu (m\u0310), avagraha (') and the om sign",
-           "(o\u1e43) become their letters, a danda | and a double danda ||, Devanagari digits ASCII",
-           "digits; the zero-width joiners, which only shape the script, are dropped. The",
+           "(o\u1e43) become their letters, a danda | and a double danda ||, the abbreviation sign",
+           "\u0970 a full stop, Devanagari digits ASCII digits. The zero-width joiners (ZWNJ, ZWJ),",
+           "which choose how a conjunct is drawn, are kept where they stand (r + ZWJ + ya for the",
+           "eyelash ra): iast-devanagari.pat copies them back. The",
            "letters are those the Roman-to-Devanagari tables write, among them l\u0324 (\u0933), the",
            "letters with a nukta as the transliterator @indic-transliteration/sanscript spells",
-           "them, \u00ea \u00f4 for the vowels of loanwords, \u00e8 \u00f2 for the short e and o.",
-           "Latin letters are outside the scheme."], COPIES[:-1]],
+           "them, \u00ea \u00f4 for the vowels of loanwords (\u00ea for Marathi's \u0972 too), \u00e8 \u00f2",
+           "for the short e and o.",
+           "Latin text in the Devanagari (a program's name, a format string's %s) is Roman",
+           "already: its letters, those of Latin-1 and Latin Extended and the combining marks, are",
+           "copied. Other scripts are outside the scheme."], COPIES[:-1]],
           from_devanagari_rows())
 
 

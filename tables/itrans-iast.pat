@@ -6,9 +6,10 @@
 % j~n for jñ, M .m or .n for the anusvara, H, .N for the candrabindu, .a or ~ for the
 % avagraha, OM or AUM for the om sign, and the letters with a nukta q K G z or J .D .Dh f Y
 % R zh. dny is not read as jñ: it is also the real cluster d + n + y (two words of a Marathi
-% dictionary hold it). Each becomes its IAST letter; the om sign becomes oṃ. After a
-% consonant AUM is A U M, not the om sign (kAUMTa: kāūṃṭa). A period stays a period (in
-% Devanagari, ITRANS reads it as a danda).
+% dictionary hold it). The separators _ and {} part letters that would join (ga_i is g + a +
+% i, not gai; k{}h is k + h, not kh) and are not written. Each becomes its IAST letter; the
+% om sign becomes oṃ. After a consonant AUM is A U M, not the om sign (kAUMTa: kāūṃṭa). A
+% period stays a period (in Devanagari, ITRANS reads it as a danda).
 %
 % Blanks, digits and punctuation (ASCII, Latin-1's, General Punctuation's, the dandas) are
 % copied. The table is restrictive: any other character, a letter outside the scheme among
@@ -77,6 +78,8 @@
 "kSAUM" p "k\hE1\hB9\hA3\hC4\h81\hC5\hAB\hE1\hB9\h83"
 "GYAUM" p "j\hC3\hB1\hC4\h81\hC5\hAB\hE1\hB9\h83"
 "j~nAUM" p "j\hC3\hB1\hC4\h81\hC5\hAB\hE1\hB9\h83"
+"_" p ""
+"{}" p ""
 "a" p "a"
 "A" p "\hC4\h81"
 "aa" p "\hC4\h81"
@@ -237,7 +240,6 @@
 "\\" p "\\"
 "]" p "]"
 "^" p "^"
-"_" p "_"
 "`" p "`"
 "{" p "{"
 "}" p "}"

@@ -1,6 +1,6 @@
 % utf8-ascii.pat: UTF-8 text to its closest ASCII, as a transliterating iconv does.
 %
-% Coverage: 2522 characters become ASCII: an accented letter its base letter (the
+% Coverage: 2521 characters become ASCII: an accented letter its base letter (the
 % compatibility decomposition without its marks), a ligature its letters (fi, ffl, ij),
 % fullwidth, mathematical and superscript letters and digits the plain ones, a circled one the
 % same in parentheses ((1), (C)), a unit in a square its letters (m^2), a struck-through
@@ -10,7 +10,7 @@
 % a letter with a hook), the quotes ' " , ,, < > << >>, the dashes - and -- (em dash), ...
 % for the ellipsis, (C) (R) (TM), the currencies by their codes (EUR GBP JPY INR RUB...),
 % <= >= -> <- <=> for the relations and arrows, - | + for the lines of box drawing; a vulgar
-% fraction is set apart, as " 1/2 ". 380 characters, the combining diacritical marks
+% fraction is set apart, as " 1/2 ". 381 characters, the combining diacritical marks
 % (U+0300-036F and the like blocks), the variation selectors, tags and invisible formatting
 % characters (zero-width space and joiners, the byte order mark, direction marks), are
 % dropped, so decomposed (NFD) text converts like composed text. ASCII is copied.
@@ -36,7 +36,7 @@
 "\hC2\hAA" p "a"   % U+00AA FEMININE ORDINAL INDICATOR
 "\hC2\hAB" p "<<"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
 "\hC2\hAC" p "!"   % U+00AC NOT SIGN
-"\hC2\hAD" p "-"   % U+00AD SOFT HYPHEN
+"\hC2\hAD" f   % U+00AD SOFT HYPHEN
 "\hC2\hAE" p "(R)"   % U+00AE REGISTERED SIGN
 "\hC2\hAF" p "-"   % U+00AF MACRON
 "\hC2\hB1" p "+-"   % U+00B1 PLUS-MINUS SIGN

@@ -19,10 +19,13 @@ const types = {
 /** Serves `dir` on 127.0.0.1:`port` (0: a free one); resolves to { url, close }. */
 export function serve(dir, port = 0) {
   const server = createServer((request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    const file = join(dir, path.endsWith('/') ? `${path}index.html` : path);
     let found = false;
+    let file = '';
+    // A path that cannot be decoded (a bad % escape) or that names no file is not found; nothing
+    // a client sends may end the server.
     try {
+      const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+      file = join(dir, path.endsWith('/') ? `${path}index.html` : path);
       found = file.startsWith(dir) && statSync(file).isFile();
     } catch {}
     if (!found) {
@@ -34,7 +37,12 @@ export function serve(dir, port = 0) {
   });
   return new Promise((done) => {
     server.listen(port, '127.0.0.1', () => {
-      done({ url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((c) => server.close(c)) });
+      // Closing ends the connections a browser keeps open too, which would hold it up.
+      const close = () => new Promise((c) => {
+        server.close(c);
+        server.closeAllConnections();
+      });
+      done({ url: `http://127.0.0.1:${server.address().port}/`, close });
     });
   });
 }

@@ -2,7 +2,9 @@
 // coverage and the round trip, by the velk package. The page sends a request whenever the
 // table or the input changes and shows only the answers to its latest; each answer comes in
 // stages (diagnostics, output, coverage), so that the output shows before the coverage.
-import * as velk from './velk/velk.js';
+import * as velk from './velk/velk.browser.js';
+
+await velk.init();
 
 // Inputs up to this size are traced (a trace holds a few words per decision) and their
 // pattern lines' coverage counted; larger ones are only converted.

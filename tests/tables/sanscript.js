@@ -35,22 +35,65 @@ const CLASSES = [
   // round trip through IAST, a malformed word (a vowel sign after no consonant, two signs in a row) does not come back
   // as it was, and a nukta on a letter that has no letter with a nukta is reported.
   { name: "om sign", test: (word, got, table) => /round trip|iast-devanagari/.test(table) && /\u0950/.test(word) },
-  { name: "malformed words", test: (word, got, table) => table.startsWith("round trip") &&
-    (/(^|[\u093e-\u094d\u0901-\u0903])[\u093e-\u094d]|\u094d[\u0905-\u0914]/.test(word) || new RegExp(`[^${NUKTA_BASES}]\u093c`).test(word)) },
+  { name: "malformed words", test: (word, got, table) => /^round trip|^messages/.test(table) &&
+    (/(^|[\s\u093e-\u094d\u0901-\u0903])[\u093e-\u094d]|\u094d[\u0905-\u0914]/.test(word) || new RegExp(`[^${NUKTA_BASES}]\u093c`).test(word)) },
   // sanscript writes the candrabindu as IAST "~"; the tables write m̐, as IAST does.
   { name: "candrabindu", test: (word, got, table) => /iast/.test(table) && /\u0901/.test(word) },
-  // The vowels of loanwords (ॅ ॉ ऍ ऑ) and the short e and o: sanscript copies the Devanagari
+  // The vowels of loanwords (ॅ ॉ ऍ ऑ, Marathi's ॲ) and the short e and o: sanscript copies the Devanagari
   // into a romanisation; the tables write ê ô è ò in IAST, and the other schemes cannot.
-  { name: "loanword vowels", test: (word) => /[\u090d\u090e\u0911\u0912\u0945\u0946\u0949\u094a]/.test(word) },
+  { name: "loanword vowels", test: (word) => /[\u090d\u090e\u0911\u0912\u0945\u0946\u0949\u094a\u0972]/.test(word) },
   // Letters with a nukta: Harvard-Kyoto and Velthuis have none (sanscript writes z2, r3... in
   // one and copies the Devanagari into the other).
   { name: "nukta letters in Harvard-Kyoto and Velthuis",
     test: (word, got, table) => /hk|velthuis/.test(table) && /[\u093c\u0929\u0931\u0934\u0958-\u095f]/.test(word) },
+  // In a romanisation, Latin text in a sentence cannot be told from the transliteration
+  // (devanagari-iast and sanscript copy it, the tables to Devanagari read it as their letters);
+  // nor a closing ' after a letter from the avagraha, nor, in ITRANS, a full stop from the
+  // danda.
+  { name: "Latin text", test: (word, got, table) => /^round trip|^messages .*-devanagari$/.test(table) && /[A-Za-z]/.test(word) },
+  { name: "a closing quote after a letter", test: (word, got, table) => /^round trip|^messages (hk|iast)-devanagari$/.test(table) &&
+    /[\u0900-\u0963\u0971-\u097f]'/.test(word) },
+  { name: "ITRANS's full stop, a danda", test: (word, got, table) => table === "messages itrans-devanagari" && /\./.test(word) },
+  // An _ (a menu's mnemonic: _Open) or a {} in the text is ITRANS's separator, which is not
+  // written.
+  { name: "an _ or {}, ITRANS's separator", test: (word, got, table) => /^messages itrans/.test(table) && /_|\{\}/.test(word) },
+  // IAST writes a consonant followed by h as the aspirate (k + h as kh), as it writes a + i as
+  // ai: through IAST, क्ह comes back as ख.
+  { name: "a consonant + h", test: (word, got, table) => /^round trip|^messages/.test(table) &&
+    /[\u0915-\u0939]\u093c?\u094d\u0939/.test(word) },
+  // Velthuis spells letters with " and . before a letter ("s, "n, .h, .t): a quote before s or
+  // n, or a full stop before a letter, in a sentence reads as that letter.
+  { name: "Velthuis's \" and . before a letter", test: (word, got, table) => table === "messages velthuis-devanagari" &&
+    /"[\u0938\u0928\u0919\u0936]|\.[\u0900-\u097f]/.test(word) },
+  // Devanagari digits are ASCII digits in a romanisation; the tables to Devanagari copy them
+  // (their -digits companions write Devanagari digits).
+  { name: "Devanagari digits", test: (word, got, table) => /^round trip|^messages/.test(table) && /[\u0966-\u096f]/.test(word) },
+  // The Vedic accents ॑ ॒ (in a translated message, a slip of the keyboard): the tables
+  // report them, sanscript copies them.
+  { name: "Vedic accents", test: (word) => /[\u0951\u0952]/.test(word) },
+  // The abbreviation sign ॰: sanscript copies it into the romanisation; the tables write a
+  // full stop.
+  { name: "abbreviation sign", test: (word) => /\u0970/.test(word) },
+  // A ' at a line start is an opening quote on the way to Devanagari (the avagraha follows a
+  // letter); sanscript reads every ' as the avagraha.
+  { name: "' at a line start, a quote", test: (word) => /^\u093d/.test(word) },
   // sanscript cannot read ढ़ in either of its forms; nor a nukta on a letter that has no
   // letter with a nukta (which the tables report).
   { name: "\u0922\u093c and other nukta signs sanscript cannot read",
     test: (word) => /\u0922\u093c|\u095d/.test(word) || new RegExp(`[^${NUKTA_BASES}]\u093c`).test(word) },
+  // In the words of a sentence, a vowel followed by another (दस्तऐवज, बेएले): sanscript writes
+  // them without a separator (sta + ai as staai, be + e as bee), and the scheme reads one
+  // vowel there; and its ITRANS writes the ZWJ of र्‍ह as {}, which the tables read as the
+  // separator.
+  { name: "two vowels in a row, or a ZWJ", test: (word, got, table) => /^messages .*-devanagari$/.test(table) &&
+    /[\u0915-\u0939\u093c\u093e-\u094c\u0905-\u0914][\u0905-\u0914]|\u200d/.test(word) },
 ];
+
+// sanscript reads the letters with a nukta only in their composed form, which Unicode's
+// normalisation never writes: it is given them so, and the text as it is otherwise.
+const NUKTA_COMPOSED = "\u0915\u0916\u0917\u091c\u0921\u0922\u092b\u092f";  // U+0958-095F decomposed
+const composed = (w) => w.replace(/[\u0915\u0916\u0917\u091c\u0921\u092b\u092f]\u093c/g,
+  (m) => String.fromCodePoint(0x958 + NUKTA_COMPOSED.indexOf(m[0])));
 
 if (mode === "words") {
   // A fixed pseudo-random word list: syllables of a consonant or two and a vowel, sometimes
@@ -93,11 +136,6 @@ if (mode === "words") {
   write("words.itrans", iast.map((w) => S.t(w, "iast", "itrans")));
   write("words.devanagari", words.map((w) => S.t(w, "hk", "devanagari").normalize("NFC")));
 } else if (mode === "dictionary") {
-  // sanscript reads the letters with a nukta only in their composed form, which Unicode's
-  // normalisation never writes: it is given them so, and the words as they are otherwise.
-  const bases = "\u0915\u0916\u0917\u091c\u0921\u0922\u092b\u092f";  // U+0958-095F decomposed
-  const composed = (w) => w.replace(/[\u0915\u0916\u0917\u091c\u0921\u092b\u092f]\u093c/g,
-    (m) => String.fromCodePoint(0x958 + bases.indexOf(m[0])));
   // A word is a run of Devanagari letters, signs and digits (glibc's locale sources write
   // them as <UXXXX>).
   const seen = new Set();
@@ -119,6 +157,28 @@ if (mode === "words") {
       S.t(roman, scheme, scheme === "iast" ? "hk" : "iast").normalize("NFC") + "\n");
   }
   console.log(`${words.length} distinct Devanagari words`);
+} else if (mode === "messages") {
+  // Translated program messages (the msgunfmt output of .mo files): every message that holds
+  // Devanagari, a line each (its line ends as blanks), and what sanscript makes of it in each
+  // romanisation.
+  const seen = new Set();
+  for (const file of rest) {
+    const entries = fs.readFileSync(file, "utf8").split(/\n(?=msgid|msgctxt|#)/);
+    for (const entry of entries) {
+      const m = entry.match(/^msgstr(?:\[\d+\])? ((?:".*"\n?)+)/gm) || [];
+      for (const field of m) {
+        const text = [...field.matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((q) => q[1]).join("")
+          .replace(/\\(.)/g, (x, c) => ({ n: " ", t: " ", r: " " }[c] ?? c)).normalize("NFC");
+        if (/[\u0900-\u097f]/.test(text)) seen.add(text);
+      }
+    }
+  }
+  const messages = [...seen];
+  write("msg.devanagari", messages);
+  for (const scheme of ROMAN) {
+    write(`msg.${scheme}`, messages.map((m) => S.t(composed(m), "devanagari", scheme).normalize("NFC")));
+  }
+  console.log(`${messages.length} distinct translated messages in Devanagari`);
 } else {
   const [expected, got, name, source, origin, reference] = rest;
   const a = read(expected).map((l) => l.normalize("NFC"));

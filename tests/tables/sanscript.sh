@@ -4,7 +4,8 @@
 # words of the Marathi, Hindi and Sanskrit dictionaries and glibc's Sanskrit locale, where
 # they are installed (aspell-mr, hunspell-hi, dict-freedict-san-deu, locales), as sanscript
 # writes them in each scheme. Every word where velk and sanscript disagree is listed, unless
-# a known class of differences (sanscript.js, tables/README.md) explains it.
+# a known class of differences (sanscript.js, tables/README.md) explains it. Then on sentences:
+# the translated program messages in Devanagari that the system holds.
 #
 #   sanscript.sh VELK TABLES_DIR SANSCRIPT_DIR
 set -u
@@ -61,4 +62,31 @@ done
 "$velk" -p "$tables/iast-devanagari.pat" got.devanagari-iast back.devanagari 2>/dev/null
 node "$here/sanscript.js" "$sanscript" compare dict.devanagari back.devanagari \
   "round trip devanagari-iast iast-devanagari" dict.devanagari || failed=1
+
+# Sentences: the program messages translated into Hindi, Marathi, Nepali and Maithili that the
+# system holds (glib's, GTK's, iso-codes', dpkg's...), with their punctuation, digits, Latin
+# words, quotes and format strings. devanagari-iast must write what sanscript writes, each
+# table to Devanagari must read sanscript's romanisation of a message back to the message,
+# and the messages come back through IAST.
+catalogs=()
+for mo in /usr/share/locale/{hi,mr,ne,mai}/LC_MESSAGES/*.mo; do
+  [ -f "$mo" ] || continue
+  catalogs+=("$mo")
+done
+if [ ${#catalogs[@]} = 0 ] || ! command -v msgunfmt >/dev/null; then
+  echo "note: no Devanagari message catalogs or no msgunfmt (gettext): sentences not checked"
+  exit $failed
+fi
+for mo in "${catalogs[@]}"; do msgunfmt "$mo" 2>/dev/null; echo; done >messages.po
+node "$here/sanscript.js" "$sanscript" messages messages.po || exit 1
+"$velk" -p "$tables/devanagari-iast.pat" msg.devanagari msg.devanagari-iast 2>/dev/null
+node "$here/sanscript.js" "$sanscript" compare msg.iast msg.devanagari-iast "messages devanagari-iast" msg.devanagari || failed=1
+for scheme in hk velthuis itrans iast; do
+  "$velk" -p "$tables/$scheme-devanagari.pat" "msg.$scheme" "got.msg.$scheme" 2>/dev/null
+  node "$here/sanscript.js" "$sanscript" compare msg.devanagari "got.msg.$scheme" \
+    "messages $scheme-devanagari" "msg.$scheme" msg.devanagari || failed=1
+done
+"$velk" -p "$tables/iast-devanagari.pat" msg.devanagari-iast back.msg.devanagari 2>/dev/null
+node "$here/sanscript.js" "$sanscript" compare msg.devanagari back.msg.devanagari \
+  "round trip messages devanagari-iast iast-devanagari" msg.devanagari || failed=1
 exit $failed

@@ -51,6 +51,8 @@ CLASSES = [
      "\u338c \u338d... with it, as u)", lambda c, g, v: v is None and (name(c).startswith("GREEK") or " MU " in name(c) + " ")),
     ("struck-through relations without a decomposition (\u2244 \u2247 \u2249 \u2262 \u2274 \u2275 "
      "\u2278 \u2279), which glibc spells with !", lambda c, g, v: g.startswith("!") and v is None),
+    ("the soft hyphen, which shows only where a line is broken: glibc writes -, utf8-ascii drops it "
+     "with the other invisible formatting characters", lambda c, g, v: c == 0xAD and v == ""),
     ("control pictures (\u2400 as NUL...), white and Z notation brackets ([| |] (( ))...), and "
      "signs glibc spells by likeness (\u211e Rx, \u2225 ||, \u263a :), \u058f AMD)",
      lambda c, g, v: v is None and c in SPELLED_BY_GLIBC),

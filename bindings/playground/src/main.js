@@ -75,8 +75,25 @@ function editor(parent, { extensions = [], readOnly = false, wrap = true, onChan
   });
 }
 
+// Whether an edit replaced the whole text: the table is then another one, and the old one's
+// name no longer belongs to it (in the pane, the messages or a shared link).
+function replacesAll(update) {
+  let all = false;
+  update.changes.iterChanges((from, to) => {
+    all ||= from === 0 && to === update.startState.doc.length && to > 0;
+  });
+  return all;
+}
+let loading = false;
+
 const tableView = editor($('table-editor'), {
-  extensions: [patternHighlighting, lintGutter(), traceMarks.table.field, coverageMarks.field],
+  extensions: [patternHighlighting, lintGutter(), traceMarks.table.field, coverageMarks.field,
+    EditorView.updateListener.of((u) => {
+      if (u.docChanged && !loading && replacesAll(u)) {
+        state.name = 'velk.pat';
+        $('table-name').textContent = '';
+      }
+    })],
   wrap: false,
   onChange: () => schedule(),
 });
@@ -430,7 +447,9 @@ function setInput(bytes) {
 function load({ name, table, input }) {
   state.name = name;
   $('table-name').textContent = name;
+  loading = true;
   setDoc(tableView, typeof table === 'string' ? table : decoder.decode(table));
+  loading = false;
   setInput(typeof input === 'string' ? encoder.encode(input) : input);
   clearTimeout(scheduled);
   request();
@@ -481,7 +500,12 @@ $('start').addEventListener('change', () => {
 async function start() {
   shipped = await (await fetch('tables.json')).json();
   $('start').replaceChildren(...shipped.map((t) => new Option(`${t.name} — ${t.summary}`, t.name)));
-  const shared = await fromFragment(location.hash).catch(() => null);
+  let shared = null;
+  try {
+    shared = await fromFragment(location.hash);
+  } catch (error) {
+    $('status').textContent = `the link's table and input cannot be read (${error.message}): the example is shown instead`;
+  }
   if (shared) {
     $('start').value = '';
     return load(shared);

@@ -199,9 +199,11 @@ test('a shipped table\'s round trip through its inverted table brings the input 
 test('a table that velk stops loading shows why, and nothing of the run before it', async () => {
   await typeInto('table', 'junk\n"a" p "A"\n@patterns 12\n');
   await done();
+  // The whole table replaced: it is no longer the shipped one, by name either.
+  assert.equal(await page.$eval('#table-name', (e) => e.textContent), '');
   assert.equal(await page.evaluate(() => document.body.dataset.state), 'failed');
   const messages = await page.$$eval('#reports li .message', (items) => items.map((li) => li.textContent));
-  assert.deepEqual(messages, ["Error: illegal line 'junk' in examples/markup.pat\nI will forget it", 'Error: illegal table number 12']);
+  assert.deepEqual(messages, ["Error: illegal line 'junk' in velk.pat\nI will forget it", 'Error: illegal table number 12']);
   assert.equal(await doc('output'), '');
   assert.equal(await page.$$eval('.cm-never-matched, .cm-traced, .cm-traced-line', (marks) => marks.length), 0);
   await page.waitForSelector('#table-editor .cm-lint-marker-error');

@@ -1,7 +1,24 @@
-// Type declarations of the velk package (velk.js).
+// Type declarations of the velk package (velk.js for node, velk.browser.js elsewhere).
+/// <reference lib="esnext.disposable" />
 
 /** A text for velk: a string is encoded as UTF-8, bytes are taken as they are. */
 export type Text = string | Uint8Array | ArrayBuffer | ArrayBufferView;
+
+/** What init may be handed: the .wasm's URL, a Response (or a promise of one), its bytes, or its module. */
+export type WasmSource =
+  | string
+  | URL
+  | Response
+  | PromiseLike<Response>
+  | ArrayBuffer
+  | ArrayBufferView
+  | WebAssembly.Module;
+
+/**
+ * Loads the engine, once, from `source` or from velk-core.wasm beside the module. In node the
+ * import has done it; in browsers and workers, await it before anything else.
+ */
+export function init(source?: WasmSource): Promise<void>;
 
 export const version: string;
 /** The longest text a pattern can match (50). */
@@ -50,7 +67,8 @@ export class VelkError extends Error {
   /** 1 unknown command or table number, push-back full; 3 no memory; 4 unknown action code. */
   status: number;
   messageBytes: Uint8Array;
-  where: Report;
+  /** Its place; null where it has none (a pattern file that cannot be read). */
+  where: Report | null;
   /** From Tables.fromText: what velk reported before it stopped. */
   reports?: Report[];
 }
@@ -195,12 +213,39 @@ export interface LoadOptions {
   withoutAutomata?: boolean;
 }
 
+/**
+ * A conversion fed chunk by chunk (Tables.stream). Each push gives the output velk has
+ * decided; `pending` is the input whose output is not decided yet (the last window a longer
+ * match could extend, at most 49 bytes, and while a table other than 0 is in force, the input
+ * since it was entered). end() gives the rest. The pieces together, the reports, the error and
+ * the status are those of Tables.convert over all the chunks.
+ */
+export class Stream {
+  private constructor();
+  /** Converts `chunk` as the input's next bytes; returns the output decided so far. */
+  push(chunk: Text): Uint8Array;
+  /** Ends the input; returns the rest of the output. */
+  end(): Uint8Array;
+  readonly pending: Uint8Array;
+  /** Bytes of input whose output has been given. */
+  readonly consumed: number;
+  readonly ended: boolean;
+  /** What velk reported so far, each at its place in the whole input. */
+  reports: Report[];
+  error: VelkError | null;
+  readonly status: number;
+}
+
 /** The ten pattern tables of one pattern file, compiled. */
-export class Tables {
+export class Tables implements Disposable {
   private constructor();
   /** Reads a pattern file's text as velk reads its file; throws VelkError where velk stops. */
   static fromText(patternText: Text, options?: LoadOptions): Tables;
-  /** In node: the pattern file `path`, its messages naming it `path` as velk's do. */
+  /**
+   * In node: the pattern file `path`, its messages naming it `path` as velk's do. Throws
+   * VelkError (status 2, "velk: can't open PATH") when it cannot be read, TypeError for a
+   * path with a zero byte.
+   */
   static fromFile(path: string | URL, options?: LoadOptions): Tables;
   readonly name: string;
   /** What velk reported while reading the pattern file, in order. */
@@ -215,19 +260,30 @@ export class Tables {
   holdsPatterns(table: number): boolean;
   /** Converts `input` from table 0, as velk converts a file. */
   convert(input: Text): Conversion;
+  /**
+   * A conversion fed chunk by chunk: see Stream.
+   * @example
+   * const tables = Tables.fromText('"kh" p "x"\n"k" p "c"\n');
+   * const stream = tables.stream();
+   * const decoder = new TextDecoder();
+   * let shown = decoder.decode(stream.push('k'), { stream: true });   // '': "kh" may follow
+   * shown += decoder.decode(stream.push('hk'), { stream: true });     // 'x': the last k waits
+   * shown += decoder.decode(stream.end());                            // 'xc'
+   * console.log(shown, stream.pending.length, stream.reports);
+   */
+  stream(): Stream;
   /** convert, keeping every decision in `trace` (slower: one decision at a time). */
-  trace(input: Text): Conversion;
+  trace(input: Text): Conversion & { trace: Trace };
   /** velkcheck's check of a run of `input`. */
   check(input: Text, options?: { unmatched?: boolean; name?: string }): CheckResult;
   /** Each pattern line with how often it matched `input`. */
   coverage(input: Text): CoverageLine[];
   /** The reverse of a table of replacements. */
   invert(): Inversion;
-  /**
-   * Gives the compiled tables' memory back; the object cannot be used after. (Symbol.dispose
-   * does the same, for `using`; it is not declared here, so that these types need no esnext lib.)
-   */
+  /** Gives the compiled tables' memory back; the object cannot be used after. */
   free(): void;
+  /** free(), for `using tables = Tables.fromText(...)`. */
+  [Symbol.dispose](): void;
 }
 
 /** velkcheck's diagnostics of a pattern file, in the order of their places. */

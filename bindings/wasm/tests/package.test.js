@@ -2,11 +2,11 @@
 // look-ups both ways, check, coverage, lint, invert, texts as strings or bytes, and freeing.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { cpSync, existsSync, readFileSync } from 'node:fs';
+import { cpSync, existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { installedPackage, root } from './support.js';
+import { installedPackage, root, shippedTables } from './support.js';
 
 const { velk, folder } = await installedPackage({ after: (f) => process.on('exit', f) });
 const tsc = join(root, process.env.VELK_NPM_MODULES ?? 'build/npm-wasm/node_modules', 'typescript/bin/tsc');
@@ -28,8 +28,77 @@ test('a pattern file read from a file is named as velk -p names it', () => {
   const tables = velk.Tables.fromFile(join(root, 'examples/hk-iast.pat'), { name: 'examples/hk-iast.pat' });
   assert.equal(tables.name, 'examples/hk-iast.pat');
   assert.equal(velk.Tables.fromFile(join(root, 'examples/markup.pat')).name, join(root, 'examples/markup.pat'));
-  assert.throws(() => velk.Tables.fromFile(join(root, 'no-such.pat')), /ENOENT/);
   tables.free();
+});
+
+test('a pattern file that cannot be read is velk\'s error, and a path with a zero byte is refused', () => {
+  for (const [path, message] of [[join(root, 'no-such.pat'), `velk: can't open ${join(root, 'no-such.pat')}\n`],
+    [join(root, 'examples'), `velk: can't open ${join(root, 'examples')}\n`]]) {
+    assert.throws(() => velk.Tables.fromFile(path), (error) => error instanceof velk.VelkError
+      && error.status === 2 && error.message === message && error.where === null);
+  }
+  // The name before the zero byte is a file that exists: it must not be the one read.
+  const named = join(root, 'examples/hk-iast.pat');
+  for (const path of [`${named}\0.bak`, new URL(`file://${named}%00.bak`)]) {
+    assert.throws(() => velk.Tables.fromFile(path), (error) => error instanceof TypeError && /zero byte/.test(error.message));
+  }
+});
+
+// Chunks of `sizes` bytes in turn, to the end of `bytes`.
+function* chunked(bytes, sizes) {
+  for (let at = 0, k = 0; at < bytes.length; k += 1) {
+    const n = sizes[k % sizes.length];
+    yield bytes.subarray(at, at + n);
+    at += n;
+  }
+}
+
+test('a stream gives what one conversion gives, however the input is cut, and each piece as soon as it is decided', () => {
+  const cases = shippedTables().map(({ patfile }) => patfile)
+    .map((patfile) => [patfile, patfile.replace(/\.pat$/, '.in')]).filter(([, input]) => existsSync(join(root, input)));
+  cases.push(['tables/hk-devanagari.pat', 'tables/hk-iast.cases'], ['examples/markup.pat', 'examples/markup.unclosed.in']);
+  assert.ok(cases.length >= 4);
+  for (const [patfile, inputFile] of cases) {
+    const tables = velk.Tables.fromText(read(patfile), { name: patfile });
+    const input = read(inputFile);
+    const whole = tables.convert(input);
+    for (const sizes of [[1], [3, 1, 7], [64], [4096]]) {
+      const stream = tables.stream();
+      const pieces = [];
+      for (const chunk of chunked(input, sizes)) {
+        pieces.push(Buffer.from(stream.push(chunk)));
+        assert.ok(stream.pending.length <= input.length);
+      }
+      pieces.push(Buffer.from(stream.end()));
+      const what = `${patfile} on ${inputFile} in chunks of ${sizes}`;
+      assert.ok(Buffer.concat(pieces).equals(Buffer.from(whole.output)), what);
+      assert.deepEqual(stream.reports.map((r) => [r.kind, r.offset, r.line, r.column, r.nearLine, r.message]),
+        whole.reports.map((r) => [r.kind, r.offset, r.line, r.column, r.nearLine, r.message]), what);
+      assert.equal(stream.status, whole.status, what);
+    }
+    tables.free();
+  }
+  // Decided output comes out at once: a table whose patterns are two bytes long waits for one.
+  const tables = velk.Tables.fromText('"kh" p "x"\n"k" p "c"\n"a" p "A"\n');
+  const stream = tables.stream();
+  assert.equal(Buffer.from(stream.push('k')).toString(), '');
+  assert.equal(Buffer.from(stream.push('ha')).toString(), 'x');
+  assert.equal(Buffer.from(stream.pending).toString(), 'a');
+  assert.equal(Buffer.from(stream.push('k')).toString(), 'A');
+  assert.equal(Buffer.from(stream.end()).toString(), 'c');
+  assert.throws(() => stream.push('a'), /ended/);
+});
+
+test('a stream stops where velk stops, and at a zero byte', () => {
+  const tables = velk.Tables.fromText('"a" p "A"\n"b" x "B"\n');
+  const stream = tables.stream();
+  const out = [stream.push('aa'), stream.push('ba'), stream.end()].map((p) => Buffer.from(p).toString()).join('');
+  assert.equal(out, 'AA');
+  assert.equal(stream.status, 4);
+  assert.equal(stream.error.where.offset, 2);
+  const zero = velk.Tables.fromText('"a" p "A"\n').stream();
+  assert.equal(Buffer.from(zero.push('aa\0aa')).toString(), 'AA');
+  assert.equal(zero.ended, true);
 });
 
 test('strings are converted as UTF-8 and bytes as they are', () => {
@@ -153,9 +222,29 @@ test('lint gives velkcheck\'s diagnostics with their places', () => {
   assert.deepEqual(velk.lint('"a" p "A"\n'), { diagnostics: [], errors: false });
 });
 
-test('the TypeScript declarations describe the API as a strict program uses it', { skip: !existsSync(tsc) && `no ${tsc}` }, () => {
-  cpSync(join(root, 'bindings/wasm/tests/types-check.ts'), join(folder, 'types-check.ts'));
+// The examples a user copies: the package README's code blocks, and velk.d.ts's @example ones.
+function examples() {
+  const found = [];
+  const readme = read('bindings/wasm/package/README.md').toString();
+  for (const m of readme.matchAll(/^```js\n(.*?)^```/gms)) found.push(m[1]);
+  const declarations = read('bindings/wasm/package/velk.d.ts').toString();
+  for (const m of declarations.matchAll(/@example\n(.*?)\*\//gs)) {
+    const code = m[1].split('\n').map((line) => line.replace(/^\s*\* ?/, '')).join('\n');
+    found.push(`import { Tables, init, lint, convert, VelkError } from 'velk';\n${code}`);
+  }
+  return found;
+}
+
+test('the TypeScript declarations describe the API as a strict program uses it, and every example compiles', { skip: !existsSync(tsc) && `no ${tsc}` }, () => {
+  const files = ['types-check.mts'];
+  cpSync(join(root, 'bindings/wasm/tests/types-check.ts'), join(folder, 'types-check.mts'));
+  const found = examples();
+  assert.ok(found.length >= 4, `${found.length} examples`);
+  found.forEach((code, k) => {
+    writeFileSync(join(folder, `example-${k}.mts`), code);
+    files.push(`example-${k}.mts`);
+  });
   const run = spawnSync(process.execPath, [tsc, '--noEmit', '--strict', '--module', 'nodenext',
-    '--moduleResolution', 'nodenext', '--target', 'es2022', 'types-check.ts'], { cwd: folder });
+    '--moduleResolution', 'nodenext', '--target', 'es2022', '--lib', 'es2022,dom', ...files], { cwd: folder });
   assert.equal(run.status, 0, run.stdout.toString());
 });

@@ -1,0 +1,620 @@
+// velk for JavaScript: pattern tables loaded from a pattern file's text, and conversions
+// through them, by velk's own engine compiled to WebAssembly, so that the bytes are the
+// command's. The API of both entry points: velk.js for node, which loads the engine as it is
+// imported and reads files, and velk.browser.js for browsers, workers and bundlers, which load
+// it with `await init(...)`, handed the .wasm's URL or bytes (or finding it beside this file).
+//
+// Texts are bytes to velk. An input or a pattern file may be given as a string (encoded as
+// UTF-8) or as bytes (Uint8Array, Buffer, ArrayBuffer); every result carries its bytes exactly,
+// with a decoded string beside them for convenience.
+import createVelkCore from './velk-core.mjs';
+import { files } from './files.js';
+
+let core = null;
+let loading = null;
+
+function engine() {
+  if (!core) throw new Error('velk: the engine is not loaded yet: await init() first');
+  return core;
+}
+
+// What init may be handed: the .wasm's bytes or its compiled module, a Response or a promise of
+// one (fetch(...)), or its URL; by default the file beside this module.
+async function wasmSource(source) {
+  const given = await source;
+  if (given instanceof WebAssembly.Module) return { module: given };
+  if (given instanceof ArrayBuffer || ArrayBuffer.isView(given)) return { bytes: asBytes(given) };
+  if (typeof Response !== 'undefined' && given instanceof Response) return { bytes: await body(given, given.url) };
+  if (typeof given === 'string' || given instanceof URL) {
+    const response = await fetch(given);
+    return { bytes: await body(response, given) };
+  }
+  throw new TypeError('velk: init takes the .wasm as a URL, a Response, bytes or a WebAssembly.Module');
+}
+
+async function body(response, where) {
+  if (!response.ok) throw new Error(`velk: cannot load ${where}: ${response.status} ${response.statusText}`);
+  return new Uint8Array(await response.arrayBuffer());
+}
+
+// Where the .wasm is when nothing is handed over: beside this module, as vite, webpack and
+// parcel find it (they copy it with the bundle); where import.meta is empty (esbuild's iife
+// bundles), there is no such place.
+function besideThisModule() {
+  try {
+    return new URL('./velk-core.wasm', import.meta.url);
+  } catch {
+    throw new Error('velk: cannot tell where velk-core.wasm is: hand init() its URL or bytes');
+  }
+}
+
+/**
+ * Loads the engine, once: from `source` (the .wasm's URL, a Response, its bytes or its
+ * WebAssembly.Module), or from velk-core.wasm beside this module. Resolves when velk can be
+ * used; later calls give the same promise. In node, importing the package has done it.
+ */
+export function init(source) {
+  loading ??= (async () => {
+    const { bytes, module } = await wasmSource(source ?? besideThisModule());
+    const options = module
+      ? { instantiateWasm: (imports, receive) => { WebAssembly.instantiate(module, imports).then((i) => receive(i)); return {}; } }
+      : { wasmBinary: bytes };
+    core = await createVelkCore(options);
+  })();
+  loading.catch(() => { loading = null; });
+  return loading;
+}
+
+export const version = '@VELK_VERSION@';
+/** The longest text a pattern can match. */
+export const windowSize = 50;
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+function asBytes(input) {
+  if (typeof input === 'string') return encoder.encode(input);
+  if (input instanceof Uint8Array) return input;
+  if (input instanceof ArrayBuffer) return new Uint8Array(input);
+  if (ArrayBuffer.isView(input)) return new Uint8Array(input.buffer, input.byteOffset, input.byteLength);
+  throw new TypeError('velk: a text must be a string, a Uint8Array or an ArrayBuffer');
+}
+
+const decoded = (bytes) => decoder.decode(bytes);
+
+// Calls `use` with the place and length of a copy of `bytes` in the engine's memory, and
+// frees the copy after.
+function placed(bytes, use) {
+  const at = engine()._malloc(Math.max(bytes.length, 1));
+  if (!at) throw new RangeError('velk: no memory for the text');
+  engine().HEAPU8.set(bytes, at);
+  try {
+    return use(at, bytes.length);
+  } finally {
+    engine()._free(at);
+  }
+}
+
+const reportKinds = ['illegalline', 'illegalcharacter', 'errorpattern', 'modeatend', 'zerobyte',
+  'unknowncommand', 'illegaltable', 'unknownaction', 'pushbackfull'];
+
+// The reports that the engine hands over as columns, as objects.
+function reports(columns) {
+  const list = [];
+  const { texts, textStart } = columns;
+  for (let k = 0; k < columns.kind.length; k += 1) {
+    const bytes = texts.subarray(textStart[2 * k], textStart[2 * k + 1]);
+    const message = texts.subarray(textStart[2 * k + 1], textStart[2 * k + 2] ?? texts.length);
+    list.push({
+      kind: reportKinds[columns.kind[k]],
+      table: columns.table[k],
+      offset: columns.offset[k],
+      line: columns.line[k],
+      column: columns.column[k],
+      nearLine: columns.nearLine[k],
+      text: decoded(bytes),
+      bytes,
+      patternLine: columns.patternLine[k],
+      count: columns.count[k],
+      message: decoded(message),
+      messageBytes: message,
+    });
+  }
+  return list;
+}
+
+function joined(chunks) {
+  const all = new Uint8Array(chunks.reduce((n, c) => n + c.length, 0));
+  let at = 0;
+  for (const c of chunks) {
+    all.set(c, at);
+    at += c.length;
+  }
+  return all;
+}
+
+/** What ends a run or a load: velk's exit status and its exact message. */
+export class VelkError extends Error {
+  constructor(raw, options) {
+    super(decoded(raw.message), options);
+    this.name = 'VelkError';
+    this.status = raw.status;
+    this.messageBytes = raw.message;
+    this.where = raw.where ? reports(raw.where)[0] ?? null : null;
+  }
+}
+
+// A path as node's file system takes it, refused when it holds a zero byte: the system would end
+// the name there, and so open another file than the one named.
+function checkedPath(path) {
+  const text = path instanceof URL ? decodeURIComponent(path.pathname) : String(path);
+  if (text.includes('\0')) throw new TypeError(`velk: the path ${JSON.stringify(text)} holds a zero byte, which no file name can`);
+  return path;
+}
+
+// The bytes of a pattern file, or velk's own error for it, as velk -p gives it.
+function readPatternFile(path, name) {
+  try {
+    return files.read(checkedPath(path));
+  } catch (error) {
+    if (error instanceof TypeError) throw error;
+    const opening = ['ENOENT', 'EACCES', 'EISDIR', 'ENOTDIR', 'ELOOP', 'ENAMETOOLONG', 'EPERM'].includes(error.code);
+    const message = encoder.encode(`velk: can't ${opening ? 'open' : 'read'} ${name}\n`);
+    throw new VelkError({ message, status: 2 }, { cause: error });
+  }
+}
+
+function diagnostic(raw) {
+  return { line: raw.line, column: raw.column, severity: raw.severity, text: decoded(raw.text) };
+}
+
+/**
+ * velkcheck's diagnostics of a pattern file: what velk would reject or what can never work,
+ * at its line and column, in the order of their places.
+ */
+export function lint(patternText) {
+  const raw = placed(asBytes(patternText), (at, n) => engine().lint(at, n));
+  return { diagnostics: raw.diagnostics.map(diagnostic), errors: raw.errors };
+}
+
+// Only fromText makes Tables.
+const made = Symbol('velk tables');
+// Frees the engine's tables of a Tables object that was dropped without free().
+const dropped = new FinalizationRegistry((handle) => handle.delete());
+
+/** The ten pattern tables of one pattern file, compiled; free() gives their memory back. */
+export class Tables {
+  #handle;
+  #reports;
+  #patterns;
+  #byLine;
+
+  constructor(token, handle, reports) {
+    if (token !== made) throw new TypeError('velk: use Tables.fromText');
+    this.#handle = handle;
+    this.#reports = reports;
+    dropped.register(this, handle, this);
+  }
+
+  /**
+   * Reads a pattern file's text as velk reads its file: `name` is the name its messages give.
+   * Throws VelkError where velk stops (an unknown command or table number: status 1), with
+   * the reports of the lines before in `error.reports`.
+   */
+  static fromText(patternText, { name = 'velk.pat', withoutAutomata = false } = {}) {
+    const raw = placed(asBytes(patternText), (at, n) => engine().load(at, n, name, withoutAutomata));
+    const heard = reports(raw.reports);
+    if (raw.error) {
+      const error = new VelkError(raw.error);
+      error.reports = heard;
+      throw error;
+    }
+    return new Tables(made, raw.tables, heard);
+  }
+
+  /**
+   * In node: reads the pattern file `path` as `velk -p path` does, its messages naming it
+   * `path`. Throws VelkError as fromText does, and with velk's "can't open" or "can't read"
+   * (status 2) when the file cannot be read; a path with a zero byte is refused (TypeError).
+   */
+  static fromFile(path, { name = String(path), withoutAutomata = false } = {}) {
+    if (!files.read) throw new Error('velk: Tables.fromFile needs node; elsewhere use Tables.fromText');
+    return Tables.fromText(readPatternFile(path, name), { name, withoutAutomata });
+  }
+
+  #live() {
+    if (!this.#handle) throw new Error('velk: these tables have been freed');
+    return this.#handle;
+  }
+
+  /** Gives the compiled tables' memory back; the object cannot be used after. */
+  free() {
+    if (!this.#handle) return;
+    dropped.unregister(this);
+    this.#handle.delete();
+    this.#handle = null;
+  }
+
+  [Symbol.dispose]() {
+    this.free();
+  }
+
+  get name() {
+    return this.#live().name();
+  }
+
+  /** What velk reported while reading the pattern file, in order. */
+  get reports() {
+    return this.#reports;
+  }
+
+  /** The reports' messages, exactly as velk writes them on standard error. */
+  get messages() {
+    return this.#reports.map((r) => r.message).join('');
+  }
+
+  get messageBytes() {
+    return joined(this.#reports.map((r) => r.messageBytes));
+  }
+
+  /** Every pattern line up to "@end", in file order, and what became of it. */
+  get patterns() {
+    if (!this.#patterns) {
+      this.#patterns = engine().patterns(this.#live()).map((p) => ({
+        line: p.line,
+        column: p.column,
+        table: p.table,
+        pattern: decoded(p.pattern),
+        patternBytes: p.pattern,
+        code: p.action.length > 0 ? String.fromCharCode(p.action[0]) : '',
+        text: decoded(p.action.subarray(1)),
+        textBytes: p.action.subarray(1),
+        fate: p.fate,
+        winner: p.winner,
+      }));
+    }
+    return this.#patterns;
+  }
+
+  /** The pattern line at physical line `line` of the pattern file, or undefined. */
+  patternAt(line) {
+    if (!this.#byLine) this.#byLine = new Map(this.patterns.map((p) => [p.line, p]));
+    return this.#byLine.get(line);
+  }
+
+  restrictive(table) {
+    return this.#live().restrictive(table);
+  }
+
+  holdsPatterns(table) {
+    return this.#live().holdsPatterns(table);
+  }
+
+  #run(input, traced) {
+    const bytes = asBytes(input);
+    const raw = placed(bytes, (at, n) => engine().convert(this.#live(), at, n, traced));
+    return new Conversion(raw, bytes, this);
+  }
+
+  /**
+   * A conversion fed chunk by chunk (an input method's keystrokes, a large upload read in
+   * pieces): stream.push(chunk) gives the output decided so far, stream.end() the rest.
+   */
+  stream() {
+    this.#live();
+    return new Stream(made, this);
+  }
+
+  /** Converts `input` from table 0 as velk converts a file. Never throws for velk's errors: see Conversion. */
+  convert(input) {
+    return this.#run(input, false);
+  }
+
+  /** convert, keeping every decision of the translation in `trace`. */
+  trace(input) {
+    return this.#run(input, true);
+  }
+
+  /**
+   * velkcheck's check of a run: everything velk would report, each at its exact place (UTF-8
+   * characters as one), and how often each pattern line fired.
+   */
+  check(input, { unmatched = false, name = 'input' } = {}) {
+    const raw = placed(asBytes(input), (at, n) => engine().check(this.#live(), at, n, unmatched, name));
+    const findings = raw.findings.map((f) => ({
+      kind: f.kind,
+      line: f.line,
+      column: f.column,
+      offset: f.offset,
+      severity: f.severity,
+      bytes: f.bytes,
+      character: decoded(f.character),
+      text: decoded(f.text),
+    }));
+    return { findings, fired: Array.from(raw.fired), clean: findings.length === 0 };
+  }
+
+  /** Each pattern line with how often it matched `input` (0: never). */
+  coverage(input) {
+    const { fired } = this.check(input);
+    return this.patterns.map((p, k) => ({ ...p, count: fired[k] }));
+  }
+
+  /**
+   * The reverse of a table of replacements (velkcheck --invert): `text` is the reverse pattern
+   * file (null when a code other than p or f makes one impossible), `diagnostics` says what
+   * cannot come back.
+   */
+  invert() {
+    const raw = engine().invert(this.#live());
+    return {
+      text: raw.text === null ? null : decoded(raw.text),
+      bytes: raw.text,
+      diagnostics: raw.diagnostics.map(diagnostic),
+    };
+  }
+}
+
+/**
+ * The result of a conversion: the output's bytes, the reports in order, and the error that
+ * stopped velk (null when none; the output then holds what was written before it).
+ */
+export class Conversion {
+  #text;
+
+  constructor(raw, input, tables) {
+    this.output = raw.output;
+    this.reports = reports(raw.reports);
+    this.error = raw.error ? new VelkError(raw.error) : null;
+    this.status = this.error ? this.error.status : 0;
+    this.consumed = raw.consumed ?? 0;
+    this.trace = raw.trace ? new Trace(raw.trace, input, raw.output, tables) : null;
+  }
+
+  /** The output decoded as UTF-8. */
+  get text() {
+    this.#text ??= decoded(this.output);
+    return this.#text;
+  }
+
+  /** What velk writes on standard error for the run (after the pattern file's own messages). */
+  get messageBytes() {
+    const chunks = this.reports.map((r) => r.messageBytes);
+    if (this.error) chunks.push(this.error.messageBytes);
+    return joined(chunks);
+  }
+
+  get messages() {
+    return decoded(this.messageBytes);
+  }
+}
+
+// The first index whose value in the sorted `values` is greater than `at`, less one.
+function lastAtOrBefore(values, at) {
+  let low = 0;
+  let high = values.length;
+  while (low < high) {
+    const mid = (low + high) >>> 1;
+    if (values[mid] <= at) low = mid + 1;
+    else high = mid;
+  }
+  return low - 1;
+}
+
+/** The decisions of a traced conversion, in order; at(i) makes one as an object. */
+export class Trace {
+  #columns;
+  #input;
+  #output;
+  #tables;
+
+  constructor(columns, input, output, tables) {
+    this.#columns = columns;
+    this.#input = input;
+    this.#output = output;
+    this.#tables = tables;
+  }
+
+  get length() {
+    return this.#columns.offset.length;
+  }
+
+  /** The columns themselves: a typed array per field, for passing to a worker's caller. */
+  get columns() {
+    return this.#columns;
+  }
+
+  at(i) {
+    const c = this.#columns;
+    if (i < 0 || i >= c.offset.length) return undefined;
+    const offset = c.offset[i];
+    const end = i + 1 < c.offset.length ? c.offset[i + 1] : this.#input.length;
+    const outStart = c.outStart[i];
+    const outEnd = i + 1 < c.outStart.length ? c.outStart[i + 1] : this.#output.length;
+    const pattern = c.matched[i] ? this.#tables.patternAt(c.patternLine[i]) : undefined;
+    const window = this.#input.subarray(offset, Math.min(offset + windowSize, this.#input.length));
+    return {
+      offset,
+      end: Math.max(end, offset),
+      line: c.line[i],
+      column: c.column[i],
+      table: c.table[i],
+      length: c.length[i],
+      matched: c.matched[i] === 1,
+      patternLine: c.patternLine[i],
+      pattern,
+      window,
+      outStart,
+      outEnd,
+      written: this.#output.subarray(outStart, outEnd),
+    };
+  }
+
+  /** The decision that wrote output byte `at`. */
+  atOutput(at) {
+    // Of decisions that begin writing at the same place, all but the last wrote nothing.
+    if (at < 0 || at >= this.#output.length) return undefined;
+    return this.at(lastAtOrBefore(this.#columns.outStart, at));
+  }
+
+  /** The decision that read input byte `at`. */
+  atInput(at) {
+    const i = lastAtOrBefore(this.#columns.offset, at);
+    return i < 0 ? undefined : this.at(i);
+  }
+
+  *[Symbol.iterator]() {
+    for (let i = 0; i < this.length; i += 1) yield this.at(i);
+  }
+}
+
+/** Loads `patternText`, converts `input` and frees the tables: for one conversion. */
+export function convert(patternText, input, options = {}) {
+  const tables = Tables.fromText(patternText, options);
+  try {
+    return tables.convert(input);
+  } finally {
+    tables.free();
+  }
+}
+
+// The longest pattern a table of `tables` may match, in bytes: how far a match can look.
+const longest = new WeakMap();
+function longestPattern(tables) {
+  if (!longest.has(tables)) {
+    const lengths = tables.patterns.filter((p) => p.fate === 'stored').map((p) => p.patternBytes.length);
+    longest.set(tables, lengths.reduce((a, b) => Math.max(a, b), 1));
+  }
+  return longest.get(tables);
+}
+
+// The bytes of a message with its "near line N" counted from `lines` more lines.
+function relined(messageBytes, lines) {
+  const text = decoder.decode(messageBytes);
+  const m = / near line (\d+)\n$/.exec(text);
+  if (!m || lines === 0) return messageBytes;
+  const tail = encoder.encode(` near line ${Number(m[1]) + lines}\n`);
+  return joined([messageBytes.subarray(0, messageBytes.length - encoder.encode(m[0]).length), tail]);
+}
+
+// A report of a run over the input from `base` on, placed in the whole input.
+function placedAt(r, base) {
+  const lines = base.line - 1;
+  const messageBytes = relined(r.messageBytes, lines);
+  return {
+    ...r,
+    offset: r.offset >= 0 ? r.offset + base.offset : r.offset,
+    line: r.line > 0 ? r.line + lines : r.line,
+    column: r.line === 1 ? r.column + base.column - 1 : r.column,
+    nearLine: r.nearLine > 0 ? r.nearLine + lines : r.nearLine,
+    message: decoded(messageBytes),
+    messageBytes,
+  };
+}
+
+/**
+ * A conversion fed chunk by chunk (Tables.stream). Each push gives the output that velk has
+ * decided: everything but what the bytes of `pending` may still change, that is the last
+ * window a longer match could extend (at most 49 bytes), and while a table other than 0 is in
+ * force, the input since it was entered. end() gives the rest, as a conversion of the whole
+ * input would end it. The pieces put together, the reports, the error and the status are those
+ * of Tables.convert over all the chunks.
+ */
+export class Stream {
+  #tables;
+  #held = new Uint8Array(0);
+  #base = { offset: 0, line: 1, column: 1 };
+  #ended = false;
+
+  constructor(token, tables) {
+    if (token !== made) throw new TypeError('velk: use Tables.stream');
+    this.#tables = tables;
+    /** What velk reported so far, each at its place in the whole input. */
+    this.reports = [];
+    /** The error that ended the conversion (an unknown action code), or null. */
+    this.error = null;
+  }
+
+  /** The input whose output is not decided yet. */
+  get pending() {
+    return this.#held;
+  }
+
+  /** Bytes of input whose output has been given. */
+  get consumed() {
+    return this.#base.offset;
+  }
+
+  /** Whether the input has ended (end(), a zero byte, or an error). */
+  get ended() {
+    return this.#ended;
+  }
+
+  get status() {
+    return this.error ? this.error.status : 0;
+  }
+
+  /** Converts `chunk` as the input's next bytes; returns the output decided so far. */
+  push(chunk) {
+    if (this.#ended) throw new Error('velk: this stream has ended');
+    let bytes = asBytes(chunk);
+    const zero = bytes.indexOf(0);
+    if (zero >= 0) bytes = bytes.subarray(0, zero);  // the input ends at its first zero byte
+    this.#held = joined([this.#held, bytes]);
+    return zero >= 0 ? this.end() : this.#decide();
+  }
+
+  /** Ends the input; returns the rest of the output. */
+  end() {
+    if (this.#ended) return new Uint8Array(0);
+    const run = this.#tables.convert(this.#held);
+    this.#take(run.reports, run.error, Infinity);
+    this.#ended = true;
+    this.#base = { ...this.#base, offset: this.#base.offset + this.#held.length };
+    this.#held = new Uint8Array(0);
+    return run.output;
+  }
+
+  // Converts what is held; keeps the output of the decisions before the last one that begins
+  // in table 0 where every decision before it is one the bytes still to come cannot change:
+  // its match had the room of the longest pattern, and a report its whole window of 50 bytes
+  // (its "near line" counts through it). From there a conversion begins afresh, as the rest of
+  // this one would go on.
+  #decide() {
+    const held = this.#held;
+    const run = this.#tables.trace(held);
+    const c = run.trace.columns;
+    let safe = held.length - longestPattern(this.#tables) + 1;
+    for (const r of run.reports) {
+      if (r.offset >= 0 && r.offset + windowSize > held.length) safe = Math.min(safe, r.offset);
+    }
+    let cut = c.offset.length - 1;
+    while (cut > 0 && !(c.table[cut] === 0 && c.offset[cut - 1] < safe)) cut -= 1;
+    const at = cut > 0 ? c.offset[cut] : 0;
+    if (run.error && run.error.where && run.error.where.offset < at) {
+      this.#take(run.reports, run.error, Infinity);
+      this.#ended = true;
+      this.#held = new Uint8Array(0);
+      return run.output;
+    }
+    if (cut <= 0) return new Uint8Array(0);
+    this.#take(run.reports, null, at);
+    this.#base = {
+      offset: this.#base.offset + at,
+      line: this.#base.line + c.line[cut] - 1,
+      column: c.line[cut] === 1 ? this.#base.column + c.column[cut] - 1 : c.column[cut],
+    };
+    this.#held = held.slice(at);
+    return run.output.slice(0, c.outStart[cut]);
+  }
+
+  #take(reports, error, before) {
+    // Before the cut only places decided: a report the held input's end made comes again later.
+    const kept = before === Infinity ? reports : reports.filter((r) => r.offset >= 0 && r.offset < before);
+    for (const r of kept) this.reports.push(placedAt(r, this.#base));
+    if (error) {
+      this.error = error;
+      if (error.where) error.where = placedAt(error.where, this.#base);
+    }
+  }
+}
