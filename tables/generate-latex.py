@@ -298,15 +298,29 @@ def line(out, pattern, code, text=None, note=None):
     out.write("   %% %s\n" % note if note else "\n")
 
 
-def entries(out):
+# The commands that define a control word: in a source read into UTF-8, the definition is
+# left as it stands to its line end, so that \\def\\ae or \\DeclareTextSymbol{\\ss} keeps its name.
+DEFINITIONS = ["\\def", "\\gdef", "\\edef", "\\xdef", "\\let", "\\chardef", "\\mathchardef",
+               "\\newcommand", "\\renewcommand", "\\providecommand", "\\DeclareRobustCommand",
+               "\\DeclareTextSymbol", "\\DeclareTextCommand", "\\DeclareTextAccent", "\\DeclareTextComposite",
+               "\\DeclareTextCompositeCommand", "\\DeclareTextCommandDefault", "\\DeclareTextSymbolDefault",
+               "\\ProvideTextCommand", "\\ProvideTextCommandDefault", "\\UndeclareTextCommand",
+               "\\DeclareMathSymbol"]
+
+
+def entries(out, definitions=False):
     """Table 0's ways into the other modes, and its control words. A comment is copied to its
     line end by the table that copies \\verb's argument to the line end (code c would add a
-    line end to a comment that ends the file without one)."""
+    line end to a comment that ends the file without one); so are, with `definitions`, the
+    definitions of control words."""
     line(out, "%", str(VERB_REST), "%")
     line(out, "\\", "t")
     # A character's own definition is left as it stands, to its line end (written as the
     # character, it would define itself).
     line(out, "\\DeclareUnicodeCharacter", str(VERB_REST), "\\DeclareUnicodeCharacter")
+    for command in DEFINITIONS if definitions else []:
+        for name in ("\\", "{\\", "*{\\", "*\\"):
+            line(out, command + name, str(VERB_REST), command + name)
     for opening in MATH_OPENINGS:
         line(out, opening, str(MATH), opening)
     for env in MATH_ENVIRONMENTS:
@@ -640,10 +654,11 @@ def write_reverse(directory, chars, name, text):
     common = [
         "Everything else is copied: other control words (whole, when they only begin like a spelling:"
         " \\item, \\index after \\i, \\l@mine after \\l, @ being a letter in packages and after"
-        " \\makeatletter), and the modes, each a table as in utf8-latex.pat: math (1, up to"
+        " \\makeatletter), the definitions of control words to their line end (%s, the name"
+        " after them kept: \\def\\ae is no \\defæ), and the modes, each a table as in utf8-latex.pat: math (1, up to"
         " a blank line, where only the forms that LaTeX's UTF-8 reading writes there too are read, not"
         " the other names %s, which mean otherwise in math), the verbatim environments and alltt (2, 3), the keys, URLs and file names of"
-        " %s (4), the arguments of %s (5-9), comments (9)." % (" ".join(ALIASES), " ".join(LITERAL_COMMANDS),
+        " %s (4), the arguments of %s (5-9), comments (9)." % (" ".join(DEFINITIONS), " ".join(ALIASES), " ".join(LITERAL_COMMANDS),
                                                              ", ".join(VERB_COMMANDS)),
         "Known limits: accents on braced groups of more than one letter are not recognised, nor an"
         " accent separated from its letter by a blank.",
@@ -674,7 +689,7 @@ def write_reverse(directory, chars, name, text):
     with open(os.path.join(directory, name), "w") as out:
         out.write(header(title, paragraphs))
         out.write("\n@patterns 0\n")
-        entries(out)
+        entries(out, definitions=True)
         spelled_rows(out, rows, bare)
 
         def math(out):

@@ -15,17 +15,22 @@
 %
 % Everything else is copied: other control words (whole, when they only begin like a
 % spelling: \item, \index after \i, \l@mine after \l, @ being a letter in packages and after
-% \makeatletter), and the modes, each a table as in utf8-latex.pat: math (1, up to a blank
-% line, where only the forms that LaTeX's UTF-8 reading writes there too are read, not the
-% other names \AA \aa \ldots \dots \pounds \S \P \dag \ddag \copyright \guillemotleft
-% \guillemotright \lq \rq, which mean otherwise in math), the verbatim environments and
-% alltt (2, 3), the keys, URLs and file names of \url \href \nolinkurl \path \cite \citep
-% \citet \citealp \citeauthor \citeyear \nocite \parencite \textcite \autocite \footcite
-% \Cite \ref \eqref \pageref \autoref \cref \Cref \vref \nameref \label \hyperlink
-% \hypertarget \input \include \includeonly \includegraphics \bibliography
-% \bibliographystyle \addbibresource \usepackage \RequirePackage \documentclass \LoadClass
-% \lstinputlisting \VerbatimInput \verbatiminput (4), the arguments of \verb, \verb*, \Verb,
-% \Verb*, \lstinline (5-9), comments (9).
+% \makeatletter), the definitions of control words to their line end (\def \gdef \edef \xdef
+% \let \chardef \mathchardef \newcommand \renewcommand \providecommand \DeclareRobustCommand
+% \DeclareTextSymbol \DeclareTextCommand \DeclareTextAccent \DeclareTextComposite
+% \DeclareTextCompositeCommand \DeclareTextCommandDefault \DeclareTextSymbolDefault
+% \ProvideTextCommand \ProvideTextCommandDefault \UndeclareTextCommand \DeclareMathSymbol,
+% the name after them kept: \def\ae is no \defæ), and the modes, each a table as in
+% utf8-latex.pat: math (1, up to a blank line, where only the forms that LaTeX's UTF-8
+% reading writes there too are read, not the other names \AA \aa \ldots \dots \pounds \S \P
+% \dag \ddag \copyright \guillemotleft \guillemotright \lq \rq, which mean otherwise in
+% math), the verbatim environments and alltt (2, 3), the keys, URLs and file names of \url
+% \href \nolinkurl \path \cite \citep \citet \citealp \citeauthor \citeyear \nocite
+% \parencite \textcite \autocite \footcite \Cite \ref \eqref \pageref \autoref \cref \Cref
+% \vref \nameref \label \hyperlink \hypertarget \input \include \includeonly
+% \includegraphics \bibliography \bibliographystyle \addbibresource \usepackage
+% \RequirePackage \documentclass \LoadClass \lstinputlisting \VerbatimInput \verbatiminput
+% (4), the arguments of \verb, \verb*, \Verb, \Verb*, \lstinline (5-9), comments (9).
 %
 % Known limits: accents on braced groups of more than one letter are not recognised, nor an
 % accent separated from its letter by a blank.
@@ -36,6 +41,94 @@
 "%" 9 "%"
 "\\" t
 "\\DeclareUnicodeCharacter" 9 "\\DeclareUnicodeCharacter"
+"\\def\\" 9 "\\def\\"
+"\\def{\\" 9 "\\def{\\"
+"\\def*{\\" 9 "\\def*{\\"
+"\\def*\\" 9 "\\def*\\"
+"\\gdef\\" 9 "\\gdef\\"
+"\\gdef{\\" 9 "\\gdef{\\"
+"\\gdef*{\\" 9 "\\gdef*{\\"
+"\\gdef*\\" 9 "\\gdef*\\"
+"\\edef\\" 9 "\\edef\\"
+"\\edef{\\" 9 "\\edef{\\"
+"\\edef*{\\" 9 "\\edef*{\\"
+"\\edef*\\" 9 "\\edef*\\"
+"\\xdef\\" 9 "\\xdef\\"
+"\\xdef{\\" 9 "\\xdef{\\"
+"\\xdef*{\\" 9 "\\xdef*{\\"
+"\\xdef*\\" 9 "\\xdef*\\"
+"\\let\\" 9 "\\let\\"
+"\\let{\\" 9 "\\let{\\"
+"\\let*{\\" 9 "\\let*{\\"
+"\\let*\\" 9 "\\let*\\"
+"\\chardef\\" 9 "\\chardef\\"
+"\\chardef{\\" 9 "\\chardef{\\"
+"\\chardef*{\\" 9 "\\chardef*{\\"
+"\\chardef*\\" 9 "\\chardef*\\"
+"\\mathchardef\\" 9 "\\mathchardef\\"
+"\\mathchardef{\\" 9 "\\mathchardef{\\"
+"\\mathchardef*{\\" 9 "\\mathchardef*{\\"
+"\\mathchardef*\\" 9 "\\mathchardef*\\"
+"\\newcommand\\" 9 "\\newcommand\\"
+"\\newcommand{\\" 9 "\\newcommand{\\"
+"\\newcommand*{\\" 9 "\\newcommand*{\\"
+"\\newcommand*\\" 9 "\\newcommand*\\"
+"\\renewcommand\\" 9 "\\renewcommand\\"
+"\\renewcommand{\\" 9 "\\renewcommand{\\"
+"\\renewcommand*{\\" 9 "\\renewcommand*{\\"
+"\\renewcommand*\\" 9 "\\renewcommand*\\"
+"\\providecommand\\" 9 "\\providecommand\\"
+"\\providecommand{\\" 9 "\\providecommand{\\"
+"\\providecommand*{\\" 9 "\\providecommand*{\\"
+"\\providecommand*\\" 9 "\\providecommand*\\"
+"\\DeclareRobustCommand\\" 9 "\\DeclareRobustCommand\\"
+"\\DeclareRobustCommand{\\" 9 "\\DeclareRobustCommand{\\"
+"\\DeclareRobustCommand*{\\" 9 "\\DeclareRobustCommand*{\\"
+"\\DeclareRobustCommand*\\" 9 "\\DeclareRobustCommand*\\"
+"\\DeclareTextSymbol\\" 9 "\\DeclareTextSymbol\\"
+"\\DeclareTextSymbol{\\" 9 "\\DeclareTextSymbol{\\"
+"\\DeclareTextSymbol*{\\" 9 "\\DeclareTextSymbol*{\\"
+"\\DeclareTextSymbol*\\" 9 "\\DeclareTextSymbol*\\"
+"\\DeclareTextCommand\\" 9 "\\DeclareTextCommand\\"
+"\\DeclareTextCommand{\\" 9 "\\DeclareTextCommand{\\"
+"\\DeclareTextCommand*{\\" 9 "\\DeclareTextCommand*{\\"
+"\\DeclareTextCommand*\\" 9 "\\DeclareTextCommand*\\"
+"\\DeclareTextAccent\\" 9 "\\DeclareTextAccent\\"
+"\\DeclareTextAccent{\\" 9 "\\DeclareTextAccent{\\"
+"\\DeclareTextAccent*{\\" 9 "\\DeclareTextAccent*{\\"
+"\\DeclareTextAccent*\\" 9 "\\DeclareTextAccent*\\"
+"\\DeclareTextComposite\\" 9 "\\DeclareTextComposite\\"
+"\\DeclareTextComposite{\\" 9 "\\DeclareTextComposite{\\"
+"\\DeclareTextComposite*{\\" 9 "\\DeclareTextComposite*{\\"
+"\\DeclareTextComposite*\\" 9 "\\DeclareTextComposite*\\"
+"\\DeclareTextCompositeCommand\\" 9 "\\DeclareTextCompositeCommand\\"
+"\\DeclareTextCompositeCommand{\\" 9 "\\DeclareTextCompositeCommand{\\"
+"\\DeclareTextCompositeCommand*{\\" 9 "\\DeclareTextCompositeCommand*{\\"
+"\\DeclareTextCompositeCommand*\\" 9 "\\DeclareTextCompositeCommand*\\"
+"\\DeclareTextCommandDefault\\" 9 "\\DeclareTextCommandDefault\\"
+"\\DeclareTextCommandDefault{\\" 9 "\\DeclareTextCommandDefault{\\"
+"\\DeclareTextCommandDefault*{\\" 9 "\\DeclareTextCommandDefault*{\\"
+"\\DeclareTextCommandDefault*\\" 9 "\\DeclareTextCommandDefault*\\"
+"\\DeclareTextSymbolDefault\\" 9 "\\DeclareTextSymbolDefault\\"
+"\\DeclareTextSymbolDefault{\\" 9 "\\DeclareTextSymbolDefault{\\"
+"\\DeclareTextSymbolDefault*{\\" 9 "\\DeclareTextSymbolDefault*{\\"
+"\\DeclareTextSymbolDefault*\\" 9 "\\DeclareTextSymbolDefault*\\"
+"\\ProvideTextCommand\\" 9 "\\ProvideTextCommand\\"
+"\\ProvideTextCommand{\\" 9 "\\ProvideTextCommand{\\"
+"\\ProvideTextCommand*{\\" 9 "\\ProvideTextCommand*{\\"
+"\\ProvideTextCommand*\\" 9 "\\ProvideTextCommand*\\"
+"\\ProvideTextCommandDefault\\" 9 "\\ProvideTextCommandDefault\\"
+"\\ProvideTextCommandDefault{\\" 9 "\\ProvideTextCommandDefault{\\"
+"\\ProvideTextCommandDefault*{\\" 9 "\\ProvideTextCommandDefault*{\\"
+"\\ProvideTextCommandDefault*\\" 9 "\\ProvideTextCommandDefault*\\"
+"\\UndeclareTextCommand\\" 9 "\\UndeclareTextCommand\\"
+"\\UndeclareTextCommand{\\" 9 "\\UndeclareTextCommand{\\"
+"\\UndeclareTextCommand*{\\" 9 "\\UndeclareTextCommand*{\\"
+"\\UndeclareTextCommand*\\" 9 "\\UndeclareTextCommand*\\"
+"\\DeclareMathSymbol\\" 9 "\\DeclareMathSymbol\\"
+"\\DeclareMathSymbol{\\" 9 "\\DeclareMathSymbol{\\"
+"\\DeclareMathSymbol*{\\" 9 "\\DeclareMathSymbol*{\\"
+"\\DeclareMathSymbol*\\" 9 "\\DeclareMathSymbol*\\"
 "$$" 1 "$$"
 "$" 1 "$"
 "\\(" 1 "\\("

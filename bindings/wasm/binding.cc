@@ -49,7 +49,7 @@ static_assert(static_cast<int>(reportkind::illegalline) == 0 &&
 // characters, and a JavaScript object made here costs a call across for each field.
 struct reportcolumns {
   std::vector<std::uint32_t> kind;
-  std::vector<double> table, offset, line, column, nearline, patternline, count;
+  std::vector<double> table, offset, line, column, charcolumn, nearline, patternline, count;
   std::vector<std::uint32_t> textstart;  // bytes, then message, of each report in `texts`
   std::string texts;
 
@@ -59,6 +59,7 @@ struct reportcolumns {
     offset.push_back(static_cast<double>(r.offset));
     line.push_back(static_cast<double>(r.line));
     column.push_back(static_cast<double>(r.column));
+    charcolumn.push_back(static_cast<double>(r.charcolumn));
     nearline.push_back(static_cast<double>(r.nearline));
     patternline.push_back(static_cast<double>(r.patternline));
     count.push_back(static_cast<double>(r.count));
@@ -75,6 +76,7 @@ struct reportcolumns {
     v.set("offset", copied(offset));
     v.set("line", copied(line));
     v.set("column", copied(column));
+    v.set("charColumn", copied(charcolumn));
     v.set("nearLine", copied(nearline));
     v.set("patternLine", copied(patternline));
     v.set("count", copied(count));
@@ -220,14 +222,17 @@ val checkvalue(const tables& t, std::uintptr_t at, std::size_t length, bool unma
   options.name = name;
   source from = source::memory(placed(at, length));
   const checkresult checked = velk::check(t, from, options);
-  static const char* const kinds[] = {"illegal", "copied", "other"};
+  static const char* const kinds[] = {"illegal", "copied", "other", "errorpattern"};
+  static_assert(finding::errorpattern == 3, "the kinds' names follow the enum");
   val findings = val::array();
   for (const finding& f : checked.findings) {
     val v = val::object();
     v.set("kind", kinds[f.what]);
     v.set("line", static_cast<double>(f.line));
     v.set("column", static_cast<double>(f.column));
+    v.set("charColumn", static_cast<double>(f.charcolumn));
     v.set("offset", static_cast<double>(f.offset));
+    v.set("patternLine", static_cast<double>(f.patternline));
     v.set("severity", f.severity);
     v.set("bytes", bytes(f.bytes));
     v.set("character", bytes(f.character));

@@ -39,15 +39,22 @@ struct checkoptions {
 
 /// One thing a run reports, at the exact place in the input.
 struct finding {
-  enum kind { illegal, copied, other };
+  // an illegal character, an unmatched one copied (with checkoptions::unmatched), an "e"
+  // pattern, anything else (the mode at the end, an unknown code, a zero byte, a read error)
+  enum kind { illegal, copied, other, errorpattern };
   kind what = other;
-  long long line = 0;  // of the character or match, from 1
-  long long column = 0;
-  long long offset = -1;  // in bytes from the start of the input
-  std::string severity;   // "error", "warning" or "note"
-  std::string bytes;      // illegal, copied: the character's bytes (a UTF-8 sequence is one)
-  std::string character;  // ...named readably: 'w', U+00E9 'é', \h80
-  std::string text;       // what velkcheck prints after the severity
+  long long line = 0;         // of the character or match, from 1
+  long long column = 0;       // in bytes
+  long long charcolumn = 0;   // in characters (a valid UTF-8 sequence is one, any other byte one)
+  long long offset = -1;      // in bytes from the start of the input
+  std::string severity;       // "error", "warning" or "note"
+  std::string bytes;          // illegal, copied: the character's bytes (a UTF-8 sequence is one);
+                              // an "e" pattern or an unknown code: the matched bytes
+  std::string character;      // ...named readably: 'w', U+00E9 'é', \h80; a match that ends inside
+                              // a UTF-8 character by that character, a longer one as "text"
+  long long patternline = 0;  // an "e" pattern, an unknown code: the pattern's line; the mode
+                              // at the end: the line of the switch that entered the table
+  std::string text;           // what velkcheck prints after the severity
 };
 
 struct checkresult {

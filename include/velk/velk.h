@@ -52,7 +52,8 @@ typedef enum velk_reportkind {
 } velk_reportkind;
 
 /* One message of velk with its place: in an input, bytes from its start and lines and columns
- * from 1; in a pattern file, its physical lines and columns. */
+ * from 1 (`column` in bytes, `charcolumn` in characters); in a pattern file, its physical
+ * lines and byte columns. */
 typedef struct velk_report {
   velk_reportkind kind;
   int table;           /* the table in force or named; -1 where none is */
@@ -65,6 +66,8 @@ typedef struct velk_report {
   long long patternline; /* the pattern's line in the pattern file; 0: none */
   long long count;       /* VELK_ZERO_BYTE: how many bytes were not translated */
   const char* message;   /* exactly what velk writes, line end included */
+  long long charcolumn;  /* the column in characters (a valid UTF-8 sequence is one, any
+                            other byte one); 0: not known, as in a pattern file */
 } velk_report;
 
 typedef struct velk_tables velk_tables;

@@ -52,13 +52,16 @@ enum class reportkind {
 };
 
 /// One message of velk, with its place. Places in an input count bytes from the start of the
-/// input, lines and columns from 1; in a pattern file, its physical lines and columns.
+/// input, lines and columns from 1, columns both in bytes and in characters (a valid UTF-8
+/// sequence is one character, any other byte one); in a pattern file, its physical lines and
+/// byte columns.
 struct report {
   reportkind kind = reportkind::illegalline;
   int table = -1;             // the table in force, or the table named; -1 where none is
   long long offset = -1;      // where it is, in bytes from the start (-1: not known)
   long long line = 0;         // the line of that place (0: not known)
   long long column = 0;       // its byte column
+  long long charcolumn = 0;   // its column in characters (0: not known, as in a pattern file)
   long long nearline = 0;     // the line velk's message gives ("near line")
   std::string bytes;          // what it is about: the character, the match, the line, the word
   long long patternline = 0;  // the pattern's line in the pattern file (0: none)
@@ -202,7 +205,8 @@ class sink {
 struct decision {
   long long offset = 0;  // where it begins, in bytes from the start of the input
   long long line = 1;
-  long long column = 1;
+  long long column = 1;        // in bytes
+  long long charcolumn = 1;    // in characters, as reports count them
   int table = 0;               // the table in force when it was taken
   std::string_view window;     // the characters it looked at (at most 50)
   std::size_t length = 0;      // how many of them the match holds (1 when nothing matched)

@@ -430,15 +430,38 @@ TEST(api, TraceShowsEveryDecisionWithItsPatternLine) {
 }
 
 TEST(api, CheckFindsWhatVelkReportsAtItsPlace) {
-  const tables t = tables::fromtext("@rpatterns 0\n\"a\" p \"A\"\n\"!\" e \"bang\"\n");
-  source from = source::memory("a\xC3\xA9!\n");
+  const tables t = tables::fromtext(
+      "@rpatterns 0\n\"a\" p \"A\"\n\"!\" e \"bang\"\n\"\\hE2\" e \"unmapped\"\n\"\\h98\" f\n"
+      "\"\\h83\" f\n\"<>\" e \"pair\"\n");
+  source from = source::memory("a\xC3\xA9!\xE2\x98\x83<>\n");
   const checkresult r = check(t, from);
-  ASSERT_EQ(r.findings.size(), 3u);
+  ASSERT_EQ(r.findings.size(), 5u);
   EXPECT_EQ(r.findings[0].text, "illegal character U+00E9 '\xC3\xA9'");
   EXPECT_EQ(r.findings[0].column, 2);
-  EXPECT_EQ(r.findings[1].text, "bang (velk.pat:3)");
-  EXPECT_EQ(r.findings[2].character, "\\h0A");
-  EXPECT_EQ(r.fired, (std::vector<long long>{1, 1}));
+  // An "e" pattern's finding names what it matched, and where, as an illegal character's does:
+  // a match that ends inside a UTF-8 character (its lead byte) by the whole character.
+  const struct {
+    std::string bytes, character, text;
+    long long column, charcolumn, patternline;
+  } matches[] = {
+      {"!", "'!'", "bang: '!' (velk.pat:3)", 4, 3, 3},
+      {"\xE2", "U+2603 '\xE2\x98\x83'", "unmapped: U+2603 '\xE2\x98\x83' (velk.pat:4)", 5, 4, 4},
+      {"<>", "\"<>\"", "pair: \"<>\" (velk.pat:7)", 8, 5, 7},
+  };
+  for (std::size_t k = 0; k < std::size(matches); ++k) {
+    SCOPED_TRACE(matches[k].text);
+    const finding& f = r.findings[k + 1];
+    EXPECT_EQ(f.what, finding::errorpattern);
+    EXPECT_EQ(f.bytes, matches[k].bytes);
+    EXPECT_EQ(f.character, matches[k].character);
+    EXPECT_EQ(f.text, matches[k].text);
+    EXPECT_EQ(f.column, matches[k].column);
+    EXPECT_EQ(f.charcolumn, matches[k].charcolumn);
+    EXPECT_EQ(f.patternline, matches[k].patternline);
+  }
+  EXPECT_EQ(r.findings[4].character, "\\h0A");
+  EXPECT_EQ(r.findings[4].charcolumn, 7);
+  EXPECT_EQ(r.fired, (std::vector<long long>{1, 1, 1, 1, 1, 1}));
 }
 
 }  // namespace

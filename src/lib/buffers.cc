@@ -1,9 +1,11 @@
 // The translator's input and output (translator.h). Tested by translate_test.cc.
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "failure.h"
+#include "reports.h"
 #include "translator.h"
 
 namespace velk::detail {
@@ -52,8 +54,10 @@ void translator::advancetrace(std::size_t to) {
     if (inbuf[in.traced] == '\n') {
       ++in.traceline;
       in.tracecolumn = 1;
+      in.tracechars = {};
     } else {
       ++in.tracecolumn;
+      in.tracechars.add(inbuf.data() + in.traced, 1, in.end - in.traced);
     }
   }
 }
@@ -74,16 +78,21 @@ std::size_t firstheld(const inputstate& in) {
 
 }  // namespace
 
-void translator::placeof(std::size_t i, report* r) {
-  r->offset = offsetat(in, i);
-  r->line = i >= in.counted ? in.line + newlines(in.counted, i) : in.line - newlines(i, in.counted);
-  // The column counts from the line's beginning: after the last newline before the place in
+place translator::placeof(std::size_t i) {
+  place at;
+  at.offset = offsetat(in, i);
+  at.line = i >= in.counted ? in.line + newlines(in.counted, i) : in.line - newlines(i, in.counted);
+  // The columns count from the line's beginning: after the last newline before the place in
   // the buffer, or where the line holding the buffer's first byte began.
   const std::size_t held = firstheld(in);
   std::size_t j = i;
   while (j > held && inbuf[j - 1] != '\n') --j;
-  const long long linestart = j > held || held > 0 ? offsetat(in, j) : in.linestart;
-  r->column = r->offset - linestart + 1;
+  const bool heldwhole = j > held || held > 0;
+  at.column = at.offset - (heldwhole ? offsetat(in, j) : in.linestart) + 1;
+  charcount chars = heldwhole ? charcount{} : in.linechars;
+  chars.add(inbuf.data() + j, i - j, in.end - j);
+  at.charcolumn = chars.column();
+  return at;
 }
 
 void translator::stopwith(int status, const std::string& message, const report& where) {
@@ -122,12 +131,16 @@ std::size_t translator::refill() {
     in.line += newlines(in.counted, keep);
     in.counted = keep;
   }
-  // Where the line that will hold the buffer's first byte began, for the columns of reports.
-  for (std::size_t j = keep, held = firstheld(in); j > held; --j) {
-    if (inbuf[j - 1] == '\n') {
+  // Where the line that will hold the buffer's first byte began, and its characters before
+  // that byte, for the columns of reports: the bytes before `keep` go.
+  if (const std::size_t held = firstheld(in); keep > held) {
+    std::size_t j = held;
+    if (const void* newline = memrchr(inbuf.data() + held, '\n', keep - held); newline != nullptr) {
+      j = static_cast<std::size_t>(static_cast<const char*>(newline) - inbuf.data()) + 1;
       in.linestart = offsetat(in, j);
-      break;
+      in.linechars = {};
     }
+    in.linechars.add(inbuf.data() + j, keep - j, in.end - j);
   }
   if (tracing) {
     if (in.traced < keep) advancetrace(keep);
@@ -176,9 +189,7 @@ int translator::readchar() {
 void translator::unreadchar(int c) {
   if (c < 0) return;  // the end of the input stays the end
   if (in.last == kPushbackSize) {
-    report where = reportof(reportkind::pushbackfull);
-    placeof(in.pos, &where);
-    stopwith(kExitUsage, "velk: push-back file buffer full\n", where);
+    stopwith(kExitUsage, "velk: push-back file buffer full\n", pushbackfullreport(placeof(in.pos)));
     return;
   }
   ++in.last;

@@ -38,6 +38,7 @@ velk_report plainreport(const velk::report& r) {
   p.offset = r.offset;
   p.line = r.line;
   p.column = r.column;
+  p.charcolumn = r.charcolumn;
   p.nearline = r.nearline;
   p.bytes = r.bytes.data();
   p.length = r.bytes.size();

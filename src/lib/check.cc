@@ -4,57 +4,24 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actions.h"
 #include "compiled.h"
+#include "reports.h"
 #include "translator.h"
+#include "utf8.h"
 
 namespace velk {
 namespace {
 
-// The length of the valid UTF-8 sequence of two to four bytes that `p` (holding `n` bytes)
-// begins with, or 0.
-std::size_t utf8length(const unsigned char* p, std::size_t n) {
-  const unsigned c = p[0];
-  const std::size_t length = c >= 0xC2 && c <= 0xDF   ? 2
-                             : c >= 0xE0 && c <= 0xEF ? 3
-                             : c >= 0xF0 && c <= 0xF4 ? 4
-                                                      : 0;
-  if (length == 0 || length > n) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((p[i] & 0xC0) != 0x80) return 0;
-  }
-  // Overlong forms, surrogates and code points past U+10FFFF are not characters.
-  if ((c == 0xE0 && p[1] < 0xA0) || (c == 0xED && p[1] >= 0xA0) || (c == 0xF0 && p[1] < 0x90) ||
-      (c == 0xF4 && p[1] >= 0x90)) {
-    return 0;
-  }
-  return length;
-}
-
-// A character named readably: printable ASCII as itself, a valid UTF-8 sequence as one
-// character with its code point, any other byte in hexadecimal.
-std::string charactername(const std::string& bytes) {
-  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t length = bytes.size();
-  if (length == 1 && b[0] >= 0x20 && b[0] < 0x7F) return std::string("'") + bytes + "'";
-  if (length == 1) {
-    std::array<char, 8> hex;
-    std::snprintf(hex.data(), hex.size(), "\\h%02X", b[0]);
-    return hex.data();
-  }
-  unsigned code = b[0] & (0x7FU >> length);
-  for (std::size_t i = 1; i < length; ++i) code = code << 6 | (b[i] & 0x3FU);
-  std::array<char, 16> name;
-  std::snprintf(name.data(), name.size(), "U+%04X", code);
-  return std::string(name.data()) + " '" + bytes + "'";
-}
+using detail::charactername;
 
 // True for the characters that are noted when copied: anything TeX or a reader may choke on,
 // not printable ASCII nor the blanks of a line.
@@ -70,13 +37,17 @@ struct rawfinding {
   std::size_t available = 0;
 };
 
+bool percharacter(const finding& f) {
+  return f.what == finding::illegal || f.what == finding::copied;
+}
+
 // Findings of consecutive bytes that together are one UTF-8 character become one finding.
 std::vector<finding> joinutf8(std::vector<rawfinding> raw) {
   std::vector<finding> joined;
   for (std::size_t i = 0; i < raw.size(); ++i) {
     finding f = raw[i].f;
-    if (f.what != finding::other) {
-      const std::size_t length = utf8length(raw[i].window.data(), raw[i].available);
+    if (percharacter(f)) {
+      const std::size_t length = detail::utf8length(raw[i].window.data(), raw[i].available);
       bool whole = length > 1 && i + length <= raw.size();
       for (std::size_t k = 1; whole && k < length; ++k) {
         const finding& next = raw[i + k].f;
@@ -111,7 +82,8 @@ std::string zeroencoding(const unsigned char* b, std::size_t n) {
 }
 
 // Whether a text read in pieces is valid UTF-8 that holds non-ASCII characters, and where the
-// first of them is (line and column in bytes, as the trace counts them).
+// first of them is (its offset, and its line and column in bytes, as the trace counts them:
+// only ASCII comes before it, so its column in characters is the same).
 struct utf8watch {
   int pending = 0;         // continuation bytes the current character still needs
   unsigned char lead = 0;  // its lead byte, while its second byte is due
@@ -119,8 +91,10 @@ struct utf8watch {
   bool nonascii = false;
   long long line = 1;
   long long column = 1;
+  long long offset = 0;
   long long firstline = 0;
   long long firstcolumn = 0;
+  long long firstoffset = -1;
 
   void add(unsigned char c) {
     if (!valid) return;
@@ -141,9 +115,11 @@ struct utf8watch {
       if (!nonascii) {
         firstline = line;
         firstcolumn = column;
+        firstoffset = offset;
       }
       nonascii = true;
     }
+    ++offset;
     if (c == '\n') {
       ++line;
       column = 1;
@@ -172,60 +148,82 @@ bool readseightbit(const tables& t) {
   return mapped >= 64;
 }
 
-finding other(const char* severity, std::string text, long long line, long long column) {
+// A finding at the place of report `r`, its text still to be written.
+finding findingof(const report& r, finding::kind what, const char* severity) {
   finding f;
+  f.what = what;
   f.severity = severity;
-  f.text = std::move(text);
-  f.line = line;
-  f.column = column;
+  f.line = r.line;
+  f.column = r.column;
+  f.charcolumn = r.charcolumn;
+  f.offset = r.offset;
+  f.bytes = r.bytes;
+  f.patternline = r.patternline;
   return f;
 }
 
+// A finding at a place of the run.
+finding findingat(const detail::place& at, const char* severity, std::string text) {
+  report r;
+  r.line = at.line;
+  r.column = at.column;
+  r.charcolumn = at.charcolumn;
+  r.offset = at.offset;
+  finding f = findingof(r, finding::other, severity);
+  f.text = std::move(text);
+  return f;
+}
+
+// Where the table left in force at the end was entered: the switch that changed to it.
+struct entry {
+  long long line = 0;
+  long long column = 0;
+  long long patternline = 0;
+};
+
 }  // namespace
 
-std::string quotedtext(std::string_view text) {
-  std::string out;
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c < 32 || c > 126) {
-      std::array<char, 8> hex;
-      std::snprintf(hex.data(), hex.size(), "\\h%02X", c);
-      out += hex.data();
-    } else {
-      out += ch;
-    }
-  }
-  return out;
-}
+std::string quotedtext(std::string_view text) { return detail::escapedtext(text, false); }
 
 checkresult check(const tables& t, source& from, const checkoptions& options) {
   const std::vector<patternline>& lines = t.patterns();
   std::map<long long, long long> fired;  // pattern line -> matches
   std::vector<rawfinding> raw;
-  int mode = 0;
-  bool stoppedatcode = false;
+  std::vector<report> atend;  // the mode's warning, told once its table's entry is known
+  bool reported = false;      // the decision being taken made a report, the last of `raw`
+  char stopcode = '\0';       // the code and the match where an unknown code stops the run
+  std::string stopmatch;
+  entry entered;
   const std::string at = " (" + t.name() + ":";
   runoptions run;
+  // A report comes while its decision is taken, before the decision itself, which tells the
+  // rest: the window, to name a UTF-8 character whole, and the pattern's text. (A zero byte is
+  // not reported here: the source the run reads cannot say what follows it.)
+  run.onreport = [&](const report& r) {
+    if (r.kind == reportkind::modeatend) {
+      atend.push_back(r);
+      return;
+    }
+    raw.push_back(
+        {findingof(r, r.kind == reportkind::errorpattern ? finding::errorpattern : finding::illegal,
+                   "error")});
+    reported = true;
+  };
   run.ontrace = [&](const decision& d) {
-    rawfinding r;
-    r.f.line = d.line;
-    r.f.column = d.column;
-    r.f.offset = d.offset;
-    r.available = std::min<std::size_t>(4, d.window.size());
-    std::memcpy(r.window.data(), d.window.data(), r.available);
-    r.f.bytes.assign(1, d.window.empty() ? '\0' : d.window[0]);
+    const bool reporting = std::exchange(reported, false);
+    if (reporting) {
+      rawfinding& r = raw.back();
+      r.available = std::min<std::size_t>(4, d.window.size());
+      std::memcpy(r.window.data(), d.window.data(), r.available);
+    }
     if (!d.matched) {
-      const bool restrictive = t.restrictive(d.table);
-      if (restrictive || (options.unmatched && worthnoting(r.window[0]))) {
-        r.f.what = restrictive ? finding::illegal : finding::copied;
-        r.f.severity = restrictive ? "error" : "note";
+      if (!reporting && options.unmatched && worthnoting(static_cast<unsigned char>(d.window[0]))) {
+        rawfinding r;
+        r.f = findingat({d.offset, d.line, d.column, d.charcolumn}, "note", "");
+        r.f.what = finding::copied;
+        r.f.bytes.assign(1, d.window[0]);
+        r.available = std::min<std::size_t>(4, d.window.size());
+        std::memcpy(r.window.data(), d.window.data(), r.available);
         raw.push_back(r);
       }
       return;
@@ -233,24 +231,21 @@ checkresult check(const tables& t, source& from, const checkoptions& options) {
     ++fired[d.patternline];
     const char code = d.action.empty() ? '\0' : d.action[0];
     const std::string where = at + std::to_string(d.patternline) + ")";
+    const std::string_view match = d.window.substr(0, d.length);
     switch (kindofcode(code)) {
       case actionkind::error:
-        r.f = other("error", std::string(d.action.substr(1)) + where, d.line, d.column);
-        r.f.offset = d.offset;
-        raw.push_back(r);
+        if (reporting) {
+          finding& f = raw.back().f;
+          f.character = detail::matchname(match, d.window);
+          f.text = std::string(d.action.substr(1)) + ": " + f.character + where;
+        }
         break;
       case actionkind::unknown:
-        r.f = other("error",
-                    (code == '\0' ? std::string("pattern without a code")
-                                  : std::string("unknown action code '") + code + "'") +
-                        where + ": velk stops here with \"Internal error: unknown action\"",
-                    d.line, d.column);
-        r.f.offset = d.offset;
-        raw.push_back(r);
-        stoppedatcode = true;
+        stopcode = code;
+        stopmatch = detail::matchname(match, d.window);
         break;
       case actionkind::switchtable:
-        mode = switchtarget(code);
+        if (switchtarget(code) != d.table) entered = {d.line, d.column, d.patternline};
         break;
       case actionkind::replace:
       case actionkind::drop:
@@ -282,41 +277,58 @@ checkresult check(const tables& t, source& from, const checkoptions& options) {
   tr.reset(&watched, &discard, &run);
   detail::velk(tr);
   tr.flushbuffer();
-  tr.advancetrace(tr.in.end);
-  const long long endline = tr.in.traceline;
-  const long long endcolumn = tr.in.tracecolumn;
-  const bool stopped = tr.halt.stopped;
-  if (stopped && !stoppedatcode) {  // a stop other than an unknown code: the push-back stack
-    std::string text = tr.halt.message;
+  const detail::place end = tr.placeof(tr.in.end);
+  const detail::stop& halt = tr.halt;
+  if (halt.stopped && halt.where.kind == reportkind::unknownaction) {
+    finding f = findingof(halt.where, finding::other, "error");
+    f.character = stopmatch;
+    f.text = (stopcode == '\0' ? std::string("pattern without a code")
+                               : std::string("unknown action code '") + stopcode + "'") +
+             at + std::to_string(f.patternline) +
+             "): velk stops here with \"Internal error: unknown action\"";
+    raw.push_back({f});
+  } else if (halt.stopped) {  // a stop other than an unknown code: the push-back stack
+    std::string text = halt.message;
     if (!text.empty() && text.back() == '\n') text.pop_back();
-    raw.push_back({other("error", text + ": velk stops here", endline, endcolumn)});
+    finding f = findingof(halt.where, finding::other, "error");
+    f.text = text + ": velk stops here";
+    raw.push_back({f});
   }
-  if (!stopped && tr.in.failed) {
-    raw.push_back({other("error", "can't read " + options.name + ": velk stops here with status 2",
-                         endline, endcolumn)});
+  if (!halt.stopped && tr.in.failed) {
+    raw.push_back({findingat(end, "error",
+                             "can't read " + options.name + ": velk stops here with status 2")});
   }
-  if (!stopped && mode != 0) {
-    raw.push_back({other("warning", "mode = " + std::to_string(mode) + " at end of file", endline,
-                         endcolumn)});
+  for (const report& r : atend) {
+    finding f = findingof(r, finding::other, "warning");
+    f.text = "mode = " + std::to_string(r.table) + " at end of file";
+    if (entered.line > 0) {
+      f.patternline = entered.patternline;
+      f.text += " (table " + std::to_string(r.table) + " entered at " + options.name + ":" +
+                std::to_string(entered.line) + ":" + std::to_string(entered.column) + " by " +
+                t.name() + ":" + std::to_string(entered.patternline) + ")";
+    }
+    raw.push_back({f});
   }
-  if (!stopped && tr.in.zeroat >= 0) {
+  if (!halt.stopped && tr.in.zeroat >= 0) {
     if (const long long after = from.after(tr.in.zeroat); after > 0) {
+      const report r = detail::zerobytereport(0, end, after);
       std::string text =
-          "input ends at a zero byte: " + std::to_string(after) + " bytes not translated";
+          "input ends at a zero byte: " + std::to_string(r.count) + " bytes not translated";
       if (const std::string encoding = zeroencoding(first.data(), firstseen); !encoding.empty()) {
         text += " (the text looks like " + encoding + ": convert it to UTF-8 first, as iconv -f " +
                 encoding + " -t UTF-8 does)";
       }
-      raw.push_back({other("error", text, endline, endcolumn)});
+      finding f = findingof(r, finding::other, "error");
+      f.text = std::move(text);
+      raw.push_back({f});
     }
   }
-  if (!stopped && eightbit && utf8.utf8text()) {
-    raw.push_back(
-        {other("warning",
-               "the input is UTF-8 already (non-ASCII from here on), and the table reads "
-               "8-bit text into UTF-8: the output would be encoded twice (\xC3\x83\xC2\xA9 "
-               "for \xC3\xA9)",
-               utf8.firstline, utf8.firstcolumn)});
+  if (!halt.stopped && eightbit && utf8.utf8text()) {
+    raw.push_back({findingat({utf8.firstoffset, utf8.firstline, utf8.firstcolumn, utf8.firstcolumn},
+                             "warning",
+                             "the input is UTF-8 already (non-ASCII from here on), and the table "
+                             "reads 8-bit text into UTF-8: the output would be encoded twice "
+                             "(\xC3\x83\xC2\xA9 for \xC3\xA9)")});
   }
   checkresult result;
   result.findings = joinutf8(std::move(raw));

@@ -15,14 +15,6 @@ namespace velk {
 /// A table too large for the compiled tables to address: status 3.
 [[noreturn]] void toolarge();
 
-/// A report of `kind` in `table`, its place and texts still to be filled in.
-inline report reportof(reportkind kind, int table = -1) {
-  report r;
-  r.kind = kind;
-  r.table = table;
-  return r;
-}
-
 }  // namespace velk
 
 #endif  // VELK_LIB_FAILURE_H_

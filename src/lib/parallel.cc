@@ -228,6 +228,22 @@ class splitrun {
   // Where a zero byte ended the input (-1: none), and the lines and last newline before it.
   long long zero() const { return zero_; }
   const linecount& lines() const { return lines_; }
+  // The zero byte's place: its line, and its columns from the last newline before it, the
+  // characters counted a block at a time.
+  place placeofzero() const {
+    charcount chars;
+    for (long long from = lines_.last + 1; from < zero_;) {
+      const auto n = static_cast<std::size_t>(std::min<long long>(kCountBlock, zero_ - from));
+      const ssize_t got = preadall(fd_, scratch_->data(), n, start_ + from);
+      if (got <= 0) break;
+      const auto read = static_cast<std::size_t>(got);
+      // A UTF-8 sequence may go on into the next block; none goes on past the zero byte.
+      const std::size_t counted = from + got < zero_ && read > 3 ? read - 3 : read;
+      chars.add(scratch_->data(), counted, read);
+      from += static_cast<long long>(counted);
+    }
+    return {zero_, lines_.newlines + 1, zero_ - lines_.last, chars.column()};
+  }
   // How many bytes the file holds from the zero byte on, as it is now (-1: not known).
   long long afterzero() const {
     struct stat st {};
@@ -528,9 +544,7 @@ runresult preparedsplit::run(sink& to, const runoptions& options) {
   const runresult result = split.run(to);
   if (split.zero() >= 0 && !result.writefailed) {
     // What one run says of it, from the same constructor, after the output as there.
-    const linecount& lines = split.lines();
-    const report r = zerobytereport(0, split.zero(), lines.newlines + 1, split.zero() - lines.last,
-                                    split.afterzero());
+    const report r = zerobytereport(0, split.placeofzero(), split.afterzero());
     if (r.count > 0 && options.onreport) options.onreport(r);
   }
   return result;

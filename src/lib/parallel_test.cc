@@ -62,9 +62,9 @@ std::string firstdifference(const std::string& a, const std::string& b) {
 std::string describe(const report& r) {
   return std::to_string(static_cast<int>(r.kind)) + " table " + std::to_string(r.table) +
          " offset " + std::to_string(r.offset) + " line " + std::to_string(r.line) + ":" +
-         std::to_string(r.column) + " near " + std::to_string(r.nearline) + " bytes " +
-         quotedtext(r.bytes) + " pattern line " + std::to_string(r.patternline) + " count " +
-         std::to_string(r.count) + " " + r.message;
+         std::to_string(r.column) + " (" + std::to_string(r.charcolumn) + ") near " +
+         std::to_string(r.nearline) + " bytes " + quotedtext(r.bytes) + " pattern line " +
+         std::to_string(r.patternline) + " count " + std::to_string(r.count) + " " + r.message;
 }
 
 // The file conversion of `input`, from byte `from` on, by `patfile` with `threads` threads on
@@ -131,6 +131,8 @@ TEST(parallel, AgreesWithOneRunWhereverTheCutsFall) {
        "\"ab\" p \"1\"\n\"abc\" p \"2\"\n\"b\" p \"3\"\n\"ca\" f\n\"\\hC3\\hA9\" p \"e\"\n",
        "abc\xC3\xA9 \n"},
       {"copy", "", "xyz\n"},
+      // One long line of whole and broken UTF-8: a zero byte's columns count from far back.
+      {"one line", "\"\\hC3\\hA9\" p \"e\"\n", "\xC3\xA9\xC3\xA9\xE2\x89\xA4\xA9x"},
   };
   for (const auto& t : tables) {
     for (int round = 0; round < 4; ++round) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "failure.h"
+#include "reports.h"
 
 namespace velk {
 namespace {
@@ -30,12 +31,11 @@ std::uint64_t sortkey(const char* p) {
 // Ends the reading at a command velk does not carry out: a table number above 9, or an unknown
 // command word.
 [[noreturn]] void refuse(const patstep& step) {
-  const bool table = step.command == kIllegalTable;
-  report r = reportof(table ? reportkind::illegaltable : reportkind::unknowncommand);
-  r.line = step.where.line;
-  r.column = step.where.column;
-  r.bytes = table ? step.scanned.argument.data() : step.scanned.word.data();
-  r.message = (table ? "Error: illegal table number " : "Error: unknown command ") + r.bytes + "\n";
+  const report r = step.command == kIllegalTable
+                       ? detail::illegaltablereport(step.where.line, step.where.column,
+                                                    step.scanned.argument.data())
+                       : detail::unknowncommandreport(step.where.line, step.where.column,
+                                                      step.scanned.word.data());
   throw error(kExitUsage, r.message, r);
 }
 
@@ -132,12 +132,8 @@ void parsetables(patreader* reader, const std::string& name, patternset* set,
         set->add(step.scanned, reader->table, where);
         break;
       case kIllegalLine: {
-        report r = reportof(reportkind::illegalline);
-        r.line = where.line;
-        r.column = where.column;
-        r.bytes = step.text.data();
-        r.message = "Error: illegal line '" + r.bytes + "' in " + name + "\nI will forget it\n";
-        if (onreport) onreport(r);
+        if (onreport)
+          onreport(detail::illegallinereport(where.line, where.column, step.text.data(), name));
       }
     }
   }

@@ -495,13 +495,8 @@ void translator::givebackwindow(std::size_t start, std::size_t end) {
 void translator::unmatched(int table, std::size_t start, std::size_t windowend) {
   const char c = inbuf[start];
   if (!tables.restrictive(table)) return write(static_cast<unsigned char>(c));
-  report r = reportof(reportkind::illegalcharacter, table);
-  r.nearline = linenear(windowend);
-  placeof(start, &r);
-  r.bytes.assign(1, c);
-  r.message =
-      "Error: illegal character '" + r.bytes + "' near line " + std::to_string(r.nearline) + "\n";
-  tell(r);
+  const long long nearline = linenear(windowend);
+  tell(illegalcharacterreport(table, placeof(start), c, nearline));
 }
 
 void translator::passcomment(bool copy) {
@@ -546,6 +541,7 @@ void translator::trace(int table, std::size_t start, std::size_t length, std::ui
   d.offset = in.traceoffset;
   d.line = in.traceline;
   d.column = in.tracecolumn;
+  d.charcolumn = in.tracechars.column();
   d.table = table;
   d.window = std::string_view(windowcopy.data(), length);
   d.matched = matched != 0;
@@ -570,17 +566,10 @@ void translator::endofinput(int current) {
   const long long after = in.zeroat >= 0 ? input->after(in.zeroat) : 0;
   if (current == 0 && after <= 0) return;
   flushbuffer();
-  if (current != 0) {
-    report r = reportof(reportkind::modeatend, current);
-    placeof(in.end, &r);
-    r.message = "Warning: mode = " + std::to_string(current) + " at end of file\n";
-    tell(r);
-  }
+  if (current != 0) tell(modeatendreport(current, placeof(in.end)));
   if (after <= 0) return;
   readto(in.end);
-  report place;
-  placeof(in.end, &place);
-  tell(zerobytereport(current, place.offset, place.line, place.column, after));
+  tell(zerobytereport(current, placeof(in.end), after));
 }
 
 [[gnu::always_inline]] inline void translator::loop() {
@@ -646,14 +635,10 @@ void translator::endofinput(int current) {
         case actionkind::drop:
           break;
         case actionkind::error: {
-          report r = reportof(reportkind::errorpattern, current);
-          r.nearline = linenear(start + window);
-          placeof(start, &r);
-          r.bytes.assign(front, matchlength);
-          r.patternline = tables.lineofpattern(current, front, matchlength);
-          r.message = "Error: " + std::string(text, match.textlength) + " near line " +
-                      std::to_string(r.nearline) + "\n";
-          tell(r);
+          const long long nearline = linenear(start + window);
+          tell(errorpatternreport(current, placeof(start), std::string_view(front, matchlength),
+                                  std::string_view(text, match.textlength),
+                                  tables.lineofpattern(current, front, matchlength), nearline));
           break;
         }
         case actionkind::copycomment:
@@ -671,12 +656,10 @@ void translator::endofinput(int current) {
           break;
         case actionkind::unknown: {
           if (tracing) trace(table, start, window, matched, matchlength);  // where velk stops
-          report r = reportof(reportkind::unknownaction, current);
-          placeof(start, &r);
-          r.nearline = r.line;
-          r.bytes.assign(front, matchlength);
-          r.patternline = tables.lineofpattern(current, front, matchlength);
-          stopwith(kExitInternal, "Internal error: unknown action\n", r);
+          stopwith(
+              kExitInternal, "Internal error: unknown action\n",
+              unknownactionreport(current, placeof(start), std::string_view(front, matchlength),
+                                  tables.lineofpattern(current, front, matchlength)));
           return;
         }
       }

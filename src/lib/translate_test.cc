@@ -10,6 +10,7 @@
 #include "testing/plainreading.h"
 #include "testing/support.h"
 #include "translator.h"
+#include "velk/check.hpp"
 
 namespace velk {
 namespace {
@@ -209,6 +210,47 @@ TEST(translate, MatchesEndingAtTheEndOfTheBufferReadNoFurther) {
     SCOPED_TRACE(shift);
     const testing::translation result = testing::translate(patfile, std::string(shift, 'x') + body);
     ASSERT_EQ(result.out, std::string(shift, 'x') + std::string(6000, 'K'));
+  }
+}
+
+// A report's column in characters counts a valid UTF-8 sequence as one character and any other
+// byte as one: on lines longer than the reading buffer (their beginning long gone from it),
+// with sequences cut by its refills at every place, and in the trace as in the reports.
+TEST(translate, ReportsGiveTheirColumnInCharacters) {
+  const struct {
+    const char* unit;  // repeated, and translated without a report
+    long long characters;
+  } rows[] = {
+      {"\xC3\xA9", 1},         {"\xE2\x89\xA4", 1}, {"\xF0\x9F\x98\x80", 1}, {"\xC3", 1},
+      {"\xE2\x89", 2},         {"\xED\xA0\x80", 3},  // a surrogate
+      {"\xF4\x90\x80\x80", 4},                       // past U+10FFFF
+      {"\xE0\x80\xAF", 3},                           // overlong
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(quotedtext(row.unit));
+    const std::string unit = row.unit;
+    const long long count = 300000 / static_cast<long long>(unit.size());
+    std::string input = "ab\n";
+    for (long long k = 0; k < count; ++k) input += unit;
+    input += "x\xCE\xBB";
+    const tables t = tables::fromtext("@rpatterns 0\n\"a\" f\n\"b\" f\n\"\\n\" f\n\"" +
+                                      quotedtext(unit) + "\" f\n\"x\" e \"x\"\n");
+    std::vector<report> reports;
+    t.convert(input, &reports);
+    // "x", then the two bytes of "λ", each reported, the second inside its character.
+    ASSERT_EQ(reports.size(), 3u);
+    const long long before = count * row.characters;
+    for (std::size_t k = 0; k < reports.size(); ++k) {
+      EXPECT_EQ(reports[k].line, 2);
+      EXPECT_EQ(reports[k].column,
+                count * static_cast<long long>(unit.size()) + 1 + static_cast<long long>(k));
+      EXPECT_EQ(reports[k].charcolumn, before + (k == 0 ? 1 : 2));
+    }
+    source from = source::memory(input);
+    const checkresult checked = check(t, from);
+    ASSERT_EQ(checked.findings.size(), 2u);
+    EXPECT_EQ(checked.findings[0].charcolumn, before + 1);
+    EXPECT_EQ(checked.findings[1].charcolumn, before + 2);
   }
 }
 

@@ -24,8 +24,10 @@
 
 #include "bytescan.h"
 #include "compiled.h"
+#include "reports.h"
 #include "sizes.h"
 #include "tableindex.h"
+#include "utf8.h"
 #include "velk/velk.hpp"
 
 namespace velk::detail {
@@ -83,13 +85,15 @@ struct inputstate {
   long long line = 1;       // ...and holds line - 1 of them, counting from the start of the input
   long long shift = 0;      // bytes moved off the buffer's front: inbuf[i] is input byte
                             // shift + i - kPushbackSize
-  long long linestart = 0;  // where the line holding the buffer's first byte begins
+  long long linestart = 0;  // where the line holding the buffer's first byte begins...
+  charcount linechars;      // ...and its characters before that byte
   long long read = 0;       // bytes read from the source, up to a zero byte
   long long zeroat = -1;    // where the zero byte that ended the input is
   // Only while tracing: the position of inbuf[traced] in lines and columns.
   std::size_t traced = kPushbackSize;
   long long traceline = 1;
   long long tracecolumn = 1;
+  charcount tracechars;       // the characters of the line before inbuf[traced]
   long long traceoffset = 0;  // bytes before inbuf[traced], from the start of the input
 };
 
@@ -188,8 +192,9 @@ struct translator {
 
   /// Moves the trace's position on to inbuf[to].
   void advancetrace(std::size_t to);
-  /// The place of inbuf[i] in the input: its offset, line and column, in `r`.
-  void placeof(std::size_t i, report* r);
+  /// The place of inbuf[i] in the input: its offset, line and columns. The bytes after it that
+  /// a UTF-8 character may take must have been read, or the input have ended.
+  place placeof(std::size_t i);
   /// Hands `r` to the run's report callback.
   void tell(const report& r) const {
     if (options->onreport) options->onreport(r);
@@ -254,7 +259,8 @@ struct translator {
   void skiptexcommand() { passtexcommand(false); }
   void trace(int table, std::size_t start, std::size_t length, std::uint32_t matched,
              std::size_t matchlength);
-  void endofinput(int current);
+  // Out of the loop: inlined, its reports cost the loop registers.
+  [[gnu::noinline]] void endofinput(int current);
 };
 
 /// The translation loop: translates from the reading position to the end of the input (or to

@@ -22,6 +22,7 @@ struct collected {
   char last[256];
   long long line;
   long long column;
+  long long charcolumn;
 };
 
 static void collect(void* user, const velk_report* report) {
@@ -30,6 +31,7 @@ static void collect(void* user, const velk_report* report) {
   snprintf(c->last, sizeof c->last, "%s", report->message);
   c->line = report->line;
   c->column = report->column;
+  c->charcolumn = report->charcolumn;
 }
 
 struct trickle {
@@ -93,7 +95,7 @@ static const char table[] =
 int main(void) {
   velk_tables* tables = NULL;
   velk_error* error = NULL;
-  struct collected loading = {0, "", 0, 0};
+  struct collected loading = {0, "", 0, 0, 0};
   EXPECT(strcmp(velk_version(), "") != 0);
   EXPECT(velk_tables_fromtext(table, sizeof table - 1, "t.pat", collect, &loading, &tables,
                               &error) == VELK_OK);
@@ -105,11 +107,15 @@ int main(void) {
   /* In memory, with its reports. */
   char* out = NULL;
   size_t length = 0;
-  struct collected run = {0, "", 0, 0};
+  struct collected run = {0, "", 0, 0, 0};
   EXPECT(velk_convert(tables, "ab\n!a", 5, &out, &length, collect, &run, &error) == VELK_OK);
   EXPECT(length == 4 && strcmp(out, "Ab\nA") == 0);
   EXPECT(run.count == 1 && strcmp(run.last, "Error: bang near line 2\n") == 0);
   EXPECT(run.line == 2 && run.column == 1);
+  velk_free(out);
+  /* The place in bytes and in characters, after a UTF-8 character. */
+  EXPECT(velk_convert(tables, "\xC3\xA9!", 3, &out, &length, collect, &run, &error) == VELK_OK);
+  EXPECT(run.count == 2 && run.line == 1 && run.column == 3 && run.charcolumn == 2);
   velk_free(out);
 
   /* Through callbacks, one byte at a time, on a converter used twice. */

@@ -50,19 +50,25 @@ if [ -s unchanged.out ]; then fail "all-ASCII sources changed by utf8-latex:"; h
 echo "$(wc -l <sources.ascii) all-ASCII TeX sources (of $(wc -l <sources.all)), $(grep -c . unchanged.out) changed by utf8-latex"
 
 # 2. The sources of the same trees written in UTF-8 (KOMA-Script's guide among them): what
-#    utf8-latex writes reads back, through latex-utf8, as latex-utf8 reads the source itself,
-#    unless utf8-latex reported a character it cannot write.
+#    utf8-latex writes reads back, through latex-utf8, as latex-utf8 reads the source itself
+#    (but for the definitions, which latex-utf8 leaves as they stand), unless utf8-latex
+#    reported a character it cannot write.
 cat >readsback.sh <<'EOF'
 # readsback.sh VELK TABLES FILE
 velk=$1 tables=$2 f=$3 out=$(mktemp)
 trap 'rm -f "$out" "$out".*' EXIT
 iconv -f UTF-8 -t UTF-8 "$f" >/dev/null 2>&1 || exit 0
+# latex-utf8 leaves a definition as it stands (to keep the name it defines), so the lines
+# that define a control word are not compared.
+definitions() {
+  grep -v -E '\\(g|e|x)?def|\\let|\\(math)?chardef|\\(re|provide|new)command|\\DeclareRobustCommand|\\(Declare|Provide|Undeclare)Text|\\DeclareMathSymbol' "$1"
+}
 "$velk" -p "$tables/utf8-latex.pat" "$f" "$out.ascii" 2>"$out.err"
 "$velk" -p "$tables/latex-utf8.pat" "$out.ascii" "$out.back" 2>/dev/null
 "$velk" -p "$tables/latex-utf8.pat" "$f" "$out.utf8" 2>/dev/null
 if grep -q Error "$out.err"; then
   echo "reported: $f"
-elif cmp -s "$out.back" "$out.utf8"; then
+elif cmp -s <(definitions "$out.back") <(definitions "$out.utf8"); then
   echo "same: $f"
 else
   echo "differs: $f"

@@ -68,6 +68,8 @@ const char* findingkindname(finding::kind kind) {
       return "copied";
     case finding::other:
       return "other";
+    case finding::errorpattern:
+      return "error_pattern";
   }
   return "other";
 }
@@ -204,7 +206,7 @@ void loadtypes() {
 py::object reportof(const report& r) {
   return types->report(types->reportkind(kindname(r.kind)), textof(r.message, true), r.line,
                        r.column, r.offset, r.nearline, bytesof(r.bytes), r.table, r.patternline,
-                       r.count);
+                       r.count, r.charcolumn);
 }
 
 py::list reportsof(const std::vector<report>& reports) {
@@ -234,7 +236,8 @@ py::object decisionof(const decision& d, bool text) {
 
 py::object findingof(const finding& f) {
   return types->finding(findingkindname(f.what), f.severity, f.line, f.column, f.offset,
-                        bytesof(f.bytes), textof(f.character, true), textof(f.text, true));
+                        bytesof(f.bytes), textof(f.character, true), textof(f.text, true),
+                        f.charcolumn, f.patternline);
 }
 
 py::object checkresultof(const checkresult& c, const py::object& patterns) {

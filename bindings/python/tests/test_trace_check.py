@@ -61,3 +61,47 @@ def test_lint_says_what_velkcheck_says(tmp_path, velkcheck_command):
     shown = subprocess.run([velkcheck_command, "-p", "broken.pat"], cwd=tmp_path,
                            capture_output=True, text=True).stdout.splitlines()
     assert [f"broken.pat:{d}" for d in velk.lint(text)] == shown
+
+
+def character_columns(data: bytes) -> list:
+    """For each byte of `data` and the end, its column in characters, as Python's own UTF-8
+    decoder splits its line (surrogateescape: a byte it does not take as UTF-8 is one
+    character): of the character the byte begins or is part of."""
+    columns = []
+    for line in data.split(b"\n"):
+        for column, ch in enumerate(line.decode("utf-8", "surrogateescape"), 1):
+            columns += [column] * len(ch.encode("utf-8", "surrogateescape"))
+        columns.append(len(line.decode("utf-8", "surrogateescape")) + 1)  # its newline
+    return columns
+
+
+def test_reports_and_findings_give_their_columns_in_characters_as_python_decodes():
+    # Whole and broken UTF-8 (a surrogate, past U+10FFFF, an overlong form, lone bytes), every
+    # byte reported but "é" and newlines, on short lines and on one longer than velk's reading
+    # buffer.
+    import random
+
+    rng = random.Random(34)
+    alphabet = [b"a", b"\n", "é".encode(), "≤".encode(), "😀".encode(), b"\x80", b"\xc3",
+                b"\xed\xa0\x80", b"\xf4\x90\x80\x80", b"\xe0\x80\xaf", b"\xe2\x89"]
+    data = b"".join(rng.choice(alphabet) for _ in range(3000))
+    data += "é".encode() * 150000 + b"".join(rng.choice(alphabet[2:]) for _ in range(50))
+    tables = velk.Tables.from_text('@rpatterns 0\n"\\hC3\\hA9" f\n"\\n" f\n"\\hE2\\h89" e "two"\n')
+    columns = character_columns(data)
+    reports = tables.convert(data).reports
+    assert len(reports) > 1000 and any(r.kind == "error_pattern" for r in reports)
+    assert [r.char_column for r in reports] == [columns[r.offset] for r in reports]
+    findings = tables.check(data).findings
+    assert {f.kind for f in findings} == {"illegal", "error_pattern"}
+    assert [f.char_column for f in findings] == [columns[f.offset] for f in findings]
+
+
+def test_an_unmapped_character_is_named_by_the_shipped_latex_table():
+    tables = velk.Tables.from_file(velk.shipped_table("utf8-latex"))
+    (finding,) = tables.check("x\u2603y").findings
+    assert (finding.kind, finding.character, finding.bytes) == ("error_pattern", "U+2603 '\u2603'", b"\xe2")
+    assert (finding.line, finding.column, finding.char_column, finding.offset) == (1, 2, 2, 1)
+    assert finding.text.startswith("unmapped UTF-8 character: U+2603 '\u2603' (")
+    (report,) = tables.convert("x\u2603y").reports
+    assert (report.kind, report.bytes, report.char_column, report.pattern_line) == (
+        "error_pattern", b"\xe2", 2, finding.pattern_line)

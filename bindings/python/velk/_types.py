@@ -45,8 +45,11 @@ class ReportKind(str, enum.Enum):
 @dataclass(frozen=True, repr=False)
 class Report:
     """One message of velk, with its place. In an input, `offset` counts bytes from its start
-    and `line` and `column` (of bytes) count from 1; in a pattern file, its physical lines and
-    columns. `message` is exactly what velk writes to standard error, line end included."""
+    and `line`, `column` (of bytes) and `char_column` (of characters: a valid UTF-8 sequence is
+    one, any other byte one, as `text` decodes them) count from 1; in a pattern file, its
+    physical lines and byte columns (`char_column` 0). `message` is exactly what velk writes to
+    standard error, line end included; `bytes` are what it is about (for an "e" pattern and an
+    unknown code, the matched bytes)."""
 
     kind: ReportKind
     message: str
@@ -58,6 +61,7 @@ class Report:
     table: int = -1  # the table in force or named; -1 where none is
     pattern_line: int = 0  # the pattern's line in the pattern file (0: none)
     count: int = 0  # zero_byte: how many bytes were not translated
+    char_column: int = 0  # the column in characters (0: not known, as in a pattern file)
 
     @property
     def text(self) -> str:
@@ -186,10 +190,15 @@ class Decision(Generic[T]):
 
 @dataclass(frozen=True, repr=False)
 class Finding:
-    """One thing velkcheck's check finds in a run, at its exact place (a UTF-8 character is one
-    character). `kind` is "illegal", "copied" or "other"; `severity` "error", "warning" or
-    "note"; `character` names it readably ('w', U+00E9 'é', \\h80); `text` is what velkcheck
-    prints after the severity."""
+    """One thing velkcheck's check finds in a run, at its exact place: `line`, `column` (of
+    bytes), `char_column` (of characters; a UTF-8 character is one) and `offset` (bytes from
+    the start). `kind` is "illegal", "copied", "error_pattern" (an "e" pattern matched) or
+    "other"; `severity` "error", "warning" or "note"; `bytes` the character's bytes or the
+    matched ones; `character` names them readably ('w', U+00E9 'é', \\h80; a match that ends
+    inside a UTF-8 character by that character, a longer one as a quoted text);
+    `pattern_line` is the pattern's line (an "e" pattern, an unknown code; for the mode at the
+    end, the switch that entered the table); `text` is what velkcheck prints after the
+    severity."""
 
     kind: str
     severity: str
@@ -199,6 +208,8 @@ class Finding:
     bytes: bytes
     character: str
     text: str
+    char_column: int = 0
+    pattern_line: int = 0
 
     def __str__(self) -> str:
         return f"{self.line}:{self.column}: {self.severity}: {self.text}"

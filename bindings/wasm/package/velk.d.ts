@@ -37,7 +37,9 @@ export type ReportKind =
 
 /**
  * One message of velk, with its place. Places in an input count bytes from its start, lines
- * and columns from 1; in a pattern file, its physical lines and columns.
+ * and columns from 1, columns in bytes (`column`) and in characters (`charColumn`: a valid
+ * UTF-8 sequence is one, any other byte one); in a pattern file, its physical lines and byte
+ * columns.
  */
 export interface Report {
   kind: ReportKind;
@@ -48,6 +50,8 @@ export interface Report {
   /** 0: not known. */
   line: number;
   column: number;
+  /** The column in characters (0: not known, as in a pattern file). */
+  charColumn: number;
   /** The line velk's message gives ("near line"). */
   nearLine: number;
   /** What it is about (the character, the match, the line, the word), decoded as UTF-8. */
@@ -172,15 +176,30 @@ export interface Diagnostic {
 
 /** One thing a run reports, at the exact place in the input. */
 export interface Finding {
-  /** illegal: a character no pattern of a restrictive table matches; copied: one copied unmatched. */
-  kind: 'illegal' | 'copied' | 'other';
+  /**
+   * illegal: a character no pattern of a restrictive table matches; copied: one copied
+   * unmatched; errorpattern: an "e" pattern matched; other: the mode at the end, an unknown
+   * code, a zero byte, a read error.
+   */
+  kind: 'illegal' | 'copied' | 'errorpattern' | 'other';
   line: number;
+  /** In bytes. */
   column: number;
+  /** In characters (a UTF-8 character is one). */
+  charColumn: number;
   offset: number;
+  /**
+   * An "e" pattern, an unknown code: the pattern's line; the mode at the end: the line of the
+   * switch that entered the table; else 0.
+   */
+  patternLine: number;
   severity: Severity;
-  /** illegal, copied: the character's bytes (a UTF-8 sequence is one). */
+  /** illegal, copied: the character's bytes (a UTF-8 sequence is one); a match: its bytes. */
   bytes: Uint8Array;
-  /** ...named readably: 'w', U+00E9 'é', \h80 */
+  /**
+   * ...named readably: 'w', U+00E9 'é', \h80; a match that ends inside a UTF-8 character by
+   * that character, a longer one as a quoted text.
+   */
   character: string;
   /** What velkcheck prints after the severity. */
   text: string;

@@ -213,6 +213,20 @@ test('check finds what velk reports, at its exact place, and counts what each pa
   assert.equal(coverage.length, latex.patterns.length);
 });
 
+test('an "e" pattern\'s report and finding carry the match, its place in bytes and characters, and its name', () => {
+  // The lead byte of a UTF-8 character that the table does not map, as utf8-latex.pat reports one.
+  const tables = velk.Tables.fromText('"\\hE2" e "unmapped UTF-8 character"\n"\\h98" f\n"\\h83" f\n', { name: 't.pat' });
+  const input = 'd\u00e9j\u00e0 \u2603';
+  const run = tables.convert(input);
+  assert.deepEqual(run.reports.map((r) => [r.kind, Array.from(r.bytes), r.line, r.column, r.charColumn, r.offset, r.patternLine]),
+    [['errorpattern', [0xe2], 1, 8, 6, 7, 1]]);
+  assert.equal(run.messages, 'Error: unmapped UTF-8 character near line 1\n');
+  const { findings } = tables.check(input);
+  assert.deepEqual(findings.map((f) => [f.kind, Array.from(f.bytes), f.character, f.column, f.charColumn, f.offset, f.patternLine, f.text]),
+    [['errorpattern', [0xe2], "U+2603 '\u2603'", 8, 6, 7, 1, "unmapped UTF-8 character: U+2603 '\u2603' (t.pat:1)"]]);
+  tables.free();
+});
+
 test('lint gives velkcheck\'s diagnostics with their places', () => {
   const broken = '% broken\n@Patterns 0\n"a" p "A"\n"b"\n"a" p "B"\n';
   const { diagnostics, errors } = velk.lint(broken);

@@ -10,6 +10,7 @@ for (const x of run.trace) console.log(x.offset, x.pattern?.code);
 const s: string = run.text + run.messages;
 const c = t.check('abc', { unmatched: true });
 const n: number = c.fired[0] + t.coverage('a')[0].count;
+const places: number[] = [r[0]?.charColumn ?? 0, c.findings[0]?.charColumn ?? 0, c.findings[0]?.patternLine ?? 0];
 const inv = t.invert(); const txt: string | null = inv.text;
 const l = lint('x').diagnostics[0]?.severity;
 try { Tables.fromText('@x'); } catch (e) { if (e instanceof VelkError) console.log(e.status, e.where?.line, e.reports?.length); }
@@ -21,5 +22,5 @@ const pending: number = stream.pending.length + stream.consumed + stream.status;
   using scoped = Tables.fromFile('x.pat');
   console.log(scoped.convert('a').text, stream.reports.length, stream.error?.status, piece, rest, pending);
 }
-console.log(convert('"a" p "b"', new Uint8Array([97])).output.length, r, d, s, n, txt, l);
+console.log(convert('"a" p "b"', new Uint8Array([97])).output.length, r, d, s, n, txt, l, places);
 t.free();
