@@ -5,6 +5,7 @@
 //   velkcheck [-p patfile] -t infile     one line per decision of the translation
 //
 // Tested by the cases in tests/check.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,10 +27,22 @@ constexpr const char* kUsage =
     "       velkcheck [-p patfile] --roundtrip reverse.pat infile...\n"
     "       velkcheck --help | --version\n";
 
-[[noreturn]] void checkusage() {
+// A command line velkcheck cannot take: what is wrong with it in one line, then the usage.
+[[noreturn]] void refuse(const std::string& reason) {
+  std::fprintf(stderr, "velkcheck: %s\n", reason.c_str());
   std::fputs(kUsage, stderr);
   std::exit(velkcheck::kCheckCannotRead);
 }
+
+// Why the argument `arg`, which no option takes, is refused.
+std::string notanoption(const std::string& arg) {
+  if (arg == "-") return "- cannot be checked: name the input (/dev/stdin reads standard input)";
+  if (arg[0] == '-') return "unknown option " + arg;
+  return "unexpected argument " + arg + ": input files follow -c or --roundtrip reverse.pat";
+}
+
+// The mode an option chooses: -c and --roundtrip both check runs.
+std::string modeof(const std::string& option) { return option == "--roundtrip" ? "-c" : option; }
 
 bool isnumber(const char* text) {
   return text[0] != '\0' && std::strspn(text, "0123456789") == std::strlen(text);
@@ -45,6 +58,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> checkinputs;
   bool checking = false;
   bool inverting = false;
+  std::vector<std::string> modenames;  // as given, to name two that exclude each other
   traceoptions traceopts;
   checkoptions checkopts;
   for (int i = 1; i < argc; ++i) {
@@ -57,17 +71,26 @@ int main(int argc, char** argv) {
       std::puts("velkcheck " VELK_VERSION);
       return kCheckClean;
     }
-    if (arg == "-p" && i + 1 < argc) {
+    if ((arg == "-p" || arg == "-t" || arg == "-T" || arg == "--roundtrip") && i + 1 == argc) {
+      refuse(arg + (arg == "-p"   ? " needs a pattern file"
+                    : arg == "-t" ? " needs an input file"
+                    : arg == "-T" ? " needs a case file"
+                                  : " needs a reverse table"));
+    }
+    if (arg == "-t" || arg == "-T" || arg == "-c" || arg == "--invert" || arg == "--roundtrip") {
+      modenames.push_back(arg);
+    }
+    if (arg == "-p") {
       patfilename = argv[++i];
-    } else if (arg == "-t" && i + 1 < argc) {
+    } else if (arg == "-t") {
       traceinput = argv[++i];
-    } else if (arg == "-T" && i + 1 < argc) {
+    } else if (arg == "-T") {
       casefile = argv[++i];
     } else if (arg == "-c") {
       checking = true;
     } else if (arg == "--invert") {
       inverting = true;
-    } else if (arg == "--roundtrip" && i + 1 < argc) {
+    } else if (arg == "--roundtrip") {
       reversefile = argv[++i];
       checking = true;
     } else if (arg == "-u") {
@@ -76,20 +99,30 @@ int main(int argc, char** argv) {
       checkopts.coverage = true;
     } else if (arg == "--reports") {
       traceopts.reportsonly = true;
-    } else if (arg == "-C" && i + 1 < argc && isnumber(argv[i + 1])) {
+    } else if (arg == "-C") {
+      if (i + 1 == argc || !isnumber(argv[i + 1])) refuse("-C needs a number of decisions");
       traceopts.context = static_cast<std::size_t>(std::strtoul(argv[++i], nullptr, 10));
     } else if (checking && arg[0] != '-') {
       checkinputs.push_back(arg);
     } else {
-      checkusage();
+      refuse(notanoption(arg));
     }
   }
   const int modes = (traceinput != nullptr) + (casefile != nullptr) + checking + inverting;
-  if (modes > 1 || (checking && checkinputs.empty()) ||
-      ((checkopts.unmatched || checkopts.coverage) && !checking) ||
-      ((traceopts.reportsonly || traceopts.context > 0) && traceinput == nullptr)) {
-    checkusage();
+  if (modes > 1) {
+    const std::string& first = modenames[0];
+    const auto other = std::find_if(modenames.begin(), modenames.end(), [&](const std::string& m) {
+      return modeof(m) != modeof(first);
+    });
+    refuse(first + " and " + *other + " cannot go together");
   }
+  if (checking && checkinputs.empty()) {
+    refuse(std::string(reversefile != nullptr ? "--roundtrip" : "-c") + " needs an input file");
+  }
+  if (checkopts.unmatched && !checking) refuse("-u needs -c");
+  if (checkopts.coverage && !checking) refuse("--coverage needs -c");
+  if (traceopts.reportsonly && traceinput == nullptr) refuse("--reports needs -t");
+  if (traceopts.context > 0 && traceinput == nullptr) refuse("-C needs -t");
   try {
     if (traceinput != nullptr) return trace(traceinput, traceopts);
     if (casefile != nullptr) return runcases(casefile);
