@@ -245,9 +245,11 @@ struct runresult {
 /// bytes (0: 8 MiB), translated by a table whose only state is the place in the input (table 0
 /// replaces and drops only, and is not restrictive), is cut into stretches (of `stretch` bytes;
 /// 0: a size chosen for the input) translated at once on at most `threads` threads (0: the
-/// processors the process may run on; 1: one thread, in one run). A table that maps each byte
-/// to one byte is cut only when a stretch size is given: one run keeps up with the reading and
-/// writing. The output and messages are the same.
+/// processors the process may run on; 1: one thread, in one run): fewer, or one run, where a
+/// limit of memory or of processes denies them, all of which is known before the output is
+/// touched. A table that maps each byte to one byte is cut only when a stretch size is given:
+/// one run keeps up with the reading and writing. The output, the messages and their place
+/// after the output, and where the input's descriptor is left are the same.
 struct parallelism {
   unsigned threads = 0;
   long long from = 0;

@@ -297,6 +297,7 @@ TEST(api, NamesAreOpenedByName) {
   close(held);
   // Sixteen threads converting the one input at once, as the application holds it open.
   std::vector<std::thread> threads;
+  threads.reserve(16);
   std::vector<int> failed(16, 0);
   for (int k = 0; k < 16; ++k) {
     threads.emplace_back([&, k] {

@@ -8,10 +8,20 @@
 #include <utility>
 #include <vector>
 
+#include "ascii.h"
 #include "patfile.h"
 #include "velkcheck.h"
 
 namespace velkcheck {
+namespace {
+
+// The first place at or after `pos` of `line` that is not blank.
+int skipblanks(const velk::linebuffer& line, int pos) {
+  while (velk::isblank(static_cast<unsigned char>(line[static_cast<std::size_t>(pos)]))) ++pos;
+  return pos;
+}
+
+}  // namespace
 
 bool scancase(const velk::linebuffer& line, testcase* c) {
   bool closed = false;
@@ -22,16 +32,14 @@ bool scancase(const velk::linebuffer& line, testcase* c) {
   if (c->messages[0] != '\0' || line[static_cast<std::size_t>(next)] != '"') return false;
   pos += velk::scanquotedstring(line.data() + pos, c->expected.data(), &closed);
   if (!closed) return false;
-  int after = pos;
-  while (line[static_cast<std::size_t>(after)] == ' ' ||
-         line[static_cast<std::size_t>(after)] == '\t') {
-    ++after;
-  }
   c->messages[0] = '\0';
-  if (line[static_cast<std::size_t>(after)] == '"') {
-    velk::scanquotedstring(line.data() + pos, c->messages.data(), &closed);
+  if (line[static_cast<std::size_t>(skipblanks(line, pos))] == '"') {
+    pos += velk::scanquotedstring(line.data() + pos, c->messages.data(), &closed);
     c->checkmessages = true;
-    return closed;
+    if (!closed) return false;
+  }
+  if (const int rest = skipblanks(line, pos); line[static_cast<std::size_t>(rest)] != '\0') {
+    c->rest = rest;
   }
   return true;
 }
@@ -106,6 +114,13 @@ int runcases(const std::string& casefile) {
           casefile.c_str(), where.line);
       ++failures;
       continue;
+    }
+    if (c.rest >= 0) {
+      std::printf(
+          "%s:%lld:%lld: warning: %s is not read: a case is an input, its output and "
+          "its messages, three quoted strings at most\n",
+          casefile.c_str(), where.line, where.column + c.rest,
+          c.checkmessages ? "a fourth field" : "text after the output");
     }
     const translated got = translatecase(*tables.tables, c.input.data());
     const std::string want = c.expected.data();

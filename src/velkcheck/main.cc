@@ -6,10 +6,12 @@
 //   velkcheck --compile source           the pattern file a table source gives
 //
 // Tested by the cases in tests/check.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,9 +32,32 @@ constexpr const char* kUsage =
     "       velkcheck --help | --version\n"
     "A patfile named NAME.velk is a table source, compiled first (with -D and -I).\n";
 
-[[noreturn]] void checkusage() {
+// A command line velkcheck cannot take: what is wrong with it in one line, then the usage.
+[[noreturn]] void refuse(const std::string& reason) {
+  std::fprintf(stderr, "velkcheck: %s\n", reason.c_str());
   std::fputs(kUsage, stderr);
   std::exit(velkcheck::kCheckCannotRead);
+}
+
+// Why the argument `arg`, which no option takes, is refused.
+std::string notanoption(const std::string& arg) {
+  if (arg == "-") return "- cannot be checked: name the input (/dev/stdin reads standard input)";
+  if (arg[0] == '-') return "unknown option " + arg;
+  return "unexpected argument " + arg +
+         ": input files follow -c or --roundtrip reverse.pat, directories --list";
+}
+
+// The mode an option chooses: -c and --roundtrip both check runs.
+std::string modeof(const std::string& option) { return option == "--roundtrip" ? "-c" : option; }
+
+// Whether two modes given go together: a round trip may take its inputs from a case file, and
+// a compilation may be of the inverse.
+bool together(const std::vector<std::string>& given, const std::set<std::string>& modes) {
+  const auto has = [&](const char* m) {
+    return std::find(given.begin(), given.end(), m) != given.end();
+  };
+  if (modes == std::set<std::string>{"-c", "-T"}) return has("--roundtrip");
+  return modes == std::set<std::string>{"--compile", "--invert"};
 }
 
 bool isnumber(const char* text) {
@@ -53,6 +78,7 @@ int main(int argc, char** argv) {
   bool checking = false;
   bool inverting = false;
   bool listing = false;
+  std::vector<std::string> modenames;  // as given, to name two that exclude each other
   traceoptions traceopts;
   checkoptions checkopts;
   for (int i = 1; i < argc; ++i) {
@@ -65,17 +91,33 @@ int main(int argc, char** argv) {
       std::puts("velkcheck " VELK_VERSION);
       return kCheckClean;
     }
-    if (arg == "-p" && i + 1 < argc) {
+    if ((arg == "-p" || arg == "-t" || arg == "-T" || arg == "--roundtrip" || arg == "--compile" ||
+         arg == "-o" || arg == "-D" || arg == "-I") &&
+        i + 1 == argc) {
+      refuse(arg + (arg == "-p"          ? " needs a pattern file"
+                    : arg == "-t"        ? " needs an input file"
+                    : arg == "-T"        ? " needs a case file"
+                    : arg == "--compile" ? " needs a table source"
+                    : arg == "-o"        ? " needs an output file"
+                    : arg == "-D"        ? " needs an option's name"
+                    : arg == "-I"        ? " needs a directory"
+                                         : " needs a reverse table"));
+    }
+    if (arg == "-t" || arg == "-T" || arg == "-c" || arg == "--invert" || arg == "--roundtrip" ||
+        arg == "--compile" || arg == "--list") {
+      modenames.push_back(arg);
+    }
+    if (arg == "-p") {
       patfilename = argv[++i];
-    } else if (arg == "-t" && i + 1 < argc) {
+    } else if (arg == "-t") {
       traceinput = argv[++i];
-    } else if (arg == "-T" && i + 1 < argc) {
+    } else if (arg == "-T") {
       casefile = argv[++i];
     } else if (arg == "-c") {
       checking = true;
     } else if (arg == "--invert") {
       inverting = true;
-    } else if (arg == "--roundtrip" && i + 1 < argc) {
+    } else if (arg == "--roundtrip") {
       reversefile = argv[++i];
       checking = true;
     } else if (arg == "-u") {
@@ -84,15 +126,16 @@ int main(int argc, char** argv) {
       checkopts.coverage = true;
     } else if (arg == "--reports") {
       traceopts.reportsonly = true;
-    } else if (arg == "-C" && i + 1 < argc && isnumber(argv[i + 1])) {
+    } else if (arg == "-C") {
+      if (i + 1 == argc || !isnumber(argv[i + 1])) refuse("-C needs a number of decisions");
       traceopts.context = static_cast<std::size_t>(std::strtoul(argv[++i], nullptr, 10));
-    } else if (arg == "--compile" && i + 1 < argc) {
+    } else if (arg == "--compile") {
       compiling = argv[++i];
-    } else if (arg == "-o" && i + 1 < argc) {
+    } else if (arg == "-o") {
       output = argv[++i];
-    } else if (arg == "-D" && i + 1 < argc) {
+    } else if (arg == "-D") {
       sourceoptions.defines.emplace_back(argv[++i]);
-    } else if (arg == "-I" && i + 1 < argc) {
+    } else if (arg == "-I") {
       sourceoptions.includepath.emplace_back(argv[++i]);
     } else if (arg == "--list") {
       listing = true;
@@ -101,20 +144,26 @@ int main(int argc, char** argv) {
     } else if (checking && arg[0] != '-') {
       checkinputs.push_back(arg);
     } else {
-      checkusage();
+      refuse(notanoption(arg));
     }
   }
-  // A case file may give the inputs of a round trip, and a compilation may be of the inverse.
-  const bool roundcases = reversefile != nullptr && casefile != nullptr;
-  const bool compileinverse = compiling != nullptr && inverting;
-  const int modes = (traceinput != nullptr) + (casefile != nullptr) + checking + inverting +
-                    (compiling != nullptr) + listing - roundcases - compileinverse;
-  if (modes > 1 || (checking && checkinputs.empty() && !roundcases) ||
-      (output != nullptr && compiling == nullptr) ||
-      ((checkopts.unmatched || checkopts.coverage) && !checking) ||
-      ((traceopts.reportsonly || traceopts.context > 0) && traceinput == nullptr)) {
-    checkusage();
+  std::set<std::string> modes;
+  for (const std::string& m : modenames) modes.insert(modeof(m));
+  if (modes.size() > 1 && !together(modenames, modes)) {
+    const std::string& first = modenames[0];
+    const auto other = std::find_if(modenames.begin(), modenames.end(), [&](const std::string& m) {
+      return modeof(m) != modeof(first);
+    });
+    refuse(first + " and " + *other + " cannot go together");
   }
+  if (checking && checkinputs.empty() && casefile == nullptr) {
+    refuse(std::string(reversefile != nullptr ? "--roundtrip" : "-c") + " needs an input file");
+  }
+  if (checkopts.unmatched && !checking) refuse("-u needs -c");
+  if (checkopts.coverage && !checking) refuse("--coverage needs -c");
+  if (traceopts.reportsonly && traceinput == nullptr) refuse("--reports needs -t");
+  if (traceopts.context > 0 && traceinput == nullptr) refuse("-C needs -t");
+  if (output != nullptr && compiling == nullptr) refuse("-o needs --compile");
   try {
     if (compiling != nullptr) return compile(compiling, output == nullptr ? "" : output, inverting);
     if (listing) return list(directories);

@@ -91,6 +91,7 @@ struct testcase {
   velk::linebuffer expected;
   velk::linebuffer messages;
   bool checkmessages = false;
+  int rest = -1;  // where text that is not read follows the case's fields (-1: none)
 };
 
 /// Takes a case file's line apart; false when it is not a case.

@@ -13,7 +13,9 @@ import sys
 import tempfile
 import threading
 import time
-from typing import Any, List, Optional, Sequence, Set, Tuple
+from contextlib import contextmanager
+from dataclasses import dataclass
+from typing import Any, Iterator, List, Optional, Sequence, Set, Tuple
 
 from . import __version__
 from ._files import convert_files
@@ -161,10 +163,27 @@ def filesize(name: str) -> int:
         return 0
 
 
+@dataclass
+class Temporary:
+    """A temporary file beside the file it will replace, and a descriptor open on it (-1 when
+    none could be made). The conversion writes through the descriptor, never opening the name:
+    a name removed by the SIGTERM handler is not made again by a conversion still starting."""
+
+    name: str
+    descriptor: int
+    made: bool = True  # false: none could be made, and `name` is one that cannot be created
+
+    @property
+    def output(self) -> str:
+        """The output to convert to: the descriptor, or where none could be made, a name that
+        cannot be created, so that the run fails as velk's would."""
+        return f"/dev/fd/{self.descriptor}" if self.made else self.name
+
+
 class Temporaries:
-    """The temporary files of an in-place run, beside the files they will replace: removed
-    however the run ends, on its way out and, when it is killed by SIGTERM, by a handler
-    before it dies (SIGKILL leaves them, as it leaves any program's)."""
+    """The temporary files of an in-place run: removed however the run ends, on its way out
+    and, when it is ended by SIGTERM, by a handler before it dies (SIGKILL leaves them, as it
+    leaves any program's)."""
 
     def __init__(self) -> None:
         self.names: Set[str] = set()
@@ -182,43 +201,44 @@ class Temporaries:
         if self.previous is not None:
             signal.signal(signal.SIGTERM, self.previous)
         for name in list(self.names):
-            self.drop(name)
+            self.forget(name)
+            self.remove(name)
 
-    def beside(self, target: str) -> str:
-        """A new empty file in the directory of `target`, to be renamed over it; where none
-        can be made there, a name that cannot be created, so that the run fails as velk's
-        would. SIGTERM waits while it is made and noted, so that none is left unnoted."""
-        blocked = hasattr(signal, "pthread_sigmask")
-        if blocked:
-            signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGTERM})
-        try:
+    def beside(self, target: str) -> Temporary:
+        """A new empty file in the directory of `target`, to be renamed over it. SIGTERM
+        waits while it is made and noted, so that none is left unnoted."""
+        with sigtermblocked():
             try:
-                handle, temporary = tempfile.mkstemp(dir=os.path.dirname(target),
-                                                     prefix="." + os.path.basename(target) + ".",
-                                                     suffix=".velk")
+                descriptor, name = tempfile.mkstemp(dir=os.path.dirname(target),
+                                                    prefix="." + os.path.basename(target) + ".",
+                                                    suffix=".velk")
             except OSError:
-                return os.path.join(target + ".velk-missing", "output")
-            os.close(handle)
+                return Temporary(os.path.join(target + ".velk-missing", "output"), -1, False)
             with self.lock:
-                self.names.add(temporary)
-            return temporary
-        finally:
-            if blocked:
-                signal.pthread_sigmask(signal.SIG_UNBLOCK, {signal.SIGTERM})
+                self.names.add(name)
+            return Temporary(name, descriptor)
 
-    def drop(self, temporary: str) -> None:
-        """Removes `temporary`, if it is still there, and forgets it."""
+    def drop(self, temporary: Temporary) -> None:
+        """Closes `temporary` and removes it, if it is still there."""
+        if not temporary.made:
+            return
+        if temporary.descriptor >= 0:
+            os.close(temporary.descriptor)
+            temporary.descriptor = -1
+        self.forget(temporary.name)
+        self.remove(temporary.name)
+
+    def forget(self, name: str) -> None:
+        """Forgets `name`, which is gone or has become the file it replaced."""
         with self.lock:
-            self.names.discard(temporary)
+            self.names.discard(name)
+
+    @staticmethod
+    def remove(name: str) -> None:
         try:
-            os.unlink(temporary)
+            os.unlink(name)
         except FileNotFoundError:
             pass
-
-    def settled(self, temporary: str) -> None:
-        """Forgets `temporary`, which has become the file it replaced."""
-        with self.lock:
-            self.names.discard(temporary)
 
     def _terminated(self, signum: int, frame: object) -> None:
         with self.lock:
@@ -234,7 +254,21 @@ class Temporaries:
         os.kill(os.getpid(), signum)
 
 
-def inplacetriples(files: Sequence[str], temporaries: Temporaries) -> List[Tuple[str, str, str]]:
+@contextmanager
+def sigtermblocked() -> Iterator[None]:
+    """SIGTERM held back from this thread, and from the threads it starts meanwhile."""
+    blocking = hasattr(signal, "pthread_sigmask")
+    if blocking:
+        signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGTERM})
+    try:
+        yield
+    finally:
+        if blocking:
+            signal.pthread_sigmask(signal.SIG_UNBLOCK, {signal.SIGTERM})
+
+
+def inplacetriples(files: Sequence[str],
+                   temporaries: Temporaries) -> List[Tuple[str, Temporary, str]]:
     """(name, temporary output beside it, the file to replace) for each file once, however
     often it is named (as overlapping globs name it): the target is the file a link leads to,
     so that the link stays."""
@@ -249,18 +283,18 @@ def inplacetriples(files: Sequence[str], temporaries: Temporaries) -> List[Tuple
     return triples
 
 
-def named(result: FileResult, name: str, temporary: str) -> FileResult:
-    """The result of converting into `temporary`, told of the user's file `name`: its
-    messages name the file, not the temporary."""
+def named(result: FileResult, name: str, output: str) -> FileResult:
+    """The result of converting to `output`, told of the user's file `name`: its messages
+    name the file, not the temporary."""
     error = result.error
-    if error is not None and temporary in error.message:
-        renamed = type(error)(error.message.replace(temporary, name), error.status, error.where)
+    if error is not None and output in error.message:
+        renamed = type(error)(error.message.replace(output, name), error.status, error.where)
         renamed.reports, renamed.output = error.reports, error.output
         error = renamed
     return FileResult(result.input, name, result.reports, error)
 
 
-def replace(result: FileResult, temporary: str, target: str,
+def replace(result: FileResult, temporary: Temporary, target: str,
             temporaries: Temporaries) -> FileResult:
     """Puts the converted file in the place of the original once the run succeeded, with the
     original's permissions, and its owner and group where they can be kept (as root, always);
@@ -270,17 +304,13 @@ def replace(result: FileResult, temporary: str, target: str,
             return result
         original = os.stat(target)
         try:
-            os.chown(temporary, original.st_uid, original.st_gid)
+            os.fchown(temporary.descriptor, original.st_uid, original.st_gid)
         except PermissionError:
             pass  # another's file, converted by its group or anyone: it becomes the converter's
-        os.chmod(temporary, original.st_mode & 0o7777)  # after chown, which clears setuid
-        descriptor = os.open(temporary, os.O_RDONLY)
-        try:
-            os.fsync(descriptor)
-        finally:
-            os.close(descriptor)
-        os.replace(temporary, target)
-        temporaries.settled(temporary)
+        os.fchmod(temporary.descriptor, original.st_mode & 0o7777)  # after chown: it clears setuid
+        os.fsync(temporary.descriptor)
+        os.replace(temporary.name, target)
+        temporaries.forget(temporary.name)
         return FileResult(result.input, result.input, result.reports, None)
     except OSError as problem:
         message = f"velk: can't replace {result.input}: {problem.strerror}\n"
@@ -319,27 +349,31 @@ def intodirectory(tables: Tables, files: Sequence[str], directory: str, jobs: Op
 def inplace(tables: Tables, files: Sequence[str], jobs: Optional[int], console: Console) -> int:
     with Temporaries() as temporaries:
         triples = inplacetriples(files, temporaries)
-        places = {t[0]: t for t in triples}
+        places = {t[1].output: t for t in triples}
         results = {}
 
         def done(result: FileResult) -> None:
-            name, temporary, target = places[result.input]
-            replaced = replace(named(result, name, temporary), temporary, target, temporaries)
+            name, temporary, target = places[os.fsdecode(result.output)]
+            replaced = replace(named(result, name, temporary.output), temporary, target,
+                               temporaries)
             results[name] = replaced
             console.finished(replaced, filesize(target))
 
-        # The files are converted on another thread, so that this one, the main thread, is
-        # free to run the SIGTERM handler at once, however long a file takes.
+        # The files are converted on another thread, which SIGTERM never interrupts: it goes
+        # to this one, the main thread, whose handler then runs at once, however long a file
+        # takes.
         failure: List[BaseException] = []
 
         def work() -> None:
             try:
-                convert_files([(t[0], t[1]) for t in triples], tables, jobs, on_result=done)
+                convert_files([(t[0], t[1].output) for t in triples], tables, jobs,
+                              on_result=done)
             except BaseException as problem:  # raised here, on the main thread
                 failure.append(problem)
 
         worker = threading.Thread(target=work, name="velk -i", daemon=True)
-        worker.start()
+        with sigtermblocked():
+            worker.start()
         worker.join()
         if failure:
             raise failure[0]
