@@ -1333,8 +1333,10 @@ class compiler {
   void header(const sourceplace& top) {
     const catalogentry& c = out_->catalog;
     std::string text;
-    if (!c.name.empty()) {
-      wrapcomment("% " + c.name + ":", c.description.empty() ? "a table" : c.description, &text);
+    if (!c.name.empty() && !c.description.empty()) {
+      wrapcomment("% " + c.name + ":", c.description, &text);
+    } else if (!c.name.empty()) {
+      text += "% " + c.name + "\n";
     }
     if (!c.from.label.empty() && !c.to.label.empty()) {
       wrapcomment("%", "From " + sidetext(c.from) + " to " + sidetext(c.to) + ".", &text);
@@ -1407,6 +1409,9 @@ class compiler {
 
   catalogentry inversecatalogentry() const {
     catalogentry e = inverse_;
+    if (e.description.empty() && !catalog_.name.empty()) {
+      e.description = "the inverse of " + catalog_.name;
+    }
     e.from = catalog_.to;
     e.to = catalog_.from;
     if (!e.hasexample && catalog_.hasexample) {
