@@ -318,6 +318,18 @@ class compiler {
   void run(std::string_view text, const std::string& name) {
     readsourcefile(text, name, normalpath(name));
     finish();
+    // In the order of their places: the files as they were read, their lines and columns.
+    const auto fileorder = [this](const std::string& file) {
+      return std::find(files_.begin(), files_.end(), file) - files_.begin();
+    };
+    std::stable_sort(out_->diagnostics.begin(), out_->diagnostics.end(),
+                     [&](const sourcediagnostic& a, const sourcediagnostic& b) {
+                       const auto fa = fileorder(a.where.file);
+                       const auto fb = fileorder(b.where.file);
+                       if (fa != fb) return fa < fb;
+                       if (a.where.line != b.where.line) return a.where.line < b.where.line;
+                       return a.where.column < b.where.column;
+                     });
   }
 
   // Reads only the catalog of the main file.
