@@ -122,6 +122,16 @@ char* heapcopy(const std::string& text) {
   return copy;
 }
 
+// The options of a compilation as the C interface gives them.
+velk::compileoptions compiling(const char* const* defines, std::size_t ndefines, int inverse) {
+  velk::compileoptions options;
+  for (std::size_t k = 0; k < ndefines; ++k) {
+    if (defines[k] != nullptr) options.defines.emplace_back(defines[k]);
+  }
+  options.inverse = inverse != 0;
+  return options;
+}
+
 }  // namespace
 
 extern "C" {
@@ -153,19 +163,6 @@ int velk_tables_fromtext(const char* text, size_t length, const char* name, velk
                tables);
   });
 }
-
-namespace {
-
-velk::compileoptions compiling(const char* const* defines, std::size_t ndefines, int inverse) {
-  velk::compileoptions options;
-  for (std::size_t k = 0; k < ndefines; ++k) {
-    if (defines[k] != nullptr) options.defines.emplace_back(defines[k]);
-  }
-  options.inverse = inverse != 0;
-  return options;
-}
-
-}  // namespace
 
 int velk_tables_fromsource(const char* path, const char* const* defines, size_t ndefines,
                            int inverse, velk_tables** tables, velk_error** error) {

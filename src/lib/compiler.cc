@@ -299,9 +299,17 @@ void wrapcomment(const std::string& first, const std::string& text, std::string*
   *out += line + "\n";
 }
 
+// `text` fit for a comment line: a control character (a line end among them) as a blank.
+std::string commenttext(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  }
+  return text;
+}
+
 // How a catalog side reads in a header: "UTF-8 (script Latn, language de)".
 std::string sidetext(const catalogside& side) {
-  std::string out = side.label;
+  std::string out = commenttext(side.label);
   std::string codes;
   if (!side.script.empty()) codes = "script " + side.script;
   if (!side.language.empty())
@@ -1346,7 +1354,7 @@ class compiler {
     const catalogentry& c = out_->catalog;
     std::string text;
     if (!c.name.empty() && !c.description.empty()) {
-      wrapcomment("% " + c.name + ":", c.description, &text);
+      wrapcomment("% " + c.name + ":", commenttext(c.description), &text);
     } else if (!c.name.empty()) {
       text += "% " + c.name + "\n";
     }

@@ -212,6 +212,9 @@ TEST(compile, ErrorsAtTheirPlaces) {
        "t.velk:1:21: error: 'latn' is not an ISO 15924 script code: four letters, the first a "
        "capital (Latn, Deva)\n"},
       {"[<L>] drop\n", "t.velk:1:1: error: the rule makes more than 100000 patterns\n"},
+      {std::string("\"a\0\" drop\n", 8),
+       "t.velk:1:3: error: a zero byte cannot stand in a pattern or a text: velk's texts end at "
+       "it\n"},
       {"\"\xC3\" drop\n",
        "t.velk:1:2: error: a byte that is not UTF-8: write the bytes of a "
        "quoted string that are not UTF-8 as \\hXX\n"},
