@@ -239,27 +239,17 @@ converter::~converter() = default;
 converter::converter(converter&&) noexcept = default;
 converter& converter::operator=(converter&&) noexcept = default;
 
-const tables& converter::usedtables() const { return state_->owner; }
+const tables& converter::usedtables() const { return state_->usedtables(); }
 
 runresult converter::run(source& from, sink& to, const runoptions& options) {
   detail::translator& t = *state_;
-  t.reset(&from, &to, &options);
-  try {
-    detail::velk(t);
-  } catch (...) {  // from a callback: what was decided before it still goes out
-    t.flushbuffer();
-    throw;
-  }
-  t.flushbuffer();
-  runresult result{
-      t.in.failed, t.out.failed,
-      t.in.shift + static_cast<long long>(t.in.pos) - static_cast<long long>(kPushbackSize)};
-  if (t.halt.stopped) {
-    const detail::stop halt = std::move(t.halt);
-    t.halt = detail::stop{};
+  t.start(from, to, options);
+  t.run();
+  if (t.stopped().stopped) {
+    const detail::stop halt = t.takestop();
     throw error(halt.status, halt.message, halt.where);
   }
-  return result;
+  return t.result();
 }
 
 void convertfile(const tables& t, const std::string& input, const std::string& output,

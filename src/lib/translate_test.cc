@@ -21,7 +21,7 @@ class translateTest : public ::testing::Test {
   void open(const std::string& input) {
     text = input;
     from = source::memory(text);
-    reader.reset(&from, &discard, &options);
+    reader.start(from, discard, options);
   }
 
   std::string text;
@@ -106,9 +106,9 @@ TEST_F(translateTest, FullPushbackStackStopsTheRun) {
   open("");
   PUSHBACK(std::string(kPushbackSize, 'q'));
   unreadchar('r');
-  EXPECT_TRUE(reader.halt.stopped);
-  EXPECT_EQ(reader.halt.status, kExitUsage);
-  EXPECT_EQ(reader.halt.message, "velk: push-back file buffer full\n");
+  EXPECT_TRUE(reader.stopped().stopped);
+  EXPECT_EQ(reader.stopped().status, kExitUsage);
+  EXPECT_EQ(reader.stopped().message, "velk: push-back file buffer full\n");
 }
 
 struct loopcase {
