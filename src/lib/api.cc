@@ -105,6 +105,10 @@ bool tables::holdspatterns(int table) const {
   return patternsof(compiled_->patterns, table).count > 0;
 }
 
+std::string tables::machinery(int table) const {
+  return detail::describe(compiled_->planof(table));
+}
+
 std::string tables::convert(std::string_view input, std::vector<report>* reports) const {
   std::string output;
   source from = source::memory(input);

@@ -34,7 +34,6 @@
 #include <system_error>
 #include <thread>
 
-#include "actions.h"
 #include "bytescan.h"
 #include "reports.h"
 #include "translator.h"
@@ -546,15 +545,6 @@ runresult preparedsplit::run(sink& to, const runoptions& options) {
   return result;
 }
 
-bool splittable(const compiledtables& t) {
-  if (t.restrictive(0)) return false;
-  const tablepatterns patterns = patternsof(t.patterns, 0);
-  for (std::size_t k = 0; k < patterns.count; ++k) {
-    if (!fastpathkind(kindofcode(patterns.action(k)[0]))) return false;
-  }
-  return true;
-}
-
 unsigned usablethreads(unsigned most) {
   cpu_set_t set;
   CPU_ZERO(&set);
@@ -571,11 +561,11 @@ preparedsplit preparesplit(const velk::tables& t, int fd, const runoptions& opti
   const long long size = static_cast<long long>(s.st_size) - start;
   const unsigned threads = usablethreads(options.parallel.threads);
   const long long least = options.parallel.from > 0 ? options.parallel.from : kLeast;
-  if (start < 0 || threads < 2 || size < least || !splittable(t.compiled())) return {};
-  // A table that maps every byte to one byte translates as fast as the input is read and
-  // written: more threads only add their copies.
-  const runtable& runs = t.compiled().runsof(0);
-  if (runs.bytemap && runs.nosearch && options.parallel.stretch == 0) return {};
+  const tableplan& plan = t.compiled().planof(0);
+  if (start < 0 || threads < 2 || size < least || !plan.splittable) return {};
+  // A table its plan does not cut (one run keeps up with it) is cut when a stretch size is
+  // asked for, as the tests do.
+  if (!plan.cut && options.parallel.stretch == 0) return {};
   std::unique_ptr<splitrun> run;
   try {
     run = std::make_unique<splitrun>(t, fd, start, size, options.parallel.stretch);

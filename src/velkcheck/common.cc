@@ -53,11 +53,12 @@ std::optional<std::string> readfile(const std::string& name) {
   }
 }
 
-loaded loadtables(const std::string& name) {
+loaded loadtables(const std::string& name, bool asvelk) {
   const int fd = openfile(name);
   if (fd < 0) std::exit(kCheckCannotRead);
   loaded result;
   velk::loadoptions options;
+  options.lazyautomata = asvelk;
   options.onreport = [&](const velk::report& r) {
     result.messages += r.message;
     result.problems.push_back({r.line, r.column, "error",

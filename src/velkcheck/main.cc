@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: velkcheck [-p patfile]\n"
+    "       velkcheck [-p patfile] -v\n"
     "       velkcheck [-p patfile] -c [-u] [--coverage] infile...\n"
     "       velkcheck [-p patfile] -t infile [--reports [-C N]]\n"
     "       velkcheck [-p patfile] -T casefile\n"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> checkinputs;
   bool checking = false;
   bool inverting = false;
+  bool planning = false;
   std::vector<std::string> modenames;  // as given, to name two that exclude each other
   traceoptions traceopts;
   checkoptions checkopts;
@@ -77,7 +79,8 @@ int main(int argc, char** argv) {
                     : arg == "-T" ? " needs a case file"
                                   : " needs a reverse table"));
     }
-    if (arg == "-t" || arg == "-T" || arg == "-c" || arg == "--invert" || arg == "--roundtrip") {
+    if (arg == "-t" || arg == "-T" || arg == "-c" || arg == "--invert" || arg == "--roundtrip" ||
+        arg == "-v") {
       modenames.push_back(arg);
     }
     if (arg == "-p") {
@@ -90,6 +93,8 @@ int main(int argc, char** argv) {
       checking = true;
     } else if (arg == "--invert") {
       inverting = true;
+    } else if (arg == "-v") {
+      planning = true;
     } else if (arg == "--roundtrip") {
       reversefile = argv[++i];
       checking = true;
@@ -108,7 +113,8 @@ int main(int argc, char** argv) {
       refuse(notanoption(arg));
     }
   }
-  const int modes = (traceinput != nullptr) + (casefile != nullptr) + checking + inverting;
+  const int modes =
+      (traceinput != nullptr) + (casefile != nullptr) + checking + inverting + planning;
   if (modes > 1) {
     const std::string& first = modenames[0];
     const auto other = std::find_if(modenames.begin(), modenames.end(), [&](const std::string& m) {
@@ -127,6 +133,7 @@ int main(int argc, char** argv) {
     if (traceinput != nullptr) return trace(traceinput, traceopts);
     if (casefile != nullptr) return runcases(casefile);
     if (inverting) return invert();
+    if (planning) return plan();
     if (reversefile != nullptr) return roundtrip(reversefile, checkinputs);
     if (checking) return check(checkinputs, checkopts);
     return lint();

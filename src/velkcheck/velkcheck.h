@@ -38,9 +38,10 @@ void cannotread(const std::string& name);
 /// with the reason).
 std::optional<std::string> readfile(const std::string& name);
 
-/// Reads the pattern file `name` as velk does, as it comes; ends velkcheck with
+/// Reads the pattern file `name` as velk does, as it comes (`asvelk`: with the automata left
+/// until a conversion needs them, as the velk command leaves them); ends velkcheck with
 /// kCheckCannotRead when it cannot be read.
-loaded loadtables(const std::string& name);
+loaded loadtables(const std::string& name, bool asvelk = false);
 
 /// Prints the pattern file problems `l` found, as diagnostics of `patfilename` on `stream`.
 void printproblems(const loaded& l, std::FILE* stream);
@@ -63,6 +64,7 @@ struct checkoptions {
 };
 
 int lint();
+int plan();
 int trace(const std::string& input, const traceoptions& options);
 int check(const std::vector<std::string>& inputs, const checkoptions& options);
 int runcases(const std::string& casefile);
