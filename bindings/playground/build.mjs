@@ -4,8 +4,9 @@
 //
 //   node bindings/playground/build.mjs [OUTDIR]   (default build/wasm/playground)
 //
-// The bundler and the editor come from build/npm-wasm (npm ci of this folder's lockfile), or
-// from VELK_NPM_MODULES.
+// `cmake --workflow --preset wasm` runs it (the playground target, see CMakeLists.txt) once
+// the package is built and the bundler and the editor are in build/npm-wasm (npm ci of this
+// folder's lockfile), or in VELK_NPM_MODULES.
 import { cpSync, existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { basename, dirname, join, resolve } from 'node:path';

@@ -6,7 +6,7 @@
 namespace velkcheck {
 
 int plan() {
-  const loaded tables = loadtables(patfilename, true);
+  const loaded tables = loadtables(patfilename, false, true);
   printproblems(tables, stdout);
   if (tables.stops()) return kCheckErrors;
   const velk::tables& t = *tables.tables;

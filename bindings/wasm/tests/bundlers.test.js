@@ -19,7 +19,7 @@ let missing = null;
 try {
   for (const name of ['puppeteer-core', 'webpack', 'esbuild', 'vite/package.json']) require.resolve(name);
 } catch (error) {
-  missing = `the bundlers are not in ${modules} (npm ci of bindings/playground's lockfile): ${error.message}`;
+  missing = `the bundlers are not in ${modules} (cmake --workflow --preset wasm installs them): ${error.message}`;
 }
 
 const table = readFileSync(join(root, 'examples/hk-iast.pat'), 'utf8');
