@@ -26,13 +26,15 @@ function tablesFor(text, name) {
   return loaded;
 }
 
+// A report as the page needs it: its bytes copied, for a subarray would carry its whole buffer.
 function plainReport(r) {
-  return { kind: r.kind, offset: r.offset, line: r.line, column: r.column, length: r.bytes.length,
-    message: r.message, patternLine: r.patternLine, table: r.table };
+  return { kind: r.kind, offset: r.offset, line: r.line, column: r.column, charColumn: r.charColumn,
+    length: r.bytes.length, bytes: r.bytes.slice(), message: r.message, patternLine: r.patternLine,
+    table: r.table };
 }
 
-const plainPattern = (p) => ({ line: p.line, table: p.table, pattern: p.pattern, code: p.code,
-  text: p.text, fate: p.fate, winner: p.winner });
+const plainPattern = (p) => ({ line: p.line, table: p.table, pattern: p.pattern,
+  patternBytes: p.patternBytes, code: p.code, text: p.text, fate: p.fate, winner: p.winner });
 
 function answer(id, stage, body, transfer = []) {
   postMessage({ id, stage, ...body }, transfer);
@@ -52,7 +54,8 @@ function run({ id, table, name, input }) {
     output,
     reports: [...tables.reports, ...conversion.reports].map(plainReport),
     loadReports: tables.reports.length,
-    error: conversion.error && { status: conversion.error.status, message: conversion.error.message },
+    error: conversion.error && { status: conversion.error.status, message: conversion.error.message,
+      where: conversion.error.where && plainReport(conversion.error.where) },
     status: conversion.status,
     trace,
     patterns: tables.patterns.map(plainPattern),

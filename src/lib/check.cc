@@ -311,7 +311,7 @@ checkresult check(const tables& t, source& from, const checkoptions& options) {
   }
   if (!halt.stopped && tr.in.zeroat >= 0) {
     if (const long long after = from.after(tr.in.zeroat); after > 0) {
-      const report r = detail::zerobytereport(0, end, after);
+      const report r = detail::zerobytereport(atend.empty() ? 0 : atend[0].table, end, after);
       std::string text =
           "input ends at a zero byte: " + std::to_string(r.count) + " bytes not translated";
       if (const std::string encoding = zeroencoding(first.data(), firstseen); !encoding.empty()) {

@@ -48,17 +48,57 @@ export class Utf8Map {
   }
 }
 
-/** Bytes as a pattern file would write them in a quoted string. */
-export function quotedBytes(text) {
+const strict = new TextDecoder('utf-8', { fatal: true });
+
+// The length of the UTF-8 character at `at` of `bytes` (1 for ASCII), or 0 where the bytes
+// there are no character: the browser's own decoder tells.
+function characterLength(bytes, at) {
+  const b = bytes[at];
+  const n = b < 0x80 ? 1 : b >= 0xc2 && b <= 0xdf ? 2 : b >= 0xe0 && b <= 0xef ? 3 : b >= 0xf0 && b <= 0xf4 ? 4 : 0;
+  if (n <= 1 || at + n > bytes.length) return n > 1 ? 0 : n;
+  try {
+    strict.decode(bytes.subarray(at, at + n));
+    return n;
+  } catch {
+    return 0;
+  }
+}
+
+/**
+ * Bytes as a pattern file may write them in a quoted string: UTF-8 characters as they are,
+ * quotes and backslashes escaped, newline and tab as \n and \t, and any other byte outside
+ * printable ASCII (a control, or a byte that is no UTF-8) as \hXX.
+ */
+export function quotedBytes(bytes) {
   let out = '';
-  for (const ch of text) {
-    if (ch === '"' || ch === '\\') out += `\\${ch}`;
-    else if (ch === '\n') out += '\\n';
-    else if (ch === '\t') out += '\\t';
-    else if (ch < ' ') out += `\\h${ch.charCodeAt(0).toString(16).toUpperCase().padStart(2, '0')}`;
-    else out += ch;
+  for (let i = 0; i < bytes.length;) {
+    const n = characterLength(bytes, i);
+    if (n > 1) {
+      out += decoder.decode(bytes.subarray(i, i + n));
+      i += n;
+      continue;
+    }
+    const b = bytes[i];
+    if (b === 0x22 || b === 0x5c) out += `\\${String.fromCharCode(b)}`;
+    else if (b === 0x0a) out += '\\n';
+    else if (b === 0x09) out += '\\t';
+    else if (b < 0x20 || b >= 0x7f) out += `\\h${b.toString(16).toUpperCase().padStart(2, '0')}`;
+    else out += String.fromCharCode(b);
+    i += 1;
   }
   return out;
+}
+
+/**
+ * The bytes `bytes[offset, offset + length)` that a report is about, taken on to the end of
+ * the UTF-8 character their last byte begins or is part of: a table that reports a character
+ * it does not map at its first byte is shown the whole character.
+ */
+export function reportedBytes(bytes, offset, length) {
+  let start = offset + Math.max(length, 1) - 1;
+  while (start > offset && (bytes[start] & 0xc0) === 0x80) start -= 1;
+  const n = characterLength(bytes, start);
+  return bytes.subarray(offset, Math.max(offset + length, start + n));
 }
 
 /** Whether `bytes` are valid UTF-8 (so that the text editor holds them exactly). */

@@ -10,7 +10,7 @@ import { lintGutter, setDiagnostics } from '@codemirror/lint';
 import { EditorState, StateEffect, StateField } from '@codemirror/state';
 import { Decoration, EditorView, drawSelection, highlightActiveLine, keymap, lineNumbers } from '@codemirror/view';
 
-import { TooLarge, Utf8Map, fragmentOf, fromFragment, isUtf8, largestText, quotedBytes } from './bytes.js';
+import { TooLarge, Utf8Map, fragmentOf, fromFragment, isUtf8, largestText, quotedBytes, reportedBytes } from './bytes.js';
 import { GlyphCheck } from './fonts.js';
 import { patternHighlighting } from './patlang.js';
 
@@ -270,30 +270,47 @@ function showOutput(data) {
   }
 }
 
+// A report of the input's place: its line and column in characters, as the editor counts
+// them, with the byte column beside it where the two differ.
+function placeText(r) {
+  if (r.line <= 0) return '';
+  const column = r.charColumn > 0 ? r.charColumn : r.column;
+  return `${r.line}:${column}${column !== r.column ? ` (byte ${r.column})` : ''}`;
+}
+
+// One report of the list: its place, velk's message and, for a character or a match, what it
+// is about, as a pattern file would quote it.
+function reportItem(r, inTable) {
+  const li = document.createElement('li');
+  li.className = `report ${r.kind}`;
+  const place = document.createElement('span');
+  place.className = 'place';
+  place.textContent = inTable ? `table line ${r.line}` : placeText(r);
+  const message = document.createElement('span');
+  message.className = 'message';
+  message.textContent = r.message.trimEnd();
+  li.append(place, message);
+  if (!inTable && r.offset >= 0 && r.length > 0) {
+    const match = document.createElement('span');
+    match.className = 'match';
+    match.textContent = `"${quotedBytes(reportedBytes(state.input, r.offset, r.length))}"`;
+    li.append(match);
+  }
+  li.tabIndex = 0;
+  li.addEventListener('click', () => {
+    if (inTable) selectTableLine(r.line);
+    else if (r.offset >= 0) selectInput(r);
+  });
+  return li;
+}
+
 function showReports(reports, loadReports, error) {
   const list = $('reports');
   const shown = reports.slice(0, 2000);
-  const items = shown.map((r, k) => {
-    const li = document.createElement('li');
-    const inTable = k < loadReports;
-    li.className = `report ${r.kind}`;
-    const place = document.createElement('span');
-    place.className = 'place';
-    place.textContent = inTable ? `table line ${r.line}` : r.line > 0 ? `${r.line}:${r.column}` : '';
-    const message = document.createElement('span');
-    message.className = 'message';
-    message.textContent = r.message.trimEnd();
-    li.append(place, message);
-    li.tabIndex = 0;
-    li.addEventListener('click', () => (inTable ? selectTableLine(r.line) : selectInput(r)));
-    return li;
-  });
-  if (error) {
-    const li = document.createElement('li');
-    li.className = 'report stop';
-    li.textContent = error.message.trimEnd();
-    items.push(li);
-  }
+  const items = shown.map((r, k) => reportItem(r, k < loadReports));
+  // Where velk stops: the place of the pattern with the unknown code, and what it matched.
+  const stop = error && { ...(error.where ?? { offset: -1, line: 0, length: 0 }), kind: 'stop', message: error.message };
+  if (stop) items.push(reportItem(stop, false));
   if (reports.length > shown.length) {
     const li = document.createElement('li');
     li.textContent = `… and ${(reports.length - shown.length).toLocaleString()} more`;
@@ -301,7 +318,8 @@ function showReports(reports, loadReports, error) {
   }
   list.replaceChildren(...items);
   $('report-count').textContent = String(reports.length + (error ? 1 : 0));
-  const marks = reports.slice(loadReports, loadReports + 2000).filter((r) => r.offset >= 0).map((r) => {
+  const marked = [...reports.slice(loadReports, loadReports + 2000), ...(stop ? [stop] : [])];
+  const marks = marked.filter((r) => r.offset >= 0).map((r) => {
     const { from, to } = inputRange(r.offset, r.offset + Math.max(r.length, 1));
     return Decoration.mark({ class: 'cm-reported' }).range(from, Math.max(to, from + 1));
   }).filter((m) => m.to <= inputView.state.doc.length);
@@ -335,7 +353,7 @@ function showCoverage(fired) {
   $('coverage').replaceChildren(...never.slice(0, 500).map((p) => {
     const li = document.createElement('li');
     const why = p.fate === 'stored' ? '' : ` (${{ duplicate: `a duplicate of line ${p.winner}`, empty: 'empty', toolong: 'longer than 50 bytes' }[p.fate]})`;
-    li.textContent = `line ${p.line}: table ${p.table} "${quotedBytes(p.pattern)}" ${p.code}${why}`;
+    li.textContent = `line ${p.line}: table ${p.table} "${quotedBytes(p.patternBytes)}" ${p.code}${why}`;
     li.addEventListener('click', () => selectTableLine(p.line));
     return li;
   }));
@@ -382,10 +400,10 @@ function clearTrace() {
 }
 
 function describe(d) {
-  const written = decoder.decode(state.output.subarray(d.outStart, d.outEnd));
-  const read = decoder.decode(state.input.subarray(d.offset, d.offset + d.length));
+  const written = state.output.subarray(d.outStart, d.outEnd);
+  const read = state.input.subarray(d.offset, d.offset + d.length);
   const p = state.patterns.get(d.patternLine);
-  const rule = d.matched && p ? `"${quotedBytes(p.pattern)}" ${p.code} (line ${d.patternLine})` : `"${quotedBytes(read)}" unmatched`;
+  const rule = d.matched && p ? `"${quotedBytes(p.patternBytes)}" ${p.code} (line ${d.patternLine})` : `"${quotedBytes(read)}" unmatched`;
   return `input ${d.line}:${d.column} · table ${d.table} · ${rule} → "${quotedBytes(written)}"`;
 }
 
@@ -448,8 +466,8 @@ function showRoundTrip({ text, diagnostics, back, differs }) {
   else {
     const at = state.inputMap.charAt(differs);
     const line = inputView.state.doc.lineAt(Math.min(at, inputView.state.doc.length));
-    const was = decoder.decode(state.input.subarray(differs, differs + 16));
-    const became = decoder.decode(back.subarray(differs, differs + 16));
+    const was = state.input.subarray(differs, differs + 16);
+    const became = back.subarray(differs, differs + 16);
     summary = `The text does not come back at ${line.number}:${at - line.from + 1}: "${quotedBytes(was)}" became "${quotedBytes(became)}".`;
   }
   $('roundtrip-summary').textContent = summary;

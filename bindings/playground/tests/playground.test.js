@@ -196,6 +196,37 @@ test('a shipped table\'s round trip through its inverted table brings the input 
   assert.match(await page.$eval('#roundtrip-summary', (e) => e.textContent), /cannot be inverted/);
 });
 
+test('each report says what it is about and where, in characters and bytes; where velk stops too', async () => {
+  // As utf8-latex.pat reports a character it does not map: at its lead byte, the rest dropped.
+  const latexLike = '"\\hE2" e "unmapped UTF-8 character"\n"\\h98" f\n"\\h83" f\n"d" q "D"\n';
+  await typeInto('table', latexLike);
+  await typeInto('input', 'éjà ☃\nd');
+  await done();
+  const items = await page.$$eval('#reports li', (lis) => lis.map((li) => [...li.children].map((c) => c.textContent)));
+  assert.deepEqual(items, [
+    // velk's own message counts to the end of its window: the place is exact.
+    ['1:5 (byte 7)', 'Error: unmapped UTF-8 character near line 2', '"☃"'],
+    ['2:1', 'Internal error: unknown action', '"d"'],
+  ]);
+  await page.click('[data-tab="reports"]');
+  await page.click('#reports li:nth-child(2)');
+  const selected = await page.evaluate(() => {
+    const { from, to } = window.playground.views.input.state.selection.main;
+    return window.playground.views.input.state.sliceDoc(from, to);
+  });
+  assert.equal(selected, 'd');
+  await shot('reports-with-their-matches');
+});
+
+test('the trace shows a replacement\'s characters, and hexadecimal only for bytes that are no UTF-8', async () => {
+  await typeInto('table', '"a" p "é\\hFF\\t"\n');
+  await typeInto('input', 'xa');
+  await done();
+  await pointAt('output', 1);
+  await page.waitForFunction(() => /"a" p/.test(document.getElementById('tracebar').textContent));
+  assert.equal(await page.$eval('#tracebar', (e) => e.textContent), 'input 1:2 · table 0 · "a" p (line 1) → "é\\hFF\\t"');
+});
+
 test('a table that velk stops loading shows why, and nothing of the run before it', async () => {
   await typeInto('table', 'junk\n"a" p "A"\n@patterns 12\n');
   await done();
