@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "velk/check.hpp"
+#include "velk/source.hpp"
 #include "velk/velk.hpp"
 
 namespace velk {
@@ -269,6 +270,115 @@ val invertvalue(const tables& t) {
   return result;
 }
 
+val placevalue(const sourceplace& p) {
+  val v = val::object();
+  v.set("file", p.file);
+  v.set("line", static_cast<double>(p.line));
+  v.set("column", static_cast<double>(p.column));
+  return v;
+}
+
+val sidevalue(const catalogside& s) {
+  val v = val::object();
+  v.set("label", bytes(s.label));
+  v.set("script", s.script);
+  v.set("language", s.language);
+  return v;
+}
+
+val entryvalue(const catalogentry& e) {
+  val v = val::object();
+  v.set("name", e.name);
+  v.set("description", bytes(e.description));
+  v.set("from", sidevalue(e.from));
+  v.set("to", sidevalue(e.to));
+  v.set("example", e.hasexample ? val::array() : val::null());
+  if (e.hasexample) {
+    v["example"].call<void>("push", bytes(e.exampleinput));
+    v["example"].call<void>("push", bytes(e.exampleoutput));
+  }
+  v.set("source", e.source);
+  v.set("defines", val::array());
+  for (const std::string& d : e.defines) v["defines"].call<void>("push", d);
+  v.set("inverse", e.inverse);
+  v.set("options", val::array());
+  for (const auto& [name, description] : e.options) {
+    val o = val::object();
+    o.set("name", name);
+    o.set("description", bytes(description));
+    v["options"].call<void>("push", o);
+  }
+  return v;
+}
+
+// { patternFile, diagnostics, origins, catalog, variants, files, failed, cannotRead, tables,
+// error }: the source `text` compiled, its includes read through `include` (a function of a
+// path giving its bytes, or null when there is none); with `load`, the tables it gives (or the
+// error that says why there are none).
+val compilevalue(std::uintptr_t at, std::size_t length, const std::string& name, val defines,
+                 bool inverse, val include, bool load) {
+  compileoptions options;
+  const int count = defines["length"].as<int>();
+  for (int k = 0; k < count; ++k) options.defines.push_back(defines[k].as<std::string>());
+  options.inverse = inverse;
+  options.shippedtables = false;
+  options.readfile = [include](const std::string& path, std::string* text) {
+    if (include.isNull() || include.isUndefined()) return false;
+    const val found = include(path);
+    if (found.isNull() || found.isUndefined()) return false;
+    const std::vector<std::uint8_t> got =
+        emscripten::convertJSArrayToNumberVector<std::uint8_t>(found);
+    text->assign(got.begin(), got.end());
+    return true;
+  };
+  const compilation c = compile(placed(at, length), name, options);
+  val result = val::object();
+  result.set("patternFile", bytes(c.patternfile));
+  val diagnostics = val::array();
+  for (const sourcediagnostic& d : c.diagnostics) {
+    val v = placevalue(d.where);
+    v.set("severity", d.severity);
+    v.set("text", bytes(d.text));
+    diagnostics.call<void>("push", v);
+  }
+  result.set("diagnostics", diagnostics);
+  result.set("messages", bytes(c.messages()));
+  val origins = val::array();
+  for (const sourceplace& p : c.origins) origins.call<void>("push", placevalue(p));
+  result.set("origins", origins);
+  result.set("catalog", entryvalue(c.catalog));
+  val variants = val::array();
+  for (const catalogentry& e : c.variants) variants.call<void>("push", entryvalue(e));
+  result.set("variants", variants);
+  val files = val::array();
+  for (const std::string& f : c.files) files.call<void>("push", f);
+  result.set("files", files);
+  result.set("failed", c.failed());
+  result.set("cannotRead", c.cannotread);
+  result.set("tables", val::null());
+  result.set("error", val::null());
+  if (load) {
+    try {
+      result.set("tables", tables::fromcompilation(c));
+    } catch (const error& e) {
+      result.set("error", errorvalue(e));
+    }
+  }
+  return result;
+}
+
+std::string placeat(const tables& t, double line) {
+  return t.placeof(static_cast<long long>(line));
+}
+
+val catalogvalue(std::uintptr_t at, std::size_t length, const std::string& name) {
+  val list = val::array();
+  for (const catalogentry& e : catalogof(placed(at, length), name)) {
+    list.call<void>("push", entryvalue(e));
+  }
+  return list;
+}
+
 }  // namespace
 }  // namespace velk
 
@@ -277,12 +387,15 @@ EMSCRIPTEN_BINDINGS(velk) {
   class_<velk::tables>("Tables")
       .function("name", &velk::tables::name)
       .function("restrictive", &velk::tables::restrictive)
-      .function("holdsPatterns", &velk::tables::holdspatterns);
+      .function("holdsPatterns", &velk::tables::holdspatterns)
+      .function("placeOf", &velk::placeat);
   function("load", &velk::loadvalue);
   function("patterns", &velk::patternlist);
   function("convert", &velk::convertvalue);
   function("check", &velk::checkvalue);
   function("lint", &velk::lintvalue);
   function("invert", &velk::invertvalue);
+  function("compile", &velk::compilevalue);
+  function("catalog", &velk::catalogvalue);
   constant("windowSize", static_cast<int>(velk::kWindowSize));
 }

@@ -112,6 +112,9 @@ namespace detail {
 struct compiledtables;
 }
 
+struct compileoptions;  // velk/source.hpp
+struct compilation;
+
 /// The ten pattern tables of a pattern file, compiled. Cheap to copy; never changes.
 class tables {
  public:
@@ -124,6 +127,17 @@ class tables {
                          const loadoptions& options = {});
   /// The same for a pattern file open on descriptor `fd`, read from where it stands.
   static tables fromdescriptor(int fd, const std::string& name, const loadoptions& options = {});
+  /// Compiles the table source `path` (velk/source.hpp, velk-source(5)) and reads the pattern
+  /// file it gives; the places of its patterns are in the sources (placeof). Throws `error`
+  /// with the compiler's diagnostics: status 1 for a source with errors, 2 when a file cannot
+  /// be read.
+  static tables fromsource(const std::string& path, const compileoptions& compile,
+                           const loadoptions& options = {});
+  /// The same for a source held in memory, named `name` (its includes are found beside it).
+  static tables fromsourcetext(std::string_view text, const std::string& name,
+                               const compileoptions& compile, const loadoptions& options = {});
+  /// The tables of a source compiled already (velk::compile), named by its first file.
+  static tables fromcompilation(const compilation& compiled, const loadoptions& options = {});
 
   const std::string& name() const;
   /// What velk reported while reading the file, in order.
@@ -132,6 +146,9 @@ class tables {
   std::string messages() const;
   /// Every pattern line of the file up to "@end", in order.
   const std::vector<patternline>& patterns() const;
+  /// Where the pattern line `line` of the pattern file is defined, as FILE:LINE: in the source,
+  /// for tables compiled from one; else in the pattern file.
+  std::string placeof(long long line) const;
   /// Whether table `table` (0-9) is restrictive; whether it holds any pattern.
   bool restrictive(int table) const;
   bool holdspatterns(int table) const;

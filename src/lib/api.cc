@@ -26,14 +26,10 @@ void nomemory() { throw error(kExitMemory, "Error: cannot allocate\n"); }
 
 void toolarge() { throw error(kExitMemory, "Error: a pattern table is too large\n"); }
 
-namespace {
-
-// Reads the pattern file in `reader` into fresh compiled tables named `name`, as velk does, and
-// compiles them. Where reading the file fails part-way, the lines before are read as they are,
-// then the failure is the error.
-std::shared_ptr<detail::compiledtables> load(patreader& reader, const std::string& name,
-                                             const loadoptions& options,
-                                             const struct stat* identity) {
+std::shared_ptr<detail::compiledtables> detail::loadpatterns(patreader& reader,
+                                                             const std::string& name,
+                                                             const loadoptions& options,
+                                                             const struct stat* identity) {
   try {
     auto compiled = std::make_shared<detail::compiledtables>();
     compiled->name = name;
@@ -54,15 +50,13 @@ std::shared_ptr<detail::compiledtables> load(patreader& reader, const std::strin
   }
 }
 
-}  // namespace
-
 tables::tables(std::shared_ptr<const detail::compiledtables> compiled)
     : compiled_(std::move(compiled)) {}
 
 tables tables::fromtext(std::string_view text, const std::string& name,
                         const loadoptions& options) {
   patreader reader{text};
-  return tables(load(reader, name, options, nullptr));
+  return tables(detail::loadpatterns(reader, name, options, nullptr));
 }
 
 tables tables::fromdescriptor(int fd, const std::string& name, const loadoptions& options) {
@@ -72,7 +66,7 @@ tables tables::fromdescriptor(int fd, const std::string& name, const loadoptions
   source from = source::descriptor(fd);
   patreader reader;
   reader.from = &from;
-  return tables(load(reader, name, options, known ? &identity : nullptr));
+  return tables(detail::loadpatterns(reader, name, options, known ? &identity : nullptr));
 }
 
 tables tables::fromfile(const std::string& path, const loadoptions& options) {
@@ -87,6 +81,15 @@ tables tables::fromfile(const std::string& path, const loadoptions& options) {
     close(fd);
     throw;
   }
+}
+
+std::string tables::placeof(long long line) const {
+  const std::vector<sourceplace>& origins = compiled_->origins;
+  if (line >= 1 && line <= static_cast<long long>(origins.size())) {
+    const sourceplace& at = origins[static_cast<std::size_t>(line - 1)];
+    return at.file + ":" + std::to_string(at.line);
+  }
+  return compiled_->name + ":" + std::to_string(line);
 }
 
 const std::string& tables::name() const { return compiled_->name; }

@@ -194,7 +194,8 @@ checkresult check(const tables& t, source& from, const checkoptions& options) {
   char stopcode = '\0';       // the code and the match where an unknown code stops the run
   std::string stopmatch;
   entry entered;
-  const std::string at = " (" + t.name() + ":";
+  // Where a pattern is defined: its line in the pattern file, or its rule in the source.
+  const auto at = [&t](long long line) { return " (" + t.placeof(line) + ")"; };
   runoptions run;
   // A report comes while its decision is taken, before the decision itself, which tells the
   // rest: the window, to name a UTF-8 character whole, and the pattern's text. (A zero byte is
@@ -230,7 +231,7 @@ checkresult check(const tables& t, source& from, const checkoptions& options) {
     }
     ++fired[d.patternline];
     const char code = d.action.empty() ? '\0' : d.action[0];
-    const std::string where = at + std::to_string(d.patternline) + ")";
+    const std::string where = at(d.patternline);
     const std::string_view match = d.window.substr(0, d.length);
     switch (kindofcode(code)) {
       case actionkind::error:
@@ -284,8 +285,7 @@ checkresult check(const tables& t, source& from, const checkoptions& options) {
     f.character = stopmatch;
     f.text = (stopcode == '\0' ? std::string("pattern without a code")
                                : std::string("unknown action code '") + stopcode + "'") +
-             at + std::to_string(f.patternline) +
-             "): velk stops here with \"Internal error: unknown action\"";
+             at(f.patternline) + ": velk stops here with \"Internal error: unknown action\"";
     raw.push_back({f});
   } else if (halt.stopped) {  // a stop other than an unknown code: the push-back stack
     std::string text = halt.message;
@@ -305,7 +305,7 @@ checkresult check(const tables& t, source& from, const checkoptions& options) {
       f.patternline = entered.patternline;
       f.text += " (table " + std::to_string(r.table) + " entered at " + options.name + ":" +
                 std::to_string(entered.line) + ":" + std::to_string(entered.column) + " by " +
-                t.name() + ":" + std::to_string(entered.patternline) + ")";
+                t.placeof(entered.patternline) + ")";
     }
     raw.push_back({f});
   }

@@ -5,6 +5,7 @@
 #ifndef VELK_LIB_COMPILED_H_
 #define VELK_LIB_COMPILED_H_
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <array>
@@ -16,6 +17,7 @@
 #include "automaton.h"
 #include "patterns.h"
 #include "tableindex.h"
+#include "velk/source.hpp"
 #include "velk/velk.hpp"
 
 namespace velk::detail {
@@ -34,6 +36,8 @@ struct compiledtables {
   bool fromfile = false;
   dev_t device = 0;
   ino_t inode = 0;
+  // For tables compiled from a source: where each line of the pattern file came from.
+  std::vector<sourceplace> origins;
 
   std::array<tableindex, kTables> indexes{};
   std::array<runtable, kTables> runtables{};
@@ -80,6 +84,14 @@ struct compiledtables {
   mutable std::once_flag linesmade;
   mutable std::vector<patternline> linelist;
 };
+
+/// Reads the pattern file `reader` reads into fresh compiled tables named `name`, as velk
+/// does, and compiles them; `identity`, when given, is the file's. Where reading fails
+/// part-way, the lines before are read as they are, then the failure is the error. Throws
+/// `error`.
+std::shared_ptr<compiledtables> loadpatterns(patreader& reader, const std::string& name,
+                                             const loadoptions& options,
+                                             const struct stat* identity);
 
 }  // namespace velk::detail
 

@@ -15,20 +15,13 @@
 namespace velkcheck {
 namespace {
 
-// A line of a case file taken apart; false when it is not a case.
-struct testcase {
-  velk::linebuffer input;
-  velk::linebuffer expected;
-  velk::linebuffer messages;
-  bool checkmessages = false;
-  int rest = -1;  // where text that is not read follows the case's fields (-1: none)
-};
-
 // The first place at or after `pos` of `line` that is not blank.
 int skipblanks(const velk::linebuffer& line, int pos) {
   while (velk::isblank(static_cast<unsigned char>(line[static_cast<std::size_t>(pos)]))) ++pos;
   return pos;
 }
+
+}  // namespace
 
 bool scancase(const velk::linebuffer& line, testcase* c) {
   bool closed = false;
@@ -51,6 +44,8 @@ bool scancase(const velk::linebuffer& line, testcase* c) {
   return true;
 }
 
+namespace {
+
 // Translates a case's input, keeping each decision with the part of the output it wrote.
 struct translated {
   std::string out;
@@ -65,7 +60,7 @@ translated translatecase(const velk::tables& t, const std::string& input) {
   run.ontrace = [&](const velk::decision& d) {
     result.decisions.emplace_back(
         result.out.size(),
-        std::to_string(d.line) + ":" + std::to_string(d.column) + ": " + describe(d, patfilename));
+        std::to_string(d.line) + ":" + std::to_string(d.column) + ": " + describe(d, t));
     result.out += d.written;
   };
   velk::source from = velk::source::memory(input);

@@ -69,13 +69,22 @@ int check(const std::vector<std::string>& inputs, const checkoptions& options) {
     }
   }
   if (options.coverage) {
+    // One note for each place that defines patterns: a pattern line, or a source's rule,
+    // whatever number of patterns it makes.
     const std::vector<velk::patternline>& lines = t.patterns();
+    std::vector<std::string> places;
+    std::map<std::string, long long> matched;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-      if (fired[k] == 0) {
-        std::printf("%s:%lld: note: never matched\n", patfilename.c_str(), lines[k].line);
+      const std::string place = t.placeof(lines[k].line);
+      if (matched.emplace(place, 0).second) places.push_back(place);
+      matched[place] += fired[k];
+    }
+    for (const std::string& place : places) {
+      const long long n = matched[place];
+      if (n == 0) {
+        std::printf("%s: note: never matched\n", place.c_str());
       } else {
-        std::printf("%s:%lld: note: matched %lld time%s\n", patfilename.c_str(), lines[k].line,
-                    fired[k], fired[k] == 1 ? "" : "s");
+        std::printf("%s: note: matched %lld time%s\n", place.c_str(), n, n == 1 ? "" : "s");
       }
     }
   }

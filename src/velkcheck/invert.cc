@@ -1,5 +1,5 @@
 // velkcheck --invert: the reverse of a table of replacements, as a pattern file on standard
-// output.
+// output; for a source, its inverse.
 #include <cstdio>
 
 #include "velkcheck.h"
@@ -7,6 +7,8 @@
 namespace velkcheck {
 
 int invert() {
+  // A source says which rules go the way back: its inverse is compiled from them.
+  if (issource(patfilename)) return compile(patfilename, "", true);
   const loaded tables = loadtables(patfilename);
   printproblems(tables, stderr);
   if (tables.stops()) return kCheckErrors;

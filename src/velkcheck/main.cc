@@ -3,6 +3,7 @@
 //
 //   velkcheck [-p patfile]               diagnostics as FILE:LINE:COLUMN: error|warning|note: text
 //   velkcheck [-p patfile] -t infile     one line per decision of the translation
+//   velkcheck --compile source           the pattern file a table source gives
 //
 // Tested by the cases in tests/check.
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,8 +26,11 @@ constexpr const char* kUsage =
     "       velkcheck [-p patfile] -t infile [--reports [-C N]]\n"
     "       velkcheck [-p patfile] -T casefile\n"
     "       velkcheck [-p patfile] --invert\n"
-    "       velkcheck [-p patfile] --roundtrip reverse.pat infile...\n"
-    "       velkcheck --help | --version\n";
+    "       velkcheck [-p patfile] --roundtrip reverse.pat [-T casefile] [infile...]\n"
+    "       velkcheck --compile source [-D name]... [-I dir]... [--invert] [-o file]\n"
+    "       velkcheck --list [dir...]\n"
+    "       velkcheck --help | --version\n"
+    "A patfile named NAME.velk is a table source, compiled first (with -D and -I).\n";
 
 // A command line velkcheck cannot take: what is wrong with it in one line, then the usage.
 [[noreturn]] void refuse(const std::string& reason) {
@@ -38,11 +43,22 @@ constexpr const char* kUsage =
 std::string notanoption(const std::string& arg) {
   if (arg == "-") return "- cannot be checked: name the input (/dev/stdin reads standard input)";
   if (arg[0] == '-') return "unknown option " + arg;
-  return "unexpected argument " + arg + ": input files follow -c or --roundtrip reverse.pat";
+  return "unexpected argument " + arg +
+         ": input files follow -c or --roundtrip reverse.pat, directories --list";
 }
 
 // The mode an option chooses: -c and --roundtrip both check runs.
 std::string modeof(const std::string& option) { return option == "--roundtrip" ? "-c" : option; }
+
+// Whether two modes given go together: a round trip may take its inputs from a case file, and
+// a compilation may be of the inverse.
+bool together(const std::vector<std::string>& given, const std::set<std::string>& modes) {
+  const auto has = [&](const char* m) {
+    return std::find(given.begin(), given.end(), m) != given.end();
+  };
+  if (modes == std::set<std::string>{"-c", "-T"}) return has("--roundtrip");
+  return modes == std::set<std::string>{"--compile", "--invert"};
+}
 
 bool isnumber(const char* text) {
   return text[0] != '\0' && std::strspn(text, "0123456789") == std::strlen(text);
@@ -55,9 +71,13 @@ int main(int argc, char** argv) {
   const char* traceinput = nullptr;
   const char* casefile = nullptr;
   const char* reversefile = nullptr;
+  const char* compiling = nullptr;
+  const char* output = nullptr;
   std::vector<std::string> checkinputs;
+  std::vector<std::string> directories;
   bool checking = false;
   bool inverting = false;
+  bool listing = false;
   std::vector<std::string> modenames;  // as given, to name two that exclude each other
   traceoptions traceopts;
   checkoptions checkopts;
@@ -71,13 +91,20 @@ int main(int argc, char** argv) {
       std::puts("velkcheck " VELK_VERSION);
       return kCheckClean;
     }
-    if ((arg == "-p" || arg == "-t" || arg == "-T" || arg == "--roundtrip") && i + 1 == argc) {
-      refuse(arg + (arg == "-p"   ? " needs a pattern file"
-                    : arg == "-t" ? " needs an input file"
-                    : arg == "-T" ? " needs a case file"
-                                  : " needs a reverse table"));
+    if ((arg == "-p" || arg == "-t" || arg == "-T" || arg == "--roundtrip" || arg == "--compile" ||
+         arg == "-o" || arg == "-D" || arg == "-I") &&
+        i + 1 == argc) {
+      refuse(arg + (arg == "-p"          ? " needs a pattern file"
+                    : arg == "-t"        ? " needs an input file"
+                    : arg == "-T"        ? " needs a case file"
+                    : arg == "--compile" ? " needs a table source"
+                    : arg == "-o"        ? " needs an output file"
+                    : arg == "-D"        ? " needs an option's name"
+                    : arg == "-I"        ? " needs a directory"
+                                         : " needs a reverse table"));
     }
-    if (arg == "-t" || arg == "-T" || arg == "-c" || arg == "--invert" || arg == "--roundtrip") {
+    if (arg == "-t" || arg == "-T" || arg == "-c" || arg == "--invert" || arg == "--roundtrip" ||
+        arg == "--compile" || arg == "--list") {
       modenames.push_back(arg);
     }
     if (arg == "-p") {
@@ -102,32 +129,50 @@ int main(int argc, char** argv) {
     } else if (arg == "-C") {
       if (i + 1 == argc || !isnumber(argv[i + 1])) refuse("-C needs a number of decisions");
       traceopts.context = static_cast<std::size_t>(std::strtoul(argv[++i], nullptr, 10));
+    } else if (arg == "--compile") {
+      compiling = argv[++i];
+    } else if (arg == "-o") {
+      output = argv[++i];
+    } else if (arg == "-D") {
+      sourceoptions.defines.emplace_back(argv[++i]);
+    } else if (arg == "-I") {
+      sourceoptions.includepath.emplace_back(argv[++i]);
+    } else if (arg == "--list") {
+      listing = true;
+    } else if (listing && arg[0] != '-') {
+      directories.push_back(arg);
     } else if (checking && arg[0] != '-') {
       checkinputs.push_back(arg);
     } else {
       refuse(notanoption(arg));
     }
   }
-  const int modes = (traceinput != nullptr) + (casefile != nullptr) + checking + inverting;
-  if (modes > 1) {
+  std::set<std::string> modes;
+  for (const std::string& m : modenames) modes.insert(modeof(m));
+  if (modes.size() > 1 && !together(modenames, modes)) {
     const std::string& first = modenames[0];
     const auto other = std::find_if(modenames.begin(), modenames.end(), [&](const std::string& m) {
       return modeof(m) != modeof(first);
     });
     refuse(first + " and " + *other + " cannot go together");
   }
-  if (checking && checkinputs.empty()) {
+  if (checking && checkinputs.empty() && casefile == nullptr) {
     refuse(std::string(reversefile != nullptr ? "--roundtrip" : "-c") + " needs an input file");
   }
   if (checkopts.unmatched && !checking) refuse("-u needs -c");
   if (checkopts.coverage && !checking) refuse("--coverage needs -c");
   if (traceopts.reportsonly && traceinput == nullptr) refuse("--reports needs -t");
   if (traceopts.context > 0 && traceinput == nullptr) refuse("-C needs -t");
+  if (output != nullptr && compiling == nullptr) refuse("-o needs --compile");
   try {
+    if (compiling != nullptr) return compile(compiling, output == nullptr ? "" : output, inverting);
+    if (listing) return list(directories);
     if (traceinput != nullptr) return trace(traceinput, traceopts);
+    if (reversefile != nullptr) {
+      return roundtrip(reversefile, checkinputs, casefile == nullptr ? "" : casefile);
+    }
     if (casefile != nullptr) return runcases(casefile);
     if (inverting) return invert();
-    if (reversefile != nullptr) return roundtrip(reversefile, checkinputs);
     if (checking) return check(checkinputs, checkopts);
     return lint();
   } catch (const velk::error& e) {  // no memory for the tables

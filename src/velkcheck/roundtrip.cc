@@ -1,9 +1,11 @@
-// velkcheck --roundtrip reverse.pat infile...: whether each input comes back through the table
-// and its reverse, and where it stops coming back.
+// velkcheck --roundtrip reverse.pat infile... [-T casefile]: whether each input (or each case's
+// input) comes back through the table and its reverse, and where it stops coming back. A
+// source given as its own reverse goes back through its inverse.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "patfile.h"
 #include "velkcheck.h"
 
 namespace velkcheck {
@@ -26,8 +28,7 @@ traced translatetext(const std::string& text, const velk::tables& t) {
   traced result;
   velk::runoptions run;
   run.ontrace = [&](const velk::decision& d) {
-    result.decisions.push_back(
-        {d.offset, d.line, d.column, result.out.size(), describe(d, t.name())});
+    result.decisions.push_back({d.offset, d.line, d.column, result.out.size(), describe(d, t)});
     result.out += d.written;
   };
   velk::source from = velk::source::memory(text);
@@ -65,15 +66,81 @@ std::pair<long long, long long> placein(const std::string& text, std::size_t at)
   return {line, column};
 }
 
+// A text to take through the tables and back, and how its places are named.
+struct roundinput {
+  std::string text;
+  std::string name;    // the file, or the case file
+  long long line = 0;  // for a case: its line in the case file
+};
+
+// Takes `in` there and back; prints where it stops coming back, and returns whether it came.
+bool comesback(const roundinput& in, const velk::tables& forward, const velk::tables& reverse) {
+  const std::string& text = in.text;
+  const traced there = translatetext(text, forward);
+  const traced back = translatetext(there.out, reverse);
+  if (back.out == text) return true;
+  std::size_t k = 0;
+  while (k < text.size() && k < back.out.size() && text[k] == back.out[k]) ++k;
+  // A case is named by its line in the case file, a file by the place in it.
+  const auto placeof = [&](long long line, long long column) {
+    if (in.line > 0) return in.name + ":" + std::to_string(in.line);
+    return in.name + ":" + std::to_string(line) + ":" + std::to_string(column);
+  };
+  const auto [line, column] = placein(text, k);
+  std::printf("%s: error: the %s does not come back: \"%s\" became \"%s\"\n",
+              placeof(line, column).c_str(), in.line > 0 ? "case" : "text",
+              velk::quotedtext(text.substr(k, 16)).c_str(),
+              velk::quotedtext(back.out.substr(k, 16)).c_str());
+  const traced::step* out = decisionat(there, k);
+  if (out == nullptr) return false;
+  std::printf("%s: note: there: %s\n", placeof(out->line, out->column).c_str(),
+              out->description.c_str());
+  // The reverse reads the forward output: the decision that read what this one wrote.
+  if (const traced::step* in2 = decisionat(back, out->outstart); in2 != nullptr) {
+    std::printf("%s: note: and back, in its output: %s\n", placeof(out->line, out->column).c_str(),
+                in2->description.c_str());
+  }
+  return false;
+}
+
+// The inputs of a case file's cases, but those that expect velk to report something (what is
+// reported is left out, so it cannot come back).
+bool casesof(const std::string& casefile, std::vector<roundinput>* inputs) {
+  const std::optional<std::string> text = readfile(casefile);
+  if (!text) return false;
+  velk::patreader reader{*text};
+  velk::linebuffer line;
+  for (int notEOF = 1; notEOF != 0;) {
+    velk::sourceline where{};
+    notEOF = velk::readsourceline(line.data(), &reader, &where);
+    if (line[0] == '\0') continue;
+    testcase c;
+    if (!scancase(line, &c) || (c.checkmessages && c.messages[0] != '\0')) continue;
+    inputs->push_back({c.input.data(), casefile, where.line});
+  }
+  return true;
+}
+
 }  // namespace
 
-int roundtrip(const std::string& reversefile, const std::vector<std::string>& inputs) {
+int roundtrip(const std::string& reversefile, const std::vector<std::string>& inputs,
+              const std::string& casefile) {
   const loaded forward = loadtables(patfilename);
-  if (forward.stops()) return kCheckErrors;
-  const loaded reverse = loadtables(reversefile);
-  if (reverse.stops()) return kCheckErrors;
+  if (forward.stops()) {
+    printproblems(forward, stdout);
+    return kCheckErrors;
+  }
+  // A source taken back through itself goes back through its inverse.
+  const bool itself = issource(reversefile) && reversefile == patfilename;
+  const loaded reverse = loadtables(reversefile, itself);
+  if (reverse.stops()) {
+    printproblems(reverse, stdout);
+    return kCheckErrors;
+  }
   bool failed = false;
   bool cannotrun = false;
+  std::vector<roundinput> texts;
+  if (!casefile.empty() && !casesof(casefile, &texts)) cannotrun = true;
   for (const std::string& input : inputs) {
     std::optional<std::string> text = readfile(input);
     if (!text) {
@@ -81,25 +148,10 @@ int roundtrip(const std::string& reversefile, const std::vector<std::string>& in
       continue;
     }
     if (const std::size_t zero = text->find('\0'); zero != std::string::npos) text->resize(zero);
-    const traced there = translatetext(*text, *forward.tables);
-    const traced back = translatetext(there.out, *reverse.tables);
-    if (back.out == *text) continue;
-    failed = true;
-    std::size_t k = 0;
-    while (k < text->size() && k < back.out.size() && (*text)[k] == back.out[k]) ++k;
-    const auto [line, column] = placein(*text, k);
-    std::printf("%s:%lld:%lld: error: the text does not come back: \"%s\" became \"%s\"\n",
-                input.c_str(), line, column, velk::quotedtext(text->substr(k, 16)).c_str(),
-                velk::quotedtext(back.out.substr(k, 16)).c_str());
-    const traced::step* out = decisionat(there, k);
-    if (out == nullptr) continue;
-    std::printf("%s:%lld:%lld: note: there: %s\n", input.c_str(), out->line, out->column,
-                out->description.c_str());
-    // The reverse reads the forward output: the decision that read what this one wrote.
-    if (const traced::step* in = decisionat(back, out->outstart); in != nullptr) {
-      std::printf("%s:%lld:%lld: note: and back, in its output: %s\n", input.c_str(), out->line,
-                  out->column, in->description.c_str());
-    }
+    texts.push_back({*text, input, 0});
+  }
+  for (const roundinput& in : texts) {
+    if (!comesback(in, *forward.tables, *reverse.tables)) failed = true;
   }
   if (cannotrun) return kCheckCannotRead;
   return failed ? kCheckErrors : kCheckClean;

@@ -30,7 +30,7 @@ int trace(const std::string& input, const traceoptions& options) {
   run.onreport = [&](const velk::report& r) { messages += r.message; };
   run.ontrace = [&](const velk::decision& d) {
     const std::string line = input + ":" + std::to_string(d.line) + ":" + std::to_string(d.column) +
-                             ": " + describe(d, patfilename);
+                             ": " + describe(d, *tables.tables);
     if (!options.reportsonly) {
       std::fputs(messages.c_str(), stdout);
       messages.clear();

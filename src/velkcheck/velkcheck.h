@@ -5,11 +5,14 @@
 #define VELK_VELKCHECK_VELKCHECK_H_
 
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "patfile.h"
 #include "velk/check.hpp"
+#include "velk/source.hpp"
 #include "velk/velk.hpp"
 
 namespace velkcheck {
@@ -18,14 +21,28 @@ inline constexpr int kCheckClean = 0;
 inline constexpr int kCheckErrors = 1;
 inline constexpr int kCheckCannotRead = 2;
 
-/// The pattern file named by "-p" ("velk.pat" without it).
+/// The pattern file named by "-p" ("velk.pat" without it), or a table source (NAME.velk),
+/// which is compiled first.
 extern std::string patfilename;
+/// How sources are compiled: the options of -D, the include path of -I.
+extern velk::compileoptions sourceoptions;
 
-/// A pattern file as velk reads it, up to where velk stops reading it.
+/// Whether `name` is a table source rather than a pattern file: its name ends in ".velk".
+bool issource(const std::string& name);
+
+/// A problem with the tables, at its place in a file.
+struct problem {
+  std::string file;
+  velk::diagnostic d;
+};
+
+/// A pattern file as velk reads it, up to where velk stops reading it; or a source as it is
+/// compiled.
 struct loaded {
-  std::optional<velk::tables> tables;      // none when velk stops in the pattern file
-  std::vector<velk::diagnostic> problems;  // what velk reports about the pattern file
-  std::string messages;                    // velk's own messages about it, as it writes them
+  std::optional<velk::tables> tables;  // none when velk stops in the pattern file
+  std::vector<problem> problems;       // what velk reports about the pattern file, or the
+                                       // source's errors
+  std::string messages;                // velk's own messages about it, as it writes them
   bool stops() const { return !tables.has_value(); }
 };
 
@@ -38,16 +55,22 @@ void cannotread(const std::string& name);
 /// with the reason).
 std::optional<std::string> readfile(const std::string& name);
 
-/// Reads the pattern file `name` as velk does, as it comes; ends velkcheck with
-/// kCheckCannotRead when it cannot be read.
-loaded loadtables(const std::string& name);
+/// Reads the pattern file `name` as velk does, as it comes, or compiles the source `name` (its
+/// inverse with `inverse`); ends velkcheck with kCheckCannotRead when it cannot be read.
+loaded loadtables(const std::string& name, bool inverse = false);
 
-/// Prints the pattern file problems `l` found, as diagnostics of `patfilename` on `stream`.
+/// Prints the problems `l` found, as diagnostics at their places, on `stream`.
 void printproblems(const loaded& l, std::FILE* stream);
 
+/// Prints a compiler's diagnostic as FILE:LINE:COLUMN: severity: text, `before` put before
+/// its text.
+void printdiagnostic(const velk::sourcediagnostic& d, std::FILE* stream,
+                     const std::string& before = "");
+
 /// A decision as a trace line shows it, after its place: the table, the match, the code and
-/// the pattern line that defines it, and what it wrote.
-std::string describe(const velk::decision& d, const std::string& patfile);
+/// the place of the pattern that defines it (in the source, for tables compiled from one),
+/// and what it wrote.
+std::string describe(const velk::decision& d, const velk::tables& t);
 
 /// Whether the decision makes velk write a message (or stop).
 bool reports(const velk::decision& d, const velk::tables& t);
@@ -62,12 +85,28 @@ struct checkoptions {
   bool coverage = false;
 };
 
+/// A line of a case file taken apart.
+struct testcase {
+  velk::linebuffer input;
+  velk::linebuffer expected;
+  velk::linebuffer messages;
+  bool checkmessages = false;
+  int rest = -1;  // where text that is not read follows the case's fields (-1: none)
+};
+
+/// Takes a case file's line apart; false when it is not a case.
+bool scancase(const velk::linebuffer& line, testcase* c);
+
 int lint();
 int trace(const std::string& input, const traceoptions& options);
 int check(const std::vector<std::string>& inputs, const checkoptions& options);
 int runcases(const std::string& casefile);
 int invert();
-int roundtrip(const std::string& reversefile, const std::vector<std::string>& inputs);
+/// With a case file (`casefile` not empty), the inputs are its cases'.
+int roundtrip(const std::string& reversefile, const std::vector<std::string>& inputs,
+              const std::string& casefile);
+int compile(const std::string& source, const std::string& output, bool inverse);
+int list(const std::vector<std::string>& directories);
 
 }  // namespace velkcheck
 

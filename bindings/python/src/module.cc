@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pool.h"
+#include "sources.h"
 #include "stream.h"
 #include "values.h"
 #include "velk/check.hpp"
@@ -108,6 +109,30 @@ pytables fromtext(py::handle text, const std::string& name) {
               py::make_tuple(py::reinterpret_borrow<py::object>(text), name));
 }
 
+// The tables of a source file, compiled; they pickle as the source and how it was compiled.
+pytables fromsource(py::handle path, const std::vector<std::string>& defines,
+                    const std::vector<std::string>& includepath, bool inverse) {
+  const std::string name = filename(path);
+  const compileoptions options = sourceoptionsof(defines, includepath, inverse);
+  std::optional<velk::tables> t;
+  unlocked(stage::loading, [&] { t = tables::fromsource(name, options); });
+  py::object absolute = py::module_::import("os").attr("path").attr("abspath")(pathof(path));
+  return wrap(std::move(*t), "source",
+              py::make_tuple(absolute, pathof(path), defines, includepath, inverse));
+}
+
+pytables fromsourcetext(py::handle text, const std::string& name,
+                        const std::vector<std::string>& defines,
+                        const std::vector<std::string>& includepath, bool inverse) {
+  const inputbytes in(text);
+  const compileoptions options = sourceoptionsof(defines, includepath, inverse);
+  std::optional<velk::tables> t;
+  unlocked(stage::loading, [&] { t = tables::fromsourcetext(in.view(), name, options); });
+  return wrap(std::move(*t), "sourcetext",
+              py::make_tuple(py::reinterpret_borrow<py::object>(text), name, defines, includepath,
+                             inverse));
+}
+
 // Reopens a pickled file's tables by its absolute path, with the name first given.
 pytables reopen(py::handle absolute, py::handle given) {
   const std::string path = filename(absolute);
@@ -138,6 +163,13 @@ pytables setstate(const py::tuple& state) {
   const auto origin = state[0].cast<std::string>();
   const auto source = state[1].cast<py::tuple>();
   if (origin == "file") return reopen(source[0], source[1]);
+  if (origin == "source" || origin == "sourcetext") {
+    const auto defines = source[2].cast<std::vector<std::string>>();
+    const auto includepath = source[3].cast<std::vector<std::string>>();
+    const bool inverse = source[4].cast<bool>();
+    if (origin == "source") return fromsource(source[0], defines, includepath, inverse);
+    return fromsourcetext(source[0], source[1].cast<std::string>(), defines, includepath, inverse);
+  }
   return fromtext(source[0], source[1].cast<std::string>());
 }
 
@@ -282,6 +314,16 @@ table number above 9) or OutOfMemoryError.)")
 
 Compiles a pattern file held in `text` (str as UTF-8, or bytes); `name` is
 the file name its messages give.)")
+      .def_static("_from_source", &fromsource, py::arg("path"), py::arg("defines"),
+                  py::arg("include_path"), py::arg("inverse"))
+      .def_static("_from_source_text", &fromsourcetext, py::arg("text"), py::arg("name"),
+                  py::arg("defines"), py::arg("include_path"), py::arg("inverse"))
+      .def(
+          "place_of",
+          [](const pytables& t, long long line) { return textof(t.compiled.placeof(line), true); },
+          py::arg("line"),
+          "place_of(line: int) -> str\n\nWhere the pattern line `line` of the pattern file is "
+          "defined, as FILE:LINE: in the source, for tables compiled from one.")
       .def_property_readonly(
           "name", [](const pytables& t) { return textof(t.compiled.name(), true); },
           "The pattern file's name, as its messages give it.")
@@ -296,7 +338,8 @@ the file name its messages give.)")
       .def_property_readonly(
           "path",
           [](const pytables& t) {
-            return t.origin == "file" ? t.source.cast<py::tuple>()[0] : py::object(py::none());
+            return t.origin == "file" || t.origin == "source" ? t.source.cast<py::tuple>()[0]
+                                                              : py::object(py::none());
           },
           "The pattern file's absolute path (None for tables made from text).")
       .def(
@@ -377,6 +420,7 @@ PYBIND11_MODULE(_velk, m) {
   options.disable_function_signatures();
   definetables(m);
   definestream(m);
+  definesources(m);
   m.def("lint", &lint, py::arg("text"),
         R"(lint(text: str | bytes) -> list[Diagnostic]
 

@@ -20,6 +20,9 @@ every byte it writes and every message it gives is the velk command's.
 
 Files have every guarantee of the command: tables.convert_file("in.txt", "out.tex"), and
 velk.convert_files([("a.txt", "a.tex"), ("b.txt", "b.tex")], tables, jobs=8) on all cores.
+Table sources (velk-source(5)) compile to the tables they give: Tables.from_source("de.velk",
+defines=["x"]), and velk.compile_source(path) and velk.catalog() as velkcheck --compile and
+--list do.
 
 Errors are exceptions: Error, and for the pattern file, the input, the output, memory and an
 unknown action code PatternFileError, InputError, OutputError, OutOfMemoryError and
@@ -51,15 +54,33 @@ from ._velk import TABLES, WINDOW_SIZE, Tables, lint
 from ._stream import Stream, stream
 from ._files import convert_files
 from ._shipped import shipped, shipped_table, shipped_tables
+from ._source import (
+    CatalogEntry,
+    CatalogSide,
+    Compilation,
+    SourceDiagnostic,
+    SourcePlace,
+    catalog,
+    catalog_of,
+    compile_source,
+    compile_source_text,
+    from_source,
+    from_source_text,
+)
 
 # Methods of Tables written in Python (declared with the rest in _velk.pyi).
 setattr(Tables, "stream", stream)
 setattr(Tables, "shipped", staticmethod(shipped))
+setattr(Tables, "from_source", staticmethod(from_source))
+setattr(Tables, "from_source_text", staticmethod(from_source_text))
 
 __version__ = _velk.__version__
 
 __all__ = [
+    "CatalogEntry",
+    "CatalogSide",
     "CheckResult",
+    "Compilation",
     "Decision",
     "Diagnostic",
     "Error",
@@ -74,11 +95,17 @@ __all__ = [
     "ReportError",
     "ReportKind",
     "Result",
+    "SourceDiagnostic",
+    "SourcePlace",
     "Stream",
     "TABLES",
     "Tables",
     "UnknownActionError",
     "WINDOW_SIZE",
+    "catalog",
+    "catalog_of",
+    "compile_source",
+    "compile_source_text",
     "convert_files",
     "lint",
     "shipped_table",

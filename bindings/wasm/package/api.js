@@ -223,6 +223,28 @@ export class Tables {
     return Tables.fromText(readPatternFile(path, name), { name, withoutAutomata });
   }
 
+  /**
+   * Compiles the table source `sourceText` (velk-source(5)) and reads the pattern file it
+   * gives, as velkcheck --compile then velk -p would; the places of its patterns are in the
+   * source (placeOf). Throws VelkError with the compiler's diagnostics: status 1 for a source
+   * with errors, 2 for an include that cannot be found. See compileSource for the options.
+   */
+  static fromSource(sourceText, options = {}) {
+    const raw = compiled(sourceText, options, true);
+    if (raw.error) throw new VelkError(raw.error);
+    return new Tables(made, raw.tables, []);
+  }
+
+  /**
+   * In node: fromSource of the source file `path`, its includes read from the file system.
+   * Throws VelkError (status 2) when the source cannot be read.
+   */
+  static fromSourceFile(path, options = {}) {
+    if (!files.read) throw new Error('velk: Tables.fromSourceFile needs node; elsewhere use Tables.fromSource');
+    const name = options.name ?? String(path);
+    return Tables.fromSource(readPatternFile(path, name), { name, include: readFromFiles, ...options });
+  }
+
   #live() {
     if (!this.#handle) throw new Error('velk: these tables have been freed');
     return this.#handle;
@@ -289,6 +311,11 @@ export class Tables {
 
   holdsPatterns(table) {
     return this.#live().holdsPatterns(table);
+  }
+
+  /** Where pattern line `line` is defined, as FILE:LINE: in the source, for tables compiled from one. */
+  placeOf(line) {
+    return this.#live().placeOf(line);
   }
 
   #run(input, traced) {
@@ -469,6 +496,88 @@ export class Trace {
   *[Symbol.iterator]() {
     for (let i = 0; i < this.length; i += 1) yield this.at(i);
   }
+}
+
+// ---- Table sources (velk-source(5)).
+
+// An included file's bytes through node's file system; null where there is none to read.
+function readFromFiles(path) {
+  try {
+    return files.read(checkedPath(path));
+  } catch (error) {
+    if (error instanceof TypeError) throw error;
+    return null;
+  }
+}
+
+// The include option as the engine takes it: a function of a path giving bytes or null.
+function includer(include) {
+  if (typeof include === 'function') {
+    return (path) => {
+      const found = include(path);
+      return found == null ? null : asBytes(found);
+    };
+  }
+  if (include && typeof include === 'object') {
+    return (path) => (Object.hasOwn(include, path) ? asBytes(include[path]) : null);
+  }
+  return null;
+}
+
+function side(raw) {
+  return { label: decoded(raw.label), script: raw.script, language: raw.language };
+}
+
+function entry(raw) {
+  const example = raw.example
+    ? { input: decoded(raw.example[0]), output: decoded(raw.example[1]), inputBytes: raw.example[0], outputBytes: raw.example[1] }
+    : null;
+  return {
+    name: raw.name,
+    description: decoded(raw.description),
+    from: side(raw.from),
+    to: side(raw.to),
+    example,
+    source: raw.source,
+    defines: raw.defines,
+    inverse: raw.inverse,
+    options: raw.options.map((o) => ({ name: o.name, description: decoded(o.description) })),
+  };
+}
+
+function compiled(sourceText, { name = 'source.velk', defines = [], inverse = false, include = null } = {}, load = false) {
+  return placed(asBytes(sourceText), (at, n) => engine().compile(at, n, name, defines, inverse, includer(include), load));
+}
+
+/**
+ * Compiles the table source `sourceText` (velk-source(5)) as velkcheck --compile does:
+ * `name` is its file's name (its includes are named beside it), `defines` the options set
+ * (-D), `inverse` compiles its inverse, `include` gives the included files' texts (a function
+ * of a path, or an object of texts by path; null: none). Returns the pattern file (empty when
+ * the source has errors), the diagnostics at their places, where each line of the pattern file
+ * came from, and what the source states of its table (the catalog) and its variants.
+ */
+export function compileSource(sourceText, options = {}) {
+  const raw = compiled(sourceText, options, false);
+  return {
+    patternFile: decoded(raw.patternFile),
+    patternBytes: raw.patternFile,
+    diagnostics: raw.diagnostics.map((d) => ({
+      file: d.file, line: d.line, column: d.column, severity: d.severity, text: decoded(d.text),
+    })),
+    messages: decoded(raw.messages),
+    origins: raw.origins,
+    catalog: entry(raw.catalog),
+    variants: raw.variants.map(entry),
+    files: raw.files,
+    failed: raw.failed,
+    cannotRead: raw.cannotRead,
+  };
+}
+
+/** The tables the source `sourceText` states (velkcheck --list): its own, its inverse, its variants. */
+export function catalogOf(sourceText, { name = 'source.velk' } = {}) {
+  return placed(asBytes(sourceText), (at, n) => engine().catalog(at, n, name)).map(entry);
 }
 
 /** Loads `patternText`, converts `input` and frees the tables: for one conversion. */

@@ -232,6 +232,76 @@ export interface LoadOptions {
   withoutAutomata?: boolean;
 }
 
+/** How a table source is compiled (velk-source(5)), as velkcheck --compile's options. */
+export interface SourceOptions {
+  /** The source's file name: its includes are named beside it (default "source.velk"). */
+  name?: string;
+  /** The options set, as velkcheck -D NAME. */
+  defines?: string[];
+  /** Compile the source's inverse. */
+  inverse?: boolean;
+  /** The included files' texts: a function of a path (null: none there), or texts by path. */
+  include?: ((path: string) => Text | null | undefined) | Record<string, Text> | null;
+}
+
+/** A place in a source: its file, its line and byte column from 1 (0: none). */
+export interface SourcePlace {
+  file: string;
+  line: number;
+  column: number;
+}
+
+export interface SourceDiagnostic extends SourcePlace {
+  severity: Severity;
+  text: string;
+}
+
+/** What a table converts from or to: a label, an ISO 15924 script and a BCP 47 language tag. */
+export interface CatalogSide {
+  label: string;
+  script: string;
+  language: string;
+}
+
+/** A table as its source states it (velkcheck --list). */
+export interface CatalogEntry {
+  name: string;
+  description: string;
+  from: CatalogSide;
+  to: CatalogSide;
+  example: { input: string; output: string; inputBytes: Uint8Array; outputBytes: Uint8Array } | null;
+  source: string;
+  /** The options it is compiled with. */
+  defines: string[];
+  /** It is the source's inverse. */
+  inverse: boolean;
+  /** The options the source declares. */
+  options: { name: string; description: string }[];
+}
+
+/** A source compiled. */
+export interface Compilation {
+  /** The pattern file; empty when the source has errors. */
+  patternFile: string;
+  patternBytes: Uint8Array;
+  diagnostics: SourceDiagnostic[];
+  /** The diagnostics as velkcheck prints them, one a line. */
+  messages: string;
+  /** Where each line of the pattern file came from, from its first. */
+  origins: SourcePlace[];
+  catalog: CatalogEntry;
+  variants: CatalogEntry[];
+  files: string[];
+  failed: boolean;
+  cannotRead: boolean;
+}
+
+/** Compiles a table source as velkcheck --compile does. */
+export function compileSource(sourceText: Text, options?: SourceOptions): Compilation;
+
+/** The tables a source states: its own, its inverse, its variants. */
+export function catalogOf(sourceText: Text, options?: { name?: string }): CatalogEntry[];
+
 /**
  * A conversion fed chunk by chunk (Tables.stream). Each push gives the output velk has
  * decided; `pending` is the input whose output is not decided yet (the last window a longer
@@ -266,6 +336,12 @@ export class Tables implements Disposable {
    * path with a zero byte.
    */
   static fromFile(path: string | URL, options?: LoadOptions): Tables;
+  /** A table source compiled and read; throws VelkError with the compiler's diagnostics. */
+  static fromSource(sourceText: Text, options?: SourceOptions): Tables;
+  /** In node: the source file `path`, its includes from the file system. */
+  static fromSourceFile(path: string, options?: SourceOptions): Tables;
+  /** Where pattern line `line` is defined: FILE:LINE in the source, for tables compiled from one. */
+  placeOf(line: number): string;
   readonly name: string;
   /** What velk reported while reading the pattern file, in order. */
   readonly reports: Report[];
