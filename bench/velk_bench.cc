@@ -76,6 +76,7 @@ void BM_translate(benchmark::State& state) {
     c.run(from, to);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * w.text.size()));
+  state.SetLabel(t.machinery(0));  // what the figure measures
 }
 BENCHMARK(BM_translate)->Unit(benchmark::kMillisecond);
 
@@ -100,6 +101,7 @@ void BM_threads(benchmark::State& state) {
     for (std::thread& thread : threads) thread.join();
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * n * w.text.size()));
+  state.SetLabel(t.machinery(0));
 }
 BENCHMARK(BM_threads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
     // A table whose translation can be cut anywhere: the same, cut into tiny stretches.
-    if (automata && !input.empty() && velk::detail::splittable(t->compiled())) {
+    if (automata && !input.empty() && t->compiled().planof(0).splittable) {
       const testing::translation cut = convertsplit(*t, input, 1 + data[0] % 61);
       if (cut.out != plain.out || cut.err != plain.err) {
         std::fprintf(stderr, "velk on several threads and the plain reading differ\n");

@@ -152,6 +152,10 @@ class tables {
   /// Whether table `table` (0-9) is restrictive; whether it holds any pattern.
   bool restrictive(int table) const;
   bool holdspatterns(int table) const;
+  /// What table `table` (0-9) becomes for the translation loop, and why, in words: "byte map",
+  /// "automaton of the whole tree (12 states, 30 byte classes: ...)", "index with its pair
+  /// table (...)", and for table 0 whether a large file is cut across cores.
+  std::string machinery(int table) const;
 
   /// Converts `input` from table 0 and returns the output; reports go to `reports` when it is
   /// given. Throws `error` where velk stops (an unknown action code: status 4).

@@ -108,6 +108,10 @@ bool tables::holdspatterns(int table) const {
   return patternsof(compiled_->patterns, table).count > 0;
 }
 
+std::string tables::machinery(int table) const {
+  return detail::describe(compiled_->planof(table));
+}
+
 std::string tables::convert(std::string_view input, std::vector<report>* reports) const {
   std::string output;
   source from = source::memory(input);
@@ -242,27 +246,17 @@ converter::~converter() = default;
 converter::converter(converter&&) noexcept = default;
 converter& converter::operator=(converter&&) noexcept = default;
 
-const tables& converter::usedtables() const { return state_->owner; }
+const tables& converter::usedtables() const { return state_->usedtables(); }
 
 runresult converter::run(source& from, sink& to, const runoptions& options) {
   detail::translator& t = *state_;
-  t.reset(&from, &to, &options);
-  try {
-    detail::velk(t);
-  } catch (...) {  // from a callback: what was decided before it still goes out
-    t.flushbuffer();
-    throw;
-  }
-  t.flushbuffer();
-  runresult result{
-      t.in.failed, t.out.failed,
-      t.in.shift + static_cast<long long>(t.in.pos) - static_cast<long long>(kPushbackSize)};
-  if (t.halt.stopped) {
-    const detail::stop halt = std::move(t.halt);
-    t.halt = detail::stop{};
+  t.start(from, to, options);
+  t.run();
+  if (t.stopped().stopped) {
+    const detail::stop halt = t.takestop();
     throw error(halt.status, halt.message, halt.where);
   }
-  return result;
+  return t.result();
 }
 
 void convertfile(const tables& t, const std::string& input, const std::string& output,

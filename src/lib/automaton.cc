@@ -337,6 +337,8 @@ automatonstep endstep(const pathend& end, automatonstep then, std::size_t n, tex
 
 }  // namespace
 
+std::size_t automatonbudget() { return VELK_MOST_STEP_BYTES; }
+
 void releaseautomaton(automaton* a) {
   delete[] a->steps;
   delete[] a->texts;
@@ -357,6 +359,7 @@ automatonshape shapeofautomaton(const tablepatterns& patterns) {
   std::array<std::size_t, kWindowSize + 1> inner;
   innernodesbydepth(patterns, &inner);
   const std::size_t total = std::accumulate(inner.begin(), inner.end(), std::size_t{0});
+  shape.treestates = total;
   if (total <= most) {  // the whole tree
     shape.depth = kWindowSize;
     shape.states = total;
@@ -370,6 +373,7 @@ automatonshape shapeofautomaton(const tablepatterns& patterns) {
   const double bytes = static_cast<double>(shape.classes - 1);
   automatonshape fallback;
   fallback.classes = shape.classes;
+  fallback.treestates = total;
   std::size_t states = inner[0];
   for (std::size_t d = 1; d < kWindowSize && inner[d] > 0; ++d) {
     states += inner[d];

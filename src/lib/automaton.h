@@ -74,7 +74,12 @@ struct automatonshape {
   std::size_t depth = 0;
   std::size_t states = 0;
   std::size_t classes = 0;
+  std::size_t treestates = 0;  // the states of the whole tree (its nodes with children)
 };
+
+/// What an automaton's step table may take, in bytes (twice that for one of shallow states
+/// past which a smaller one would leave too many texts).
+std::size_t automatonbudget();
 
 /// The shape of the automaton of a table of `patterns`: its classes are known from its
 /// patterns' bytes, and its states from their beginnings, before it is built.

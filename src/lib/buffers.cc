@@ -17,17 +17,17 @@ translator::translator(velk::tables t)
       inbuf(io->in),
       outbuf(io->out) {}
 
-void translator::reset(source* s, sink* k, const runoptions* o, const recordplan& plan) {
+void translator::start(source& from, sink& to, const runoptions& o, const recordplan& plan) {
   in = inputstate{};
   out = outputstate{};
   // The room before the first byte read holds no newline: characters given back there are
   // counted against it.
   std::fill_n(inbuf.data(), kPushbackSize, '\0');
-  input = s;
-  output = k;
-  options = o;
-  automata = tables.automatafor(s->after(0));
-  tracing = static_cast<bool>(o->ontrace);
+  input = &from;
+  output = &to;
+  options = &o;
+  automata = tables.automatafor(from.after(0));
+  tracing = static_cast<bool>(o.ontrace);
   records = plan;
   recording = plan.head > 0;
   slow = tracing || recording;
@@ -35,11 +35,23 @@ void translator::reset(source* s, sink* k, const runoptions* o, const recordplan
   halt = stop{};
 }
 
+void translator::run() {
+  try {
+    velk(*this);
+  } catch (...) {  // from a callback: what was decided before it still goes out
+    flushbuffer();
+    throw;
+  }
+  flushbuffer();
+}
+
+stop translator::takestop() { return std::exchange(halt, stop{}); }
+
 void translator::record(std::size_t start) {
   const long long at = inputoffset(start);
   const boundary b{at, out.given + static_cast<long long>(out.used)};
   const bool first = at < records.head;
-  const bool last = records.tail >= 0 && inputoffset(in.end) > records.tail;
+  const bool last = records.tail >= 0 && in.read > records.tail;
   // The records hold what their reserved room holds and no more: a run allocates nothing.
   if (first && records.first->size() < records.first->capacity()) records.first->push_back(b);
   if (last && records.last->size() < records.last->capacity()) records.last->push_back(b);
@@ -64,11 +76,6 @@ void translator::advancetrace(std::size_t to) {
 
 namespace {
 
-// The input byte at buffer position `i`, counted from the start of the input.
-long long offsetat(const inputstate& in, std::size_t i) {
-  return in.shift + static_cast<long long>(i) - static_cast<long long>(kPushbackSize);
-}
-
 // The first buffer position that holds a byte of the input (those before it never did).
 std::size_t firstheld(const inputstate& in) {
   return in.shift >= static_cast<long long>(kPushbackSize)
@@ -80,7 +87,7 @@ std::size_t firstheld(const inputstate& in) {
 
 place translator::placeof(std::size_t i) {
   place at;
-  at.offset = offsetat(in, i);
+  at.offset = inputoffset(i);
   at.line = i >= in.counted ? in.line + newlines(in.counted, i) : in.line - newlines(i, in.counted);
   // The columns count from the line's beginning: after the last newline before the place in
   // the buffer, or where the line holding the buffer's first byte began.
@@ -88,7 +95,7 @@ place translator::placeof(std::size_t i) {
   std::size_t j = i;
   while (j > held && inbuf[j - 1] != '\n') --j;
   const bool heldwhole = j > held || held > 0;
-  at.column = at.offset - (heldwhole ? offsetat(in, j) : in.linestart) + 1;
+  at.column = at.offset - (heldwhole ? inputoffset(j) : in.linestart) + 1;
   charcount chars = heldwhole ? charcount{} : in.linechars;
   chars.add(inbuf.data() + j, i - j, in.end - j);
   at.charcolumn = chars.column();
@@ -137,7 +144,7 @@ std::size_t translator::refill() {
     std::size_t j = held;
     if (const void* newline = memrchr(inbuf.data() + held, '\n', keep - held); newline != nullptr) {
       j = static_cast<std::size_t>(static_cast<const char*>(newline) - inbuf.data()) + 1;
-      in.linestart = offsetat(in, j);
+      in.linestart = inputoffset(j);
       in.linechars = {};
     }
     in.linechars.add(inbuf.data() + j, keep - j, in.end - j);
@@ -153,10 +160,15 @@ std::size_t translator::refill() {
   in.shift += static_cast<long long>(keep);
 
   char* fresh = inbuf.data() + in.end;
-  // Reads end on a multiple of the chunk size, so that a file is read in whole aligned blocks.
-  const std::size_t room = inbuf.size() - in.end;
-  const std::size_t toblock = kChunkSize - static_cast<std::size_t>(in.read) % kChunkSize;
-  const std::ptrdiff_t result = input->read(fresh, std::min(room, toblock));
+  // Reads end on a multiple of the chunk size, so that a file is read in whole aligned blocks;
+  // and a run that records reads no byte past `tail` before the read that reaches it (the
+  // hand-over's rule, recordplan).
+  std::size_t room =
+      std::min(inbuf.size() - in.end, kChunkSize - static_cast<std::size_t>(in.read) % kChunkSize);
+  if (records.tail >= 0 && in.read < records.tail) {
+    room = std::min(room, static_cast<std::size_t>(records.tail - in.read));
+  }
+  const std::ptrdiff_t result = input->read(fresh, room);
   std::size_t got = result > 0 ? static_cast<std::size_t>(result) : 0;
   if (result <= 0) {
     in.ended = true;
@@ -171,9 +183,9 @@ std::size_t translator::refill() {
   }
   in.end += got;
   in.read += static_cast<long long>(got);
-  // The last decisions are recorded once the input reaches them: the source gives no byte past
-  // `tail` before the read that does, so no shortcut has taken a decision beyond it.
-  if (records.tail >= 0 && inputoffset(in.end) > records.tail) recording = slow = true;
+  // The last decisions are recorded once reading passes `tail`: no byte past it was read
+  // before, so no shortcut has taken a decision beyond it.
+  if (records.tail >= 0 && in.read > records.tail) recording = slow = true;
   return keep;
 }
 

@@ -275,11 +275,10 @@ checkresult check(const tables& t, source& from, const checkoptions& options) {
   });
   sink discard = sink::callback([](std::string_view) { return true; });
   detail::translator tr(t);
-  tr.reset(&watched, &discard, &run);
-  detail::velk(tr);
-  tr.flushbuffer();
-  const detail::place end = tr.placeof(tr.in.end);
-  const detail::stop& halt = tr.halt;
+  tr.start(watched, discard, run);
+  tr.run();
+  const detail::place end = tr.endplace();
+  const detail::stop& halt = tr.stopped();
   if (halt.stopped && halt.where.kind == reportkind::unknownaction) {
     finding f = findingof(halt.where, finding::other, "error");
     f.character = stopmatch;
@@ -294,7 +293,7 @@ checkresult check(const tables& t, source& from, const checkoptions& options) {
     f.text = text + ": velk stops here";
     raw.push_back({f});
   }
-  if (!halt.stopped && tr.in.failed) {
+  if (!halt.stopped && tr.result().readfailed) {
     raw.push_back({findingat(end, "error",
                              "can't read " + options.name + ": velk stops here with status 2")});
   }
@@ -309,8 +308,8 @@ checkresult check(const tables& t, source& from, const checkoptions& options) {
     }
     raw.push_back({f});
   }
-  if (!halt.stopped && tr.in.zeroat >= 0) {
-    if (const long long after = from.after(tr.in.zeroat); after > 0) {
+  if (!halt.stopped && tr.zerobyte() >= 0) {
+    if (const long long after = from.after(tr.zerobyte()); after > 0) {
       const report r = detail::zerobytereport(atend.empty() ? 0 : atend[0].table, end, after);
       std::string text =
           "input ends at a zero byte: " + std::to_string(r.count) + " bytes not translated";

@@ -1,7 +1,12 @@
 // Tested through translate_test.cc and tableindex_test.cc.
 #include "compiled.h"
 
+#include <array>
 #include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "actions.h"
 
 namespace velk::detail {
 
@@ -13,29 +18,124 @@ compiledtables::~compiledtables() {
 }
 
 void compiledtables::compile(bool withautomata, bool later) {
-  // A table with an automaton searches only at its exits, where the walk from the root does:
-  // a pair table would cost more page faults at start-up than it saves. A table without one
-  // gets its pair table too.
   lazy = withautomata && later;
   automatonsteps = 0;
   for (int table = 0; table < kTables; ++table) {
     const auto t = static_cast<std::size_t>(table);
-    const tablepatterns stored = patternsof(patterns, table);
     releaseautomaton(&automata[t]);
-    const automatonshape shape = withautomata ? shapeofautomaton(stored) : automatonshape{};
-    automatondepths[t] = shape.depth;
-    if (wantsautomaton(t)) {
-      // The loop's own index has tails, read in one go at the automaton's exits; the automaton
-      // is built from one without.
-      buildtableindex(stored, &indexes[t], false, true);
-      if (!lazy) makeautomaton(table);
-      automatonsteps += static_cast<long long>(shape.states * shape.classes);
-    }
-    if (!wantsautomaton(t) || (!lazy && automata[t].steps == nullptr)) {
-      buildtableindex(stored, &indexes[t], true, true);
-    }
+    // The loop's index has tails, read in one go where it searches (an automaton is built from
+    // one without); the run table is the same whatever the index's extras.
+    buildtableindex(patternsof(patterns, table), &indexes[t], false, true);
     buildruntable(indexes[t], restrictive(table), &runtables[t]);
+    const tableplan& plan = plans[t] = planfor(patterns, table, runtables[t], withautomata, later);
+    if (plan.hasautomaton()) {
+      automatonsteps += static_cast<long long>(plan.shape.states * plan.shape.classes);
+      if (!plan.lazy) makeautomaton(table);
+    }
+    // A table with an automaton searches only at its exits, where the walk from the root does:
+    // a pair table would cost more page faults at start-up than it saves. One whose automaton
+    // could not be had searches everywhere, and gets it after all.
+    if (plan.pairs || (plan.hasautomaton() && !plan.lazy && automata[t].steps == nullptr)) {
+      buildpairs(&indexes[t]);
+    }
   }
+}
+
+tableplan planfor(const patternset& patterns, int table, const runtable& runs, bool withautomata,
+                  bool lazy) {
+  tableplan plan;
+  plan.withautomata = withautomata;
+  const tablepatterns stored = patternsof(patterns, table);
+  const bool restrictive = plan.restrictive = patterns.restrictive[static_cast<std::size_t>(table)];
+  // A translation that starts in table 0 and never leaves it, never reports, never stops and
+  // never reads past its window has no state but the place in the input (parallel.h).
+  if (table == 0 && !restrictive) {
+    plan.splittable = true;
+    for (std::size_t k = 0; k < stored.count && plan.splittable; ++k) {
+      plan.splittable = fastpathkind(kindofcode(stored.action(k)[0]));
+    }
+  }
+  // A table that maps each byte to one byte translates as fast as the input is read and
+  // written: more threads would only add their copies.
+  plan.cut = plan.splittable && !(runs.nosearch && runs.bytemap);
+  if (stored.count == 0) return plan;
+  if (runs.nosearch) {  // the loop never searches it: no automaton, no pairs
+    plan.kind = machinery::runs;
+    plan.bytemap = runs.bytemap;
+    return plan;
+  }
+  plan.shape = withautomata ? shapeofautomaton(stored) : automatonshape{};
+  plan.kind = plan.shape.depth == kWindowSize ? machinery::automaton
+              : plan.shape.depth > 0          ? machinery::shallow
+                                              : machinery::index;
+  plan.lazy = plan.hasautomaton() && lazy;
+  plan.pairs = plan.kind == machinery::index;
+  return plan;
+}
+
+namespace {
+
+// `bytes` as a reader takes them in: bytes, KiB or MiB, to a tenth.
+std::string size(std::size_t bytes) {
+  if (bytes < 1024) return std::to_string(bytes) + " bytes";
+  const bool large = bytes >= (std::size_t{1} << 20);
+  const double units = static_cast<double>(bytes) / (large ? 1048576.0 : 1024.0);
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.*f %s",
+                units == static_cast<std::size_t>(units) ? 0 : 1, units, large ? "MiB" : "KiB");
+  return text.data();
+}
+
+std::string counted(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// An automaton's size: its states, its classes and its steps' bytes.
+std::string automatonsize(const automatonshape& shape) {
+  return counted(shape.states, "state", "states") + ", " +
+         counted(shape.classes, "byte class", "byte classes") + ": " +
+         size(shape.states * shape.classes * sizeof(automatonstep)) + " of steps";
+}
+
+}  // namespace
+
+std::string describe(const tableplan& plan) {
+  const automatonshape& shape = plan.shape;
+  const std::string budget = size(automatonbudget()) + " budget";
+  std::string text;
+  switch (plan.kind) {
+    case machinery::empty:
+      text = plan.restrictive ? "no patterns: every byte is reported, as the table is restrictive"
+                              : "no patterns: every byte is copied";
+      break;
+    case machinery::runs:
+      text = plan.bytemap ? "byte map: every byte stands for one byte, mapped many at a time"
+                          : "fixed texts: every first character decides alone, with no search";
+      break;
+    case machinery::automaton:
+      text =
+          "automaton of the whole tree (" + automatonsize(shape) + ", within the " + budget + ")";
+      break;
+    case machinery::shallow:
+      text = "automaton of the states to depth " + std::to_string(shape.depth) + " (" +
+             automatonsize(shape) + "; the tree's " + std::to_string(shape.treestates) +
+             " would pass the " + budget + "), a byte leading deeper searched in the index";
+      break;
+    case machinery::index:
+      text = !plan.withautomata
+                 ? "index with its pair table (automata turned off)"
+                 : "index with its pair table (the tree's " +
+                       counted(shape.treestates, "state", "states") + " pass the " + budget +
+                       ", and its shallow states would leave too many texts)";
+      break;
+  }
+  if (plan.lazy) text += ", built for the first input large enough to repay it";
+  if (plan.cut) {
+    text += "; a large regular file is cut across cores";
+  } else if (plan.splittable) {
+    text += "; not cut across cores: one run keeps up with reading and writing";
+  }
+  return text;
 }
 
 void compiledtables::makeautomaton(int table) const {
@@ -43,7 +143,7 @@ void compiledtables::makeautomaton(int table) const {
   tableindex plain{};  // the steps follow nodes one character at a time: no tails
   try {
     buildtableindex(patternsof(patterns, table), &plain, false);
-    buildautomaton(plain, restrictive(table), &automata[t], automatondepths[t]);
+    buildautomaton(plain, restrictive(table), &automata[t], plans[t].shape.depth);
   } catch (const error&) {
     // No memory for the index it is built from: the table keeps its own index.
   }
@@ -65,8 +165,7 @@ const automaton* compiledtables::automatafor(long long size) const {
     if (size >= 0 && size < kBytesPerStep * automatonsteps) return nullptr;
     std::call_once(automatamade, [this] {
       for (int table = 0; table < kTables; ++table) {
-        const auto t = static_cast<std::size_t>(table);
-        if (wantsautomaton(t)) makeautomaton(table);
+        if (planof(table).hasautomaton()) makeautomaton(table);
       }
       automatabuilt.store(true, std::memory_order_release);
     });

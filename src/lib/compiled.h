@@ -10,6 +10,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -21,6 +22,46 @@
 #include "velk/velk.hpp"
 
 namespace velk::detail {
+
+/// What a table becomes for the translation loop: the machinery that translates it. Decided
+/// once for each table, by planfor, when the tables are compiled; compile builds what the plan
+/// says, and every other place that needs to know (the run on several cores, velkcheck -v, the
+/// benchmarks) asks the plan. A new machinery is a new kind here, decided in planfor.
+enum class machinery : std::uint8_t {
+  empty,      // no patterns: every byte is copied, or reported where the table is restrictive
+  runs,       // every first character decides alone (the run table): fixed texts and copies
+  automaton,  // an automaton of the whole tree, a step for each byte
+  shallow,    // an automaton of the states down to a depth; a byte leading deeper exits to the
+              // general loop, which searches the index
+  index,      // the index alone, searched from its pair table
+};
+
+/// A table's machinery, with what it was decided from.
+struct tableplan {
+  machinery kind = machinery::empty;
+  automatonshape shape{};    // the automaton's depth, states and classes (the tree's states too)
+  bool restrictive = false;  // a character no pattern matches is reported, not copied
+  bool bytemap = false;      // runs: each character writes one byte (or is copied)
+  bool withautomata = true;  // automata were not turned off (loadoptions::withoutautomata)
+  bool lazy = false;         // the automaton is built when a conversion first needs it
+  bool pairs = false;        // the index has its pair table
+  bool splittable = false;   // table 0: translations can be cut anywhere (only the place matters)
+  bool cut = false;          // table 0: a large regular file is cut across cores by default
+
+  bool hasautomaton() const { return kind == machinery::automaton || kind == machinery::shallow; }
+};
+
+/// What table `table` of `patterns`, whose run table is `runs`, becomes. The one place that
+/// decides it: from the table's patterns (an automaton's shape, what the fast paths carry out)
+/// and its run table (whether every first character decides alone), as `withautomata` and
+/// `lazy` allow.
+tableplan planfor(const patternset& patterns, int table, const runtable& runs, bool withautomata,
+                  bool lazy);
+
+/// The plan in words, and why: "automaton of the whole tree (12 states, 30 byte classes: 2.8
+/// KiB of steps, within the 2 MiB budget), built when a conversion needs it; large inputs cut
+/// across cores".
+std::string describe(const tableplan& plan);
 
 struct compiledtables {
   compiledtables() = default;
@@ -39,18 +80,17 @@ struct compiledtables {
   // For tables compiled from a source: where each line of the pattern file came from.
   std::vector<sourceplace> origins;
 
+  std::array<tableplan, kTables> plans{};  // what each table becomes
   std::array<tableindex, kTables> indexes{};
   std::array<runtable, kTables> runtables{};
   // Built while loading, or (`lazy`) by the first conversion that asks automatafor.
   mutable std::array<automaton, kTables> automata{};
   bool lazy = false;
-  long long automatonsteps = 0;                        // of all the automata, about
-  std::array<std::size_t, kTables> automatondepths{};  // how deep each automaton's states go
-                                                       // (0: the table has none)
+  long long automatonsteps = 0;  // of all the automata, about
 
-  /// Compiles every table, making every allocation the translation needs. Without
-  /// `withautomata`, every table is compiled as one too large for an automaton is. With
-  /// `later`, the automata are left to automatafor.
+  /// Compiles every table as its plan says, making every allocation the translation needs.
+  /// Without `withautomata`, no table gets an automaton. With `later`, the automata are left to
+  /// automatafor.
   void compile(bool withautomata, bool later = false);
 
   /// The automata, one for each table (a table without one has no steps), that a conversion of
@@ -67,6 +107,7 @@ struct compiledtables {
   const automaton& automatonof(int table) const {
     return automata[static_cast<std::size_t>(table)];
   }
+  const tableplan& planof(int table) const { return plans[static_cast<std::size_t>(table)]; }
 
   /// The pattern lines, made once when first asked for.
   const std::vector<patternline>& lines() const;
@@ -75,7 +116,6 @@ struct compiledtables {
   long long lineofpattern(int table, const char* p, std::size_t n) const;
 
  private:
-  bool wantsautomaton(std::size_t table) const { return automatondepths[table] > 0; }
   /// Builds the automaton of `table`; where memory runs out, the table has none.
   void makeautomaton(int table) const;
 

@@ -34,7 +34,6 @@
 #include <system_error>
 #include <thread>
 
-#include "actions.h"
 #include "bytescan.h"
 #include "reports.h"
 #include "translator.h"
@@ -137,23 +136,19 @@ struct stretch {
 };
 
 // What a stretch's run reads: the file from the stretch's begin, straight from the
-// descriptor, at most `until` bytes, counting the newlines of the stretch's own bytes. It gives
-// no byte past the start of the last decisions' records (`tail`) before the read that reaches
-// them, so that no shortcut takes a decision there unrecorded.
+// descriptor, at most `until` bytes, counting the newlines of the stretch's own bytes.
 struct stretchreader {
   int fd;
   long long from;     // the stretch's first byte, in the file
   long long offset;   // ...and in the input
   long long until;    // bytes it may read
-  long long tail;     // where the last decisions' records begin
   long long counted;  // newlines are counted up to here (or a zero byte)
   linecount* lines;
   long long at = 0;  // bytes read
   bool failed = false;
 
   std::ptrdiff_t pull(char* to, std::size_t room) {
-    long long n = std::min(static_cast<long long>(room), until - at);
-    if (at < tail) n = std::min(n, tail - at);
+    const long long n = std::min(static_cast<long long>(room), until - at);
     if (n <= 0) return 0;
     const ssize_t got = preadall(fd, to, static_cast<std::size_t>(n), from + at);
     if (got < 0) failed = true;
@@ -347,27 +342,27 @@ class splitrun {
     plan.first = &s->first;
     plan.last = &s->final;
     // The stretch that ends the file counts the lines of all it reads: it may be the last.
-    stretchreader reader{fd_,       start_ + s->begin,      s->begin, until,
-                         plan.tail, final ? until : length, &s->lines};
+    stretchreader reader{fd_,   start_ + s->begin,      s->begin,
+                         until, final ? until : length, &s->lines};
     source from =
         source::callback([r = &reader](char* to, std::size_t room) { return r->pull(to, room); });
     sink into = sink::memory(&s->output);
     const runoptions quiet;  // a splittable table reports nothing but a zero byte, told after
-    t.reset(&from, &into, &quiet, plan);
-    velk(t);
-    t.flushbuffer();
+    t.start(from, into, quiet, plan);
+    t.run();
     // The input ends at the first zero byte: what follows it is never translated. The stretch
     // that ends the file ends the input where its run found the end, unless the file reaches
     // past all it could read: it grew, and the rest is translated in one run.
-    const long long zeroat = t.in.zeroat;
+    const long long zeroat = t.zerobyte();
+    const long long read = t.bytesread();
     if (zeroat >= 0 && (zeroat < length || final)) {
       s->zero = s->begin + zeroat;
       s->last = true;
     }
-    if (t.in.read < length || (final && t.in.read < until)) s->last = true;
+    if (read < length || (final && read < until)) s->last = true;
     if (final && !s->last) s->grew = true;
     if (reader.failed) s->readfailed = s->last = true;
-    if (s->last) s->end = s->begin + t.in.read;
+    if (s->last) s->end = s->begin + read;
   }
 
   // The size of the next stretch to take: as much as has been taken so far, between the first
@@ -477,14 +472,14 @@ class splitrun {
     translator& t = *rest_;
     source rest = source::descriptor(fd_);
     const runoptions quiet;
-    t.reset(&rest, &to, &quiet);
-    velk(t);
-    t.flushbuffer();
-    result->readfailed = t.in.failed;
-    result->writefailed = t.out.failed;
-    result->consumed = at + t.in.read;
-    if (t.in.zeroat >= 0) {
-      zero_ = at + t.in.zeroat;
+    t.start(rest, to, quiet);
+    t.run();
+    const runresult tail = t.result();
+    result->readfailed = tail.readfailed;
+    result->writefailed = tail.writefailed;
+    result->consumed = at + t.bytesread();
+    if (t.zerobyte() >= 0) {
+      zero_ = at + t.zerobyte();
       lines_.add(countlines(at, zero_));
     }
     return *result;
@@ -550,15 +545,6 @@ runresult preparedsplit::run(sink& to, const runoptions& options) {
   return result;
 }
 
-bool splittable(const compiledtables& t) {
-  if (t.restrictive(0)) return false;
-  const tablepatterns patterns = patternsof(t.patterns, 0);
-  for (std::size_t k = 0; k < patterns.count; ++k) {
-    if (!fastpathkind(kindofcode(patterns.action(k)[0]))) return false;
-  }
-  return true;
-}
-
 unsigned usablethreads(unsigned most) {
   cpu_set_t set;
   CPU_ZERO(&set);
@@ -575,11 +561,11 @@ preparedsplit preparesplit(const velk::tables& t, int fd, const runoptions& opti
   const long long size = static_cast<long long>(s.st_size) - start;
   const unsigned threads = usablethreads(options.parallel.threads);
   const long long least = options.parallel.from > 0 ? options.parallel.from : kLeast;
-  if (start < 0 || threads < 2 || size < least || !splittable(t.compiled())) return {};
-  // A table that maps every byte to one byte translates as fast as the input is read and
-  // written: more threads only add their copies.
-  const runtable& runs = t.compiled().runsof(0);
-  if (runs.bytemap && runs.nosearch && options.parallel.stretch == 0) return {};
+  const tableplan& plan = t.compiled().planof(0);
+  if (start < 0 || threads < 2 || size < least || !plan.splittable) return {};
+  // A table its plan does not cut (one run keeps up with it) is cut when a stretch size is
+  // asked for, as the tests do.
+  if (!plan.cut && options.parallel.stretch == 0) return {};
   std::unique_ptr<splitrun> run;
   try {
     run = std::make_unique<splitrun>(t, fd, start, size, options.parallel.stretch);

@@ -1,5 +1,10 @@
 // One large input on several cores: a regular file cut into stretches translated at once on
 // several threads, with exactly the output, messages and descriptor offset of one run over it.
+// Whether a table's inputs may be cut is its plan's (compiled.h: `splittable` when table 0,
+// where every translation starts, only replaces and drops and is not restrictive, so that no
+// decision switches tables, writes a message, stops the run or reads past its window; `cut`
+// unless one run keeps up anyway); how they are handed over is the translator's rule
+// (translator.h, recordplan).
 // Tested by parallel_test.cc, tests/edges/threads-under-limits.sh and fuzz_convert.
 //
 // Everything such a run needs is had before the output is touched: the threads are started and
@@ -16,12 +21,6 @@
 #include "velk/velk.hpp"
 
 namespace velk::detail {
-
-/// Whether a translation by `t` can be cut anywhere: its only state is the place in the input.
-/// So it is when table 0, where every translation starts, only replaces and drops and is not
-/// restrictive: no decision switches tables, writes a message, stops the run or reads past its
-/// window (a pass-through operation would, and give characters back).
-bool splittable(const compiledtables& t);
 
 /// The threads a conversion may use: the processors the process may run on (its affinity
 /// mask), at most `most` (0: no limit).

@@ -109,7 +109,7 @@ TEST(parallel, SplittableTablesOnlyReplaceAndDropInTableZero) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.patfile);
-    EXPECT_EQ(detail::splittable(tables::fromtext(row.patfile).compiled()), row.splittable);
+    EXPECT_EQ(tables::fromtext(row.patfile).compiled().planof(0).splittable, row.splittable);
   }
 }
 

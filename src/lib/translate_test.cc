@@ -21,7 +21,7 @@ class translateTest : public ::testing::Test {
   void open(const std::string& input) {
     text = input;
     from = source::memory(text);
-    reader.reset(&from, &discard, &options);
+    reader.start(from, discard, options);
   }
 
   std::string text;
@@ -106,9 +106,9 @@ TEST_F(translateTest, FullPushbackStackStopsTheRun) {
   open("");
   PUSHBACK(std::string(kPushbackSize, 'q'));
   unreadchar('r');
-  EXPECT_TRUE(reader.halt.stopped);
-  EXPECT_EQ(reader.halt.status, kExitUsage);
-  EXPECT_EQ(reader.halt.message, "velk: push-back file buffer full\n");
+  EXPECT_TRUE(reader.stopped().stopped);
+  EXPECT_EQ(reader.stopped().status, kExitUsage);
+  EXPECT_EQ(reader.stopped().message, "velk: push-back file buffer full\n");
 }
 
 struct loopcase {
@@ -325,7 +325,7 @@ TEST(translate, LargeTablesAgreeWithTheSimpleAlgorithm) {
     patfile.add(1, " ", "0>");  // table 1 sends the translation back to table 0 at once
     const tables loaded = tables::fromtext(patfile.text());
     ASSERT_TRUE(loaded.compiled().automatonof(0).steps == nullptr ||
-                loaded.compiled().automatondepths[0] < kWindowSize)
+                loaded.compiled().planof(0).shape.depth < kWindowSize)
         << "the table must be too large for a whole automaton";
 
     // Half of it the table's patterns, whole: long matches, also across the reading buffer's
@@ -386,7 +386,7 @@ TEST(translate, CopyRunsEndAtEveryOffset) {
     const tables loaded = tables::fromtext(patfile.text());
     const detail::compiledtables& compiled = loaded.compiled();
     ASSERT_EQ(
-        compiled.automatonof(0).steps != nullptr && compiled.automatondepths[0] == kWindowSize,
+        compiled.automatonof(0).steps != nullptr && compiled.planof(0).shape.depth == kWindowSize,
         t.automaton);
     if (t.automaton) {
       expectlikereference(patfile, input);
@@ -419,7 +419,7 @@ TEST(translate, TablesAtTheAutomatonsBudgetAgreeWithTheSimpleAlgorithm) {
   auto hasautomaton = [&](std::size_t n) {  // for the whole tree
     const tables t = tables::fromtext(fileof(n).text());
     return t.compiled().automatonof(0).steps != nullptr &&
-           t.compiled().automatondepths[0] == kWindowSize;
+           t.compiled().planof(0).shape.depth == kWindowSize;
   };
   std::size_t low = 1;  // has one
   std::size_t high = patterns.size();
@@ -465,7 +465,7 @@ TEST(translate, ShallowAutomataAgreeWithTheSimpleAlgorithm) {
     patfile.add(1, " ", "0_");
     const tables loaded = tables::fromtext(patfile.text());
     ASSERT_NE(loaded.compiled().automatonof(0).steps, nullptr);
-    ASSERT_LT(loaded.compiled().automatondepths[0], kWindowSize);
+    ASSERT_LT(loaded.compiled().planof(0).shape.depth, kWindowSize);
     std::string input;
     while (input.size() < 300000) {
       const std::string& p = patterns[random() % patterns.size()];

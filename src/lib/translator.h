@@ -1,16 +1,21 @@
-// The state of one conversion: the input buffer that doubles as the push-back stack, with its
-// lazy line count, the output buffer, the source and sink, and why the run stopped. Private to
-// the library; the converter of velk.hpp owns one. Tested with the loop by translate_test.cc.
+// The translator: one conversion's state (the input buffer that doubles as the push-back
+// stack, with its lazy line count, the output buffer, the source and sink, why the run
+// stopped) and the loop that translates it (translate.cc). Private to the library; the
+// converter of velk.hpp owns one, the run on several cores one for each thread, velkcheck's
+// check one. Its drivers see a small surface: start a run, run it to its end or a stop, ask how
+// it went (what was read and written, where a zero byte ended it, why it stopped); the loop and
+// its parts alone see the fields. Tested with the loop by translate_test.cc.
 //
 // The input is read into `inbuf` behind kPushbackSize bytes of room, so that as many characters
 // can be given back before the first one read. Giving back steps the reading position `in.pos`
-// back; the window of the translation loop is a view of the buffer before it is read, and
-// readto brings the reading position to a place, as that many readchar calls would. The line
-// count is kept for a position: `in.line` is the line of inbuf[in.counted], brought to the
-// reading position only when asked. Before any read that may wait, what the output buffer holds
-// is written out, so that a pipeline gets what has been decided. Giving back only ever puts the
-// bytes of the input back where they were, so the buffer holds the input as it is, and a place in
-// it is a place in the input (`in.shift` bytes have moved off its front).
+// back. The window of the translation loop is a view of the buffer; the reading position may
+// stand past the window's front (decisions move the front without reading), never past the end
+// of the window being decided, and readto brings it to a place as that many readchar calls
+// would. The line count is kept for a position: `in.line` is the line of inbuf[in.counted],
+// brought to the reading position only when asked. Before any read that may wait, what the
+// output buffer holds is written out, so that a pipeline gets what has been decided. Giving
+// back only ever puts the bytes of the input back where they were, so the buffer holds the
+// input as it is, and a place in it is a place in the input (inputoffset).
 #ifndef VELK_LIB_TRANSLATOR_H_
 #define VELK_LIB_TRANSLATOR_H_
 
@@ -103,19 +108,27 @@ struct outputstate {
   long long given = 0;  // bytes handed to the sink
 };
 
-/// A decision's place in the input and in the output, as the parallel conversion records the
-/// first and the last decisions of each stretch to find where two stretches agree.
+/// A decision's place in the input and in the output, as a run records it for the hand-over.
 struct boundary {
   long long input;   // where the decision begins, from the start of the run's input
   long long output;  // how much the run had written before it
 };
 
-/// Which decisions a run records: those that begin before `head`, and, once the input read
-/// reaches past `tail`, all from there on (-1: none), as many as the records' reserved room
-/// holds. While it records, a run takes every decision one at a time.
+// The hand-over between two runs, the rule that keeps the run on several cores (parallel.cc)
+// exact. Where the translation's only state is the place in the input (splittable, parallel.h),
+// two runs that take a decision at the same place agree from there on, byte for byte, whatever
+// came before. So a run can tell another where to hand over: a run told to record notes where
+// each of its decisions begins and how much it had written by then, those that begin before
+// `head` and all from where its reading passes `tail`, and the first place that two runs'
+// records share is where the output of the first hands over to the second's. For the records
+// to hold every decision, a run takes its decisions one at a time while it records (no
+// shortcut takes several), and reads no byte past `tail` before the read that reaches it, so
+// that no shortcut has taken a decision past `tail` when recording begins: translator::refill
+// and translator::record keep this, and nothing else needs to.
 struct recordplan {
-  long long head = 0;
-  long long tail = -1;
+  long long head = 0;   // decisions beginning before it are recorded in `first`...
+  long long tail = -1;  // ...and once reading passes it, all in `last` (-1: none)
+  // The records, as many as their reserved room holds: a run allocates nothing.
   std::vector<boundary>* first = nullptr;
   std::vector<boundary>* last = nullptr;
 };
@@ -128,33 +141,48 @@ struct stop {
   report where;
 };
 
-struct translator {
+class translator {
+ public:
   explicit translator(velk::tables t);
 
-  velk::tables owner;  // keeps the compiled tables alive
-  const compiledtables& tables;
-  std::unique_ptr<buffers> io;
-  std::array<char, kInSize>& inbuf;
-  std::array<char, kChunkSize>& outbuf;
-  inputstate in;
-  outputstate out;
-  source* input = nullptr;
-  sink* output = nullptr;
-  const runoptions* options = nullptr;
-  const automaton* automata = nullptr;  // the run's, one for each table; null: none
-  bool tracing = false;
-  recordplan records;
-  bool recording = false;  // taking every decision one at a time, to record where it begins
-  bool slow = false;       // tracing or recording: no shortcuts
-  std::string written;     // while tracing: what the decision being carried out has written
-  std::array<char, kWindowSize> windowcopy;  // while tracing: the decision's window
-  detail::stop halt;
+  /// Starts a run of `from` to `to` afresh: table 0, line 1, nothing given back, nothing
+  /// written; recording as `plan` says. The three must outlive the run.
+  void start(source& from, sink& to, const runoptions& options, const recordplan& plan = {});
+  /// Translates from the reading position to the end of the input or a stop, then writes out
+  /// all it decided, also when a callback throws (which leaves it after that).
+  void run();
 
-  /// Starts a run afresh: line 1, nothing given back, nothing written; recording as `plan`
-  /// says.
-  void reset(source* s, sink* k, const runoptions* o, const recordplan& plan = {});
+  /// How the run went: whether reading or writing failed, and the bytes translated.
+  runresult result() const { return runresult{in.failed, out.failed, inputoffset(in.pos)}; }
+  /// The bytes read from the source, up to the zero byte that ended it, if one did.
+  long long bytesread() const { return in.read; }
+  /// Where the zero byte that ended the input is, from its start; -1 where none did.
+  long long zerobyte() const { return in.zeroat; }
+  /// The place where the input ended, its end or its zero byte, once the run is over.
+  place endplace() { return placeof(in.end); }
+  /// Why the run stopped before the end of its input (`stopped` false: it did not).
+  const stop& stopped() const { return halt; }
+  /// Hands over why the run stopped, and forgets it.
+  stop takestop();
+  const velk::tables& usedtables() const { return owner; }
 
-  /// The place of buffer position `i` in the run's input.
+  // The push-back input, as the loop and its pass-through operations read it.
+  /// The next input character (0-255), or -1 at the end of the input. The first zero byte ends
+  /// the input, as does a read error; nothing after the first zero byte is ever read. Before it
+  /// waits for more input, everything written to the output so far is written out.
+  int readchar();
+  /// Gives `c` back so that the next readchar returns it. Giving back -1 at the end of the input
+  /// changes nothing. A full push-back stack stops the run.
+  void unreadchar(int c);
+  /// Gives back the text `c`, so that its first character is read first.
+  void PUSHBACK(std::string_view c);
+  /// The line of the reading position, counted from 1.
+  long long linenumber();
+
+ private:
+  friend void velk(translator& t);
+
+  /// The place of buffer position `i` in the run's input: the one formula for it.
   long long inputoffset(std::size_t i) const {
     return in.shift + static_cast<long long>(i) - static_cast<long long>(kPushbackSize);
   }
@@ -167,28 +195,16 @@ struct translator {
     return countnewlines(inbuf.data() + a, b - a);
   }
 
-  // Reads on to position `to` of the buffer, as that many readchar calls would. The window runs
-  // ahead of the reading position; this is the one way the position catches up, and everything
-  // that reads the input itself or asks for a line number goes through it first (linenear,
-  // givebackwindow, and the window's filling).
+  // Reads on to position `to` of the buffer, as that many readchar calls would: the one way the
+  // reading position catches up with the decisions, which everything that reads the input
+  // itself or asks for a line number goes through first (linenear, givebackwindow, and the
+  // window's filling).
   void readto(std::size_t to) {
     if (to > in.pos) {
       in.last -= std::min(in.last, to - in.pos);
       in.pos = to;
     }
   }
-
-  /// The next input character (0-255), or -1 at the end of the input. The first zero byte ends
-  /// the input, as does a read error; nothing after the first zero byte is ever read. Before it
-  /// waits for more input, everything written to the output so far is written out.
-  int readchar();
-  /// Gives `c` back so that the next readchar returns it. Giving back -1 at the end of the input
-  /// changes nothing. A full push-back stack stops the run.
-  void unreadchar(int c);
-  /// Gives back the text `c`, so that its first character is read first.
-  void PUSHBACK(std::string_view c);
-  /// The line of the reading position, counted from 1.
-  long long linenumber();
 
   /// Moves the trace's position on to inbuf[to].
   void advancetrace(std::size_t to);
@@ -261,11 +277,30 @@ struct translator {
              std::size_t matchlength);
   // Out of the loop: inlined, its reports cost the loop registers.
   [[gnu::noinline]] void endofinput(int current);
+
+  velk::tables owner;  // keeps the compiled tables alive
+  const compiledtables& tables;
+  std::unique_ptr<buffers> io;
+  std::array<char, kInSize>& inbuf;
+  std::array<char, kChunkSize>& outbuf;
+  inputstate in;
+  outputstate out;
+  source* input = nullptr;
+  sink* output = nullptr;
+  const runoptions* options = nullptr;
+  const automaton* automata = nullptr;  // the run's, one for each table; null: none
+  bool tracing = false;
+  recordplan records;
+  bool recording = false;  // taking every decision one at a time, to record where it begins
+  bool slow = false;       // tracing or recording: no shortcuts
+  std::string written;     // while tracing: what the decision being carried out has written
+  std::array<char, kWindowSize> windowcopy;  // while tracing: the decision's window
+  detail::stop halt;
 };
 
 /// The translation loop: translates from the reading position to the end of the input (or to
 /// a stop), with the tables as compiled. Allocates nothing but what a memory sink or a trace
-/// takes.
+/// takes. Its drivers call translator::run, which writes out what it decided.
 void velk(translator& t);
 
 }  // namespace velk::detail

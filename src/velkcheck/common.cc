@@ -86,7 +86,7 @@ loaded loadsource(const std::string& name, const std::string& text, bool inverse
 
 }  // namespace
 
-loaded loadtables(const std::string& name, bool inverse) {
+loaded loadtables(const std::string& name, bool inverse, bool asvelk) {
   if (issource(name)) {
     const std::optional<std::string> text = readfile(name);
     if (!text) std::exit(kCheckCannotRead);
@@ -96,6 +96,7 @@ loaded loadtables(const std::string& name, bool inverse) {
   if (fd < 0) std::exit(kCheckCannotRead);
   loaded result;
   velk::loadoptions options;
+  options.lazyautomata = asvelk;
   options.onreport = [&](const velk::report& r) {
     result.messages += r.message;
     result.problems.push_back({name,

@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: velkcheck [-p patfile]\n"
+    "       velkcheck [-p patfile] -v\n"
     "       velkcheck [-p patfile] -c [-u] [--coverage] infile...\n"
     "       velkcheck [-p patfile] -t infile [--reports [-C N]]\n"
     "       velkcheck [-p patfile] -T casefile\n"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
   bool checking = false;
   bool inverting = false;
   bool listing = false;
+  bool planning = false;
   std::vector<std::string> modenames;  // as given, to name two that exclude each other
   traceoptions traceopts;
   checkoptions checkopts;
@@ -104,7 +106,7 @@ int main(int argc, char** argv) {
                                          : " needs a reverse table"));
     }
     if (arg == "-t" || arg == "-T" || arg == "-c" || arg == "--invert" || arg == "--roundtrip" ||
-        arg == "--compile" || arg == "--list") {
+        arg == "--compile" || arg == "--list" || arg == "-v") {
       modenames.push_back(arg);
     }
     if (arg == "-p") {
@@ -117,6 +119,8 @@ int main(int argc, char** argv) {
       checking = true;
     } else if (arg == "--invert") {
       inverting = true;
+    } else if (arg == "-v") {
+      planning = true;
     } else if (arg == "--roundtrip") {
       reversefile = argv[++i];
       checking = true;
@@ -173,6 +177,7 @@ int main(int argc, char** argv) {
     }
     if (casefile != nullptr) return runcases(casefile);
     if (inverting) return invert();
+    if (planning) return plan();
     if (checking) return check(checkinputs, checkopts);
     return lint();
   } catch (const velk::error& e) {  // no memory for the tables

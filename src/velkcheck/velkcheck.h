@@ -56,8 +56,9 @@ void cannotread(const std::string& name);
 std::optional<std::string> readfile(const std::string& name);
 
 /// Reads the pattern file `name` as velk does, as it comes, or compiles the source `name` (its
-/// inverse with `inverse`); ends velkcheck with kCheckCannotRead when it cannot be read.
-loaded loadtables(const std::string& name, bool inverse = false);
+/// inverse with `inverse`); `asvelk` leaves the automata until a conversion needs them, as the
+/// velk command does. Ends velkcheck with kCheckCannotRead when it cannot be read.
+loaded loadtables(const std::string& name, bool inverse = false, bool asvelk = false);
 
 /// Prints the problems `l` found, as diagnostics at their places, on `stream`.
 void printproblems(const loaded& l, std::FILE* stream);
@@ -98,6 +99,7 @@ struct testcase {
 bool scancase(const velk::linebuffer& line, testcase* c);
 
 int lint();
+int plan();
 int trace(const std::string& input, const traceoptions& options);
 int check(const std::vector<std::string>& inputs, const checkoptions& options);
 int runcases(const std::string& casefile);

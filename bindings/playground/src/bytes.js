@@ -120,11 +120,42 @@ async function squeezed(bytes) {
   return btoa(binary).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
 }
 
-async function unsqueezed(text) {
+// The largest text the page holds in an editor, as an input, a table or an output. Past about
+// 512 Mi characters a browser's string cannot hold it (chromium decodes such bytes to an empty
+// string and says nothing), and an input must leave room for its output in the engine's 2 GB.
+export const largestText = 256 << 20;
+
+/** A link's table or input that unpacks to more than `largestText` bytes. */
+export class TooLarge extends Error {
+  constructor(part) {
+    super(`the link's ${part} is more than ${largestText >> 20} MiB unpacked`);
+    this.part = part;
+  }
+}
+
+// Unpacks a part of a link, and stops as soon as it is larger than the page takes: a link of a
+// few hundred KB can unpack to gigabytes.
+async function unsqueezed(text, part) {
   const binary = atob(text.replace(/-/g, '+').replace(/_/g, '/'));
   const packed = Uint8Array.from(binary, (c) => c.charCodeAt(0));
-  const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
-  return new Uint8Array(await new Response(stream).arrayBuffer());
+  const reader = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw')).getReader();
+  const chunks = [];
+  let size = 0;
+  for (let piece = await reader.read(); !piece.done; piece = await reader.read()) {
+    size += piece.value.length;
+    if (size > largestText) {
+      await reader.cancel();
+      throw new TooLarge(part);
+    }
+    chunks.push(piece.value);
+  }
+  const bytes = new Uint8Array(size);
+  let at = 0;
+  for (const chunk of chunks) {
+    bytes.set(chunk, at);
+    at += chunk.length;
+  }
+  return bytes;
 }
 
 export async function fragmentOf({ name, table, input }) {
@@ -136,5 +167,6 @@ export async function fragmentOf({ name, table, input }) {
 export async function fromFragment(hash) {
   const fields = new URLSearchParams(hash.replace(/^#/, ''));
   if (!fields.has('t') || !fields.has('i')) return null;
-  return { name: fields.get('n') ?? 'velk.pat', table: await unsqueezed(fields.get('t')), input: await unsqueezed(fields.get('i')) };
+  return { name: fields.get('n') ?? 'velk.pat', table: await unsqueezed(fields.get('t'), 'table'),
+    input: await unsqueezed(fields.get('i'), 'input') };
 }

@@ -10,7 +10,8 @@ import { lintGutter, setDiagnostics } from '@codemirror/lint';
 import { EditorState, StateEffect, StateField } from '@codemirror/state';
 import { Decoration, EditorView, drawSelection, highlightActiveLine, keymap, lineNumbers } from '@codemirror/view';
 
-import { Utf8Map, fragmentOf, fromFragment, isUtf8, quotedBytes, reportedBytes } from './bytes.js';
+import { TooLarge, Utf8Map, fragmentOf, fromFragment, isUtf8, largestText, quotedBytes, reportedBytes } from './bytes.js';
+import { GlyphCheck } from './fonts.js';
 import { patternHighlighting } from './patlang.js';
 
 const encoder = new TextEncoder();
@@ -33,6 +34,40 @@ const state = {
   firstOutputAt: null,
 };
 window.playground = state;
+
+// ---- Notes: what the author must read whole (a link or a file refused, a script without a
+// font), one a key, above the panes until it no longer holds or is closed.
+
+const closedNotes = new Set();
+
+function note(key, text, kind = '') {
+  const old = document.querySelector(`#notes [data-key="${key}"]`);
+  if (!text || closedNotes.has(`${key}:${text}`)) return old?.remove();
+  const p = document.createElement('p');
+  p.dataset.key = key;
+  p.className = kind;
+  const span = document.createElement('span');
+  span.textContent = text;
+  const close = document.createElement('button');
+  close.type = 'button';
+  close.title = 'Close this note';
+  close.textContent = '×';
+  close.addEventListener('click', () => {
+    closedNotes.add(`${key}:${text}`);
+    p.remove();
+  });
+  p.append(span, close);
+  if (old) old.replaceWith(p);
+  else $('notes').append(p);
+}
+
+// The status is cut to the room the header leaves; its whole text is its tooltip.
+new MutationObserver(() => {
+  $('status').title = $('status').textContent;
+}).observe($('status'), { childList: true, characterData: true, subtree: true });
+
+const megabytes = (n) => `${(n / (1 << 20)).toFixed(n < 10 << 20 ? 1 : 0)} MiB`;
+const largest = megabytes(largestText);
 
 // ---- Marks: a set of decorations per editor, replaced as a whole.
 
@@ -204,6 +239,7 @@ function showFailure(error) {
   $('status').textContent = `velk stops loading the table (status ${error.status})`;
   $('output-info').textContent = '';
   document.body.dataset.state = 'failed';
+  checkGlyphsSoon();
 }
 
 // ---- Output, reports, trace, coverage.
@@ -213,7 +249,8 @@ function showOutput(data) {
   state.outputMap = new Utf8Map(data.output);
   state.trace = data.trace;
   state.patterns = new Map(data.patterns.map((p) => [p.line, p]));
-  setDoc(outputView, decoder.decode(data.output));
+  const cut = data.output.length > largestText;
+  setDoc(outputView, cut ? decoder.decode(data.output.subarray(0, largestText), { stream: true }) : decoder.decode(data.output));
   showReports(data.reports, data.loadReports, data.error);
   clearTrace();
   clearRoundTrip();
@@ -221,10 +258,12 @@ function showOutput(data) {
   $('coverage-count').textContent = '';
   $('coverage-summary').textContent = data.trace ? 'counting…' : 'The trace and coverage are kept for inputs up to 2 MiB.';
   $('coverage').replaceChildren();
-  $('output-info').textContent = `${data.output.length.toLocaleString()} bytes${isUtf8(data.output) ? '' : ' (not UTF-8: shown with \ufffd)'}`;
+  $('output-info').textContent = `${data.output.length.toLocaleString()} bytes${cut ? `, the first ${largest} shown (Download output saves them all)`
+    : isUtf8(data.output) ? '' : ' (not UTF-8: shown with \ufffd)'}`;
   const status = data.status ? `, stopped with status ${data.status}` : '';
   $('status').textContent = `converted ${state.input.length.toLocaleString()} bytes in ${data.milliseconds.toFixed(0)} ms${status}`;
   document.body.dataset.state = 'done';
+  checkGlyphsSoon();
   if (state.firstOutputAt === null) {
     state.firstOutputAt = performance.now();
     performance.mark('velk-first-output');
@@ -373,7 +412,9 @@ function showDecision(i) {
   const d = decision(i);
   const mark = (cls) => Decoration.mark({ class: cls });
   const input = inputRange(d.offset, d.end);
-  const output = { from: state.outputMap.charAt(d.outStart), to: state.outputMap.charAt(d.outEnd) };
+  // An output too large to show whole is shown cut: its marks end where it does.
+  const shown = outputView.state.doc.length;
+  const output = { from: Math.min(state.outputMap.charAt(d.outStart), shown), to: Math.min(state.outputMap.charAt(d.outEnd), shown) };
   traceMarks.input.set(inputView, input.to > input.from ? [mark('cm-traced').range(input.from, input.to)] : []);
   traceMarks.output.set(outputView, output.to > output.from ? [mark('cm-traced').range(output.from, output.to)] : []);
   const doc = tableView.state.doc;
@@ -445,6 +486,35 @@ $('use-reverse').addEventListener('click', () => {
   load({ name: 'reverse.pat', table: reverse.text, input: reverse.input });
 });
 
+// ---- Characters without a font: said in a note per script, with what to install.
+
+let glyphs = null;
+let glyphsScheduled = 0;
+
+function checkGlyphsSoon() {
+  clearTimeout(glyphsScheduled);
+  glyphsScheduled = setTimeout(checkGlyphs, 50);
+}
+
+function checkGlyphs() {
+  glyphs ??= new GlyphCheck(getComputedStyle(outputView.scrollDOM).fontFamily);
+  // The start of each text tells which scripts it is written in (all of it would take a
+  // second of the page's time for a few MiB of Devanagari).
+  const texts = [tableView, inputView, outputView].map((v) => v.state.doc.sliceString(0, 256 << 10));
+  const missing = glyphs.missingScripts(texts);
+  for (const old of document.querySelectorAll('#notes [data-key^="font:"]')) {
+    if (!missing.some((m) => `font:${m.name}` === old.dataset.key)) old.remove();
+  }
+  // The characters by their code points: the page cannot show them.
+  const codes = (cs) => cs.slice(0, 6).map((c) => `U+${c.codePointAt(0).toString(16).toUpperCase().padStart(4, '0')}`).join(', ');
+  for (const m of missing) {
+    const more = m.characters.length > 6 ? ` and ${m.characters.length - 6} more` : '';
+    note(`font:${m.name}`, `${m.name} ${m.name === 'Symbols' ? 'show' : 'shows'} as empty boxes: no font on this system `
+      + `has ${codes(m.characters)}${more}. Install ${m.install} and reload the page.`);
+  }
+  state.glyphsCheckedFor = state.requested;
+}
+
 // ---- Tabs, files, download, links, the shipped tables.
 
 function showTab(name) {
@@ -462,7 +532,17 @@ function setInput(bytes) {
   $('input-info').textContent = state.inputIsText ? '' : 'bytes as opened (not UTF-8, shown with \ufffd); editing re-encodes as UTF-8';
 }
 
+// Whether `size` bytes are more than an editor holds; if so, a note says so of `what`.
+function refused(size, what) {
+  if (size <= largestText) return false;
+  note('refused', `${what} is ${megabytes(size)}: the playground takes inputs and tables of up to ${largest}, `
+    + 'so it is not opened. The velk command converts inputs of any size.', 'bad');
+  return true;
+}
+
 function load({ name, table, input }) {
+  if (refused(table.length, 'The table') || refused(input.length, 'The input')) return;
+  note('refused', '');
   state.name = name;
   $('table-name').textContent = name;
   loading = true;
@@ -476,9 +556,10 @@ function load({ name, table, input }) {
 $('open').addEventListener('click', () => $('file').click());
 $('file').addEventListener('change', async () => {
   const file = $('file').files[0];
-  if (!file) return;
-  setInput(new Uint8Array(await file.arrayBuffer()));
   $('file').value = '';
+  if (!file || refused(file.size, `The file ${file.name}`)) return;
+  note('refused', '');
+  setInput(new Uint8Array(await file.arrayBuffer()));
   clearTimeout(scheduled);
   request();
 });
@@ -491,13 +572,18 @@ $('download').addEventListener('click', () => {
   setTimeout(() => URL.revokeObjectURL(a.href), 1000);
 });
 
+// Chromium opens addresses of up to 2 MiB and refuses longer ones before the page can see them.
+const longestAddress = 2 << 20;
+
 $('share').addEventListener('click', async () => {
   const fragment = await fragmentOf({ name: state.name, table: encoder.encode(tableView.state.doc.toString()), input: currentInput() });
-  // Browsers take addresses of about 2 MB at most.
-  if (fragment.length > 2_000_000) {
-    $('status').textContent = `the table and input are too large for a link (${(fragment.length / 1e6).toFixed(1)} MB compressed)`;
+  const length = location.href.length - location.hash.length + fragment.length;
+  if (length > longestAddress) {
+    note('link', `The table and input are too large for a link: compressed, they make an address of ${length.toLocaleString()} `
+      + `characters, and Chromium opens addresses of up to ${longestAddress.toLocaleString()}.`, 'bad');
     return;
   }
+  note('link', '');
   history.replaceState(null, '', fragment);
   try {
     await navigator.clipboard.writeText(location.href);
@@ -522,7 +608,10 @@ async function start() {
   try {
     shared = await fromFragment(location.hash);
   } catch (error) {
-    $('status').textContent = `the link's table and input cannot be read (${error.message}): the example is shown instead`;
+    note('link', error instanceof TooLarge
+      ? `This link's ${error.part} is more than ${largest} once unpacked: the playground takes inputs and tables of up to ${largest}, `
+        + 'so the link is not opened and the example is shown instead. The velk command converts inputs of any size.'
+      : `This link's table and input cannot be read (${error.message}): the example is shown instead.`, 'bad');
   }
   if (shared) {
     $('start').value = '';
