@@ -1345,7 +1345,7 @@ class compiler {
     return kept;
   }
 
-  void line(std::string text, const sourceplace& where) {
+  void line(const std::string& text, const sourceplace& where) {
     out_->patternfile += text + "\n";
     out_->origins.push_back(where);
   }
