@@ -1,7 +1,8 @@
 # The shipped tables that come from sources are what their sources give: every table the
 # catalog of tables/ names with a source (a source's table, its inverse, its variants) is
 # compiled as the catalog says and must equal the shipped pattern file byte for byte; every
-# source states its whole catalog entry and passes velkcheck's checks, its examples among them.
+# source passes velkcheck's checks, its examples among them, and every source of a table (one
+# with a name; the others are only included) states its whole catalog entry.
 #
 #   sources.sh VELKCHECK TABLES_DIR
 set -u
@@ -13,7 +14,8 @@ fail() { echo "FAIL: $*"; failed=1; }
 cd "$tables" || exit 1
 for source in *.velk; do
   "$velkcheck" -p "$source" >"$scratch/lint" || fail "$source: $(head -n 3 "$scratch/lint")"
-  for field in name description from to example; do
+  grep -q "^name " "$source" || continue
+  for field in description from to example; do
     grep -q "^$field " "$source" || fail "$source states no $field"
   done
 done
