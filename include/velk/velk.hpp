@@ -273,7 +273,7 @@ struct runoptions {
 };
 
 namespace detail {
-struct translator;
+class translator;
 }
 
 /// One conversion at a time through one `tables`; reusable, not shared between threads.
