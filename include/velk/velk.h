@@ -95,6 +95,20 @@ int velk_tables_fromfile(const char* path, velk_report_fn onreport, void* user,
 int velk_tables_fromtext(const char* text, size_t length, const char* name,
                          velk_report_fn onreport, void* user, velk_tables** tables,
                          velk_error** error);
+/* Compiles the table source `path` (velk-source(5)) with the options `defines` (`ndefines`
+ * names; NULL when none) set, as its inverse when `inverse` is not 0, and reads the pattern file
+ * it gives into *tables; the places of its patterns are in the source. A source with errors
+ * gives VELK_USAGE, a file that cannot be read VELK_FILE, with the compiler's diagnostics as
+ * the error's message. */
+int velk_tables_fromsource(const char* path, const char* const* defines, size_t ndefines,
+                           int inverse, velk_tables** tables, velk_error** error);
+/* Compiles the table source `path` as velkcheck --compile does, into the pattern file it
+ * gives: *patternfile (zero-terminated, freed with velk_free) of *length bytes, and, when
+ * `messages` is not NULL, the compiler's diagnostics, warnings too, in *messages
+ * (zero-terminated, one a line; NULL when there are none; freed with velk_free). Fails as
+ * velk_tables_fromsource does. */
+int velk_compile(const char* path, const char* const* defines, size_t ndefines, int inverse,
+                 char** patternfile, size_t* length, char** messages, velk_error** error);
 void velk_tables_free(velk_tables* tables);
 /* How many reports the pattern file gave, and the one at `index` (NULL past the last); 0 and
  * NULL for NULL tables. */

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "velk/source.hpp"
 #include "velk/velk.h"
 #include "velk/velk.hpp"
 #include "version.h"
@@ -160,6 +161,16 @@ char* heapcopy(const std::string& text) {
   return copy;
 }
 
+// The options of a compilation as the C interface gives them.
+velk::compileoptions compiling(const char* const* defines, std::size_t ndefines, int inverse) {
+  velk::compileoptions options;
+  for (std::size_t k = 0; k < ndefines; ++k) {
+    if (defines[k] != nullptr) options.defines.emplace_back(defines[k]);
+  }
+  options.inverse = inverse != 0;
+  return options;
+}
+
 }  // namespace
 
 extern "C" {
@@ -189,6 +200,44 @@ int velk_tables_fromtext(const char* text, size_t length, const char* name, velk
     keeptables(velk::tables::fromtext(std::string_view(text, length),
                                       name != nullptr ? name : "velk.pat", options),
                tables);
+  });
+}
+
+int velk_tables_fromsource(const char* path, const char* const* defines, size_t ndefines,
+                           int inverse, velk_tables** tables, velk_error** error) {
+  if (tables != nullptr) *tables = nullptr;
+  if (path == nullptr) return missing(error, "velk_tables_fromsource", "path");
+  if (tables == nullptr) return missing(error, "velk_tables_fromsource", "tables");
+  if (defines == nullptr && ndefines > 0) {
+    return missing(error, "velk_tables_fromsource", "defines");
+  }
+  return guarded(error, [&] {
+    keeptables(velk::tables::fromsource(path, compiling(defines, ndefines, inverse)), tables);
+  });
+}
+
+int velk_compile(const char* path, const char* const* defines, size_t ndefines, int inverse,
+                 char** patternfile, size_t* length, char** messages, velk_error** error) {
+  if (patternfile != nullptr) *patternfile = nullptr;
+  if (messages != nullptr) *messages = nullptr;
+  if (path == nullptr) return missing(error, "velk_compile", "path");
+  if (patternfile == nullptr) return missing(error, "velk_compile", "patternfile");
+  if (length == nullptr) return missing(error, "velk_compile", "length");
+  if (defines == nullptr && ndefines > 0) return missing(error, "velk_compile", "defines");
+  return guarded(error, [&] {
+    const velk::compilation c = velk::compilefile(path, compiling(defines, ndefines, inverse));
+    if (c.failed()) throw velk::error(c.cannotread ? VELK_FILE : VELK_USAGE, c.messages());
+    char* text = heapcopy(c.patternfile);
+    if (messages != nullptr && !c.diagnostics.empty()) {
+      try {
+        *messages = heapcopy(c.messages());
+      } catch (...) {
+        std::free(text);
+        throw;
+      }
+    }
+    *patternfile = text;
+    *length = c.patternfile.size();
   });
 }
 

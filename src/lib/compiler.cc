@@ -299,9 +299,17 @@ void wrapcomment(const std::string& first, const std::string& text, std::string*
   *out += line + "\n";
 }
 
+// `text` fit for a comment line: a control character (a line end among them) as a blank.
+std::string commenttext(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  }
+  return text;
+}
+
 // How a catalog side reads in a header: "UTF-8 (script Latn, language de)".
 std::string sidetext(const catalogside& side) {
-  std::string out = side.label;
+  std::string out = commenttext(side.label);
   std::string codes;
   if (!side.script.empty()) codes = "script " + side.script;
   if (!side.language.empty())
@@ -318,6 +326,18 @@ class compiler {
   void run(std::string_view text, const std::string& name) {
     readsourcefile(text, name, normalpath(name));
     finish();
+    // In the order of their places: the files as they were read, their lines and columns.
+    const auto fileorder = [this](const std::string& file) {
+      return std::find(files_.begin(), files_.end(), file) - files_.begin();
+    };
+    std::stable_sort(out_->diagnostics.begin(), out_->diagnostics.end(),
+                     [&](const sourcediagnostic& a, const sourcediagnostic& b) {
+                       const auto fa = fileorder(a.where.file);
+                       const auto fb = fileorder(b.where.file);
+                       if (fa != fb) return fa < fb;
+                       if (a.where.line != b.where.line) return a.where.line < b.where.line;
+                       return a.where.column < b.where.column;
+                     });
   }
 
   // Reads only the catalog of the main file.
@@ -1325,7 +1345,7 @@ class compiler {
     return kept;
   }
 
-  void line(std::string text, const sourceplace& where) {
+  void line(const std::string& text, const sourceplace& where) {
     out_->patternfile += text + "\n";
     out_->origins.push_back(where);
   }
@@ -1333,8 +1353,10 @@ class compiler {
   void header(const sourceplace& top) {
     const catalogentry& c = out_->catalog;
     std::string text;
-    if (!c.name.empty()) {
-      wrapcomment("% " + c.name + ":", c.description.empty() ? "a table" : c.description, &text);
+    if (!c.name.empty() && !c.description.empty()) {
+      wrapcomment("% " + c.name + ":", commenttext(c.description), &text);
+    } else if (!c.name.empty()) {
+      text += "% " + c.name + "\n";
     }
     if (!c.from.label.empty() && !c.to.label.empty()) {
       wrapcomment("%", "From " + sidetext(c.from) + " to " + sidetext(c.to) + ".", &text);
@@ -1407,6 +1429,9 @@ class compiler {
 
   catalogentry inversecatalogentry() const {
     catalogentry e = inverse_;
+    if (e.description.empty() && !catalog_.name.empty()) {
+      e.description = "the inverse of " + catalog_.name;
+    }
     e.from = catalog_.to;
     e.to = catalog_.from;
     if (!e.hasexample && catalog_.hasexample) {

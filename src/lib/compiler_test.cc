@@ -200,8 +200,8 @@ TEST(compile, ErrorsAtTheirPlaces) {
        "t.velk:1:9: error: a [set] stands only where the rule reads, not in what it writes\n"},
       {"\"a\" then nowhere\n", "t.velk:1:10: error: no table is named nowhere\n"},
       {"if x\n",
-       "t.velk:1:4: error: no option x is declared (option x \"...\")\n"
-       "t.velk:1:1: error: the if that begins here has no end\n"},
+       "t.velk:1:1: error: the if that begins here has no end\n"
+       "t.velk:1:4: error: no option x is declared (option x \"...\")\n"},
       {"table 10\n", "t.velk:1:7: error: a table is numbered 0 to 9\n"},
       {"\"\" -> \"x\"\n", "t.velk:1:1: error: the pattern is empty: it would match nothing\n"},
       {"\"a\" ->\n", "t.velk:1:5: error: expected the text the arrow leads to (\"\" for none)\n"},
@@ -212,6 +212,9 @@ TEST(compile, ErrorsAtTheirPlaces) {
        "t.velk:1:21: error: 'latn' is not an ISO 15924 script code: four letters, the first a "
        "capital (Latn, Deva)\n"},
       {"[<L>] drop\n", "t.velk:1:1: error: the rule makes more than 100000 patterns\n"},
+      {std::string("\"a\0\" drop\n", 8),
+       "t.velk:1:3: error: a zero byte cannot stand in a pattern or a text: velk's texts end at "
+       "it\n"},
       {"\"\xC3\" drop\n",
        "t.velk:1:2: error: a byte that is not UTF-8: write the bytes of a "
        "quoted string that are not UTF-8 as \\hXX\n"},

@@ -10,6 +10,9 @@
 namespace velk::tablesource {
 namespace {
 
+constexpr const char* kZeroByte =
+    "a zero byte cannot stand in a pattern or a text: velk's texts end at it";
+
 bool hexdigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
@@ -38,6 +41,9 @@ class linereader {
       at_ += 2;
       if (at_ < line_.size() && line_[at_] == ' ') ++at_;
       out_->text = std::string(line_.substr(at_));
+      if (const std::size_t zero = out_->text.find('\0'); zero != std::string::npos) {
+        fault(at_ + zero, kZeroByte);
+      }
       return;
     }
     while (skipblanks(), at_ < line_.size() && line_[at_] != '%') {
@@ -110,6 +116,7 @@ class linereader {
         if (!escape(&text)) return false;
         continue;
       }
+      if (c == '\0') return fault(at_, kZeroByte);
       if (static_cast<unsigned char>(c) >= 0x80) {
         const std::size_t n = utf8length(line_, at_);
         if (n == 0) {
@@ -178,9 +185,7 @@ class linereader {
       value = value << 4 | static_cast<std::uint32_t>(hexvalue(line_[at_ + k]));
     }
     at_ += digits;
-    if (value == 0) {
-      return fault(from, "a zero byte cannot stand in a pattern or a text: velk's texts end at it");
-    }
+    if (value == 0) return fault(from, kZeroByte);
     if (digits == 2) {
       text->push_back(static_cast<char>(value));
       return true;

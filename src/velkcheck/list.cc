@@ -19,7 +19,11 @@ std::string side(const velk::catalogside& s) {
 
 int list(const std::vector<std::string>& directories) {
   for (const velk::catalogentry& e : velk::catalog(directories)) {
-    std::printf("%s: %s\n", e.name.c_str(), e.description.c_str());
+    if (e.description.empty()) {
+      std::printf("%s\n", e.name.c_str());
+    } else {
+      std::printf("%s: %s\n", e.name.c_str(), e.description.c_str());
+    }
     if (!e.from.label.empty()) std::printf("  from: %s\n", side(e.from).c_str());
     if (!e.to.label.empty()) std::printf("  to: %s\n", side(e.to).c_str());
     if (e.hasexample) {

@@ -224,6 +224,43 @@ int main(void) {
   velk_converter_free(converter);
   velk_tables_free(tables);
 
+  /* A table source, compiled to its pattern file and to tables, with an option set; and one
+   * with an error, whose diagnostics are the message. */
+  static const char source[] =
+      "option loud\n"
+      "case on\n"
+      "\"a\" -> \"b\"\n"
+      "if loud\n\"!\" -> \"!!\"\nend\n";
+  static const char* const loud[] = {"loud"};
+  const char* path = "capi_test_source.velk";
+  FILE* f = fopen(path, "w");
+  EXPECT(f != NULL && fputs(source, f) >= 0 && fclose(f) == 0);
+  char* compiled = NULL;
+  char* said = NULL;
+  EXPECT(velk_compile(path, loud, 1, 0, &compiled, &length, &said, &error) == VELK_OK);
+  EXPECT(compiled != NULL && strstr(compiled, "\n\"A\" p \"B\"\n\"!\" p \"!!\"\n") != NULL);
+  EXPECT(length == strlen(compiled) && said == NULL);
+  velk_free(compiled);
+  EXPECT(velk_tables_fromsource(path, loud, 1, 0, &tables, &error) == VELK_OK);
+  EXPECT(velk_convert(tables, "Aa!", 3, &out, &length, NULL, NULL, &error) == VELK_OK);
+  EXPECT(strcmp(out, "Bb!!") == 0);
+  velk_free(out);
+  velk_tables_free(tables);
+  f = fopen(path, "w");
+  EXPECT(f != NULL && fputs("\"a\" -> <none>\n", f) >= 0 && fclose(f) == 0);
+  EXPECT(velk_tables_fromsource(path, NULL, 0, 0, &tables, &error) == VELK_USAGE);
+  EXPECT(tables == NULL && strcmp(velk_error_message(error),
+                                  "capi_test_source.velk:1:8: error: no set none is defined here\n") == 0);
+  velk_error_free(error);
+  error = NULL;
+  EXPECT(velk_compile(path, NULL, 0, 0, &compiled, &length, NULL, &error) == VELK_USAGE);
+  EXPECT(compiled == NULL);
+  velk_error_free(error);
+  error = NULL;
+  remove(path);
+  EXPECT(velk_tables_fromsource(path, NULL, 0, 0, &tables, &error) == VELK_FILE);
+  velk_error_free(error);
+
   if (failures > 0) fprintf(stderr, "%d failed\n", failures);
   return failures > 0 ? 1 : 0;
 }

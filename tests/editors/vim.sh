@@ -1,6 +1,6 @@
 # Vim loads the pattern file support without an error: it detects the file type, highlights
 # the example tables' commands, codes, strings and escapes, and :make runs velkcheck into the
-# quickfix list.
+# quickfix list; the same for a table source, whose errors :make finds at the source's lines.
 set -u
 root=$1 velkcheck=$2
 command -v vim >/dev/null || { echo "SKIP: vim is not installed"; exit 77; }
@@ -16,6 +16,9 @@ invalid='P F E C S x q'
   i=0
   for code in $valid $invalid; do printf '"%s" %s "b"\n' "${patterns[i++]}" "$code"; done
 } >"$scratch/broken.pat"
+# A source: a statement, a rule with a set, an arrow, a string with an escape (a good one and
+# a bad one, on line 3), a comment; line 3 is its error.
+printf 'table 0 text\n"a" <vowel> -> "\\u00e9" then 1 %% note\n"b\\q" drop\n' >"$scratch/t.velk"
 ln -s "$velkcheck" "$scratch/velkcheck"
 cd "$scratch" || exit 1
 cat >check.vim <<'VIM'
@@ -38,6 +41,10 @@ for s:line in range(3, line('$'))
 endfor
 silent make
 call add(s:out, 'errors=' . len(filter(getqflist(), 'v:val.type ==# "e"')) . ' type=' . get(getqflist(), 0, {'type': '-'}).type . ' line=' . get(getqflist(), 0, {'lnum': 0}).lnum)
+edit t.velk
+call add(s:out, 'source=' . &filetype . ' ' . Group(1, 1) . ' ' . Group(2, 2) . ' ' . Group(2, 5) . ' ' . Group(2, 13) . ' ' . Group(2, 17) . ' ' . Group(2, 25) . ' ' . Group(2, 32) . ' ' . Group(3, 3))
+silent make
+call add(s:out, 'source errors=' . len(filter(getqflist(), 'v:val.type ==# "e"')) . ' line=' . get(getqflist(), 0, {'lnum': 0}).lnum)
 call writefile(s:out, 'result')
 qall!
 VIM
@@ -47,7 +54,9 @@ makeprg=velkcheck -p %:S
 command=velkCommand string=velkPattern badcode=velkBadCode
 $(for code in $valid; do echo "$code=velkCode"; done)
 $(for code in $invalid; do echo "$code=velkBadCode"; done)
-errors=$(($(wc -w <<<"$invalid") + 1)) type=e line=2"
+errors=$(($(wc -w <<<"$invalid") + 1)) type=e line=2
+source=velksource velksourceStatement velksourceString velksourceSet velksourceArrow velksourceEscape velksourceAction velksourceComment velksourceBadEscape
+source errors=2 line=2"
 if [ "$(cat result 2>/dev/null)" != "$expected" ]; then
   echo "FAIL: vim gave"; cat result vim.log 2>/dev/null; exit 1
 fi
