@@ -90,6 +90,6 @@ await esbuild.build({
   logLevel: 'warning',
 });
 for (const file of ['index.html', 'playground.css', 'worker.js']) cpSync(join(here, file), join(out, file));
-for (const file of ['velk.browser.js', 'api.js', 'files.js', 'velk-core.mjs', 'velk-core.wasm']) cpSync(join(packageDir, file), join(out, 'velk', file));
+for (const file of ['velk.browser.js', 'api.js', 'files.js', 'search.js', 'velk-core.mjs', 'velk-core.wasm']) cpSync(join(packageDir, file), join(out, 'velk', file));
 writeFileSync(join(out, 'tables.json'), JSON.stringify(await shippedTables()));
 console.log(`playground written to ${out}`);

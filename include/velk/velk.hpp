@@ -7,8 +7,8 @@
 // compiled for translation; it never changes once made, so one can be shared by any number of
 // conversions on any number of threads at once (copies share it). A `converter` holds one
 // conversion's state: the reading buffer with its push-back and line count, the output
-// buffer, the current table. It converts one input at a time, from a `source` to a `sink`, and
-// can be reused. Neither writes to standard error nor ends the process: what velk reports
+// buffer, the run's source and sink. It converts one input at a time, from a `source` to a
+// `sink`, and can be reused. Neither writes to standard error nor ends the process: what velk reports
 // (illegal lines, illegal characters, "e" patterns, the mode at the end) comes as a `report`
 // with its exact message; what ends a run comes as an `error` carrying velk's exit status and
 // message. After an error, every object is still safe to use or destroy.
@@ -273,7 +273,7 @@ struct runoptions {
 };
 
 namespace detail {
-struct translator;
+class translator;
 }
 
 /// One conversion at a time through one `tables`; reusable, not shared between threads.

@@ -6,11 +6,14 @@
 // word. Any other code, the empty one included, is stored as it is and stops the translation
 // with an internal error when it matches.
 //
-// Every place that acts on a kind switches over it without a default, and the build makes a
+// A place that decides something for every kind (the questions below, the general loop's
+// carrying out, velkcheck's check) switches over it without a default, and the build makes a
 // missing case an error (-Werror=switch-enum), so a new kind fails to build wherever something
-// must be decided for it. The fast paths (the run table, the automaton, the runs of matches)
-// carry out only the kinds they name, replace and drop, and hand every other kind, including
-// any kind added later, to the general loop, which carries out them all.
+// must be decided for it. A place that acts on one kind alone names it (`== actionkind::
+// replace`) and leaves every other kind as it is. The fast paths (the run table, the
+// automaton, the runs of matches, the run on several cores) carry out only the kinds
+// fastpathkind names, replace and drop, and hand every other kind, including any kind added
+// later, to the general loop, which carries out them all.
 #ifndef VELK_LIB_ACTIONS_H_
 #define VELK_LIB_ACTIONS_H_
 
@@ -75,11 +78,6 @@ constexpr bool fastpathkind(actionkind kind) {
   return false;
 }
 
-/// Whether the kind writes its text to the output.
-constexpr bool writestext(actionkind kind) {
-  return kind == actionkind::replace || kind == actionkind::switchtable;
-}
-
 /// Whether the kind is carried out without a message, a line number or reading the input: the
 /// same whatever follows the match.
 constexpr bool decidesalone(actionkind kind) {
@@ -118,14 +116,24 @@ constexpr bool passesthrough(actionkind kind) {
   return false;
 }
 
-/// What a pass-through kind must find at the front of its match: "%" or "\".
+/// What a pass-through kind must find at the front of its match: "%" or "\" (0 for any other
+/// kind, which finds nothing).
 constexpr int passthroughstart(actionkind kind) {
-  return kind == actionkind::copycomment || kind == actionkind::skipcomment ? '%' : '\\';
-}
-
-/// Whether a velk message comes of the kind when it matches (or the translation stops there).
-constexpr bool reports(actionkind kind) {
-  return kind == actionkind::error || kind == actionkind::unknown;
+  switch (kind) {
+    case actionkind::copycomment:
+    case actionkind::skipcomment:
+      return '%';
+    case actionkind::copycommand:
+    case actionkind::skipcommand:
+      return '\\';
+    case actionkind::unknown:
+    case actionkind::replace:
+    case actionkind::switchtable:
+    case actionkind::drop:
+    case actionkind::error:
+      return 0;
+  }
+  return 0;
 }
 
 }  // namespace velk

@@ -1,8 +1,8 @@
 // Character classes of plain ASCII, for characters passed as int 0-255 (or -1, the end of the
 // input, which belongs to none). Bytes 128-255 belong to none either: <cctype> would follow the
 // locale and is undefined for negative chars.
-#ifndef VELK_ASCII_H_
-#define VELK_ASCII_H_
+#ifndef VELK_LIB_ASCII_H_
+#define VELK_LIB_ASCII_H_
 
 namespace velk {
 
@@ -15,4 +15,4 @@ constexpr bool iswordchar(int c) { return isletter(c) || isdigit(c); }
 
 }  // namespace velk
 
-#endif  // VELK_ASCII_H_
+#endif  // VELK_LIB_ASCII_H_

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 #include <numeric>
+#include <utility>
 
 namespace velk {
 namespace {
@@ -393,111 +394,157 @@ automatonshape shapeofautomaton(const tablepatterns& patterns) {
   return fallback;
 }
 
-VELK_POPCNT_CLONES void buildautomaton(const tableindex& index, bool restrictive, automaton* a,
-                                       std::size_t most) {
+namespace {
+
+// What an automaton is built from and into, from its states' listing to the steps handed over.
+struct automatonbuild {
+  const tableindex& index;
+  bool restrictive;
+  std::size_t most;  // how deep its states go
+  statelist states;
+  std::array<std::uint8_t, 256> classof{};
+  std::array<unsigned char, 256> representative{};  // a byte of each class
+  std::uint32_t classes = 1;
+  automatonstep* steps = nullptr;  // the build's until handed over
+  std::uint8_t* depth = nullptr;
+  textpool pool;
+  statefinder finder;
+
+  automatonbuild(const tableindex& i, bool r, std::size_t m) : index(i), restrictive(r), most(m) {}
+  ~automatonbuild() {
+    delete[] steps;
+    delete[] depth;
+  }
+  automatonbuild(const automatonbuild&) = delete;
+  automatonbuild& operator=(const automatonbuild&) = delete;
+};
+
+// A class for each byte that occurs in a pattern, and class 0 for all the others (byte 0,
+// which ends the input, at least); false when there would be too many steps.
+bool classify(automatonbuild& b) {
+  std::array<std::uint64_t, 4> used{};
+  for (std::size_t k = 0; k < b.states.count; ++k) {
+    const std::array<std::uint64_t, 4> set = indexchildset(b.index, b.states.node[k]);
+    for (std::size_t w = 0; w < 4; ++w) used[w] |= set[w];
+  }
+  for (unsigned c = 0; c < 256; ++c) {
+    const bool inpattern = (used[c >> 6] >> (c & 63) & 1) != 0;
+    b.classof[c] = inpattern ? static_cast<std::uint8_t>(b.classes) : 0;
+    if (inpattern) b.representative[b.classes++] = static_cast<unsigned char>(c);
+  }
+  return b.classes <= 256 && b.states.count * b.classes <= kMostShallowSteps;
+}
+
+// The step table, the states' depths, the pool of texts and the finder of states; false where
+// memory runs out.
+bool allocate(automatonbuild& b) {
+  const std::size_t stepcount = b.states.count * b.classes;
+  b.steps = new (std::nothrow) automatonstep[stepcount];
+  b.depth = new (std::nothrow) std::uint8_t[b.states.count];
+  if (b.steps == nullptr || b.depth == nullptr || !b.finder.init(b.states) ||
+      !b.pool.init(256 + stepcount * kTextSlack + kTextSlack, stepcount)) {
+    return false;
+  }
+  std::memcpy(b.depth, b.states.depth, b.states.count);
+  return true;
+}
+
+// The step of a state, `n` bytes into its decision with the byte read, that the general loop
+// takes: the decision it began.
+automatonstep loopstep(std::size_t n) { return {kExitRow + static_cast<std::uint32_t>(n), 0}; }
+
+// The steps of state `k`, one for each class. Its path and its classes' bytes are decided as
+// the loop would decide them: a byte that extends the path leads to the child's state (or, past
+// the states' depth, to the loop); one that no pattern continues the path with ends the path's
+// decision, whose text most classes share (pathend); any other is decided in full (decide).
+VELK_POPCNT_CLONES void buildstate(automatonbuild& b, std::size_t k) {
+  // What every class reads, in locals: through `b` they would be loaded again after every
+  // step stored, which might have changed them.
+  const tableindex& index = b.index;
+  const statelist& states = b.states;
+  const statefinder& finder = b.finder;
+  const std::uint32_t classes = b.classes;
+  automatonstep* const row = b.steps + k * classes;
+  const std::uint32_t node = states.node[k];
+  const bool deeper = states.depth[k] < b.most;
+  const std::size_t n = states.depth[k] + std::size_t{1};
+  std::array<unsigned char, kWindowSize + 1> q;
+  std::memcpy(q.data(), states.path + k * kWindowSize, states.depth[k]);
+  const pathend end = k == 0 ? pathend{} : endofpath(index, b.restrictive, states, finder, k);
+  bool composed = false;  // the last text composed after `end`'s, for the step text...
+  std::uint32_t composedfrom = 0;
+  bool composedwhole = false;      // ...it came to: the general loop's decision...
+  std::uint32_t composedtext = 0;  // ...or this text
+  for (std::uint32_t cls = 0; cls < classes; ++cls) {
+    // Class 0's bytes occur in no pattern: any of them stands for all (here 0, never read).
+    q[n - 1] = b.representative[cls];
+    automatonstep& step = row[cls];
+    const std::uint32_t child = indexchild(index, node, q[n - 1]);
+    if (cls != 0 && child != 0 && indexinner(index, child)) {
+      // The byte only extends the path, as most do: nothing to decide.
+      step = deeper ? automatonstep{static_cast<std::uint32_t>(finder.stateof(child) * classes), 0}
+                    : loopstep(n);
+      continue;
+    }
+    if (cls != 0 && child == 0 && end.known) {
+      // The text depends on the step of `rest` only through its text, which most classes
+      // share: it is composed and stored once for each.
+      const automatonstep then = b.steps[end.rest * classes + cls];
+      if (!composed || then.text != composedfrom) {
+        const automatonstep made = endstep(end, then, n, &b.pool);
+        composed = true;
+        composedfrom = then.text;
+        composedwhole = made.row != then.row;
+        composedtext = made.text;
+      }
+      step = composedwhole ? loopstep(n) : automatonstep{then.row, composedtext};
+      continue;
+    }
+    outcome r = decide(index, b.restrictive, q.data(), n, states.walked(k));
+    bool copies = false;
+    if (!r.exits && cls == 0) {
+      // Such a byte is never matched nor part of an open path: it ends up copied, last.
+      copies = r.copiedlast && r.open == 0;
+      if (copies) r.length -= 1;
+    }
+    if (r.toolong || (cls == 0 && !r.exits && !copies)) {
+      step = loopstep(n);
+      continue;
+    }
+    const std::size_t start = b.pool.add(r.text.data(), r.length);
+    step.text = static_cast<std::uint32_t>(start << 6 | std::size_t{copies} << 5 | r.length);
+    step.row = r.exits ? kExitRow + static_cast<std::uint32_t>(n - r.from)
+                       : static_cast<std::uint32_t>(finder.stateof(r.open) * classes);
+  }
+}
+
+// Hands the built steps, texts and depths over to `a`; false where memory runs out.
+bool handover(automatonbuild& b, automaton* a) {
+  auto* texts = new (std::nothrow) char[b.pool.size + kTextSlack]();
+  if (texts == nullptr) return false;
+  std::memcpy(texts, b.pool.data, b.pool.size);
+  a->steps = std::exchange(b.steps, nullptr);
+  a->texts = texts;
+  a->depth = std::exchange(b.depth, nullptr);
+  a->classes = b.classes;
+  std::copy(b.classof.begin(), b.classof.end(), a->classof.begin());
+  return true;
+}
+
+}  // namespace
+
+void buildautomaton(const tableindex& index, bool restrictive, automaton* a, std::size_t most) {
   releaseautomaton(a);
   // The steps follow nodes one character at a time: a tail, which stands for several, would be
   // taken for a leaf.
   assert(std::none_of(index.nodes, index.nodes + index.nodecount,
                       [](const indexnode& node) { return (node.flags & kTail) != 0; }));
   if (!indexinner(index, 0)) return;  // an empty table: every byte is copied or reported
-  statelist states;
-  if (!liststates(index, most, &states)) return;
-
-  // A class for each byte that occurs in a pattern, and class 0 for all the others (byte 0,
-  // which ends the input, at least).
-  std::array<std::uint64_t, 4> used{};
-  for (std::size_t k = 0; k < states.count; ++k) {
-    const std::array<std::uint64_t, 4> set = indexchildset(index, states.node[k]);
-    for (std::size_t w = 0; w < 4; ++w) used[w] |= set[w];
-  }
-  std::array<unsigned char, 256> representative{};
-  std::uint32_t classes = 1;
-  for (unsigned c = 0; c < 256; ++c) {
-    const bool inpattern = (used[c >> 6] >> (c & 63) & 1) != 0;
-    a->classof[c] = inpattern ? static_cast<std::uint8_t>(classes) : 0;
-    if (inpattern) representative[classes++] = static_cast<unsigned char>(c);
-  }
-  if (classes > 256 || states.count * classes > kMostShallowSteps) return;
-
-  const std::size_t stepcount = states.count * classes;
-  auto* steps = new (std::nothrow) automatonstep[stepcount];
-  auto* depth = new (std::nothrow) std::uint8_t[states.count];
-  textpool pool;
-  statefinder finder;
-  if (steps == nullptr || depth == nullptr || !finder.init(states) ||
-      !pool.init(256 + stepcount * kTextSlack + kTextSlack, stepcount)) {
-    delete[] steps;
-    delete[] depth;
-    return;
-  }
-  std::memcpy(depth, states.depth, states.count);
-  std::array<unsigned char, kWindowSize + 1> q;
-  for (std::size_t k = 0; k < states.count; ++k) {
-    const std::size_t n = states.depth[k] + std::size_t{1};
-    std::memcpy(q.data(), states.path + k * kWindowSize, states.depth[k]);
-    const pathend end = k == 0 ? pathend{} : endofpath(index, restrictive, states, finder, k);
-    bool composed = false;  // the last text composed after `end`'s, for the step text...
-    std::uint32_t composedfrom = 0;
-    bool composedwhole = false;      // ...it came to: the general loop's decision...
-    std::uint32_t composedtext = 0;  // ...or this text
-    for (std::uint32_t cls = 0; cls < classes; ++cls) {
-      // Class 0's bytes occur in no pattern: any of them stands for all (here 0, never read).
-      q[n - 1] = representative[cls];
-      automatonstep& step = steps[k * classes + cls];
-      const std::uint32_t child = indexchild(index, states.node[k], q[n - 1]);
-      if (cls != 0 && child != 0 && indexinner(index, child)) {
-        // The byte only extends the path, as most do: nothing to decide; past the states'
-        // depth, the general loop takes the decision this state began.
-        step = states.depth[k] < most
-                   ? automatonstep{static_cast<std::uint32_t>(finder.stateof(child) * classes), 0}
-                   : automatonstep{kExitRow + static_cast<std::uint32_t>(n), 0};
-        continue;
-      }
-      if (cls != 0 && child == 0 && end.known) {
-        // The text depends on the step of `rest` only through its text, which most classes
-        // share: it is composed and stored once for each.
-        const automatonstep then = steps[end.rest * classes + cls];
-        if (!composed || then.text != composedfrom) {
-          const automatonstep made = endstep(end, then, n, &pool);
-          composed = true;
-          composedfrom = then.text;
-          composedwhole = made.row != then.row;
-          composedtext = made.text;
-        }
-        step = composedwhole ? automatonstep{kExitRow + static_cast<std::uint32_t>(n), 0}
-                             : automatonstep{then.row, composedtext};
-        continue;
-      }
-      outcome r = decide(index, restrictive, q.data(), n, states.walked(k));
-      bool copies = false;
-      if (!r.exits && cls == 0) {
-        // Such a byte is never matched nor part of an open path: it ends up copied, last.
-        copies = r.copiedlast && r.open == 0;
-        if (copies) r.length -= 1;
-      }
-      if (r.toolong || (cls == 0 && !r.exits && !copies)) {
-        // The general loop takes the decision this state began.
-        step = automatonstep{kExitRow + static_cast<std::uint32_t>(n), 0};
-        continue;
-      }
-      const std::size_t start = pool.add(r.text.data(), r.length);
-      step.text = static_cast<std::uint32_t>(start << 6 | std::size_t{copies} << 5 | r.length);
-      step.row = r.exits ? kExitRow + static_cast<std::uint32_t>(n - r.from)
-                         : static_cast<std::uint32_t>(finder.stateof(r.open) * classes);
-    }
-  }
-  auto* texts = new (std::nothrow) char[pool.size + kTextSlack]();
-  if (texts == nullptr) {
-    delete[] steps;
-    delete[] depth;
-    return;
-  }
-  std::memcpy(texts, pool.data, pool.size);
-  a->steps = steps;
-  a->texts = texts;
-  a->depth = depth;
-  a->classes = classes;
+  automatonbuild b(index, restrictive, most);
+  if (!liststates(index, most, &b.states) || !classify(b) || !allocate(b)) return;
+  // Breadth first: the state a path's end leads to (shorter) is built before it.
+  for (std::size_t k = 0; k < b.states.count; ++k) buildstate(b, k);
+  handover(b, a);
 }
 
 }  // namespace velk

@@ -27,10 +27,12 @@
 // path deeper is an exit, whose decision the general loop takes with the index. It is built
 // when few texts would lead past them (shapeofautomaton); otherwise the table keeps the index.
 //
-// Built from the table's index (derived from the tree, which stays the truth). Tested by
+// Built from the table's index, which is derived from the stored patterns (patterns.h): they
+// stay the truth. What a table becomes (an automaton of the whole tree, of its shallow states,
+// or none) is its plan's (compiled.h, planfor), from shapeofautomaton. Tested by
 // automaton_test.cc.
-#ifndef VELK_AUTOMATON_H_
-#define VELK_AUTOMATON_H_
+#ifndef VELK_LIB_AUTOMATON_H_
+#define VELK_LIB_AUTOMATON_H_
 
 #include <array>
 #include <cstddef>
@@ -96,4 +98,4 @@ void releaseautomaton(automaton* a);
 
 }  // namespace velk
 
-#endif  // VELK_AUTOMATON_H_
+#endif  // VELK_LIB_AUTOMATON_H_

@@ -2,8 +2,8 @@
 // processor has (AVX2 where it has them, chosen once at run time, SSE2 otherwise, plain words
 // elsewhere). Each gives exactly what a byte-by-byte loop would; bytescan_test.cc checks them
 // against one.
-#ifndef VELK_BYTESCAN_H_
-#define VELK_BYTESCAN_H_
+#ifndef VELK_LIB_BYTESCAN_H_
+#define VELK_LIB_BYTESCAN_H_
 
 #include <array>
 #include <cstddef>
@@ -38,4 +38,4 @@ void mapbytes(const char* p, std::size_t n, char* to, const nibblemap& m);
 
 }  // namespace velk
 
-#endif  // VELK_BYTESCAN_H_
+#endif  // VELK_LIB_BYTESCAN_H_

@@ -1,4 +1,5 @@
 // The C interface (velk/velk.h) over the C++ one. Tested by tests/capi/capi_test.c.
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -32,9 +33,47 @@ struct velk_error {
 
 namespace {
 
+// The C interface's name for each kind of report. A kind the library gains fails the build
+// here (it is built with -Werror=switch-enum) until the C interface names it too.
+constexpr velk_reportkind ckindof(velk::reportkind kind) {
+  switch (kind) {
+    case velk::reportkind::illegalline:
+      return VELK_ILLEGAL_LINE;
+    case velk::reportkind::illegalcharacter:
+      return VELK_ILLEGAL_CHARACTER;
+    case velk::reportkind::errorpattern:
+      return VELK_ERROR_PATTERN;
+    case velk::reportkind::modeatend:
+      return VELK_MODE_AT_END;
+    case velk::reportkind::zerobyte:
+      return VELK_ZERO_BYTE;
+    case velk::reportkind::unknowncommand:
+      return VELK_UNKNOWN_COMMAND;
+    case velk::reportkind::illegaltable:
+      return VELK_ILLEGAL_TABLE;
+    case velk::reportkind::unknownaction:
+      return VELK_UNKNOWN_ACTION;
+    case velk::reportkind::pushbackfull:
+      return VELK_PUSHBACK_FULL;
+  }
+  return VELK_ILLEGAL_LINE;
+}
+
+// Each kind has a C name of its own, and every C name is some kind's.
+constexpr bool everykindnamedonce() {
+  constexpr int kinds = static_cast<int>(velk::reportkind::pushbackfull) + 1;
+  std::array<int, kinds> named{};
+  for (int k = 0; k < kinds; ++k) {
+    const int c = ckindof(static_cast<velk::reportkind>(k));
+    if (c < 0 || c >= kinds || named[static_cast<std::size_t>(c)]++ != 0) return false;
+  }
+  return VELK_PUSHBACK_FULL + 1 == kinds;
+}
+static_assert(everykindnamedonce(), "the C report kinds and the library's name each other once");
+
 velk_report plainreport(const velk::report& r) {
   velk_report p{};
-  p.kind = static_cast<velk_reportkind>(r.kind);
+  p.kind = ckindof(r.kind);
   p.table = r.table;
   p.offset = r.offset;
   p.line = r.line;

@@ -79,10 +79,11 @@ namespace {
 std::string size(std::size_t bytes) {
   if (bytes < 1024) return std::to_string(bytes) + " bytes";
   const bool large = bytes >= (std::size_t{1} << 20);
-  const double units = static_cast<double>(bytes) / (large ? 1048576.0 : 1024.0);
+  const std::size_t unit = large ? std::size_t{1} << 20 : 1024;
+  const double units = static_cast<double>(bytes) / static_cast<double>(unit);
   std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%.*f %s",
-                units == static_cast<std::size_t>(units) ? 0 : 1, units, large ? "MiB" : "KiB");
+  std::snprintf(text.data(), text.size(), "%.*f %s", bytes % unit == 0 ? 0 : 1, units,
+                large ? "MiB" : "KiB");
   return text.data();
 }
 

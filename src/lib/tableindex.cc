@@ -88,21 +88,15 @@ struct builder {
         actions.push(action);
       }
       // Until its children are added, the node is a leaf and keeps its action itself.
-      node.firstchild = action.textstart;
-      node.textlength = action.textlength;
-      node.low = packaction(action.kind, action.target);
+      setleafaction(node, action);
     }
     const char* rest = patterns.pattern(r.lo) + r.depth;
     if (chain > kMostTail) {
-      node.flags = kTail | kLongTail;
       const std::size_t at = tails.grow(chain);
       std::memcpy(tails.data + at, rest, chain);
-      node.children = std::uint64_t{at} | std::uint64_t{chain} << kLongTailShift;
+      setlongchain(node, at, chain);
     } else if (chain > 0) {
-      node.flags = static_cast<std::uint8_t>(kTail | chain << 4);
-      for (std::size_t j = 0; j < chain; ++j) {
-        node.children |= std::uint64_t{static_cast<unsigned char>(rest[j])} << (8 * j);
-      }
+      setshortchain(node, rest, chain);
     }
     nodes.push(node);
   }
@@ -122,19 +116,17 @@ struct builder {
       children[count++] = patternrange{0, i, j, r.depth + 1};
       i = j;
     }
+    if (count == 0) return;  // (haschildren says there is one)
     auto character = [&](std::size_t i) {
       return static_cast<unsigned char>(patterns.pattern(children[i].lo)[r.depth]);
     };
     indexnode& node = nodes.data[r.node];
-    node.textlength = 0;
     const unsigned low = character(0);
     const unsigned high = character(count - 1);
     if (high - low < 64) {
-      node.low = static_cast<std::uint8_t>(low);
-      node.children = 0;
-      for (std::size_t i = 0; i < count; ++i) {
-        node.children |= std::uint64_t{1} << (character(i) - low);
-      }
+      std::uint64_t bits = 0;
+      for (std::size_t i = 0; i < count; ++i) bits |= std::uint64_t{1} << (character(i) - low);
+      setchildren(node, low, bits);
     } else {
       childset set{};
       for (std::size_t i = 0; i < count; ++i) {
@@ -145,11 +137,10 @@ struct builder {
         set.before[w] =
             static_cast<std::uint8_t>(set.before[w - 1] + std::popcount(set.children[w - 1]));
       }
-      node.flags |= kWide;
-      node.children = wide.size;
+      setwidechildren(node, wide.size);
       wide.push(set);
     }
-    nodes.data[r.node].firstchild = static_cast<std::uint32_t>(nodes.size);
+    setfirstchild(nodes.data[r.node], static_cast<std::uint32_t>(nodes.size));
     for (std::size_t i = 0; i < count; ++i) {
       children[i].node = static_cast<std::uint32_t>(nodes.size);
       addnode(children[i]);
@@ -168,10 +159,10 @@ const std::array<pairstep, kPairs> nopairs{};
 std::array<std::uint64_t, 4> indexchildset(const tableindex& index, std::uint32_t k) {
   const indexnode& node = index.nodes[k];
   if ((node.flags & kTail) != 0) return {};
-  if ((node.flags & kWide) != 0) return index.wide[node.children].children;
+  if ((node.flags & kWide) != 0) return index.wide[childsetnumber(node)].children;
   std::array<std::uint64_t, 4> set{};
-  for (std::uint64_t bits = node.children; bits != 0; bits &= bits - 1) {
-    const unsigned c = node.low + static_cast<unsigned>(std::countr_zero(bits));
+  for (std::uint64_t bits = childbits(node); bits != 0; bits &= bits - 1) {
+    const unsigned c = lowestchild(node) + static_cast<unsigned>(std::countr_zero(bits));
     set[c >> 6] |= std::uint64_t{1} << (c & 63);
   }
   return set;

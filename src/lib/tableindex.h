@@ -24,11 +24,11 @@
 //
 // The layout's rules, which the walk, the builder and the automaton's builder rely on:
 //   - a node is a leaf when it has no children and is not wide; a leaf keeps its action in its
-//     own fields (`firstchild`: the text's start, `textlength`, `low`: the kind and target);
-//     an inner node keeps `low` as its lowest child character, and its action, if it ends a
-//     pattern, aside in `actions`, found through `ranks` by its number;
+//     own fields; an inner node keeps its lowest child character there, and its action, if it
+//     ends a pattern, aside in `actions`, found through `ranks` by its number (indexnode says
+//     which field holds what for each kind of node);
 //   - children are numbered one after another in the order of their characters, so a child's
-//     number is `firstchild` plus the count of the set's bits below its character;
+//     number is the first child's plus the count of the set's bits below its character;
 //   - a tail counts as a leaf for everything but the walk: its node holds the chain's
 //     characters and, as a leaf does, the action at the chain's end; nothing ends on the way;
 //   - the automaton's builder reads an index built without tails.
@@ -51,16 +51,22 @@ namespace velk {
 inline constexpr std::size_t kTextSlack = 16;
 inline constexpr int kFewStops = 8;  // ASCII stops of a copy run looked for many at a time
 
-// A node, as the walk reads it. A leaf (no children: `children` is 0 and it is not wide) needs
-// neither `firstchild` nor `low`, and keeps its action in them: its text's start in
-// `firstchild`, its kind and target in `low`, so that a match ending at a leaf reads no other
-// line. Read its fields through the functions below.
+// A node, as the walk reads it, in 16 bytes, so that four share a cache line. What a field
+// holds depends on the node's kind, so that a match ending at a leaf reads no other line; the
+// fields are read and written only through the functions below, named for what they hold:
+//
+//   field        inner node                 wide node               tail            leaf
+//   bits         its children's bits        its childset's number   its chain       -
+//   number       its first child's number   its first child's       its text's start  its text's
+//   start key          its lowest child character -                       its action's kind and
+//   target textlength   -                          -                       its text's length flags
+//   kEnds, kWide, kTail, and a short tail's length
 struct indexnode {
-  std::uint64_t children;    // bit d: a child for character low + d; for a wide node, its childset
-  std::uint32_t firstchild;  // the number of the child with the lowest character
-  std::uint8_t low;
-  std::uint8_t flags;        // kEnds, kWide, kTail and a tail's length
-  std::uint16_t textlength;  // a leaf's
+  std::uint64_t bits;
+  std::uint32_t number;
+  std::uint8_t key;
+  std::uint8_t flags;
+  std::uint16_t textlength;
 };
 static_assert(sizeof(indexnode) == 16, "four nodes to a cache line");
 
@@ -94,10 +100,53 @@ struct indexaction {
   std::uint8_t target;  // a switch's table
 };
 
-/// A leaf's kind and target, packed in one byte.
-inline std::uint8_t packaction(actionkind kind, std::uint8_t target) {
+// What each field of a node holds, by kind (the table at indexnode). Inner nodes:
+inline std::uint64_t childbits(const indexnode& n) { return n.bits; }
+inline unsigned lowestchild(const indexnode& n) { return n.key; }
+inline std::uint32_t firstchild(const indexnode& n) { return n.number; }
+inline void setchildren(indexnode& n, unsigned lowest, std::uint64_t bits) {
+  n.key = static_cast<std::uint8_t>(lowest);
+  n.bits = bits;
+  n.textlength = 0;
+}
+inline void setfirstchild(indexnode& n, std::uint32_t child) { n.number = child; }
+// Wide nodes:
+inline std::size_t childsetnumber(const indexnode& n) { return static_cast<std::size_t>(n.bits); }
+inline void setwidechildren(indexnode& n, std::size_t set) {
+  n.flags |= kWide;
+  n.bits = set;
+  n.textlength = 0;
+}
+// Tails: a short chain's characters, or a long one's place in `tails`, and its length.
+inline std::uint64_t shortchain(const indexnode& n) { return n.bits; }
+inline std::size_t longchainstart(const indexnode& n) {
+  return static_cast<std::size_t>(n.bits & ((std::uint64_t{1} << kLongTailShift) - 1));
+}
+inline std::size_t chainlength(const indexnode& n) {
+  return (n.flags & kLongTail) != 0 ? static_cast<std::size_t>(n.bits >> kLongTailShift)
+                                    : static_cast<std::size_t>(n.flags >> 4);
+}
+inline void setshortchain(indexnode& n, const char* chain, std::size_t length) {
+  n.flags = static_cast<std::uint8_t>(kTail | length << 4);
+  n.bits = 0;
+  for (std::size_t j = 0; j < length; ++j) {
+    n.bits |= std::uint64_t{static_cast<unsigned char>(chain[j])} << (8 * j);
+  }
+}
+inline void setlongchain(indexnode& n, std::size_t start, std::size_t length) {
+  n.flags = kTail | kLongTail;
+  n.bits = std::uint64_t{start} | std::uint64_t{length} << kLongTailShift;
+}
+// Leaves and tails: the action, its kind and target packed in one byte.
+inline indexaction leafaction(const indexnode& n) {
+  return indexaction{n.number, n.textlength, static_cast<actionkind>(n.key & 15),
+                     static_cast<std::uint8_t>(n.key >> 4)};
+}
+inline void setleafaction(indexnode& n, const indexaction& a) {
   static_assert(static_cast<int>(actionkind::skipcommand) < 16, "a kind fits four bits");
-  return static_cast<std::uint8_t>(static_cast<unsigned>(kind) | unsigned{target} << 4);
+  n.number = a.textstart;
+  n.textlength = a.textlength;
+  n.key = static_cast<std::uint8_t>(static_cast<unsigned>(a.kind) | unsigned{a.target} << 4);
 }
 
 // Which nodes of 64 consecutive ones are inner nodes that end a pattern (bit k & 63 of node k),
@@ -210,22 +259,24 @@ inline std::uint32_t indexchild(const tableindex& index, std::uint32_t k, unsign
   const indexnode& node = index.nodes[k];
   if ((node.flags & (kWide | kTail)) != 0) [[unlikely]] {
     if ((node.flags & kTail) != 0) return 0;
-    const childset& set = index.wide[node.children];
+    const childset& set = index.wide[childsetnumber(node)];
     const std::uint64_t word = set.children[c >> 6];
     const std::uint64_t bit = std::uint64_t{1} << (c & 63);
     if ((word & bit) == 0) return 0;
-    return node.firstchild + set.before[c >> 6] +
+    return firstchild(node) + set.before[c >> 6] +
            static_cast<std::uint32_t>(std::popcount(word & (bit - 1)));
   }
-  const unsigned offset = static_cast<unsigned>(c) - node.low;  // wraps below `low`
-  if (offset >= 64 || (node.children >> offset & 1) == 0) return 0;
+  const unsigned offset = static_cast<unsigned>(c) - lowestchild(node);  // wraps below it
+  const std::uint64_t bits = childbits(node);
+  if (offset >= 64 || (bits >> offset & 1) == 0) return 0;
   const std::uint64_t below = (std::uint64_t{1} << offset) - 1;
-  return node.firstchild + static_cast<std::uint32_t>(std::popcount(node.children & below));
+  return firstchild(node) + static_cast<std::uint32_t>(std::popcount(bits & below));
 }
 
-/// Whether node `k` has children: whether a walk may go on past it.
+/// Whether node `k` has children: whether a walk may go on past it. (A tail's chain, in the
+/// same field as an inner node's children, is never empty.)
 inline bool indexinner(const tableindex& index, std::uint32_t k) {
-  return (index.nodes[k].flags & kWide) != 0 || index.nodes[k].children != 0;
+  return (index.nodes[k].flags & kWide) != 0 || childbits(index.nodes[k]) != 0;
 }
 
 inline bool indexends(const tableindex& index, std::uint32_t k) {
@@ -238,9 +289,7 @@ inline bool indextail(const tableindex& index, std::uint32_t k) {
 
 /// The number of characters in the chain of tail node `k`.
 inline std::size_t taillength(const tableindex& index, std::uint32_t k) {
-  const indexnode& node = index.nodes[k];
-  if ((node.flags & kLongTail) != 0) return node.children >> kLongTailShift;
-  return node.flags >> 4;
+  return chainlength(index.nodes[k]);
 }
 
 /// For a walk that has reached tail node `k` after `read` of the `n` characters at `p`: how many
@@ -252,11 +301,11 @@ inline std::size_t tailagreement(const tableindex& index, std::uint32_t k, const
   const std::size_t most = std::min(taillength(index, k), n - read);
   std::size_t agree = 0;
   if ((node.flags & kLongTail) != 0) {
-    const char* chain = index.tails + (node.children & ((std::uint64_t{1} << kLongTailShift) - 1));
+    const char* chain = index.tails + longchainstart(node);
     while (agree < most && p[read + agree] == chain[agree]) ++agree;
     return agree;
   }
-  const std::uint64_t chain = node.children;
+  const std::uint64_t chain = shortchain(node);
   while (agree < most &&
          static_cast<unsigned char>(p[read + agree]) == (chain >> (8 * agree) & 0xFF)) {
     ++agree;
@@ -266,7 +315,7 @@ inline std::size_t tailagreement(const tableindex& index, std::uint32_t k, const
 
 /// The number of the child of node `k` with the lowest character (of an inner node).
 inline std::uint32_t indexfirstchild(const tableindex& index, std::uint32_t k) {
-  return index.nodes[k].firstchild;
+  return firstchild(index.nodes[k]);
 }
 
 /// What the pattern ending at node `k` (or at the end of its tail) does; `k` must end one.
@@ -277,8 +326,7 @@ inline indexaction indexactionof(const tableindex& index, std::uint32_t k) {
     const std::uint64_t below = (std::uint64_t{1} << (k & 63)) - 1;
     return index.actions[rank.before + static_cast<std::size_t>(std::popcount(rank.ends & below))];
   }
-  return indexaction{node.firstchild, node.textlength, static_cast<actionkind>(node.low & 15),
-                     static_cast<std::uint8_t>(node.low >> 4)};
+  return leafaction(node);
 }
 
 /// The characters that have a child of node `k`, bit c for character c.

@@ -37,7 +37,7 @@
 //   - simplerun: characters whose translation is one fixed text whatever follows (no pattern
 //     begins with them, or only a one-character "p" or "f" pattern): copy runs found with the
 //     vector scans of bytescan.h, fixed texts, or a byte map. Proved by the differential tests
-//     (translateTest.AgreesWithTheSimpleAlgorithm has byte-map rounds).
+//     (translate.AgreesWithTheSimpleAlgorithm has byte-map rounds).
 //   - automatonrun: the automaton (automaton.h) of a table whose step table keeps within its
 //     budget (of the whole tree, or of its shallow states when few texts lead past them), a
 //     step per byte, which leaves to the general loop at every decision it does not carry out
@@ -368,7 +368,7 @@ std::size_t translator::simplerun(const runtable& runs, std::size_t start) {
 // the same one pass per decision; this keeps the state of a long run in registers, and copies
 // the characters that begin no pattern in runs, with the inline scan where the table has few
 // stops. Always inlined, so that it is built into each version of velk() below. Proved by
-// translateTest.LargeTablesAgreeWithTheSimpleAlgorithm.
+// translate.LargeTablesAgreeWithTheSimpleAlgorithm.
 [[gnu::always_inline]] inline std::size_t translator::matchrun(const tableindex& table,
                                                                const runtable& runs,
                                                                bool restrictive,

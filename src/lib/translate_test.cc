@@ -16,7 +16,7 @@ namespace velk {
 namespace {
 
 // The reading of a translator over `input`, for the push-back input's own tests.
-class translateTest : public ::testing::Test {
+class translatorTest : public ::testing::Test {
  protected:
   void open(const std::string& input) {
     text = input;
@@ -36,7 +36,7 @@ class translateTest : public ::testing::Test {
   long long linenumber() { return reader.linenumber(); }
 };
 
-TEST_F(translateTest, ReadcharGivesEveryByteThenTheEndForEver) {
+TEST_F(translatorTest, ReadcharGivesEveryByteThenTheEndForEver) {
   open("a\xFF\n\x01");
   EXPECT_EQ(readchar(), 'a');
   EXPECT_EQ(readchar(), 0xFF);
@@ -48,7 +48,7 @@ TEST_F(translateTest, ReadcharGivesEveryByteThenTheEndForEver) {
 }
 
 // Text after a zero byte must never leak into the output, whatever path reads it.
-TEST_F(translateTest, ZeroByteEndsTheInput) {
+TEST_F(translatorTest, ZeroByteEndsTheInput) {
   open(std::string("ab\0cd\n", 6));
   EXPECT_EQ(readchar(), 'a');
   EXPECT_EQ(readchar(), 'b');
@@ -56,7 +56,7 @@ TEST_F(translateTest, ZeroByteEndsTheInput) {
   EXPECT_EQ(readchar(), -1);
 }
 
-TEST_F(translateTest, GivenBackCharactersComeBackLastFirst) {
+TEST_F(translatorTest, GivenBackCharactersComeBackLastFirst) {
   open("xyz");
   EXPECT_EQ(readchar(), 'x');
   unreadchar('x');
@@ -76,7 +76,7 @@ TEST_F(translateTest, GivenBackCharactersComeBackLastFirst) {
 
 // Giving back a newline in place of a character that was not one must count as giving back a
 // newline, wherever the lazy count stands: read "x", "y", give back "\n", and line 1 less one.
-TEST_F(translateTest, GivingBackADifferentCharacterKeepsTheLineCount) {
+TEST_F(translatorTest, GivingBackADifferentCharacterKeepsTheLineCount) {
   open("xy\nz");
   EXPECT_EQ(readchar(), 'x');
   EXPECT_EQ(readchar(), 'y');
@@ -93,7 +93,7 @@ TEST_F(translateTest, GivingBackADifferentCharacterKeepsTheLineCount) {
   EXPECT_EQ(linenumber(), 2);
 }
 
-TEST_F(translateTest, PushbackWorksBeforeAnythingIsRead) {
+TEST_F(translatorTest, PushbackWorksBeforeAnythingIsRead) {
   open("");
   PUSHBACK(std::string(kPushbackSize, 'q'));
   for (std::size_t i = 0; i < kPushbackSize; ++i) ASSERT_EQ(readchar(), 'q');
@@ -102,7 +102,7 @@ TEST_F(translateTest, PushbackWorksBeforeAnythingIsRead) {
 
 // The stack can never fill in a translation, but when it does the run stops with velk's
 // message and status rather than overwrite what lies before the buffer.
-TEST_F(translateTest, FullPushbackStackStopsTheRun) {
+TEST_F(translatorTest, FullPushbackStackStopsTheRun) {
   open("");
   PUSHBACK(std::string(kPushbackSize, 'q'));
   unreadchar('r');
@@ -121,9 +121,9 @@ struct loopcase {
 
 void PrintTo(const loopcase& c, std::ostream* os) { *os << c.name; }
 
-class translateLoop : public ::testing::TestWithParam<loopcase> {};
+class velkTest : public ::testing::TestWithParam<loopcase> {};
 
-TEST_P(translateLoop, GivesTheExpectedOutputAndMessages) {
+TEST_P(velkTest, GivesTheExpectedOutputAndMessages) {
   const loopcase& c = GetParam();
   for (const testing::compiling how :
        {testing::compiling::automata, testing::compiling::index, testing::compiling::lazy}) {
@@ -136,7 +136,7 @@ TEST_P(translateLoop, GivesTheExpectedOutputAndMessages) {
 const std::string k50(50, 'k');
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, translateLoop,
+    Cases, velkTest,
     ::testing::Values(
         loopcase{"EmptyInput", "\"a\" p \"b\"\n", "", "", ""},
         loopcase{"NoPatternsCopies", "", "ab\xE9\r\n\x01z", "ab\xE9\r\n\x01z", ""},

@@ -14,8 +14,8 @@
 // Ownership: nodes are allocated by PSTinsert, from blocks of many, and never freed; action
 // strings are adopted, not copied, and live as long as the tree. The module knows nothing of files,
 // tables or what an action string means.
-#ifndef VELK_PSTREE_H_
-#define VELK_PSTREE_H_
+#ifndef VELK_TESTING_PSTREE_H_
+#define VELK_TESTING_PSTREE_H_
 
 #include <cstddef>
 
@@ -53,4 +53,4 @@ void PSTfreeall();
 
 }  // namespace velk
 
-#endif  // VELK_PSTREE_H_
+#endif  // VELK_TESTING_PSTREE_H_

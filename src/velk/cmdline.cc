@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "velk.h"
+#include "command.h"
 #include "velk/velk.hpp"
 
 namespace velk {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "velk.h"
+#include "command.h"
 #include "velk/velk.hpp"
 #include "version.h"
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "velk.h"
+#include "command.h"
 #include "velk/velk.hpp"
 
 namespace velk {

@@ -2,6 +2,8 @@
 // code units of the text decoded as UTF-8 (each invalid sequence one U+FFFD). A map keeps a
 // checkpoint every few KiB, at the start of a UTF-8 sequence, and decodes from the nearest one,
 // so that a place costs a few KiB of decoding whatever the size of the text.
+import { lastAtOrBefore } from '../../wasm/package/search.js';
+
 const step = 4096;
 const decoder = new TextDecoder();
 const isContinuation = (b) => (b & 0xc0) === 0x80;
@@ -22,20 +24,14 @@ export class Utf8Map {
     }
   }
 
-  static lastAtOrBefore(marks, at) {
-    let low = 0;
-    let high = marks.length;
-    while (low < high) {
-      const mid = (low + high) >>> 1;
-      if (marks[mid] <= at) low = mid + 1;
-      else high = mid;
-    }
-    return Math.max(low - 1, 0);
+  // The mark at or before `at` (the first, at 0, before any).
+  static markBefore(marks, at) {
+    return Math.max(lastAtOrBefore(marks, at), 0);
   }
 
   /** The text place of byte `at` (of the character it is part of). */
   charAt(at) {
-    const k = Utf8Map.lastAtOrBefore(this.byteMarks, at);
+    const k = Utf8Map.markBefore(this.byteMarks, at);
     let end = Math.min(at, this.bytes.length);
     while (end > this.byteMarks[k] && isContinuation(this.bytes[end])) end -= 1;
     return this.charMarks[k] + decoder.decode(this.bytes.subarray(this.byteMarks[k], end)).length;
@@ -43,7 +39,7 @@ export class Utf8Map {
 
   /** The byte place of text place `at`; `slice(from, to)` gives the text between two places. */
   byteAt(at, slice) {
-    const k = Utf8Map.lastAtOrBefore(this.charMarks, at);
+    const k = Utf8Map.markBefore(this.charMarks, at);
     return this.byteMarks[k] + new TextEncoder().encode(slice(this.charMarks[k], at)).length;
   }
 }

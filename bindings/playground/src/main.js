@@ -10,6 +10,7 @@ import { lintGutter, setDiagnostics } from '@codemirror/lint';
 import { EditorState, StateEffect, StateField } from '@codemirror/state';
 import { Decoration, EditorView, drawSelection, highlightActiveLine, keymap, lineNumbers } from '@codemirror/view';
 
+import { lastAtOrBefore } from '../../wasm/package/search.js';
 import { TooLarge, Utf8Map, fragmentOf, fromFragment, isUtf8, largestText, quotedBytes, reportedBytes } from './bytes.js';
 import { GlyphCheck } from './fonts.js';
 import { patternHighlighting } from './patlang.js';
@@ -361,17 +362,6 @@ function showCoverage(fired) {
 
 // ---- The trace under the pointer: the decision that wrote a stretch of output or read a stretch
 // of input, with its pattern line.
-
-function lastAtOrBefore(values, at) {
-  let low = 0;
-  let high = values.length;
-  while (low < high) {
-    const mid = (low + high) >>> 1;
-    if (values[mid] <= at) low = mid + 1;
-    else high = mid;
-  }
-  return low - 1;
-}
 
 function decision(i) {
   const t = state.trace;

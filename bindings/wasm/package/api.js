@@ -9,6 +9,7 @@
 // with a decoded string beside them for convenience.
 import createVelkCore from './velk-core.mjs';
 import { files } from './files.js';
+import { lastAtOrBefore } from './search.js';
 
 let core = null;
 let loading = null;
@@ -417,18 +418,6 @@ export class Conversion {
   get messages() {
     return decoded(this.messageBytes);
   }
-}
-
-// The first index whose value in the sorted `values` is greater than `at`, less one.
-function lastAtOrBefore(values, at) {
-  let low = 0;
-  let high = values.length;
-  while (low < high) {
-    const mid = (low + high) >>> 1;
-    if (values[mid] <= at) low = mid + 1;
-    else high = mid;
-  }
-  return low - 1;
 }
 
 /** The decisions of a traced conversion, in order; at(i) makes one as an object. */

@@ -1,7 +1,7 @@
 // The velk program: its command line and the standard streams it keeps. The conversion itself
 // is the library's (velk/velk.hpp).
-#ifndef VELK_VELK_VELK_H_
-#define VELK_VELK_VELK_H_
+#ifndef VELK_VELK_COMMAND_H_
+#define VELK_VELK_COMMAND_H_
 
 namespace velk {
 
@@ -25,4 +25,4 @@ void keepstandardstreams();
 
 }  // namespace velk
 
-#endif  // VELK_VELK_VELK_H_
+#endif  // VELK_VELK_COMMAND_H_
