@@ -410,8 +410,11 @@ class compiler {
       blockstatement(f, l, &c);
       return;
     }
-    if (!f->blocks.empty() && f->blocks.back().isset) {
-      if (f->active()) setitems(f, l, &c, &f->blocks.back());
+    // Within a set of several lines (and the ifs in it), a line holds the set's items.
+    const auto set = std::find_if(f->blocks.rbegin(), f->blocks.rend(),
+                                  [](const block& b) { return b.isset; });
+    if (set != f->blocks.rend()) {
+      if (f->active()) setitems(f, l, &c, &*set);
       return;
     }
     if (first.kind != tokenkind::word || first.text == "inverse" || first.text == "both") {
