@@ -411,8 +411,8 @@ class compiler {
       return;
     }
     // Within a set of several lines (and the ifs in it), a line holds the set's items.
-    const auto set = std::find_if(f->blocks.rbegin(), f->blocks.rend(),
-                                  [](const block& b) { return b.isset; });
+    const auto set =
+        std::find_if(f->blocks.rbegin(), f->blocks.rend(), [](const block& b) { return b.isset; });
     if (set != f->blocks.rend()) {
       if (f->active()) setitems(f, l, &c, &*set);
       return;
