@@ -60,6 +60,10 @@ bool readwholefile(const std::string& path, std::string* text) {
 namespace {
 
 constexpr int kMade = 1;     // a form that case or normalize made
+// What "case" asks: no forms, forms writing the text cased to match, forms writing it as it is.
+constexpr int kCaseOff = 0;
+constexpr int kCaseOn = 1;
+constexpr int kCaseAny = 2;
 constexpr int kWritten = 2;  // a pattern the rule writes
 
 // A set: its members in order, each once, with their images (a member without one is its own).
@@ -94,6 +98,7 @@ enum class prefix { none, inverse, both };
 // A rule as written.
 struct rule {
   prefix only = prefix::none;
+  bool replaces = false;  // it replaces what earlier rules of its file make, without a warning
   std::vector<piece> left;
   arrow way = arrow::none;
   std::vector<piece> right;  // the text, or an error's message
@@ -114,6 +119,7 @@ struct instance {
   std::size_t rule;  // the rule's index in `places`
   std::size_t file;  // the file it stands in
   int strength;
+  bool replaces;  // its rule says it replaces the earlier ones
 };
 
 // A block open in a file: an if (with its else) or a set's lines.
@@ -150,7 +156,7 @@ struct filestate {
   std::size_t file = 0;
   int table = 0;
   bool normalize = false;
-  bool casing = false;
+  int casing = kCaseOff;
   std::vector<block> blocks;
   bool active() const { return blocks.empty() || blocks.back().active; }
 };
@@ -209,9 +215,9 @@ bool alnum(char c) { return iswordchar(static_cast<unsigned char>(c)); }
 
 // The words of the source language that cannot name a table or a set.
 bool keyword(std::string_view word) {
-  static constexpr std::array<std::string_view, 12> kWords = {
-      "restrictive", "permissive", "then", "drop", "copy", "error",
-      "except",      "inverse",    "both", "if",   "else", "end"};
+  static constexpr std::array<std::string_view, 13> kWords = {
+      "restrictive", "permissive", "then", "drop", "copy",    "error", "except",
+      "inverse",     "both",       "if",   "else", "replace", "end"};
   return std::find(kWords.begin(), kWords.end(), word) != kWords.end();
 }
 
@@ -417,7 +423,8 @@ class compiler {
       if (f->active()) setitems(f, l, &c, &*set);
       return;
     }
-    if (first.kind != tokenkind::word || first.text == "inverse" || first.text == "both") {
+    if (first.kind != tokenkind::word || first.text == "inverse" || first.text == "both" ||
+        first.text == "replace") {
       rulestatement(f, l, &c);
       return;
     }
@@ -458,12 +465,15 @@ class compiler {
     } else if (w == "option") {
       optionstatement(f, l, &c, active);
     } else if (w == "normalize" || w == "case") {
-      const token* value = wordafter(f, l, &c, "on or off");
+      const token* value = wordafter(f, l, &c, w == "case" ? "on, any or off" : "on or off");
       if (value == nullptr || !ends(f, l, c)) return;
-      if (value->text != "on" && value->text != "off") {
-        error(*f, l.number, value->column, w + " is on or off");
+      const bool any = w == "case" && value->text == "any";
+      if (value->text != "on" && value->text != "off" && !any) {
+        error(*f, l.number, value->column, w + (w == "case" ? " is on, any or off" : " is on or off"));
+      } else if (active && w == "normalize") {
+        f->normalize = value->text == "on";
       } else if (active) {
-        (w == "normalize" ? f->normalize : f->casing) = value->text == "on";
+        f->casing = any ? kCaseAny : value->text == "on" ? kCaseOn : kCaseOff;
       }
     } else if (w == "include") {
       const token* name = stringafter(f, l, &c, "the file to include, quoted");
@@ -703,7 +713,7 @@ class compiler {
         if (!seen[static_cast<std::size_t>(reader.table)].insert(pattern).second) continue;
         places_.push_back(sourceplace{path, where.line, where.column});
         addinstance(instance{reader.table, pattern, code, action.substr(1), -1, places_.size() - 1,
-                             file, kWritten});
+                             file, kWritten, false});
         declaredtables_[static_cast<std::size_t>(reader.table)] = true;
       }
     }
@@ -949,6 +959,10 @@ class compiler {
     const bool active = f->active();
     rule r;
     r.column = l.tokens[0].column;
+    if (c->word("replace")) {
+      r.replaces = true;
+      ++c->at;
+    }
     if (c->word("inverse") || c->word("both")) {
       r.only = c->word("inverse") ? prefix::inverse : prefix::both;
       ++c->at;
@@ -1164,13 +1178,13 @@ class compiler {
   long long addforms(filestate* f, const rule& r, std::size_t place, int target,
                      const std::string& pattern, const std::string& text) {
     const bool withtext = r.code == 'p' || r.code == 'e';
-    const bool castext = r.code == 'p';
+    const bool castext = r.code == 'p' && f->casing == kCaseOn;
     const auto add = [&](std::string p, std::string t, int strength) {
       addinstance(instance{f->table, std::move(p), r.code, withtext ? std::move(t) : std::string(),
-                           target, place, f->file, strength});
+                           target, place, f->file, strength, r.replaces});
     };
     std::vector<std::pair<std::string, std::string>> forms{{pattern, text}};
-    if (f->casing) {
+    if (f->casing != kCaseOff) {
       const std::u32string p = unicode::decode(pattern);
       if (lowercase(p)) {
         const std::u32string t = unicode::decode(text);
@@ -1286,7 +1300,7 @@ class compiler {
       const instance& had = instances_[at->second];
       if (i.file == had.file && i.strength < had.strength) continue;
       if (i.strength == kWritten && had.strength == kWritten && i.file == had.file &&
-          told.insert({had.rule, i.rule}).second) {
+          !i.replaces && told.insert({had.rule, i.rule}).second) {
         const sourceplace& before = places_[had.rule];
         tell(i.file, places_[i.rule].line, places_[i.rule].column, "warning",
              i.rule == had.rule

@@ -88,6 +88,9 @@ TEST(compile, LaterDefinitionsReplaceIncludedOnes) {
   const compiled c = compileit("include \"base\"\n\"a\" -> \"one\"\n", files);
   EXPECT_EQ(c.messages, "");
   EXPECT_EQ(c.lines, (lines{"@patterns 0", "\"b\" p \"2\"", "\"a\" p \"one\""}));
+  const compiled replaced = compileit("\"a\" -> \"1\"\nreplace \"a\" -> \"2\"\n");
+  EXPECT_EQ(replaced.messages, "");
+  EXPECT_EQ(replaced.lines, (lines{"@patterns 0", "\"a\" p \"2\""}));
   const compiled twice = compileit("\"a\" -> \"1\"\n\"a\" -> \"2\"\n");
   EXPECT_EQ(twice.lines, (lines{"@patterns 0", "\"a\" p \"2\""}));
   EXPECT_EQ(twice.messages,
@@ -152,6 +155,13 @@ TEST(compile, CaseFormsOfLowerCasePatterns) {
                             "\"Sh\" p \"\\hC5\\h9A\"", "\"\\hC7\\h86\" p \"dz\"",
                             "\"\\hC7\\h85\" p \"Dz\"", "\"\\hC7\\h84\" p \"DZ\"", "\"Th\" p \"t\"",
                             "\"a\" p \"\\\\'a\"", "\"A\" p \"\\\\'A\""}));
+}
+
+// case any: the same forms, the text as it is (a scheme whose capitals are other letters).
+TEST(compile, CaseAnyKeepsTheText) {
+  const compiled c = compileit("case any\n\"kh\" -> \"kh\"\n\"\u00e9\" -> \"e\"\n");
+  EXPECT_EQ(c.lines, (lines{"@patterns 0", "\"kh\" p \"kh\"", "\"Kh\" p \"kh\"", "\"KH\" p \"kh\"",
+                            "\"\\hC3\\hA9\" p \"e\"", "\"\\hC3\\h89\" p \"e\""}));
 }
 
 // normalize: every canonically equivalent form of each pattern, its own forms included.
