@@ -1,6 +1,6 @@
-% iso15919-devanagari: ISO 15919 in UTF-8 to Devanagari in UTF-8
+% iso15919-devanagari-digits: ISO 15919 in UTF-8 to Devanagari in UTF-8, with Devanagari
+% digits
 % From ISO 15919 (script Latn, language sa) to Devanagari (script Deva, language sa).
-% Example: "hari ōṁ tat sat, kr̥ṣṇa" gives "हरि ॐ तत् सत्, कृष्ण".
 %
 % ISO 15919's letters, composed or decomposed, small or capital: a ā i ī u ū r̥ r̥̄ l̥ l̥̄ ē ai
 % ō au, e and o for the short vowels ऎ ऒ, ê ô for the vowels of loanwords, the consonants, ḷ

@@ -1361,7 +1361,7 @@ class compiler {
 
   void write(const std::vector<std::size_t>& kept, const std::vector<int>& targets) {
     const sourceplace top{files_[0], 1, 1};
-    out_->catalog = options_.inverse ? inversecatalogentry() : catalog_;
+    out_->catalog = options_.inverse ? inversecatalogentry() : variantentry();
     header(top);
     std::array<std::vector<std::size_t>, kTables> bytable;
     for (const std::size_t k : kept)
@@ -1400,6 +1400,24 @@ class compiler {
       out_->patternfile.clear();
       out_->origins.clear();
     }
+  }
+
+  // The catalog of the table compiled with the options set: the variant they make, if they
+  // make one, else the source's own table (whose example then stands only with no option).
+  catalogentry variantentry() const {
+    const std::set<std::string> set(options_.defines.begin(), options_.defines.end());
+    for (std::size_t k = 0; k < variantdefines_.size(); ++k) {
+      const auto& names = variantdefines_[k].second;
+      if (std::set<std::string>(names.begin(), names.end()) != set) continue;
+      catalogentry e = catalog_;
+      e.name = variantdefines_[k].first;
+      if (!variantdescriptions_[k].empty()) e.description = variantdescriptions_[k];
+      e.hasexample = false;
+      e.exampleinput.clear();
+      e.exampleoutput.clear();
+      return e;
+    }
+    return catalog_;
   }
 
   catalogentry inversecatalogentry() const {

@@ -31,7 +31,7 @@ class sourcelint {
         if (d.line < 1 || d.line > static_cast<long long>(c.origins.size())) continue;
         found.push_back({c.origins[static_cast<std::size_t>(d.line - 1)], d.severity, d.text});
       }
-      if (c.catalog.hasexample) checkexample(c, &found);
+      if (c.catalog.hasexample && options.defines.empty()) checkexample(c, &found);
     }
     const auto fileorder = [&](const std::string& file) {
       return std::find(c.files.begin(), c.files.end(), file) - c.files.begin();
