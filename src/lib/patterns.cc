@@ -1,4 +1,4 @@
-// Tested by patterns_test.cc.
+// Tested by patfile_test.cc (parsetablesTest), tableindex_test.cc and the cases in tests/cli.
 #include "patterns.h"
 
 #include <algorithm>

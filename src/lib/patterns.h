@@ -1,6 +1,6 @@
 // The patterns of the ten tables as a pattern file stores them: the one definition of what a
 // table matches, from which everything the translation uses is compiled. Tested by
-// patterns_test.cc.
+// patfile_test.cc (parsetablesTest) and tableindex_test.cc.
 //
 // Every pattern line is kept, in file order, with its decoded pattern and its action string.
 // Once the file has been read, each table's patterns are put in order of their bytes (as
