@@ -19,7 +19,7 @@
 
 #include <cstdint>
 
-namespace velk {
+namespace velk::detail {
 
 enum class actionkind : std::uint8_t {
   unknown,      // any other code: the translation stops with an internal error
@@ -136,6 +136,6 @@ constexpr int passthroughstart(actionkind kind) {
   return 0;
 }
 
-}  // namespace velk
+}  // namespace velk::detail
 
 #endif  // VELK_LIB_ACTIONS_H_

@@ -162,7 +162,7 @@ TEST(api, AFailedWriteEndsTheRun) {
   const runresult result = c.run(endless, full);
   EXPECT_TRUE(result.writefailed);
   // No more than the buffers hold is read after what the sink refused.
-  EXPECT_LT(pulled, 100000 + 4 * (detail::kChunkSize + kPushbackSize));
+  EXPECT_LT(pulled, 100000 + 4 * (detail::kChunkSize + detail::kPushbackSize));
 }
 
 // One tables shared by eight threads, each converting its own inputs: every output is the one

@@ -20,7 +20,7 @@
 #include "sizes.h"
 #include "velk/velk.hpp"
 
-namespace velk {
+namespace velk::detail {
 
 /// A line of the pattern file, or a text decoded from one, with its terminating zero.
 using linebuffer = std::array<char, kLineSize + 1>;
@@ -115,6 +115,6 @@ struct patstep {
 /// `while (readpatline(&reader, &step))`, velk's and lint's alike.
 bool readpatline(patreader* reader, patstep* step);
 
-}  // namespace velk
+}  // namespace velk::detail
 
 #endif  // VELK_LIB_PATFILE_H_

@@ -7,7 +7,7 @@
 #include "failure.h"
 #include "reports.h"
 
-namespace velk {
+namespace velk::detail {
 namespace {
 
 // Keeps `n` bytes and a terminating zero in `text`; returns their offset.
@@ -141,4 +141,4 @@ void parsetables(patreader* reader, const std::string& name, patternset* set,
   set->store();
 }
 
-}  // namespace velk
+}  // namespace velk::detail

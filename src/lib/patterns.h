@@ -27,7 +27,7 @@
 #include "sizes.h"
 #include "velk/velk.hpp"
 
-namespace velk {
+namespace velk::detail {
 
 /// A pattern line as stored: where its texts are, where it stood, what became of it.
 struct storedline {
@@ -87,6 +87,6 @@ long long findpattern(const patternset& set, int table, const char* p, std::size
 void parsetables(patreader* reader, const std::string& name, patternset* set,
                  const std::function<void(const report&)>& onreport);
 
-}  // namespace velk
+}  // namespace velk::detail
 
 #endif  // VELK_LIB_PATTERNS_H_
