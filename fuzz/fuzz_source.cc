@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (p.fate != velk::patternline::stored || !seen.insert({p.table, p.pattern}).second) {
           std::abort();
         }
-        if (t.placeof(p.line).rfind("t.velk:", 0) != 0 && t.placeof(p.line).rfind("base.", 0) != 0) {
+        if (t.placeof(p.line).rfind("t.velk:", 0) != 0 &&
+            t.placeof(p.line).rfind("base.", 0) != 0) {
           std::abort();
         }
       }

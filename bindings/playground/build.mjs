@@ -29,13 +29,10 @@ function summary(text) {
   return first.replace(/^[\w.-]+(\.pat)?:\s*/, '').replace(/\.$/, '');
 }
 
-// What a catalog entry says a table converts: "UTF-8 (sa-Latn) to Devanagari (sa-Deva)".
+// The languages and scripts a catalog entry says a table converts between: "sa-Latn → sa-Deva".
 function sides(entry) {
-  const side = (s) => {
-    const codes = [s.language, s.script].filter((c) => c).join(', ');
-    return codes ? `${s.label} (${codes})` : s.label;
-  };
-  return entry.from.label && entry.to.label ? `${side(entry.from)} to ${side(entry.to)}` : '';
+  const code = (s) => [s.language, s.script].filter((c) => c).join('-');
+  return code(entry.from) && code(entry.to) ? `${code(entry.from)} → ${code(entry.to)}` : '';
 }
 
 // A table's sample: its example input where it has one, else the inputs of its case file.
@@ -66,7 +63,7 @@ async function shippedTables() {
     for (const file of readdirSync(join(root, dir)).filter((f) => f.endsWith('.pat')).sort()) {
       const text = readFileSync(join(root, dir, file), 'utf8');
       const entry = catalog.get(file);
-      const described = entry ? [entry.description, sides(entry)].filter((t) => t).join(': ') : summary(text);
+      const described = entry ? [entry.description, sides(entry) && `(${sides(entry)})`].filter((t) => t).join(' ') : summary(text);
       tables.push({ name: `${dir}/${file}`, summary: described, table: text,
         from: entry?.from ?? null, to: entry?.to ?? null,
         sample: sample(dir, basename(file, '.pat'), entry?.example).toString('base64') });

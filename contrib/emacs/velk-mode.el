@@ -47,6 +47,13 @@
     table)
   "Syntax table of `velk-mode'.")
 
+(defun velk--check-on-compile ()
+  "Let `compile' run velkcheck on the file of the buffer."
+  (when buffer-file-name
+    (setq-local compile-command
+                (concat velk-check-program " -p "
+                        (shell-quote-argument (file-name-nondirectory buffer-file-name))))))
+
 ;;;###autoload
 (define-derived-mode velk-mode prog-mode "velk"
   "Major mode for velk pattern files."
@@ -54,10 +61,7 @@
   (setq-local comment-start "% ")
   (setq-local comment-start-skip "^[ \t]*%+[ \t]*")
   (setq-local comment-end "")
-  (when buffer-file-name
-    (setq-local compile-command
-                (concat velk-check-program " -p "
-                        (shell-quote-argument (file-name-nondirectory buffer-file-name))))))
+  (velk--check-on-compile))
 
 ;;;###autoload
 (add-to-list 'auto-mode-alist '("\\.pat\\'" . velk-mode))
@@ -98,10 +102,7 @@
   (setq-local comment-start "% ")
   (setq-local comment-start-skip "%+[ \t]*")
   (setq-local comment-end "")
-  (when buffer-file-name
-    (setq-local compile-command
-                (concat velk-check-program " -p "
-                        (shell-quote-argument (file-name-nondirectory buffer-file-name))))))
+  (velk--check-on-compile))
 
 ;;;###autoload
 (add-to-list 'auto-mode-alist '("\\.velk\\'" . velk-source-mode))

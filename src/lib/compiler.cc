@@ -21,6 +21,7 @@
 #include "sizes.h"
 #include "sourcereader.h"
 #include "unicode.h"
+#include "utf8.h"
 
 namespace velk::detail::tablesource {
 
@@ -160,57 +161,14 @@ struct targetref {
   sourceplace where;
 };
 
-std::string hexbyte(unsigned char c) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  return std::string("\\h") + kHex[c >> 4] + kHex[c & 15];
-}
-
 // `bytes` as a pattern file's quoted string holds them: printable ASCII as itself (quote and
-// backslash escaped), newline, tab and backspace as \n \t \b, every other byte as \hXX.
+// backslash escaped), newline and tab as \n and \t, every other byte as \hXX.
 std::string patternfilestring(std::string_view bytes) {
-  std::string out = "\"";
-  for (const char ch : bytes) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c == '\b') {
-      out += "\\b";
-    } else if (c >= 0x20 && c < 0x7F) {
-      out += ch;
-    } else {
-      out += hexbyte(c);
-    }
-  }
-  return out + "\"";
+  return "\"" + detail::escapedtext(bytes, false) + "\"";
 }
 
 // `text` for a message: UTF-8 as it is, other bytes and controls escaped, quoted.
-std::string shown(std::string_view text) {
-  std::string out = "\"";
-  const std::u32string chars = unicode::decode(text);
-  for (const char32_t c : chars) {
-    if (c >= unicode::kOpaque) {
-      out += hexbyte(static_cast<unsigned char>(c - unicode::kOpaque));
-    } else if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c < 0x20 || c == 0x7F) {
-      out += hexbyte(static_cast<unsigned char>(c));
-    } else {
-      unicode::appendutf8(c, &out);
-    }
-  }
-  return out + "\"";
-}
+std::string shown(std::string_view text) { return detail::readabletext(text); }
 
 // Collapses "." and "dir/.." in a path, so that one file has one name.
 std::string normalpath(const std::string& path) {
@@ -452,8 +410,11 @@ class compiler {
       blockstatement(f, l, &c);
       return;
     }
-    if (!f->blocks.empty() && f->blocks.back().isset) {
-      if (f->active()) setitems(f, l, &c, &f->blocks.back());
+    // Within a set of several lines (and the ifs in it), a line holds the set's items.
+    const auto set =
+        std::find_if(f->blocks.rbegin(), f->blocks.rend(), [](const block& b) { return b.isset; });
+    if (set != f->blocks.rend()) {
+      if (f->active()) setitems(f, l, &c, &*set);
       return;
     }
     if (first.kind != tokenkind::word || first.text == "inverse" || first.text == "both") {

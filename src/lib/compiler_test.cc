@@ -125,6 +125,12 @@ TEST(compile, OptionsSelectLines) {
   compileoptions german;
   german.defines = {"de"};
   EXPECT_EQ(compileit(source, {}, german).lines, (lines{"@patterns 0", "\"\\hC3\\hA4\" p \"ae\""}));
+  // In a set of several lines, the ifs select its items.
+  const std::string items =
+      "option de\nset s\n  \"a\"\n  if de\n    \"b\" = \"B\"\n  else\n    \"c\"\n  end\nend\n"
+      "<s> drop\n";
+  EXPECT_EQ(compileit(items).lines, (lines{"@patterns 0", "\"a\" f", "\"c\" f"}));
+  EXPECT_EQ(compileit(items, {}, german).lines, (lines{"@patterns 0", "\"a\" f", "\"b\" f"}));
   compileoptions unknown;
   unknown.defines = {"fr"};
   EXPECT_EQ(compileit(source, {}, unknown).messages,

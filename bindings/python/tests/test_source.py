@@ -63,6 +63,8 @@ def test_compile_source_writes_what_velkcheck_writes(source, defines, inverse, v
 @pytest.mark.parametrize("path", sources(), ids=lambda p: p.name)
 def test_the_shipped_sources_compile_to_the_shipped_tables(path):
     for entry in velk.catalog_of(path.read_bytes(), str(path)):
+        if not entry.name:
+            continue  # a source only included by others
         c = velk.compile_source(path, defines=entry.defines, inverse=entry.inverse)
         assert not c.failed, c.messages
         assert c.pattern_file.encode() == (TABLES / (entry.name + ".pat")).read_bytes()

@@ -59,7 +59,7 @@ test('compileSource writes what velkcheck --compile writes', (t) => {
 test('the shipped sources compile to the shipped tables', () => {
   for (const file of readdirSync(tables).filter((f) => f.endsWith('.velk'))) {
     const path = join(tables, file);
-    for (const entry of velk.catalogOf(readFileSync(path), { name: path })) {
+    for (const entry of velk.catalogOf(readFileSync(path), { name: path }).filter((e) => e.name)) {
       const c = velk.compileSource(readFileSync(path), { name: path, defines: entry.defines, inverse: entry.inverse, include: fromFiles });
       assert.equal(c.messages, '', file);
       assert.deepEqual(Buffer.from(c.patternBytes), readFileSync(join(tables, `${entry.name}.pat`)), entry.name);
@@ -106,7 +106,7 @@ test('catalogOf states what velkcheck --list shows', (t) => {
   const names = [];
   for (const d of [dir, tables]) {
     for (const f of readdirSync(d).filter((x) => x.endsWith('.velk'))) {
-      names.push(...velk.catalogOf(readFileSync(join(d, f)), { name: join(d, f) }).map((e) => e.name));
+      names.push(...velk.catalogOf(readFileSync(join(d, f)), { name: join(d, f) }).map((e) => e.name).filter((n) => n));
     }
   }
   for (const name of names) assert.ok(listed.includes(name), name);
