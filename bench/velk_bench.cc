@@ -12,7 +12,7 @@
 #include "testing/support.h"
 #include "velk/velk.hpp"
 
-namespace velk {
+namespace velk::detail {
 namespace {
 
 // A pattern file of `count` patterns of 1-4 letters over a small alphabet, each replaced by a
@@ -106,4 +106,4 @@ void BM_threads(benchmark::State& state) {
 BENCHMARK(BM_threads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-}  // namespace velk
+}  // namespace velk::detail

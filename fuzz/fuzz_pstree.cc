@@ -14,6 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace velk;
+  using namespace velk::detail;
   const std::string all(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> patterns;
   std::vector<std::string> texts;

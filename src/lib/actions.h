@@ -19,7 +19,7 @@
 
 #include <cstdint>
 
-namespace velk {
+namespace velk::detail {
 
 enum class actionkind : std::uint8_t {
   unknown,      // any other code: the translation stops with an internal error
@@ -116,26 +116,13 @@ constexpr bool passesthrough(actionkind kind) {
   return false;
 }
 
-/// What a pass-through kind must find at the front of its match: "%" or "\" (0 for any other
-/// kind, which finds nothing).
+/// What a pass-through kind must find at the front of its match: "%" or "\\". Asked of a kind
+/// that passesthrough only, it names the comment kinds and takes the others for control words:
+/// a switch here costs the loop half a percent of its instructions.
 constexpr int passthroughstart(actionkind kind) {
-  switch (kind) {
-    case actionkind::copycomment:
-    case actionkind::skipcomment:
-      return '%';
-    case actionkind::copycommand:
-    case actionkind::skipcommand:
-      return '\\';
-    case actionkind::unknown:
-    case actionkind::replace:
-    case actionkind::switchtable:
-    case actionkind::drop:
-    case actionkind::error:
-      return 0;
-  }
-  return 0;
+  return kind == actionkind::copycomment || kind == actionkind::skipcomment ? '%' : '\\';
 }
 
-}  // namespace velk
+}  // namespace velk::detail
 
 #endif  // VELK_LIB_ACTIONS_H_

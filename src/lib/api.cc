@@ -22,9 +22,13 @@ namespace velk {
 error::error(int status, const std::string& message, report where)
     : std::runtime_error(message), status_(status), where_(std::move(where)) {}
 
+namespace detail {
+
 void nomemory() { throw error(kExitMemory, "Error: cannot allocate\n"); }
 
 void toolarge() { throw error(kExitMemory, "Error: a pattern table is too large\n"); }
+
+}  // namespace detail
 
 std::shared_ptr<detail::compiledtables> detail::loadpatterns(patreader& reader,
                                                              const std::string& name,
@@ -55,7 +59,7 @@ tables::tables(std::shared_ptr<const detail::compiledtables> compiled)
 
 tables tables::fromtext(std::string_view text, const std::string& name,
                         const loadoptions& options) {
-  patreader reader{text};
+  detail::patreader reader{text};
   return tables(detail::loadpatterns(reader, name, options, nullptr));
 }
 
@@ -64,7 +68,7 @@ tables tables::fromdescriptor(int fd, const std::string& name, const loadoptions
   const bool known = fstat(fd, &identity) == 0;
   // Read as it comes: a block and the line at hand are all that is held of it.
   source from = source::descriptor(fd);
-  patreader reader;
+  detail::patreader reader;
   reader.from = &from;
   return tables(detail::loadpatterns(reader, name, options, known ? &identity : nullptr));
 }
@@ -238,7 +242,7 @@ converter::converter(velk::tables t) {
   try {
     state_ = std::make_unique<detail::translator>(std::move(t));
   } catch (const std::bad_alloc&) {
-    nomemory();
+    detail::nomemory();
   }
 }
 

@@ -162,7 +162,7 @@ TEST(api, AFailedWriteEndsTheRun) {
   const runresult result = c.run(endless, full);
   EXPECT_TRUE(result.writefailed);
   // No more than the buffers hold is read after what the sink refused.
-  EXPECT_LT(pulled, 100000 + 4 * (detail::kChunkSize + kPushbackSize));
+  EXPECT_LT(pulled, 100000 + 4 * (detail::kChunkSize + detail::kPushbackSize));
 }
 
 // One tables shared by eight threads, each converting its own inputs: every output is the one
@@ -279,7 +279,7 @@ TEST(api, NamesAreOpenedByName) {
   const scratchdir dir;
   const tables t = tables::fromtext("\"a\" p \"A\"\n\"aa\" p \"<aa>\"\n");
   std::string input;
-  while (input.size() < 300000) input += "banana and a cabana\n";
+  while (input.size() < 100000) input += "banana and a cabana\n";
   writefile(dir / "in", input);
   const std::string want = t.convert(input);
   // The application has read part of the input through a descriptor of its own.

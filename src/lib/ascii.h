@@ -4,7 +4,7 @@
 #ifndef VELK_LIB_ASCII_H_
 #define VELK_LIB_ASCII_H_
 
-namespace velk {
+namespace velk::detail {
 
 /// Space, tab, line feed, vertical tab, form feed or carriage return.
 constexpr bool isblank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -13,6 +13,6 @@ constexpr bool isletter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c
 /// A letter or digit: what a command word is made of.
 constexpr bool iswordchar(int c) { return isletter(c) || isdigit(c); }
 
-}  // namespace velk
+}  // namespace velk::detail
 
 #endif  // VELK_LIB_ASCII_H_

@@ -10,7 +10,7 @@
 #include <numeric>
 #include <utility>
 
-namespace velk {
+namespace velk::detail {
 namespace {
 
 // What the step table may cost in bytes, whatever its states and classes. A run reads mostly
@@ -547,4 +547,4 @@ void buildautomaton(const tableindex& index, bool restrictive, automaton* a, std
   handover(b, a);
 }
 
-}  // namespace velk
+}  // namespace velk::detail

@@ -40,7 +40,7 @@
 
 #include "tableindex.h"
 
-namespace velk {
+namespace velk::detail {
 
 /// One step: the row of the next state (its number times the number of classes), or an exit,
 /// and the text to write: where it is in `texts`, its length (at most kTextSlack), and whether
@@ -96,6 +96,6 @@ void buildautomaton(const tableindex& index, bool restrictive, automaton* a,
 /// Frees what `a` holds.
 void releaseautomaton(automaton* a);
 
-}  // namespace velk
+}  // namespace velk::detail
 
 #endif  // VELK_LIB_AUTOMATON_H_

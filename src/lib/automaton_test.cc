@@ -11,7 +11,7 @@
 #include "testing/support.h"
 #include "translator.h"
 
-namespace velk {
+namespace velk::detail {
 namespace {
 
 class automatonTest : public ::testing::Test {
@@ -202,4 +202,4 @@ TEST_F(automatonTest, AgreesWithTheSimpleAlgorithmOnDeepTables) {
 }
 
 }  // namespace
-}  // namespace velk
+}  // namespace velk::detail

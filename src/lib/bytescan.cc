@@ -14,7 +14,7 @@
 #define VELK_HAVE_AVX2_PATH 1
 #endif
 
-namespace velk {
+namespace velk::detail {
 namespace {
 
 // Newlines in the bytes a word at a time: a newline is a zero byte of the word xor 0x0A0A...,
@@ -203,4 +203,4 @@ std::size_t findstop(const char* p, std::size_t n, const unsigned char* stops, i
 #endif
 }
 
-}  // namespace velk
+}  // namespace velk::detail

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstddef>
 
-namespace velk {
+namespace velk::detail {
 
 /// How many newlines the `n` bytes at `p` hold.
 long long countnewlines(const char* p, std::size_t n);
@@ -36,6 +36,6 @@ nibblemap makenibblemap(const std::array<char, 256>& map);
 /// Writes the map of each of the `n` bytes at `p` to `to`.
 void mapbytes(const char* p, std::size_t n, char* to, const nibblemap& m);
 
-}  // namespace velk
+}  // namespace velk::detail
 
 #endif  // VELK_LIB_BYTESCAN_H_

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-namespace velk {
+namespace velk::detail {
 namespace {
 
 // Random bytes, sparse and dense in newlines and stops, scanned from every offset of a buffer
@@ -69,4 +69,4 @@ TEST(bytescan, MapsBytesAsTheMapSays) {
 }
 
 }  // namespace
-}  // namespace velk
+}  // namespace velk::detail

@@ -58,11 +58,11 @@ std::vector<catalogentry> catalog(const std::vector<std::string>& directories) {
     const std::string prefix = place.empty() || place.back() == '/' ? place : place + "/";
     for (const std::string& file : filesin(place, ".velk")) {
       std::string text;
-      if (!tablesource::readwholefile(prefix + file, &text)) continue;
+      if (!detail::tablesource::readwholefile(prefix + file, &text)) continue;
       for (catalogentry& e : catalogof(text, prefix + file)) {
         if (e.name.empty() || !named.insert(e.name).second) continue;
         std::string pat;
-        if (tablesource::readwholefile(prefix + e.name + ".pat", &pat)) {
+        if (detail::tablesource::readwholefile(prefix + e.name + ".pat", &pat)) {
           e.patternfile = prefix + e.name + ".pat";
         }
         found.push_back(std::move(e));
@@ -75,7 +75,7 @@ std::vector<catalogentry> catalog(const std::vector<std::string>& directories) {
       const std::string name = file.substr(0, file.size() - 4);
       if (named.count(name) > 0) continue;
       std::string text;
-      if (!tablesource::readwholefile(prefix + file, &text)) continue;
+      if (!detail::tablesource::readwholefile(prefix + file, &text)) continue;
       named.insert(name);
       catalogentry e;
       e.name = name;

@@ -19,6 +19,12 @@
 #include "utf8.h"
 
 namespace velk {
+
+// The check decides for each kind of action what velk reports of it.
+using detail::actionkind;
+using detail::kindofcode;
+using detail::switchtarget;
+
 namespace {
 
 using detail::charactername;

@@ -1,4 +1,4 @@
-// Tested through translate_test.cc and tableindex_test.cc.
+// Tested by compiled_test.cc, and through translate_test.cc and tableindex_test.cc.
 #include "compiled.h"
 
 #include <array>

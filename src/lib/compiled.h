@@ -1,7 +1,8 @@
-// The ten tables of a pattern file as a `tables` object holds them: the stored patterns and what
-// each table is compiled into for the translation loop (its index, its run table and, when it
-// is small enough, its automaton). Built once, then only read, by any number of conversions at
-// once. Tested through translate_test.cc and tableindex_test.cc.
+// The ten tables of a pattern file as a `tables` object holds them: the stored patterns, what
+// each table becomes for the translation loop (its plan), and what it is compiled into as
+// planned (its index, its run table and, where the plan says, its automaton, now or when a
+// conversion first needs it). Built once, then only read, by any number of conversions at
+// once. Tested by compiled_test.cc, and through translate_test.cc and tableindex_test.cc.
 #ifndef VELK_LIB_COMPILED_H_
 #define VELK_LIB_COMPILED_H_
 

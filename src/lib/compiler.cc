@@ -23,7 +23,7 @@
 #include "unicode.h"
 #include "utf8.h"
 
-namespace velk::tablesource {
+namespace velk::detail::tablesource {
 
 bool patternfilename(std::string_view path) {
   return path.size() >= 4 && path.substr(path.size() - 4) == ".pat";
@@ -680,7 +680,7 @@ class compiler {
     patstep step;
     std::array<std::set<std::string>, kTables> seen;
     while (!reader.ended && readpatline(&reader, &step)) {
-      const velk::sourceline& where = step.where;
+      const velk::detail::sourceline& where = step.where;
       if (step.scanned.kind == kIllegalLine) {
         tell(file, where.line, where.column, "warning",
              "illegal line: velk reports it and forgets it, and so does the source");
@@ -1477,7 +1477,7 @@ class compiler {
 };
 
 }  // namespace
-}  // namespace velk::tablesource
+}  // namespace velk::detail::tablesource
 
 namespace velk {
 
@@ -1506,7 +1506,8 @@ std::string compilation::messages() const {
 namespace {
 
 // The variants a source names, as catalog entries.
-std::vector<catalogentry> variantsof(const tablesource::compiler& c, const std::string& source) {
+std::vector<catalogentry> variantsof(const detail::tablesource::compiler& c,
+                                     const std::string& source) {
   std::vector<catalogentry> found;
   for (std::size_t k = 0; k < c.variants().size(); ++k) {
     catalogentry e = c.catalog();
@@ -1526,7 +1527,7 @@ std::vector<catalogentry> variantsof(const tablesource::compiler& c, const std::
 
 compilation compile(std::string_view text, const std::string& name, const compileoptions& options) {
   compilation out;
-  tablesource::compiler c(options, &out);
+  detail::tablesource::compiler c(options, &out);
   c.run(text, name);
   out.catalog.source = name;
   out.catalog.defines = options.defines;
@@ -1538,8 +1539,8 @@ compilation compile(std::string_view text, const std::string& name, const compil
 
 compilation compilefile(const std::string& path, const compileoptions& options) {
   std::string text;
-  const bool read =
-      options.readfile ? options.readfile(path, &text) : tablesource::readwholefile(path, &text);
+  const bool read = options.readfile ? options.readfile(path, &text)
+                                     : detail::tablesource::readwholefile(path, &text);
   if (!read) {
     compilation out;
     out.cannotread = true;
@@ -1553,7 +1554,7 @@ compilation compilefile(const std::string& path, const compileoptions& options) 
 std::vector<catalogentry> catalogof(std::string_view text, const std::string& name) {
   compilation out;
   const compileoptions options;
-  tablesource::compiler c(options, &out);
+  detail::tablesource::compiler c(options, &out);
   c.catalogonly(text, name);
   std::vector<catalogentry> entries;
   catalogentry main = c.catalog();
@@ -1568,7 +1569,7 @@ std::vector<catalogentry> catalogof(std::string_view text, const std::string& na
   return entries;
 }
 
-std::string readabletext(std::string_view text) { return tablesource::shown(text); }
+std::string readabletext(std::string_view text) { return detail::tablesource::shown(text); }
 
 bool scriptcode(std::string_view code) {
   return code.size() == 4 && code[0] >= 'A' && code[0] <= 'Z' &&
@@ -1586,12 +1587,12 @@ bool languagetag(std::string_view tag) {
     parts.push_back(tag.substr(at, end - at));
     at = end + 1;
   }
-  using tablesource::allof;
+  using detail::tablesource::allof;
   const auto letters = [](std::string_view p, std::size_t low, std::size_t high) {
-    return p.size() >= low && p.size() <= high && allof(p, tablesource::alpha);
+    return p.size() >= low && p.size() <= high && allof(p, detail::tablesource::alpha);
   };
   const auto alnums = [](std::string_view p, std::size_t low, std::size_t high) {
-    return p.size() >= low && p.size() <= high && allof(p, tablesource::alnum);
+    return p.size() >= low && p.size() <= high && allof(p, detail::tablesource::alnum);
   };
   std::size_t k = 0;
   const auto privateuse = [&]() {
@@ -1614,15 +1615,15 @@ bool languagetag(std::string_view tag) {
     return false;
   }
   if (k < parts.size() && letters(parts[k], 4, 4)) ++k;
-  if (k < parts.size() &&
-      (letters(parts[k], 2, 2) || (parts[k].size() == 3 && allof(parts[k], tablesource::digit))))
+  if (k < parts.size() && (letters(parts[k], 2, 2) ||
+                           (parts[k].size() == 3 && allof(parts[k], detail::tablesource::digit))))
     ++k;
-  while (k < parts.size() &&
-         (alnums(parts[k], 5, 8) || (parts[k].size() == 4 && tablesource::digit(parts[k][0]) &&
-                                     allof(parts[k], tablesource::alnum)))) {
+  while (k < parts.size() && (alnums(parts[k], 5, 8) ||
+                              (parts[k].size() == 4 && detail::tablesource::digit(parts[k][0]) &&
+                               allof(parts[k], detail::tablesource::alnum)))) {
     ++k;
   }
-  while (k < parts.size() && parts[k].size() == 1 && tablesource::alnum(parts[k][0]) &&
+  while (k < parts.size() && parts[k].size() == 1 && detail::tablesource::alnum(parts[k][0]) &&
          parts[k] != "x" && parts[k] != "X") {
     if (++k == parts.size() || !alnums(parts[k], 2, 8)) return false;
     while (k < parts.size() && alnums(parts[k], 2, 8)) ++k;

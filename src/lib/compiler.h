@@ -23,7 +23,7 @@
 
 #include "velk/source.hpp"
 
-namespace velk::tablesource {
+namespace velk::detail::tablesource {
 
 /// Whether `path` has a pattern file's extension, ".pat": included, it is read as velk reads
 /// it.
@@ -36,6 +36,6 @@ std::string dirname(const std::string& path);
 /// Reads the file `path` from the file system; false when it cannot be read.
 bool readwholefile(const std::string& path, std::string* text);
 
-}  // namespace velk::tablesource
+}  // namespace velk::detail::tablesource
 
 #endif  // VELK_LIB_COMPILER_H_

@@ -7,7 +7,7 @@
 
 #include "velk/velk.hpp"
 
-namespace velk {
+namespace velk::detail {
 
 /// No memory for the tables: "Error: cannot allocate", status 3.
 [[noreturn]] void nomemory();
@@ -15,6 +15,6 @@ namespace velk {
 /// A table too large for the compiled tables to address: status 3.
 [[noreturn]] void toolarge();
 
-}  // namespace velk
+}  // namespace velk::detail
 
 #endif  // VELK_LIB_FAILURE_H_

@@ -9,7 +9,7 @@
 
 #include "failure.h"
 
-namespace velk {
+namespace velk::detail {
 
 // An array that grows by doubling, for plain records; running out of memory throws the error
 // that ends the loading (nomemory). Grown with
@@ -68,6 +68,6 @@ struct growarray {
   ~growarray() { std::free(data); }
 };
 
-}  // namespace velk
+}  // namespace velk::detail
 
 #endif  // VELK_LIB_GROWARRAY_H_

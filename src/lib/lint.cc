@@ -11,7 +11,7 @@
 #include "patterns.h"
 #include "velk/check.hpp"
 
-namespace velk {
+namespace velk::detail {
 namespace {
 
 bool ishex(int c) { return isdigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
@@ -223,16 +223,19 @@ std::vector<diagnostic> lintwith(patreader& reader, bool* errors) {
 }
 
 }  // namespace
+}  // namespace velk::detail
+
+namespace velk {
 
 std::vector<diagnostic> lint(std::string_view text, bool* errors) {
-  patreader reader{text};
-  return lintwith(reader, errors);
+  detail::patreader reader{text};
+  return detail::lintwith(reader, errors);
 }
 
 std::vector<diagnostic> lint(source& from, bool* errors, bool* readfailed) {
-  patreader reader;
+  detail::patreader reader;
   reader.from = &from;
-  std::vector<diagnostic> found = lintwith(reader, errors);
+  std::vector<diagnostic> found = detail::lintwith(reader, errors);
   if (readfailed != nullptr) *readfailed = reader.readfailed;
   return found;
 }

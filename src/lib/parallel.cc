@@ -3,13 +3,12 @@
 // sanitizer; by tests/edges/threads-under-limits.sh under limits of memory and threads.
 //
 // The input is cut into stretches, each translated on its own thread from its first byte as if
-// a decision began there. That guess may be wrong: the true decisions may straddle the cut. But
-// where the translation's only state is the place in the input (splittable), two translations
-// that have a decision begin at the same place agree from there on. So each stretch's run goes
-// on a little past its end, recording where its last decisions begin, and the next stretch's
-// run records where its first decisions begin: the first place both have is where the output
-// of one hands over to the other's. Stretch 0 starts where the input starts, so it is true,
-// and each stretch is true from its hand-over on. Where no common place turns up within the
+// a decision began there. That guess may be wrong: the true decisions may straddle the cut.
+// Each stretch's run goes on a little past its end, recording where its last decisions begin,
+// and the next stretch's run records where its first decisions begin; the output of one hands
+// over to the other's at the first place both have, by the hand-over's rule (translator.h,
+// recordplan), which the translator keeps. Stretch 0 starts where the input starts, so it is
+// true, and each stretch is true from its hand-over on. Where no common place turns up within the
 // records, the rest of the input is translated in one run from the last true decision; so it
 // is too when the file has grown past the size it had when the run began, so that a growing
 // file is followed in constant memory, as one run follows it.

@@ -6,7 +6,7 @@
 
 #include "ascii.h"
 
-namespace velk {
+namespace velk::detail {
 namespace {
 
 bool isoctal(int c) { return c >= '0' && c <= '7'; }
@@ -229,4 +229,4 @@ bool readpatline(patreader* reader, patstep* step) {
   return true;
 }
 
-}  // namespace velk
+}  // namespace velk::detail

@@ -1,5 +1,6 @@
-// The pattern file reader: lines, words, quoted strings and escapes, and the one loop over a
-// pattern file that velk and velkcheck share. Tested by patfile_test.cc.
+// The pattern file reader: lines, words, quoted strings and escapes, and the one step from a
+// pattern file's line to what it is (readpatline), which velk's reading (parsetables) and
+// velkcheck's lint each loop over. Tested by patfile_test.cc.
 //
 // A pattern file is read as it comes, a line at a time with its physical position: from memory,
 // or from a source a block at a time, so that reading never holds more than a block and the
@@ -19,7 +20,7 @@
 #include "sizes.h"
 #include "velk/velk.hpp"
 
-namespace velk {
+namespace velk::detail {
 
 /// A line of the pattern file, or a text decoded from one, with its terminating zero.
 using linebuffer = std::array<char, kLineSize + 1>;
@@ -110,10 +111,10 @@ struct patstep {
 
 /// Reads the next line of the pattern file and takes it apart. A command line before "@end"
 /// is carried out (applycommand), and "@end" sets `reader->ended`; lines after it are only
-/// read. Returns false when the file has no line left. The one loop over a pattern file is
-/// `while (readpatline(&reader, &step))`.
+/// read. Returns false when the file has no line left. A loop over a pattern file is
+/// `while (readpatline(&reader, &step))`, velk's and lint's alike.
 bool readpatline(patreader* reader, patstep* step);
 
-}  // namespace velk
+}  // namespace velk::detail
 
 #endif  // VELK_LIB_PATFILE_H_

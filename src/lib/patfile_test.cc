@@ -9,7 +9,7 @@
 #include "patterns.h"
 #include "testing/support.h"
 
-namespace velk {
+namespace velk::detail {
 namespace {
 
 // Every (line, result) pair that readline gives for `text`, up to and including result 0.
@@ -316,4 +316,4 @@ TEST_F(parsetablesTest, UnknownCommandsAndTableNumbersStop) {
 }
 
 }  // namespace
-}  // namespace velk
+}  // namespace velk::detail

@@ -1,4 +1,4 @@
-// Tested by patterns_test.cc.
+// Tested by patfile_test.cc (parsetablesTest), tableindex_test.cc and the cases in tests/cli.
 #include "patterns.h"
 
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include "failure.h"
 #include "reports.h"
 
-namespace velk {
+namespace velk::detail {
 namespace {
 
 // Keeps `n` bytes and a terminating zero in `text`; returns their offset.
@@ -141,4 +141,4 @@ void parsetables(patreader* reader, const std::string& name, patternset* set,
   set->store();
 }
 
-}  // namespace velk
+}  // namespace velk::detail

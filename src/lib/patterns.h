@@ -1,6 +1,6 @@
 // The patterns of the ten tables as a pattern file stores them: the one definition of what a
 // table matches, from which everything the translation uses is compiled. Tested by
-// patterns_test.cc.
+// patfile_test.cc (parsetablesTest) and tableindex_test.cc.
 //
 // Every pattern line is kept, in file order, with its decoded pattern and its action string.
 // Once the file has been read, each table's patterns are put in order of their bytes (as
@@ -27,7 +27,7 @@
 #include "sizes.h"
 #include "velk/velk.hpp"
 
-namespace velk {
+namespace velk::detail {
 
 /// A pattern line as stored: where its texts are, where it stood, what became of it.
 struct storedline {
@@ -87,6 +87,6 @@ long long findpattern(const patternset& set, int table, const char* p, std::size
 void parsetables(patreader* reader, const std::string& name, patternset* set,
                  const std::function<void(const report&)>& onreport);
 
-}  // namespace velk
+}  // namespace velk::detail
 
 #endif  // VELK_LIB_PATTERNS_H_

@@ -6,11 +6,11 @@
 
 #include "velk/velk.hpp"
 
-namespace velk {
+namespace velk::detail {
 
 inline constexpr std::size_t kLineSize = 512;      // characters of a pattern file line
 inline constexpr std::size_t kPushbackSize = 512;  // characters the input can take back
 
-}  // namespace velk
+}  // namespace velk::detail
 
 #endif  // VELK_LIB_SIZES_H_

@@ -18,7 +18,7 @@ std::shared_ptr<detail::compiledtables> loadcompiled(const compilation& c, const
                                                      const loadoptions& options,
                                                      const struct stat* identity) {
   if (c.failed()) throw error(c.cannotread ? kExitFile : kExitUsage, c.messages());
-  patreader reader{c.patternfile};
+  detail::patreader reader{c.patternfile};
   std::shared_ptr<detail::compiledtables> compiled =
       detail::loadpatterns(reader, name, options, identity);
   compiled->origins = c.origins;

@@ -7,7 +7,7 @@
 #include "unicode.h"
 #include "utf8.h"
 
-namespace velk::tablesource {
+namespace velk::detail::tablesource {
 namespace {
 
 constexpr const char* kZeroByte =
@@ -226,4 +226,4 @@ std::vector<tokenline> readsource(std::string_view text) {
   return lines;
 }
 
-}  // namespace velk::tablesource
+}  // namespace velk::detail::tablesource

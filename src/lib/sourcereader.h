@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velk::tablesource {
+namespace velk::detail::tablesource {
 
 enum class tokenkind {
   word,     // a keyword or a name: letters, digits, "-", "_" and "." (not first)
@@ -51,6 +51,6 @@ std::vector<tokenline> readsource(std::string_view text);
 /// Whether `c` may stand in a name (a word).
 bool namecharacter(char c);
 
-}  // namespace velk::tablesource
+}  // namespace velk::detail::tablesource
 
 #endif  // VELK_LIB_SOURCEREADER_H_

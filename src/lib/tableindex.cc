@@ -10,7 +10,7 @@
 #include "failure.h"
 #include "growarray.h"
 
-namespace velk {
+namespace velk::detail {
 namespace {
 
 // Node numbers are 32 bits, packed with a match length of 2 bits in a pair step, and text
@@ -301,4 +301,4 @@ void buildruntable(const tableindex& index, bool restrictive, runtable* runs) {
   }
 }
 
-}  // namespace velk
+}  // namespace velk::detail

@@ -46,7 +46,7 @@
 #include "bytescan.h"
 #include "patterns.h"
 
-namespace velk {
+namespace velk::detail {
 
 inline constexpr std::size_t kTextSlack = 16;
 inline constexpr int kFewStops = 8;  // ASCII stops of a copy run looked for many at a time
@@ -403,6 +403,6 @@ inline std::uint32_t indexmatch(const tableindex& index, const char* p, std::siz
   return w.match;
 }
 
-}  // namespace velk
+}  // namespace velk::detail
 
 #endif  // VELK_LIB_TABLEINDEX_H_

@@ -11,7 +11,7 @@
 
 #include "testing/support.h"
 
-namespace velk {
+namespace velk::detail {
 namespace {
 
 class tableindexTest : public ::testing::Test {
@@ -185,4 +185,4 @@ TEST_F(tableindexTest, TheOrderOfTheLinesChangesNothing) {
 }
 
 }  // namespace
-}  // namespace velk
+}  // namespace velk::detail

@@ -95,8 +95,8 @@ TEST_F(translatorTest, GivingBackADifferentCharacterKeepsTheLineCount) {
 
 TEST_F(translatorTest, PushbackWorksBeforeAnythingIsRead) {
   open("");
-  PUSHBACK(std::string(kPushbackSize, 'q'));
-  for (std::size_t i = 0; i < kPushbackSize; ++i) ASSERT_EQ(readchar(), 'q');
+  PUSHBACK(std::string(detail::kPushbackSize, 'q'));
+  for (std::size_t i = 0; i < detail::kPushbackSize; ++i) ASSERT_EQ(readchar(), 'q');
   EXPECT_EQ(readchar(), -1);
 }
 
@@ -104,7 +104,7 @@ TEST_F(translatorTest, PushbackWorksBeforeAnythingIsRead) {
 // message and status rather than overwrite what lies before the buffer.
 TEST_F(translatorTest, FullPushbackStackStopsTheRun) {
   open("");
-  PUSHBACK(std::string(kPushbackSize, 'q'));
+  PUSHBACK(std::string(detail::kPushbackSize, 'q'));
   unreadchar('r');
   EXPECT_TRUE(reader.stopped().stopped);
   EXPECT_EQ(reader.stopped().status, kExitUsage);

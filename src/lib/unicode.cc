@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-namespace velk::unicode {
+namespace velk::detail::unicode {
 namespace {
 
 struct DecompositionEntry {
@@ -376,4 +376,4 @@ bool categorymembers(std::string_view name, const std::function<void(char32_t)>&
 
 bool categoryname(std::string_view name) { return !categoriesnamed(name).empty(); }
 
-}  // namespace velk::unicode
+}  // namespace velk::detail::unicode

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace velk::unicode {
+namespace velk::detail::unicode {
 
 inline constexpr char32_t kLastCodePoint = 0x10FFFF;
 inline constexpr char32_t kOpaque = 0x110000;  // + a byte that is not part of a UTF-8 character
@@ -96,6 +96,6 @@ bool categorymembers(std::string_view name, const std::function<void(char32_t)>&
 /// a set of its own), Cn and Cs included.
 bool categoryname(std::string_view name);
 
-}  // namespace velk::unicode
+}  // namespace velk::detail::unicode
 
 #endif  // VELK_LIB_UNICODE_H_

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace velk::unicode {
+namespace velk::detail::unicode {
 namespace {
 
 std::vector<std::string> equivalentsof(const std::string& text, std::size_t limit = 1000) {
@@ -112,4 +112,4 @@ TEST(utf8, DecodesWhatIsValidAndKeepsTheRestAsBytes) {
 }
 
 }  // namespace
-}  // namespace velk::unicode
+}  // namespace velk::detail::unicode

@@ -6,7 +6,7 @@
 #include <new>
 #include <utility>
 
-namespace velk {
+namespace velk::testing {
 namespace {
 
 // Nodes are never freed, so they are handed out from blocks of many: one allocation per block
@@ -131,4 +131,4 @@ const char* PSTmatch(const PSTree* t, const char* p, int* length) {
   return PSTmatchn(t, p, p == nullptr ? 0 : std::strlen(p), length);
 }
 
-}  // namespace velk
+}  // namespace velk::testing

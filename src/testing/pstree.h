@@ -19,7 +19,7 @@
 
 #include <cstddef>
 
-namespace velk {
+namespace velk::testing {
 
 struct PSTree {
   signed char e;  // the element: one character of a pattern
@@ -51,6 +51,6 @@ const char* PSTmatchn(const PSTree* t, const char* p, std::size_t n, int* length
 /// tables do, after dropping every root.
 void PSTfreeall();
 
-}  // namespace velk
+}  // namespace velk::testing
 
 #endif  // VELK_TESTING_PSTREE_H_

@@ -10,7 +10,7 @@
 
 #include "testing/support.h"
 
-namespace velk {
+namespace velk::testing {
 namespace {
 
 class PSTreeTest : public ::testing::Test {
@@ -184,4 +184,4 @@ TEST_F(PSTreeTest, MatchesNaiveLongestPrefixScan) {
 }
 
 }  // namespace
-}  // namespace velk
+}  // namespace velk::testing

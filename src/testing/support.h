@@ -17,6 +17,14 @@
 
 namespace velk::testing {
 
+// The library's reader, which the plain tables and the stored patterns are read with.
+using detail::kPatternLine;
+using detail::parsetables;
+using detail::patreader;
+using detail::patstep;
+using detail::patternset;
+using detail::readpatline;
+
 /// A random text of up to `most` characters drawn from `alphabet`.
 inline std::string randomtext(std::mt19937& random, const std::string& alphabet, std::size_t most) {
   std::string s(random() % (most + 1), ' ');

@@ -16,25 +16,27 @@ namespace velkcheck {
 namespace {
 
 // The first place at or after `pos` of `line` that is not blank.
-int skipblanks(const velk::linebuffer& line, int pos) {
-  while (velk::isblank(static_cast<unsigned char>(line[static_cast<std::size_t>(pos)]))) ++pos;
+int skipblanks(const velk::detail::linebuffer& line, int pos) {
+  while (velk::detail::isblank(static_cast<unsigned char>(line[static_cast<std::size_t>(pos)])))
+    ++pos;
   return pos;
 }
 
 }  // namespace
 
-bool scancase(const velk::linebuffer& line, testcase* c) {
+bool scancase(const velk::detail::linebuffer& line, testcase* c) {
   bool closed = false;
   if (line[0] != '"') return false;
-  int pos = velk::scanquotedstring(line.data(), c->input.data(), &closed);
+  int pos = velk::detail::scanquotedstring(line.data(), c->input.data(), &closed);
   if (!closed) return false;
-  const int next = pos + velk::getword(line.data() + pos, c->messages.data());  // only blanks
+  const int next =
+      pos + velk::detail::getword(line.data() + pos, c->messages.data());  // only blanks
   if (c->messages[0] != '\0' || line[static_cast<std::size_t>(next)] != '"') return false;
-  pos += velk::scanquotedstring(line.data() + pos, c->expected.data(), &closed);
+  pos += velk::detail::scanquotedstring(line.data() + pos, c->expected.data(), &closed);
   if (!closed) return false;
   c->messages[0] = '\0';
   if (line[static_cast<std::size_t>(skipblanks(line, pos))] == '"') {
-    pos += velk::scanquotedstring(line.data() + pos, c->messages.data(), &closed);
+    pos += velk::detail::scanquotedstring(line.data() + pos, c->messages.data(), &closed);
     c->checkmessages = true;
     if (!closed) return false;
   }
@@ -84,15 +86,15 @@ int runcases(const std::string& casefile) {
   if (fd < 0) return kCheckCannotRead;
   // Read as it comes, a block at a time, like a pattern file.
   velk::source from = velk::source::descriptor(fd);
-  velk::patreader reader;
+  velk::detail::patreader reader;
   reader.from = &from;
-  velk::linebuffer line;
+  velk::detail::linebuffer line;
   int failures = 0;
   int cases = 0;
   long long cutline = 0;  // the physical line of the last case line cut at its 512th character
   for (int notEOF = 1; notEOF != 0;) {
-    velk::sourceline where{};
-    notEOF = velk::readsourceline(line.data(), &reader, &where);
+    velk::detail::sourceline where{};
+    notEOF = velk::detail::readsourceline(line.data(), &reader, &where);
     // The rest of a line cut at 512 characters comes back as lines of their own: the case was
     // told of once.
     if (where.line == cutline) continue;

@@ -108,11 +108,11 @@ bool comesback(const roundinput& in, const velk::tables& forward, const velk::ta
 bool casesof(const std::string& casefile, std::vector<roundinput>* inputs) {
   const std::optional<std::string> text = readfile(casefile);
   if (!text) return false;
-  velk::patreader reader{*text};
-  velk::linebuffer line;
+  velk::detail::patreader reader{*text};
+  velk::detail::linebuffer line;
   for (int notEOF = 1; notEOF != 0;) {
-    velk::sourceline where{};
-    notEOF = velk::readsourceline(line.data(), &reader, &where);
+    velk::detail::sourceline where{};
+    notEOF = velk::detail::readsourceline(line.data(), &reader, &where);
     if (line[0] == '\0') continue;
     testcase c;
     if (!scancase(line, &c) || (c.checkmessages && c.messages[0] != '\0')) continue;

@@ -88,15 +88,15 @@ struct checkoptions {
 
 /// A line of a case file taken apart.
 struct testcase {
-  velk::linebuffer input;
-  velk::linebuffer expected;
-  velk::linebuffer messages;
+  velk::detail::linebuffer input;
+  velk::detail::linebuffer expected;
+  velk::detail::linebuffer messages;
   bool checkmessages = false;
   int rest = -1;  // where text that is not read follows the case's fields (-1: none)
 };
 
 /// Takes a case file's line apart; false when it is not a case.
-bool scancase(const velk::linebuffer& line, testcase* c);
+bool scancase(const velk::detail::linebuffer& line, testcase* c);
 
 int lint();
 int plan();
