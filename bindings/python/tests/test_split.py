@@ -13,16 +13,7 @@ from concurrent.futures import ProcessPoolExecutor
 import pytest
 
 import velk
-
-# A long pattern and its near miss, a table whose decisions never meet those of a stretch begun
-# one byte later, and a dense table of UTF-8.
-TABLES = {
-    "long": ('"' + "k" * 50 + '" p "<50>"\n"' + "k" * 49 + 'x" p "<49x>"\n"kk" f\n', b"kkkkkkkkkx\n"),
-    "never meet": ('"aa" p "B"\n', b"a"),
-    "dense": ('"ab" p "1"\n"abc" p "2"\n"b" p "3"\n"ca" f\n"\\hC3\\hA9" p "e"\n',
-              b"abc\xc3\xa9 \n"),
-}
-
+from conftest import CUT_TABLES
 
 def translate(patfile: str, path: str, begin: int, end: int, size: int, part: str) -> bytes:
     """A stretch translated in another process, its output in the file `part`, its records
@@ -54,10 +45,10 @@ def join_parts(tables: velk.Tables, path: str, records: list[bytes], parts: list
     return join, rests
 
 
-@pytest.mark.parametrize("name", sorted(TABLES))
+@pytest.mark.parametrize("name", sorted(CUT_TABLES))
 def test_stretches_in_other_processes_join_into_the_commands_output(name, tmp_path, write_pat,
                                                                       run_velk):
-    patfile, alphabet = TABLES[name]
+    patfile, alphabet = CUT_TABLES[name]
     rng = random.Random(name)
     data = bytearray(rng.choice(alphabet) for _ in range(600_000))
     data[rng.randrange(400_000, 600_000)] = 0
