@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <random>
@@ -224,7 +224,8 @@ TEST(api, PushedChunksDecideWhatAPipeDecides) {
 // comment or a control word that goes on into the next chunk.
 TEST(api, PushedChunksGiveTheirOutputAtOnce) {
   const tables t = tables::fromtext(
-      "\"$\" 1 \"<\"\n\"%\" c\n@patterns 1\n\"$\" 0 \">\"\n\"kh\" p \"x\"\n\"k\" p \"c\"\n\"\\\\\" t\n");
+      "\"$\" 1 \"<\"\n\"%\" c\n@patterns 1\n\"$\" 0 \">\"\n\"kh\" p \"x\"\n\"k\" p \"c\"\n\"\\\\\" "
+      "t\n");
   std::string out;
   sink to = sink::memory(&out);
   std::vector<report> heard;
@@ -235,8 +236,12 @@ TEST(api, PushedChunksGiveTheirOutputAtOnce) {
   const struct {
     std::string chunk, out, pending;
   } steps[] = {
-      {"$k", "<", "k"}, {"h", "<x", ""}, {"k", "<x", "k"}, {"a\\al", "<xca\\al", ""},
-      {"pha ", "<xca\\alpha ", ""}, {"$% a com", "<xca\\alpha >% a com", ""},
+      {"$k", "<", "k"},
+      {"h", "<x", ""},
+      {"k", "<x", "k"},
+      {"a\\al", "<xca\\al", ""},
+      {"pha ", "<xca\\alpha ", ""},
+      {"$% a com", "<xca\\alpha >% a com", ""},
       {"ment\n$kk", "<xca\\alpha >% a comment\n<c", "k"},
   };
   for (const auto& step : steps) {

@@ -38,7 +38,8 @@ void translator::start(source& from, sink& to, const runoptions& o, const record
 }
 
 void translator::startpushed(sink& to, const runoptions& o) {
-  pushedsource = source::callback([this](char* into, std::size_t room) { return pullpushed(into, room); });
+  pushedsource =
+      source::callback([this](char* into, std::size_t room) { return pullpushed(into, room); });
   start(pushedsource, to, o);
   tracing = slow = false;
   pushed.on = true;
@@ -47,7 +48,7 @@ void translator::startpushed(sink& to, const runoptions& o) {
 
 std::ptrdiff_t translator::pullpushed(char* to, std::size_t room) {
   const std::size_t n = std::min(room, pushed.chunk.size());
-  std::memcpy(to, pushed.chunk.data(), n);
+  if (n > 0) std::memcpy(to, pushed.chunk.data(), n);  // (an empty chunk's data may be null)
   pushed.chunk.remove_prefix(n);
   return static_cast<std::ptrdiff_t>(n);
 }

@@ -93,7 +93,8 @@ bool decidedwithin(const tableindex& index, bool restrictive, const char* p, std
   if (matched == 0) return !restrictive;
   const actionkind kind = indexactionof(index, matched).kind;
   // A pass-through code whose match does not begin with its construct counts as unmatched.
-  if (passesthrough(kind)) return static_cast<unsigned char>(*p) == passthroughstart(kind) || !restrictive;
+  if (passesthrough(kind))
+    return static_cast<unsigned char>(*p) == passthroughstart(kind) || !restrictive;
   return decidesalone(kind);
 }
 
@@ -615,7 +616,7 @@ void translator::endofinput(int current) {
     const std::size_t window = fillwindow(start, index, restrictive);
     if (window == 0) {
       if (in.waiting) return pause(current, start);  // a pushed run, for its next chunk
-      break;  // the end of the input
+      break;                                         // the end of the input
     }
     const char* front = inbuf.data() + start;
     const int first = static_cast<unsigned char>(*front);

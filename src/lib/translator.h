@@ -91,9 +91,9 @@ struct inputstate {
   std::size_t pos = kPushbackSize;  // reading position
   std::size_t end = kPushbackSize;  // end of the bytes read so far
   std::size_t last = 0;             // characters given back and not yet read again
-  bool ended = false;   // the source has no more to give: its end, its first zero byte, an error
+  bool ended = false;    // the source has no more to give: its end, its first zero byte, an error
   bool waiting = false;  // a pushed run has read all it was given and waits for the next chunk
-  bool failed = false;  // reading the source failed
+  bool failed = false;   // reading the source failed
   std::size_t counted = kPushbackSize;  // inbuf[0, counted) has been searched for newlines...
   long long line = 1;       // ...and holds line - 1 of them, counting from the start of the input
   long long shift = 0;      // bytes moved off the buffer's front: inbuf[i] is input byte
