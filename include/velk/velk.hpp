@@ -272,9 +272,12 @@ struct runoptions {
   parallelism parallel;
 };
 
+class converter;
+
 namespace detail {
 class translator;
-}
+translator& translatorof(converter& c);  // for the stretches of velk/split.hpp
+}  // namespace detail
 
 /// One conversion at a time through one `tables`; reusable, not shared between threads.
 class converter {
@@ -315,6 +318,7 @@ class converter {
   const velk::tables& usedtables() const;
 
  private:
+  friend detail::translator& detail::translatorof(converter& c);
   std::unique_ptr<detail::translator> state_;
 };
 
