@@ -633,4 +633,47 @@ TEST(api, CheckFindsWhatVelkReportsAtItsPlace) {
 }
 
 }  // namespace
+// A table that reads 8-bit text into UTF-8 warns of an input that is UTF-8 already: only of one
+// whose every non-ASCII byte belongs to a valid character, pieces of the input however cut.
+TEST(api, CheckTellsUTF8InputToAnEightBitTableOnlyWhenItIsValid) {
+  std::string patfile;
+  for (int c = 0x80; c <= 0xFF; ++c) {
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\h%02X", c);
+    patfile += std::string("\"") + escaped + "\" p \"" + static_cast<char>(0xC0 | (c >> 6)) +
+               static_cast<char>(0x80 | (c & 0x3F)) + "\"\n";
+  }
+  const tables t = tables::fromtext(patfile);
+  const struct {
+    std::string input;
+    bool warned;
+  } cases[] = {
+      {"caf\xC3\xA9 \xF0\x9F\x98\x80 \xE2\x82\xAC\n", true},
+      {"ascii only\n", false},
+      {"caf\xC3\xA9\xC3", false},         // cut short at the end
+      {"\xE0\x80\x80 overlong", false},   // an overlong form
+      {"\xED\xA0\x80 surrogate", false},  // a surrogate
+      {"\xF4\x90\x80\x80 past", false},   // past U+10FFFF
+      {"\xC3\xA9\x80 stray", false},      // a continuation byte too many
+      {"\xF0\x9F\x98\x80\x80", false},    // one past the longest character
+      {"caf\xE9 latin-1", false},
+  };
+  for (const auto& c : cases) {
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{1000}}) {
+      std::size_t at = 0;
+      source from = source::callback([&](char* to, std::size_t room) -> std::ptrdiff_t {
+        const std::size_t n = std::min({room, piece, c.input.size() - at});
+        std::memcpy(to, c.input.data() + at, n);
+        at += n;
+        return static_cast<std::ptrdiff_t>(n);
+      });
+      bool warned = false;
+      for (const finding& f : check(t, from).findings) {
+        warned = warned || f.text.find("UTF-8 already") != std::string::npos;
+      }
+      EXPECT_EQ(warned, c.warned) << quotedtext(c.input) << " in pieces of " << piece;
+    }
+  }
+}
+
 }  // namespace velk
