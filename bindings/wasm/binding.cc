@@ -437,6 +437,7 @@ EMSCRIPTEN_BINDINGS(velk) {
       .function("name", &velk::tables::name)
       .function("restrictive", &velk::tables::restrictive)
       .function("holdsPatterns", &velk::tables::holdspatterns)
+      .function("machinery", &velk::tables::machinery)
       .function("placeOf", &velk::placeat);
   class_<velk::pushedrun>("Stream")
       .constructor<const velk::tables&>()

@@ -179,6 +179,12 @@ export function lint(patternText) {
   return { diagnostics: raw.diagnostics.map(diagnostic), errors: raw.errors };
 }
 
+// A table's number, refused outside 0-9: the engine would read past its ten tables.
+function tableNumber(table) {
+  if (!Number.isInteger(table) || table < 0 || table > 9) throw new RangeError(`velk: there is no table ${table}: velk has tables 0-9`);
+  return table;
+}
+
 // Only fromText makes Tables.
 const made = Symbol('velk tables');
 // Frees the engine's tables of a Tables object that was dropped without free().
@@ -307,11 +313,20 @@ export class Tables {
   }
 
   restrictive(table) {
-    return this.#live().restrictive(table);
+    return this.#live().restrictive(tableNumber(table));
   }
 
   holdsPatterns(table) {
-    return this.#live().holdsPatterns(table);
+    return this.#live().holdsPatterns(tableNumber(table));
+  }
+
+  /**
+   * What table `table` (0-9) becomes for the translation loop, and why, in words, as velkcheck
+   * -v says it ("byte map", "automaton of the whole tree (...)", ...); for table 0, whether
+   * a large file is cut across cores.
+   */
+  machinery(table) {
+    return this.#live().machinery(tableNumber(table));
   }
 
   /** Where pattern line `line` is defined, as FILE:LINE: in the source, for tables compiled from one. */

@@ -360,8 +360,17 @@ export class Tables implements Disposable {
   /** Every pattern line up to "@end", in file order. */
   readonly patterns: PatternLine[];
   patternAt(line: number): PatternLine | undefined;
+  /** Whether table `table` (0-9; another number throws a RangeError) is restrictive. */
   restrictive(table: number): boolean;
   holdsPatterns(table: number): boolean;
+  /**
+   * What table `table` (0-9) becomes for the translation loop, and why, in words (velkcheck
+   * -v).
+   * @example
+   * const tables = Tables.fromText('"a" p "b"\n');
+   * console.log(tables.machinery(0));   // 'byte map...'
+   */
+  machinery(table: number): string;
   /** Converts `input` from table 0, as velk converts a file. */
   convert(input: Text): Conversion;
   /**

@@ -3,10 +3,10 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { cpSync, existsSync, readFileSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { test } from 'node:test';
 
-import { installedPackage, root, shippedTables } from './support.js';
+import { installedPackage, nativeVelk, root, shippedTables } from './support.js';
 
 const { velk, folder } = await installedPackage({ after: (f) => process.on('exit', f) });
 const tsc = join(root, process.env.VELK_NPM_MODULES ?? 'build/npm-wasm/node_modules', 'typescript/bin/tsc');
@@ -123,6 +123,23 @@ test('a stream stops where velk stops, and at a zero byte', () => {
   const zero = velk.Tables.fromText('"a" p "A"\n').stream();
   assert.equal(Buffer.from(zero.push('aa\0aa')).toString(), 'AA');
   assert.equal(zero.ended, true);
+});
+
+test('machinery says what velkcheck -v says, and a table outside 0-9 is refused', () => {
+  const patfile = join(root, 'examples/markup.pat');
+  const shown = spawnSync(join(dirname(nativeVelk), 'velkcheck'), ['-p', patfile, '-v'], { encoding: 'utf8' }).stdout;
+  const tables = velk.Tables.fromText(readFileSync(patfile), { name: patfile });
+  const lines = shown.split('\n').filter((l) => l.includes(': table '));
+  assert.ok(lines.length >= 4);
+  for (const line of lines) {
+    const table = Number(/: table (\d):/.exec(line)[1]);
+    // velkcheck loads as velk does, leaving automata until an input needs them, and says so.
+    assert.ok(line.startsWith(`${patfile}: table ${table}: ${tables.machinery(table)}`), line);
+  }
+  for (const bad of [10, -1, 1.5, '0']) {
+    for (const ask of ['machinery', 'restrictive', 'holdsPatterns']) assert.throws(() => tables[ask](bad), RangeError);
+  }
+  tables.free();
 });
 
 test('strings are converted as UTF-8 and bytes as they are', () => {
