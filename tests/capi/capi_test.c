@@ -117,6 +117,7 @@ static void stretches(void) {
   velk_join* join = NULL;
   velk_error* error = NULL;
   velk_stretch* parts[3] = {NULL, NULL, NULL};
+  velk_stretch* none = NULL;
   struct grown outputs[3] = {{NULL, 0}, {NULL, 0}, {NULL, 0}};
   struct grown whole = {NULL, 0};
   struct collected zero = {0, "", 0, 0, 0};
@@ -174,7 +175,7 @@ static void stretches(void) {
   EXPECT(velk_join_add(join, parts[0], NULL, &(velk_piece){0, 0, 0, 0, 0}, &error) == VELK_USAGE);
   velk_error_free(error);
   error = NULL;
-  EXPECT(velk_stretch_load("velk", 4, &parts[0], &error) == VELK_USAGE && parts[0] == NULL);
+  EXPECT(velk_stretch_load("velk", 4, &none, &error) == VELK_USAGE && none == NULL);
   velk_error_free(error);
   close(fd);
   remove(path);
