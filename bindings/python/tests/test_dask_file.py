@@ -133,6 +133,10 @@ def test_tables_made_to_defeat_the_cuts(client, name, tmp_path, velk_command):
                                    velk.Tables.from_text(patfile), client, stretch=65_537)
     assert (tmp_path / "out").read_bytes() == reference.output.read_bytes()
     assert result.messages == reference.stderr
+    # The zero byte's report is one run's in every field: its line and columns too.
+    one = velk.Tables.from_text(patfile).convert_file(tmp_path / "in.txt", tmp_path / "one",
+                                                      threads=1)
+    assert result.reports == one.reports and len(one.reports) == 1
     # Runs that never take a decision at the same place hand over to the rest in one run.
     assert (result.rest_from is not None) == (name == "never meet")
 

@@ -28,7 +28,8 @@ Errors are exceptions: Error, and for the pattern file, the input, the output, m
 unknown action code PatternFileError, InputError, OutputError, OutOfMemoryError and
 UnknownActionError, each with velk's exact `message` and exit `status`. The GIL is released
 while velk converts, so threads convert in parallel. `python3 -m velk --help` is a command line
-over the same library; velk.dask converts many files, or a Dask bag, on a Dask cluster.
+over the same library; velk.dask converts many files, a Dask bag, or one file cut across the
+workers, on a Dask cluster, and Tables.translate_stretch with StretchJoin let any engine cut one.
 """
 
 from ._types import (
@@ -48,6 +49,7 @@ from ._types import (
     ReportError,
     ReportKind,
     Result,
+    SplitFileResult,
     UnknownActionError,
 )
 from . import _velk
@@ -99,6 +101,7 @@ __all__ = [
     "Result",
     "SourceDiagnostic",
     "SourcePlace",
+    "SplitFileResult",
     "Stream",
     "Stretch",
     "StretchJoin",
