@@ -92,8 +92,14 @@ struct inputstate {
                             // shift + i - kPushbackSize
   long long linestart = 0;  // where the line holding the buffer's first byte begins...
   charcount linechars;      // ...and its characters before that byte
-  long long read = 0;       // bytes read from the source, up to a zero byte
-  long long zeroat = -1;    // where the zero byte that ended the input is
+  // The last place a report was given for, so that the next one on the same line counts its
+  // columns on from there instead of from the line's beginning: many reports on a long line
+  // cost what its bytes cost, once.
+  long long placed = -1;     // its offset in the input (-1: none yet)...
+  long long placedline = 0;  // ...where its line begins...
+  charcount placedchars;     // ...and the line's characters before it
+  long long read = 0;        // bytes read from the source, up to a zero byte
+  long long zeroat = -1;     // where the zero byte that ended the input is
   // Only while tracing: the position of inbuf[traced] in lines and columns.
   std::size_t traced = kPushbackSize;
   long long traceline = 1;
