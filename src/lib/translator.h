@@ -59,15 +59,17 @@ constexpr std::size_t kOutOffset =
 // The automaton's blocks of dense text, and how many bytes a step writes at most.
 constexpr std::size_t kAutomatonBlock = 4096;
 constexpr std::size_t kMostPerStep = kTextSlack + 1;
-// The shortest dense block taken in two streams.
+// The shortest dense block taken in two streams, and the bytes of the second before which it
+// notes its state.
 constexpr std::size_t kTwoStreamsFrom = 64;
+constexpr std::size_t kNotedBytes = 64;
 
-// What the second of two streams of the automaton writes, and its state before each byte
-// (with how much it had written by then): for the half of a block.
+// What the second of two streams of the automaton writes, for the half of a block, and its
+// state before each of its first bytes (with how much it had written by then).
 struct streamside {
   std::array<char, (kAutomatonBlock / 2 + 1) * kMostPerStep + kTextSlack> out;
-  std::array<std::uint32_t, kAutomatonBlock / 2 + 1> rows;
-  std::array<std::uint32_t, kAutomatonBlock / 2 + 1> outputs;
+  std::array<std::uint32_t, kNotedBytes> rows;
+  std::array<std::uint32_t, kNotedBytes> outputs;
 };
 
 struct alignas(kPage) buffers {
