@@ -129,7 +129,7 @@ inline automatonstep unpackstep(std::uint64_t whole) {
   const automatonstep step = unpackstep(whole);
   std::memcpy(o, a.texts + steptextstart(step.text), kTextSlack);
   o += steptextlength(step.text);
-  if (step.row >= kExitRow) {
+  if (step.row >= kExitRow) [[unlikely]] {
     back = step.row - kExitRow;
     return false;
   }
