@@ -92,10 +92,11 @@ place translator::placeof(std::size_t i) {
   // The columns count from the line's beginning: after the last newline before the place in
   // the buffer, or where the line holding the buffer's first byte began; or, when the last
   // place found is still in the buffer and not after this one, on from that place.
+  // (A character given back before the first byte read begins a line of its own.)
   const std::size_t held = firstheld(in);
-  std::size_t from = held;
-  long long linestart = in.linestart;
-  charcount chars = in.linechars;
+  std::size_t from = std::min(held, i);
+  long long linestart = i < held ? at.offset : in.linestart;
+  charcount chars = i < held ? charcount{} : in.linechars;
   if (const long long last = in.placed - in.shift + static_cast<long long>(kPushbackSize);
       in.placed >= 0 && in.placed <= at.offset && last >= static_cast<long long>(held)) {
     from = static_cast<std::size_t>(last);

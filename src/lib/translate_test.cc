@@ -260,8 +260,9 @@ TEST(translate, ReportsGiveTheirColumnInCharacters) {
 
 // Many reports on one line longer than the reading buffer, each column counted on from the
 // last report's: every report's columns, in bytes and in characters, with the units' sequences
-// cut by the refills at every place and the gaps between reports of every length up to a
-// window's, and a newline now and then that begins the count afresh.
+// cut by the refills at every place, the gaps between reports of every length up to a window's
+// (none between the bytes of one character), and a newline now and then that begins the count
+// afresh.
 TEST(translate, ManyReportsOnALongLineGiveExactColumns) {
   for (const columnunit& row : kColumnUnits) {
     SCOPED_TRACE(quotedtext(row.unit));
@@ -279,9 +280,15 @@ TEST(translate, ManyReportsOnALongLineGiveExactColumns) {
       for (long long g = 0; g < gap; ++g) input += unit;
       column += gap * static_cast<long long>(unit.size());
       characters += gap * row.characters;
-      places.push_back({line, column, characters + 1});
-      input += 'x';
-      ++column;
+      if (k % 3 == 2) {  // each byte of a "€" reported, the last two inside its character
+        for (long long b = 0; b < 3; ++b) places.push_back({line, column + b, characters + 1});
+        input += "\xE2\x82\xAC";
+        column += 3;
+      } else {
+        places.push_back({line, column, characters + 1});
+        input += 'x';
+        ++column;
+      }
       ++characters;
       if (k % 4000 == 3999) {
         input += '\n';
