@@ -8,10 +8,10 @@
 // conversions on any number of threads at once (copies share it). A `converter` holds one
 // conversion's state: the reading buffer with its push-back and line count, the output
 // buffer, the run's source and sink. It converts one input at a time, from a `source` to a
-// `sink`, and can be reused. Neither writes to standard error nor ends the process: what velk reports
-// (illegal lines, illegal characters, "e" patterns, the mode at the end) comes as a `report`
-// with its exact message; what ends a run comes as an `error` carrying velk's exit status and
-// message. After an error, every object is still safe to use or destroy.
+// `sink`, and can be reused. Neither writes to standard error nor ends the process: what velk
+// reports (illegal lines, illegal characters, "e" patterns, the mode at the end) comes as a
+// `report` with its exact message; what ends a run comes as an `error` carrying velk's exit status
+// and message. After an error, every object is still safe to use or destroy.
 //
 // The conversion is exactly velk's: the command `velk` is a client of this library.
 #ifndef VELK_VELK_HPP_
@@ -272,9 +272,12 @@ struct runoptions {
   parallelism parallel;
 };
 
+class converter;
+
 namespace detail {
 class translator;
-}
+translator& translatorof(converter& c);  // for the stretches of velk/split.hpp
+}  // namespace detail
 
 /// One conversion at a time through one `tables`; reusable, not shared between threads.
 class converter {
@@ -294,6 +297,7 @@ class converter {
   const velk::tables& usedtables() const;
 
  private:
+  friend detail::translator& detail::translatorof(converter& c);
   std::unique_ptr<detail::translator> state_;
 };
 

@@ -59,7 +59,7 @@ bool readwholefile(const std::string& path, std::string* text) {
 
 namespace {
 
-constexpr int kMade = 1;     // a form that case or normalize made
+constexpr int kMade = 1;  // a form that case or normalize made
 // What "case" asks: no forms, forms writing the text cased to match, forms writing it as it is.
 constexpr int kCaseOff = 0;
 constexpr int kCaseOn = 1;
@@ -469,7 +469,8 @@ class compiler {
       if (value == nullptr || !ends(f, l, c)) return;
       const bool any = w == "case" && value->text == "any";
       if (value->text != "on" && value->text != "off" && !any) {
-        error(*f, l.number, value->column, w + (w == "case" ? " is on, any or off" : " is on or off"));
+        error(*f, l.number, value->column,
+              w + (w == "case" ? " is on, any or off" : " is on or off"));
       } else if (active && w == "normalize") {
         f->normalize = value->text == "on";
       } else if (active) {
@@ -1299,8 +1300,8 @@ class compiler {
       }
       const instance& had = instances_[at->second];
       if (i.file == had.file && i.strength < had.strength) continue;
-      if (i.strength == kWritten && had.strength == kWritten && i.file == had.file &&
-          !i.replaces && told.insert({had.rule, i.rule}).second) {
+      if (i.strength == kWritten && had.strength == kWritten && i.file == had.file && !i.replaces &&
+          told.insert({had.rule, i.rule}).second) {
         const sourceplace& before = places_[had.rule];
         tell(i.file, places_[i.rule].line, places_[i.rule].column, "warning",
              i.rule == had.rule

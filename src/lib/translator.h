@@ -33,6 +33,7 @@
 #include "sizes.h"
 #include "tableindex.h"
 #include "utf8.h"
+#include "velk/split.hpp"
 #include "velk/velk.hpp"
 
 namespace velk::detail {
@@ -116,11 +117,10 @@ struct outputstate {
   long long given = 0;  // bytes handed to the sink
 };
 
-/// A decision's place in the input and in the output, as a run records it for the hand-over.
-struct boundary {
-  long long input;   // where the decision begins, from the start of the run's input
-  long long output;  // how much the run had written before it
-};
+/// A decision's place in the input and in the output, as a run records it for the hand-over:
+/// where it begins, from the start of the run's input, and how much the run had written
+/// before it (velk/split.hpp).
+using velk::boundary;
 
 // The hand-over between two runs, the rule that keeps the run on several cores (parallel.cc)
 // exact. Where the translation's only state is the place in the input (splittable, parallel.h),
@@ -164,6 +164,8 @@ class translator {
   runresult result() const { return runresult{in.failed, out.failed, inputoffset(in.pos)}; }
   /// The bytes read from the source, up to the zero byte that ended it, if one did.
   long long bytesread() const { return in.read; }
+  /// The bytes the run has handed to its sink.
+  long long byteswritten() const { return out.given; }
   /// Where the zero byte that ended the input is, from its start; -1 where none did.
   long long zerobyte() const { return in.zeroat; }
   /// The place where the input ended, its end or its zero byte, once the run is over.

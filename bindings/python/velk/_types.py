@@ -264,6 +264,29 @@ class Diagnostic:
         return f"<Diagnostic {_clip(str(self))}>"
 
 
+@dataclass(frozen=True, repr=False)
+class Piece:
+    """What a stretch gives the whole output (StretchJoin.add): the bytes [start, stop) of its
+    run's output, so `stretch.output[piece.start:piece.stop]`. Where no hand-over to the next
+    stretch was found, `rest` is where the rest of the input begins, to be translated in one run
+    (Tables.translate_rest, given this piece) after these bytes; `count_from` is what that run
+    needs to count lines from. `complete`: the output is whole after it (and its rest)."""
+
+    start: int
+    stop: int
+    complete: bool = False
+    rest: Optional[int] = None
+    count_from: int = 0
+
+    def __len__(self) -> int:
+        return self.stop - self.start
+
+    def __repr__(self) -> str:
+        after = (" and the rest from " + str(self.rest) if self.rest is not None
+                 else ", complete" if self.complete else "")
+        return f"<Piece {self.start}-{self.stop}{after}>"
+
+
 class Error(Exception):
     """What ends a run: velk's exact message (line end included) and the exit status velk gives
     for it, with the place (`where`, a Report) when there is one. `reports` are those made
