@@ -69,6 +69,7 @@ bool readblock(patreader* reader) {
 // Reads the next line as readsourceline does, at once, when its line end is among the bytes at
 // hand (most lines are): false, with nothing read, when it is not.
 bool readwholeline(char* l, patreader* reader, sourceline* where) {
+  if (reader->at >= reader->text.size()) return false;  // (before the first block, no bytes)
   const char* s = reader->text.data() + reader->at;
   const void* newline = std::memchr(s, '\n', reader->text.size() - reader->at);
   if (newline == nullptr) return false;
