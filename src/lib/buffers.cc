@@ -33,6 +33,49 @@ void translator::start(source& from, sink& to, const runoptions& o, const record
   slow = tracing || recording;
   written.clear();
   halt = stop{};
+  paused = pausedrun{};
+  pushed = pushedinput{};
+}
+
+void translator::startpushed(sink& to, const runoptions& o) {
+  pushedsource =
+      source::callback([this](char* into, std::size_t room) { return pullpushed(into, room); });
+  start(pushedsource, to, o);
+  tracing = slow = false;
+  pushed.on = true;
+  in.waiting = true;  // for its first chunk
+}
+
+std::ptrdiff_t translator::pullpushed(char* to, std::size_t room) {
+  const std::size_t n = std::min(room, pushed.chunk.size());
+  if (n > 0) std::memcpy(to, pushed.chunk.data(), n);  // (an empty chunk's data may be null)
+  pushed.chunk.remove_prefix(n);
+  return static_cast<std::ptrdiff_t>(n);
+}
+
+void translator::push(std::string_view chunk) {
+  if (chunk.empty() || !in.waiting) return;
+  pushed.chunk = chunk;
+  in.waiting = false;
+  run();
+  pushed.chunk = {};  // read to its end, or the run is over: the caller may let it go
+}
+
+void translator::endpushed() {
+  if (!in.waiting) return;
+  pushed.ended = true;
+  in.waiting = false;
+  run();
+}
+
+std::string_view translator::pendinginput() const {
+  if (!in.waiting || paused.pass != passing::none) return {};
+  return {inbuf.data() + paused.start, in.end - paused.start};
+}
+
+long long translator::decidedinput() const {
+  if (!in.waiting) return inputoffset(in.pos);
+  return in.read - static_cast<long long>(pendinginput().size());
 }
 
 void translator::run() {
@@ -148,6 +191,11 @@ std::size_t translator::refill() {
     in.ended = true;
     return 0;
   }
+  // A pushed run that has read all it was given waits for the next chunk outside the loop.
+  if (pushed.on && pushed.chunk.empty() && !pushed.ended) {
+    in.waiting = true;
+    return 0;
+  }
   const std::size_t keep = in.pos > kPushbackSize ? in.pos - kPushbackSize : 0;
   if (in.counted < keep) {
     in.line += newlines(in.counted, keep);
@@ -208,6 +256,7 @@ int translator::readchar() {
   while (in.pos == in.end) {
     if (in.ended) return -1;
     refill();
+    if (in.waiting) return kWaiting;
   }
   if (in.last > 0) --in.last;
   return static_cast<unsigned char>(inbuf[in.pos++]);

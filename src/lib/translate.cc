@@ -79,10 +79,11 @@ namespace velk::detail {
 namespace {
 
 // True when the decision at the `n` characters at `p` is the same whatever characters follow
-// them, and is carried out without a message, a line number or reading: the walk down the index
-// ends within them (at a character no pattern goes on with, or at a node without children), and
-// the longest match found writes a text, switches tables or drops, or there is none and the
-// table is not restrictive.
+// them, and is carried out without a message or a line number: the walk down the index ends
+// within them (at a character no pattern goes on with, or at a node without children), and the
+// longest match found writes a text, switches tables or drops, or hands its construct to a
+// pass-through operation (which reads the rest itself, waiting for it as it goes), or there is
+// none and the table is not restrictive.
 bool decidedwithin(const tableindex& index, bool restrictive, const char* p, std::size_t n) {
   indexwalk w;
   walkon(index, p, n, w);
@@ -90,7 +91,11 @@ bool decidedwithin(const tableindex& index, bool restrictive, const char* p, std
   std::size_t length = 0;
   const std::uint32_t matched = indexmatch(index, p, n, &length);
   if (matched == 0) return !restrictive;
-  return decidesalone(indexactionof(index, matched).kind);
+  const actionkind kind = indexactionof(index, matched).kind;
+  // A pass-through code whose match does not begin with its construct counts as unmatched.
+  if (passesthrough(kind))
+    return static_cast<unsigned char>(*p) == passthroughstart(kind) || !restrictive;
+  return decidesalone(kind);
 }
 
 // What the automaton's steps read, kept in registers for the run: through the automaton itself
@@ -316,14 +321,16 @@ inline bool longcopyruns(const runtable& runs, const unsigned char* p, std::size
 // (a message's line number, a pass-through operation, reading more).
 //
 // A window cut short by input still to come is enough when the walk down the tree already ended
-// within it and the decision writes no message and reads nothing itself: such a decision is the
-// same whatever follows, so it is taken at once instead of waiting for more input.
+// within it and the decision writes no message: such a decision is the same whatever follows,
+// so it is taken at once instead of waiting for more input (a pass-through operation then reads
+// its construct as it comes).
 std::size_t translator::fillwindowslow(std::size_t& start, const tableindex& index,
                                        bool restrictive) {
   readto(start);
   while (in.end - start < kWindowSize && !in.ended) {
     if (decidedwithin(index, restrictive, inbuf.data() + start, in.end - start)) break;
     start -= refill();
+    if (in.waiting) return 0;  // a pushed run, for its next chunk
   }
   const std::size_t length = std::min(kWindowSize, in.end - start);
   readto(start + length);
@@ -550,28 +557,40 @@ void translator::unmatched(int table, std::size_t start, std::size_t windowend) 
 }
 
 void translator::passcomment(bool copy) {
-  int c = readchar();
+  const int c = readchar();
   if (c != '%') {
     unreadchar(c);
     return;
   }
-  while (c != '\n' && c != -1) {
+  if (copy) write(c);
+  passcommentrest(copy);
+}
+
+void translator::passcommentrest(bool copy) {
+  int c = readchar();
+  while (c >= 0 && c != '\n') {
     if (copy) write(c);
     c = readchar();
   }
+  if (c == kWaiting) return passeson(passing::comment, copy);
   // The line end is consumed with the comment; a copied comment always gets one.
   if (copy) write('\n');
 }
 
 void translator::passtexcommand(bool copy) {
-  int c = readchar();
+  const int c = readchar();
   if (c != '\\') {
     unreadchar(c);
     return;
   }
   if (copy) write('\\');
-  c = readchar();
-  if (!isletter(c)) {  // a control symbol: the backslash and one character
+  passcommandrest(copy, true);
+}
+
+void translator::passcommandrest(bool copy, bool first) {
+  int c = readchar();
+  if (c == kWaiting) return passeson(first ? passing::commandstart : passing::commandletters, copy);
+  if (first && !isletter(c)) {  // a control symbol: the backslash and one character
     if (copy && c != -1) write(c);
     return;
   }
@@ -579,7 +598,17 @@ void translator::passtexcommand(bool copy) {
     if (copy) write(c);
     c = readchar();
   }
+  if (c == kWaiting) return passeson(passing::commandletters, copy);
   unreadchar(c);
+}
+
+std::size_t translator::resume() {
+  const pausedrun at = paused;
+  paused.pass = passing::none;
+  if (at.pass == passing::comment) passcommentrest(at.copy);
+  if (at.pass == passing::commandstart) passcommandrest(at.copy, true);
+  if (at.pass == passing::commandletters) passcommandrest(at.copy, false);
+  return at.pass == passing::none ? at.start : in.pos;
 }
 
 // One decision carried out, for the run's trace: its place, its table, the match as the
@@ -623,17 +652,22 @@ void translator::endofinput(int current) {
 }
 
 [[gnu::always_inline]] inline void translator::loop() {
-  int current = 0;
+  // The table in force, from table 0 (or where a pushed run paused for its next chunk).
+  int current = paused.table;
   // The window's front. The reading position is at most at the window's end: decisions move
   // the front without reading, and readto brings the position on only when something needs it.
-  std::size_t start = in.pos;
+  std::size_t start = resume();
+  if (in.waiting) return;  // a pass-through operation of a pushed run still waits
   for (;;) {
     if (out.failed || halt.stopped) return;  // the run ends here, without its end's reports
     const tableindex& index = tables.indexof(current);
     const runtable& runs = tables.runsof(current);
     const bool restrictive = tables.restrictive(current);
     const std::size_t window = fillwindow(start, index, restrictive);
-    if (window == 0) break;  // the end of the input
+    if (window == 0) {
+      if (in.waiting) return pause(current, start);  // a pushed run, for its next chunk
+      break;                                         // the end of the input
+    }
     const char* front = inbuf.data() + start;
     const int first = static_cast<unsigned char>(*front);
     // Shortcuts over many decisions at once; a trace shows every one of them.
@@ -702,6 +736,7 @@ void translator::endofinput(int current) {
           if (match.kind == actionkind::skipcomment) skipcomment();
           if (match.kind == actionkind::copycommand) copytexcommand();
           if (match.kind == actionkind::skipcommand) skiptexcommand();
+          if (in.waiting) return pause(current, start);  // a pushed run, within the construct
           next = in.pos;
           break;
         case actionkind::unknown: {

@@ -342,6 +342,13 @@ the file name its messages give.)")
           [](const pytables& t, int table) { return t.compiled.holdspatterns(tablenumber(table)); },
           py::arg("table"),
           "holds_patterns(table: int) -> bool\n\nWhether table `table` (0-9) holds any pattern.")
+      .def(
+          "machinery",
+          [](const pytables& t, int table) { return t.compiled.machinery(tablenumber(table)); },
+          py::arg("table"),
+          "machinery(table: int) -> str\n\nWhat table `table` (0-9) becomes for the translation "
+          "loop, and why, in words, as velkcheck -v says it: \"byte map\", \"automaton of "
+          "the whole tree (...)\", ...; for table 0, whether a large file is cut across cores.")
       .def("convert", &convert, py::arg("data"), py::kw_only(), py::arg("strict") = false,
            R"(convert(data: str | bytes-like, *, strict: bool = False) -> Result
 
