@@ -213,7 +213,7 @@ Stretch.from_bytes reads back.)")
           "to_bytes", [](const pystretch& s) { return bytesof(s.facts.serialize()); },
           "to_bytes() -> bytes\n\nIts facts and records as bytes (not its output).")
       .def_static(
-          "from_bytes", [](py::bytes bytes) { return stretchfrom(bytes, py::none()); },
+          "from_bytes", [](const py::bytes& bytes) { return stretchfrom(bytes, py::none()); },
           py::arg("data"),
           "from_bytes(data: bytes) -> Stretch\n\nThe stretch whose to_bytes() `data` is; "
           "ValueError for anything else.")

@@ -8,21 +8,16 @@ from __future__ import annotations
 import os
 import pickle
 import random
+import re
+import shutil
+import subprocess
+import sys
 from concurrent.futures import ProcessPoolExecutor
 
 import pytest
 
 import velk
-
-# A long pattern and its near miss, a table whose decisions never meet those of a stretch begun
-# one byte later, and a dense table of UTF-8.
-TABLES = {
-    "long": ('"' + "k" * 50 + '" p "<50>"\n"' + "k" * 49 + 'x" p "<49x>"\n"kk" f\n', b"kkkkkkkkkx\n"),
-    "never meet": ('"aa" p "B"\n', b"a"),
-    "dense": ('"ab" p "1"\n"abc" p "2"\n"b" p "3"\n"ca" f\n"\\hC3\\hA9" p "e"\n',
-              b"abc\xc3\xa9 \n"),
-}
-
+from conftest import CUT_TABLES, SOURCE
 
 def translate(patfile: str, path: str, begin: int, end: int, size: int, part: str) -> bytes:
     """A stretch translated in another process, its output in the file `part`, its records
@@ -54,10 +49,10 @@ def join_parts(tables: velk.Tables, path: str, records: list[bytes], parts: list
     return join, rests
 
 
-@pytest.mark.parametrize("name", sorted(TABLES))
+@pytest.mark.parametrize("name", sorted(CUT_TABLES))
 def test_stretches_in_other_processes_join_into_the_commands_output(name, tmp_path, write_pat,
                                                                       run_velk):
-    patfile, alphabet = TABLES[name]
+    patfile, alphabet = CUT_TABLES[name]
     rng = random.Random(name)
     data = bytearray(rng.choice(alphabet) for _ in range(600_000))
     data[rng.randrange(400_000, 600_000)] = 0
@@ -121,3 +116,33 @@ def test_what_cannot_be_cut_or_joined_is_refused(tmp_path):
     assert (tmp_path / "in").read_bytes() == b"a" * 10_000
     with pytest.raises(velk.InputError, match="can't open"):
         tables.translate_stretch(str(tmp_path / "missing"), 0, 100)
+
+
+def test_the_readmes_cutup_under_gnu_parallel_is_the_command(tmp_path, velk_command):
+    readme = (SOURCE / "bindings/python/README.md").read_text(encoding="utf-8")
+    script = next(code for code in re.findall(r"^```python\n(.*?)^```", readme, re.M | re.S)
+                  if code.startswith("# cutup.py"))
+    commands = re.search(r"^```sh\n(mkdir parts\n.*?)^```", readme, re.M | re.S).group(1)
+    (tmp_path / "cutup.py").write_text(script)
+    (tmp_path / "accents.pat").write_text('"\\hC3\\hA9" p "\\\\\'e"\n"ee" f\n')
+    with open(tmp_path / "big.txt", "wb") as big:
+        for n in range(20_000):
+            big.write(f"line {n}: café, eee\n".encode())
+        big.write(b"the end\0not translated\n")
+    # The README's commands, with this interpreter as python3 (and xargs for GNU parallel
+    # where it is not installed).
+    shims = tmp_path / "shims"
+    shims.mkdir()
+    (shims / "python3").symlink_to(sys.executable)
+    if shutil.which("parallel") is None:
+        (shims / "parallel").write_text('#!/bin/sh\nexec xargs -P 4 -I{} "$@"\n')
+        (shims / "parallel").chmod(0o755)
+    env = dict(os.environ, PATH=f"{shims}{os.pathsep}{os.environ['PATH']}")
+    done = subprocess.run(["bash", "-e", "-c", commands], cwd=tmp_path, env=env,
+                          capture_output=True, text=True)
+    assert done.returncode == 0, done.stderr
+    reference = subprocess.run([velk_command, "-p", "accents.pat", "big.txt", "want"],
+                               cwd=tmp_path, capture_output=True, text=True)
+    assert (tmp_path / "big.tex").read_bytes() == (tmp_path / "want").read_bytes()
+    assert done.stderr == reference.stderr and "bytes not translated" in done.stderr
+    assert len(list((tmp_path / "parts").glob("*.stretch"))) == 8

@@ -126,6 +126,26 @@ class FileResult:
 
 
 @dataclass(frozen=True, repr=False)
+class SplitFileResult(FileResult):
+    """The conversion of one file on a cluster's workers (velk.dask.convert_file): a FileResult,
+    and how it went. `cut` tells whether the file was cut into `stretches` translated apart; where
+    it was not (one run on one worker, `stretches` 1), `note` says why: table 0 cannot be cut,
+    or the file is too small or not a regular file. `rest_from` is where, two stretches' runs
+    having taken no decision at the same place near their cut, the rest of the input was
+    translated in one run (None: it never was)."""
+
+    stretches: int = 1
+    cut: bool = False
+    note: str = ""
+    rest_from: Optional[int] = None
+
+    def __repr__(self) -> str:
+        how = f"{self.stretches:,} stretches" if self.cut else "one run"
+        return (f"<SplitFileResult {self.input!r} -> {self.output!r}: {how}, "
+                f"{_count(self.reports, 'report')}>")
+
+
+@dataclass(frozen=True, repr=False)
 class PatternLine:
     """A pattern line of the pattern file, and what became of it: `fate` is "stored",
     "duplicate" (the definition at line `winner` stays), "empty" or "too_long" (over 50 bytes:
