@@ -556,17 +556,9 @@ void translator::unmatched(int table, std::size_t start, std::size_t windowend) 
   tell(illegalcharacterreport(table, placeof(start), c, nearline));
 }
 
-void translator::passcomment(bool copy) {
-  const int c = readchar();
-  if (c != '%') {
-    unreadchar(c);
-    return;
-  }
-  if (copy) write(c);
-  passcommentrest(copy);
-}
-
-void translator::passcommentrest(bool copy) {
+// The rests are inlined into the operations, as they were written before a pushed run could
+// pause in them: a call cost a TeX document through latex-utf8 0.7% of its instructions.
+[[gnu::always_inline]] inline void translator::passcommentrest(bool copy) {
   int c = readchar();
   while (c >= 0 && c != '\n') {
     if (copy) write(c);
@@ -577,17 +569,7 @@ void translator::passcommentrest(bool copy) {
   if (copy) write('\n');
 }
 
-void translator::passtexcommand(bool copy) {
-  const int c = readchar();
-  if (c != '\\') {
-    unreadchar(c);
-    return;
-  }
-  if (copy) write('\\');
-  passcommandrest(copy, true);
-}
-
-void translator::passcommandrest(bool copy, bool first) {
+[[gnu::always_inline]] inline void translator::passcommandrest(bool copy, bool first) {
   int c = readchar();
   if (c == kWaiting) return passeson(first ? passing::commandstart : passing::commandletters, copy);
   if (first && !isletter(c)) {  // a control symbol: the backslash and one character
@@ -600,6 +582,26 @@ void translator::passcommandrest(bool copy, bool first) {
   }
   if (c == kWaiting) return passeson(passing::commandletters, copy);
   unreadchar(c);
+}
+
+void translator::passcomment(bool copy) {
+  const int c = readchar();
+  if (c != '%') {
+    unreadchar(c);
+    return;
+  }
+  if (copy) write(c);
+  passcommentrest(copy);
+}
+
+void translator::passtexcommand(bool copy) {
+  const int c = readchar();
+  if (c != '\\') {
+    unreadchar(c);
+    return;
+  }
+  if (copy) write('\\');
+  passcommandrest(copy, true);
 }
 
 std::size_t translator::resume() {
