@@ -249,7 +249,8 @@ class pushedrun {
     }
     result.set("output", bytes(output_));
     output_.clear();
-    result.set("reports", heard_.value());
+    // Most pushes report nothing: no columns then, which cost a typed array each.
+    result.set("reports", heard_.kind.empty() ? val::null() : heard_.value());
     heard_ = reportcolumns{};
     result.set("ended", converter_.ended());
     result.set("pending", bytes(converter_.pending()));

@@ -127,7 +127,7 @@ chunkedrun pulled(const tables& t, const std::vector<std::string>& chunks) {
       r.outbefore.push_back(r.out.size());
     }
     const std::size_t n = std::min(room, chunks[k].size() - at);
-    std::memcpy(to, chunks[k].data() + at, n);
+    std::copy_n(chunks[k].data() + at, n, to);
     at += n;
     return static_cast<std::ptrdiff_t>(n);
   });
@@ -663,7 +663,7 @@ TEST(api, CheckTellsUTF8InputToAnEightBitTableOnlyWhenItIsValid) {
       std::size_t at = 0;
       source from = source::callback([&](char* to, std::size_t room) -> std::ptrdiff_t {
         const std::size_t n = std::min({room, piece, c.input.size() - at});
-        std::memcpy(to, c.input.data() + at, n);
+        std::copy_n(c.input.data() + at, n, to);
         at += n;
         return static_cast<std::ptrdiff_t>(n);
       });

@@ -133,15 +133,30 @@ place translator::placeof(std::size_t i) {
   at.offset = inputoffset(i);
   at.line = i >= in.counted ? in.line + newlines(in.counted, i) : in.line - newlines(i, in.counted);
   // The columns count from the line's beginning: after the last newline before the place in
-  // the buffer, or where the line holding the buffer's first byte began.
+  // the buffer, or where the line holding the buffer's first byte began; or, when the last
+  // place found is still in the buffer and not after this one, on from that place.
+  // (A character given back before the first byte read begins a line of its own.)
   const std::size_t held = firstheld(in);
-  std::size_t j = i;
-  while (j > held && inbuf[j - 1] != '\n') --j;
-  const bool heldwhole = j > held || held > 0;
-  at.column = at.offset - (heldwhole ? inputoffset(j) : in.linestart) + 1;
-  charcount chars = heldwhole ? charcount{} : in.linechars;
-  chars.add(inbuf.data() + j, i - j, in.end - j);
+  std::size_t from = std::min(held, i);
+  long long linestart = i < held ? at.offset : in.linestart;
+  charcount chars = i < held ? charcount{} : in.linechars;
+  if (const long long last = in.placed - in.shift + static_cast<long long>(kPushbackSize);
+      in.placed >= 0 && in.placed <= at.offset && last >= static_cast<long long>(held)) {
+    from = static_cast<std::size_t>(last);
+    linestart = in.placedline;
+    chars = in.placedchars;
+  }
+  if (const void* newline = memrchr(inbuf.data() + from, '\n', i - from); newline != nullptr) {
+    from = static_cast<std::size_t>(static_cast<const char*>(newline) - inbuf.data()) + 1;
+    linestart = inputoffset(from);
+    chars = {};
+  }
+  chars.add(inbuf.data() + from, i - from, in.end - from);
+  at.column = at.offset - linestart + 1;
   at.charcolumn = chars.column();
+  in.placed = at.offset;
+  in.placedline = linestart;
+  in.placedchars = chars;
   return at;
 }
 

@@ -122,58 +122,108 @@ inline automatonstep unpackstep(std::uint64_t whole) {
   return automatonstep{high, low};
 }
 
-// One step of the automaton on the byte at `at.i`; false at an exit, with `at.i` where the
-// exit's decision begins. The caller keeps kTextSlack + 1 bytes of output room for it.
-[[gnu::always_inline]] inline bool automatonstep1(const automatonview& a, const unsigned char* p,
-                                                  automatonposition& at) {
-  const unsigned char c = p[at.i++];
+// One step of the automaton on the byte `c` from the state at `row`, its output at `o`; false
+// at an exit, with `back` the bytes its decision begins before the byte after `c`. The caller
+// keeps kTextSlack + 1 bytes of output room for it.
+[[gnu::always_inline]] inline bool automatonstepon(const automatonview& a, unsigned char c,
+                                                   std::size_t& row, char*& o, std::size_t& back) {
   // The step in one load, its two halves taken from the register: the next state's row waits
   // on nothing but that load.
   std::uint64_t whole;
-  std::memcpy(&whole, a.steps + at.row + a.classof[c], sizeof whole);
+  std::memcpy(&whole, a.steps + row + a.classof[c], sizeof whole);
   const automatonstep step = unpackstep(whole);
-  std::memcpy(at.o, a.texts + steptextstart(step.text), kTextSlack);
-  at.o += steptextlength(step.text);
-  if (step.row >= kExitRow) {
-    at.i -= step.row - kExitRow;
+  std::memcpy(o, a.texts + steptextstart(step.text), kTextSlack);
+  o += steptextlength(step.text);
+  if (step.row >= kExitRow) [[unlikely]] {
+    back = step.row - kExitRow;
     return false;
   }
-  *at.o = static_cast<char>(c);
-  at.o += stepcopies(step.text);
-  at.row = step.row;
+  *o = static_cast<char>(c);
+  o += stepcopies(step.text);
+  row = step.row;
   return true;
+}
+
+// One step of the automaton on the byte at `at.i`; false at an exit, with `at.i` where the
+// exit's decision begins.
+[[gnu::always_inline]] inline bool automatonstep1(const automatonview& a, const unsigned char* p,
+                                                  automatonposition& at) {
+  std::size_t back = 0;
+  if (automatonstepon(a, p[at.i++], at.row, at.o, back)) return true;
+  at.i -= back;
+  return false;
 }
 
 // The dense part of a block [at.i, end) in two streams, whose steps interleave so that the
 // chains of dependent loads of both run at once: the first from `at`, the second from the
-// middle as if a decision began there, into `side`, noting its state before each byte. Where
-// the first comes to a byte in the state the second had there, the two agree from there on
-// (a state is all the automaton knows), and the second's output follows. Returns false at the
-// first's exit, with `at` there; leaves `at` at the second's end (or its exit, then returning
-// false too) once they meet, and wherever the first got to when they do not.
+// middle as if a decision began there, into `side`. Where the first comes to a byte in the state
+// the second had there, the two agree from there on (a state is all the automaton knows), and
+// the second's output follows. They meet, when they do, within a few decisions of the middle,
+// where the second's first decisions end on one of the first's, so the second notes its state
+// (and how much it had written) only before each of its first kNotedBytes bytes: noting every
+// byte cost a third of the loop's instructions. Both step a byte a round, so one count places
+// both, which keeps every part of the two in registers. Returns false at the first's exit, with
+// `at` there; leaves `at` at the second's end (or its exit, then returning false too) once they
+// meet, and past the second's noted bytes when they do not, where the next block begins.
 [[gnu::always_inline]] inline bool twostreams(const automatonview& a, const unsigned char* p,
                                               automatonposition& at, std::size_t end,
                                               streamside& side) {
   const std::size_t mid = at.i + (end - at.i) / 2;
-  automatonposition second{mid, 0, side.out.data()};
-  bool secondgoes = true;
-  while (at.i < mid && secondgoes) {
-    side.rows[second.i - mid] = static_cast<std::uint32_t>(second.row);
-    side.outputs[second.i - mid] = static_cast<std::uint32_t>(second.o - side.out.data());
-    if (!automatonstep1(a, p, at)) return false;
-    secondgoes = automatonstep1(a, p, second) && second.i < end;
+  const unsigned char* const first = p + at.i;
+  const unsigned char* const second = p + mid;
+  const std::size_t rounds = mid - at.i;  // the second has as many bytes, or one more left
+  const std::size_t noted = std::min(rounds, kNotedBytes);
+  std::size_t row = at.row;
+  char* o = at.o;
+  std::size_t secondrow = 0;
+  char* secondo = side.out.data();
+  std::size_t back = 0;
+  std::size_t k = 0;
+  bool secondexited = false;
+  for (; k < noted; ++k) {
+    side.rows[k] = static_cast<std::uint32_t>(secondrow);
+    side.outputs[k] = static_cast<std::uint32_t>(secondo - side.out.data());
+    if (!automatonstepon(a, first[k], row, o, back)) break;
+    if (!automatonstepon(a, second[k], secondrow, secondo, back)) {
+      secondexited = true;
+      break;
+    }
   }
-  const bool secondexited = second.i < end && !secondgoes;
+  const std::size_t lastnoted = mid + k + (secondexited ? 1 : 0);
+  if (k < noted && !secondexited) {  // the first's exit
+    at = automatonposition{at.i + k + 1 - back, row, o};
+    return false;
+  }
+  if (!secondexited) {
+    for (; k < rounds; ++k) {
+      if (!automatonstepon(a, first[k], row, o, back)) {
+        at = automatonposition{at.i + k + 1 - back, row, o};
+        return false;
+      }
+      if (!automatonstepon(a, second[k], secondrow, secondo, back)) {
+        secondexited = true;
+        break;
+      }
+    }
+  }
+  // Where the second stopped: its exit's decision, or the end of its half.
+  std::size_t secondend = mid + k;
+  if (secondexited) {
+    secondend = mid + k + 1 - back;
+    ++k;  // the first took its step of the round
+  }
+  at = automatonposition{at.i + k, row, o};
   // The first goes on to the first byte both reach in the same state (the second may have
   // stopped at an exit before the first reached the middle).
-  while (at.i < second.i) {
+  const std::size_t meetby = std::min(lastnoted, secondend);
+  while (at.i < meetby) {
     if (at.i >= mid && at.row == side.rows[at.i - mid]) {
       const std::size_t from = side.outputs[at.i - mid];
-      const auto length = static_cast<std::size_t>(second.o - side.out.data()) - from;
+      const auto length = static_cast<std::size_t>(secondo - side.out.data()) - from;
       std::memcpy(at.o, side.out.data() + from, length);
       at.o += length;
-      at.i = second.i;
-      at.row = second.row;
+      at.i = secondend;
+      at.row = secondrow;
       return !secondexited;
     }
     if (!automatonstep1(a, p, at)) return false;
@@ -506,17 +556,9 @@ void translator::unmatched(int table, std::size_t start, std::size_t windowend) 
   tell(illegalcharacterreport(table, placeof(start), c, nearline));
 }
 
-void translator::passcomment(bool copy) {
-  const int c = readchar();
-  if (c != '%') {
-    unreadchar(c);
-    return;
-  }
-  if (copy) write(c);
-  passcommentrest(copy);
-}
-
-void translator::passcommentrest(bool copy) {
+// The rests are inlined into the operations, as they were written before a pushed run could
+// pause in them: a call cost a TeX document through latex-utf8 0.7% of its instructions.
+[[gnu::always_inline]] inline void translator::passcommentrest(bool copy) {
   int c = readchar();
   while (c >= 0 && c != '\n') {
     if (copy) write(c);
@@ -527,17 +569,7 @@ void translator::passcommentrest(bool copy) {
   if (copy) write('\n');
 }
 
-void translator::passtexcommand(bool copy) {
-  const int c = readchar();
-  if (c != '\\') {
-    unreadchar(c);
-    return;
-  }
-  if (copy) write('\\');
-  passcommandrest(copy, true);
-}
-
-void translator::passcommandrest(bool copy, bool first) {
+[[gnu::always_inline]] inline void translator::passcommandrest(bool copy, bool first) {
   int c = readchar();
   if (c == kWaiting) return passeson(first ? passing::commandstart : passing::commandletters, copy);
   if (first && !isletter(c)) {  // a control symbol: the backslash and one character
@@ -550,6 +582,26 @@ void translator::passcommandrest(bool copy, bool first) {
   }
   if (c == kWaiting) return passeson(passing::commandletters, copy);
   unreadchar(c);
+}
+
+void translator::passcomment(bool copy) {
+  const int c = readchar();
+  if (c != '%') {
+    unreadchar(c);
+    return;
+  }
+  if (copy) write(c);
+  passcommentrest(copy);
+}
+
+void translator::passtexcommand(bool copy) {
+  const int c = readchar();
+  if (c != '\\') {
+    unreadchar(c);
+    return;
+  }
+  if (copy) write('\\');
+  passcommandrest(copy, true);
 }
 
 std::size_t translator::resume() {

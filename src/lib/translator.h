@@ -67,15 +67,17 @@ constexpr std::size_t kOutOffset =
 // The automaton's blocks of dense text, and how many bytes a step writes at most.
 constexpr std::size_t kAutomatonBlock = 4096;
 constexpr std::size_t kMostPerStep = kTextSlack + 1;
-// The shortest dense block taken in two streams.
+// The shortest dense block taken in two streams, and the bytes of the second before which it
+// notes its state.
 constexpr std::size_t kTwoStreamsFrom = 64;
+constexpr std::size_t kNotedBytes = 64;
 
-// What the second of two streams of the automaton writes, and its state before each byte
-// (with how much it had written by then): for the half of a block.
+// What the second of two streams of the automaton writes, for the half of a block, and its
+// state before each of its first bytes (with how much it had written by then).
 struct streamside {
   std::array<char, (kAutomatonBlock / 2 + 1) * kMostPerStep + kTextSlack> out;
-  std::array<std::uint32_t, kAutomatonBlock / 2 + 1> rows;
-  std::array<std::uint32_t, kAutomatonBlock / 2 + 1> outputs;
+  std::array<std::uint32_t, kNotedBytes> rows;
+  std::array<std::uint32_t, kNotedBytes> outputs;
 };
 
 struct alignas(kPage) buffers {
@@ -101,8 +103,14 @@ struct inputstate {
                             // shift + i - kPushbackSize
   long long linestart = 0;  // where the line holding the buffer's first byte begins...
   charcount linechars;      // ...and its characters before that byte
-  long long read = 0;       // bytes read from the source, up to a zero byte
-  long long zeroat = -1;    // where the zero byte that ended the input is
+  // The last place a report was given for, so that the next one on the same line counts its
+  // columns on from there instead of from the line's beginning: many reports on a long line
+  // cost what its bytes cost, once.
+  long long placed = -1;     // its offset in the input (-1: none yet)...
+  long long placedline = 0;  // ...where its line begins...
+  charcount placedchars;     // ...and the line's characters before it
+  long long read = 0;        // bytes read from the source, up to a zero byte
+  long long zeroat = -1;     // where the zero byte that ended the input is
   // Only while tracing: the position of inbuf[traced] in lines and columns.
   std::size_t traced = kPushbackSize;
   long long traceline = 1;

@@ -431,6 +431,7 @@ void definestream(py::module_& m) {
       .def("failure", &streamrun::failure)
       .def("take_reports", &streamrun::takereports)
       .def("ended", &streamrun::ended)
+      .def("pending", &streamrun::pending)
       .def("close", &streamrun::close);
 }
 

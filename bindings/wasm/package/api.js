@@ -669,7 +669,7 @@ export class Stream {
   }
 
   #take(raw) {
-    this.reports.push(...reports(raw.reports));
+    if (raw.reports) this.reports.push(...reports(raw.reports));
     if (raw.error) this.error = new VelkError(raw.error);
     this.#pending = raw.pending;
     this.#decided = raw.decided;
