@@ -305,8 +305,10 @@ class _Cut:
 
     def cancel(self, writes: bool) -> None:
         """Stops the translations still to do, and with `writes` the writes too (what was
-        written is in the temporary file alone)."""
-        futures = list(self.runs.values()) + list(self.records.values())
+        written is in the temporary file alone). The records' tasks go with the runs they
+        depend on: cancelled beside them, the scheduler would wait a second for each that the
+        run's cancel took away first."""
+        futures = list(self.runs.values())
         if writes:
             futures += [write for _, write in self.writes]
         self.client.cancel(futures)
