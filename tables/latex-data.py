@@ -42,6 +42,7 @@ ACCENTS = [("\\`", 0x300, "grave"), ("\\'", 0x301, "acute"), ("\\^", 0x302, "cir
            ("\\c", 0x327, "cedilla"), ("\\k", 0x328, "ogonek"), ("\\b", 0x331, "bar-below"),
            ("\\textcommabelow", 0x326, "comma-below")]
 MARKS = {mark: command for command, mark, _ in ACCENTS}
+MARKS_OF = {command: mark for command, mark, _ in ACCENTS}
 SETNAMES = {command: name for command, _, name in ACCENTS}
 ACCENT = "(?:%s)" % "|".join(re.escape(command) for command, _, _ in ACCENTS)
 # The characters whose form shares a name with another one's: the form reads back as the one
@@ -225,13 +226,16 @@ def main():
             add("latex-words", "Characters LaTeX writes as a control word", code, form, origin)
         elif accented:
             accent, argument = accented.group(1), accented.group(2) or accented.group(3)
-            if len(argument) == 1:
+            if argument in "ij" and classes[MARKS_OF[accent]] != 230:
+                name, image = SETNAMES[accent] + "-dotted", argument  # an accent below leaves the dot
+            elif len(argument) == 1:
                 name, image = SETNAMES[accent], argument
             elif argument in ("\\i", "\\j"):
                 name, image = SETNAMES[accent] + "-dotless", argument[1]
             else:
                 name, image = SETNAMES[accent] + "-word", argument[1:]
-            add(name, "%s on a %s" % (accent, "letter" if len(argument) == 1 else
+            add(name, "%s on a %s" % (accent, "dotted i or j, which an accent below leaves" if name.endswith("dotted") else
+                                       "letter" if len(argument) == 1 else
                                        "dotless letter, \\i or \\j" if name.endswith("dotless") else
                                        "control word"), code, image, origin)
         elif form.startswith("\\"):
@@ -245,9 +249,11 @@ def main():
             continue
         single = re.match(r"^(%s)(?:([A-Za-z])|\{([A-Za-z])\})$" % ACCENT, form)
         if single:
-            accent = single.group(1)
-            add(SETNAMES[accent] + "-built", "%s on a letter, built: LaTeX's UTF-8 support does not know the"
-                " letter" % accent, code, single.group(2) or single.group(3), "built")
+            accent, letter = single.group(1), single.group(2) or single.group(3)
+            dotted = letter in "ij" and classes[MARKS_OF[accent]] != 230
+            add(SETNAMES[accent] + "-built" + ("-dotted" if dotted else ""), "%s on a %s, built: LaTeX's UTF-8"
+                " support does not know the letter" % (accent, "dotted i or j" if dotted else "letter"), code,
+                letter, "built")
         else:
             add("latex-stacked", "Letters LaTeX's UTF-8 support does not know, built from two of its accents"
                 " (the first on a letter T1 holds as a glyph) and the accents below", code, form, "built")
@@ -265,9 +271,9 @@ def main():
     out += ["%   " + source for source in sources]
     order = ["latex-words", "latex-alike", "latex-other", "latex-letters"]
     for _, _, name in ACCENTS:
-        order += [name, name + "-dotless", name + "-word"]
+        order += [name, name + "-dotless", name + "-dotted", name + "-word"]
     for _, _, name in ACCENTS:
-        order.append(name + "-built")
+        order += [name + "-built", name + "-built-dotted"]
     order += ["latex-stacked", "latex-math"]
     unknown = set(sets) - set(order)
     assert not unknown, unknown

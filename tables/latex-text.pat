@@ -584,8 +584,12 @@
 "\\v \\jA" t
 "\\v\\iA" t
 "\\v\\jA" t
+"\\k \\iA" t
+"\\k\\iA" t
 "\\nobreakspaceA" t
 "\\textcompwordmarkA" t
+"\\d \\iA" t
+"\\d\\iA" t
 "\\AAA" t
 "\\aaA" t
 "\\ldotsA" t
@@ -733,8 +737,12 @@
 "\\v \\jB" t
 "\\v\\iB" t
 "\\v\\jB" t
+"\\k \\iB" t
+"\\k\\iB" t
 "\\nobreakspaceB" t
 "\\textcompwordmarkB" t
+"\\d \\iB" t
+"\\d\\iB" t
 "\\AAB" t
 "\\aaB" t
 "\\ldotsB" t
@@ -882,8 +890,12 @@
 "\\v \\jC" t
 "\\v\\iC" t
 "\\v\\jC" t
+"\\k \\iC" t
+"\\k\\iC" t
 "\\nobreakspaceC" t
 "\\textcompwordmarkC" t
+"\\d \\iC" t
+"\\d\\iC" t
 "\\AAC" t
 "\\aaC" t
 "\\ldotsC" t
@@ -1031,8 +1043,12 @@
 "\\v \\jD" t
 "\\v\\iD" t
 "\\v\\jD" t
+"\\k \\iD" t
+"\\k\\iD" t
 "\\nobreakspaceD" t
 "\\textcompwordmarkD" t
+"\\d \\iD" t
+"\\d\\iD" t
 "\\AAD" t
 "\\aaD" t
 "\\ldotsD" t
@@ -1179,8 +1195,12 @@
 "\\v \\jE" t
 "\\v\\iE" t
 "\\v\\jE" t
+"\\k \\iE" t
+"\\k\\iE" t
 "\\nobreakspaceE" t
 "\\textcompwordmarkE" t
+"\\d \\iE" t
+"\\d\\iE" t
 "\\AAE" t
 "\\aaE" t
 "\\ldotsE" t
@@ -1328,8 +1348,12 @@
 "\\v \\jF" t
 "\\v\\iF" t
 "\\v\\jF" t
+"\\k \\iF" t
+"\\k\\iF" t
 "\\nobreakspaceF" t
 "\\textcompwordmarkF" t
+"\\d \\iF" t
+"\\d\\iF" t
 "\\AAF" t
 "\\aaF" t
 "\\ldotsF" t
@@ -1477,8 +1501,12 @@
 "\\v \\jG" t
 "\\v\\iG" t
 "\\v\\jG" t
+"\\k \\iG" t
+"\\k\\iG" t
 "\\nobreakspaceG" t
 "\\textcompwordmarkG" t
+"\\d \\iG" t
+"\\d\\iG" t
 "\\AAG" t
 "\\aaG" t
 "\\ldotsG" t
@@ -1626,8 +1654,12 @@
 "\\v \\jH" t
 "\\v\\iH" t
 "\\v\\jH" t
+"\\k \\iH" t
+"\\k\\iH" t
 "\\nobreakspaceH" t
 "\\textcompwordmarkH" t
+"\\d \\iH" t
+"\\d\\iH" t
 "\\AAH" t
 "\\aaH" t
 "\\ldotsH" t
@@ -1775,8 +1807,12 @@
 "\\v \\jI" t
 "\\v\\iI" t
 "\\v\\jI" t
+"\\k \\iI" t
+"\\k\\iI" t
 "\\nobreakspaceI" t
 "\\textcompwordmarkI" t
+"\\d \\iI" t
+"\\d\\iI" t
 "\\AAI" t
 "\\aaI" t
 "\\ldotsI" t
@@ -1924,8 +1960,12 @@
 "\\v \\jJ" t
 "\\v\\iJ" t
 "\\v\\jJ" t
+"\\k \\iJ" t
+"\\k\\iJ" t
 "\\nobreakspaceJ" t
 "\\textcompwordmarkJ" t
+"\\d \\iJ" t
+"\\d\\iJ" t
 "\\AAJ" t
 "\\aaJ" t
 "\\ldotsJ" t
@@ -2073,8 +2113,12 @@
 "\\v \\jK" t
 "\\v\\iK" t
 "\\v\\jK" t
+"\\k \\iK" t
+"\\k\\iK" t
 "\\nobreakspaceK" t
 "\\textcompwordmarkK" t
+"\\d \\iK" t
+"\\d\\iK" t
 "\\AAK" t
 "\\aaK" t
 "\\ldotsK" t
@@ -2222,8 +2266,12 @@
 "\\v \\jL" t
 "\\v\\iL" t
 "\\v\\jL" t
+"\\k \\iL" t
+"\\k\\iL" t
 "\\nobreakspaceL" t
 "\\textcompwordmarkL" t
+"\\d \\iL" t
+"\\d\\iL" t
 "\\AAL" t
 "\\aaL" t
 "\\ldotsL" t
@@ -2371,8 +2419,12 @@
 "\\v \\jM" t
 "\\v\\iM" t
 "\\v\\jM" t
+"\\k \\iM" t
+"\\k\\iM" t
 "\\nobreakspaceM" t
 "\\textcompwordmarkM" t
+"\\d \\iM" t
+"\\d\\iM" t
 "\\AAM" t
 "\\aaM" t
 "\\ldotsM" t
@@ -2520,8 +2572,12 @@
 "\\v \\jN" t
 "\\v\\iN" t
 "\\v\\jN" t
+"\\k \\iN" t
+"\\k\\iN" t
 "\\nobreakspaceN" t
 "\\textcompwordmarkN" t
+"\\d \\iN" t
+"\\d\\iN" t
 "\\AAN" t
 "\\aaN" t
 "\\ldotsN" t
@@ -2669,8 +2725,12 @@
 "\\v \\jO" t
 "\\v\\iO" t
 "\\v\\jO" t
+"\\k \\iO" t
+"\\k\\iO" t
 "\\nobreakspaceO" t
 "\\textcompwordmarkO" t
+"\\d \\iO" t
+"\\d\\iO" t
 "\\AAO" t
 "\\aaO" t
 "\\ldotsO" t
@@ -2818,8 +2878,12 @@
 "\\v \\jP" t
 "\\v\\iP" t
 "\\v\\jP" t
+"\\k \\iP" t
+"\\k\\iP" t
 "\\nobreakspaceP" t
 "\\textcompwordmarkP" t
+"\\d \\iP" t
+"\\d\\iP" t
 "\\AAP" t
 "\\aaP" t
 "\\ldotsP" t
@@ -2967,8 +3031,12 @@
 "\\v \\jQ" t
 "\\v\\iQ" t
 "\\v\\jQ" t
+"\\k \\iQ" t
+"\\k\\iQ" t
 "\\nobreakspaceQ" t
 "\\textcompwordmarkQ" t
+"\\d \\iQ" t
+"\\d\\iQ" t
 "\\AAQ" t
 "\\aaQ" t
 "\\ldotsQ" t
@@ -3116,8 +3184,12 @@
 "\\v \\jR" t
 "\\v\\iR" t
 "\\v\\jR" t
+"\\k \\iR" t
+"\\k\\iR" t
 "\\nobreakspaceR" t
 "\\textcompwordmarkR" t
+"\\d \\iR" t
+"\\d\\iR" t
 "\\AAR" t
 "\\aaR" t
 "\\ldotsR" t
@@ -3265,8 +3337,12 @@
 "\\v \\jS" t
 "\\v\\iS" t
 "\\v\\jS" t
+"\\k \\iS" t
+"\\k\\iS" t
 "\\nobreakspaceS" t
 "\\textcompwordmarkS" t
+"\\d \\iS" t
+"\\d\\iS" t
 "\\AAS" t
 "\\aaS" t
 "\\ldotsS" t
@@ -3413,8 +3489,12 @@
 "\\v \\jT" t
 "\\v\\iT" t
 "\\v\\jT" t
+"\\k \\iT" t
+"\\k\\iT" t
 "\\nobreakspaceT" t
 "\\textcompwordmarkT" t
+"\\d \\iT" t
+"\\d\\iT" t
 "\\AAT" t
 "\\aaT" t
 "\\ldotsT" t
@@ -3562,8 +3642,12 @@
 "\\v \\jU" t
 "\\v\\iU" t
 "\\v\\jU" t
+"\\k \\iU" t
+"\\k\\iU" t
 "\\nobreakspaceU" t
 "\\textcompwordmarkU" t
+"\\d \\iU" t
+"\\d\\iU" t
 "\\AAU" t
 "\\aaU" t
 "\\ldotsU" t
@@ -3711,8 +3795,12 @@
 "\\v \\jV" t
 "\\v\\iV" t
 "\\v\\jV" t
+"\\k \\iV" t
+"\\k\\iV" t
 "\\nobreakspaceV" t
 "\\textcompwordmarkV" t
+"\\d \\iV" t
+"\\d\\iV" t
 "\\AAV" t
 "\\aaV" t
 "\\ldotsV" t
@@ -3860,8 +3948,12 @@
 "\\v \\jW" t
 "\\v\\iW" t
 "\\v\\jW" t
+"\\k \\iW" t
+"\\k\\iW" t
 "\\nobreakspaceW" t
 "\\textcompwordmarkW" t
+"\\d \\iW" t
+"\\d\\iW" t
 "\\AAW" t
 "\\aaW" t
 "\\ldotsW" t
@@ -4009,8 +4101,12 @@
 "\\v \\jX" t
 "\\v\\iX" t
 "\\v\\jX" t
+"\\k \\iX" t
+"\\k\\iX" t
 "\\nobreakspaceX" t
 "\\textcompwordmarkX" t
+"\\d \\iX" t
+"\\d\\iX" t
 "\\AAX" t
 "\\aaX" t
 "\\ldotsX" t
@@ -4158,8 +4254,12 @@
 "\\v \\jY" t
 "\\v\\iY" t
 "\\v\\jY" t
+"\\k \\iY" t
+"\\k\\iY" t
 "\\nobreakspaceY" t
 "\\textcompwordmarkY" t
+"\\d \\iY" t
+"\\d\\iY" t
 "\\AAY" t
 "\\aaY" t
 "\\ldotsY" t
@@ -4307,8 +4407,12 @@
 "\\v \\jZ" t
 "\\v\\iZ" t
 "\\v\\jZ" t
+"\\k \\iZ" t
+"\\k\\iZ" t
 "\\nobreakspaceZ" t
 "\\textcompwordmarkZ" t
+"\\d \\iZ" t
+"\\d\\iZ" t
 "\\AAZ" t
 "\\aaZ" t
 "\\ldotsZ" t
@@ -4456,8 +4560,12 @@
 "\\v \\ja" t
 "\\v\\ia" t
 "\\v\\ja" t
+"\\k \\ia" t
+"\\k\\ia" t
 "\\nobreakspacea" t
 "\\textcompwordmarka" t
+"\\d \\ia" t
+"\\d\\ia" t
 "\\AAa" t
 "\\aaa" t
 "\\ldotsa" t
@@ -4605,8 +4713,12 @@
 "\\v \\jb" t
 "\\v\\ib" t
 "\\v\\jb" t
+"\\k \\ib" t
+"\\k\\ib" t
 "\\nobreakspaceb" t
 "\\textcompwordmarkb" t
+"\\d \\ib" t
+"\\d\\ib" t
 "\\AAb" t
 "\\aab" t
 "\\ldotsb" t
@@ -4754,8 +4866,12 @@
 "\\v \\jc" t
 "\\v\\ic" t
 "\\v\\jc" t
+"\\k \\ic" t
+"\\k\\ic" t
 "\\nobreakspacec" t
 "\\textcompwordmarkc" t
+"\\d \\ic" t
+"\\d\\ic" t
 "\\AAc" t
 "\\aac" t
 "\\ldotsc" t
@@ -4903,8 +5019,12 @@
 "\\v \\jd" t
 "\\v\\id" t
 "\\v\\jd" t
+"\\k \\id" t
+"\\k\\id" t
 "\\nobreakspaced" t
 "\\textcompwordmarkd" t
+"\\d \\id" t
+"\\d\\id" t
 "\\AAd" t
 "\\aad" t
 "\\ldotsd" t
@@ -5051,8 +5171,12 @@
 "\\v \\je" t
 "\\v\\ie" t
 "\\v\\je" t
+"\\k \\ie" t
+"\\k\\ie" t
 "\\nobreakspacee" t
 "\\textcompwordmarke" t
+"\\d \\ie" t
+"\\d\\ie" t
 "\\AAe" t
 "\\aae" t
 "\\ldotse" t
@@ -5200,8 +5324,12 @@
 "\\v \\jf" t
 "\\v\\if" t
 "\\v\\jf" t
+"\\k \\if" t
+"\\k\\if" t
 "\\nobreakspacef" t
 "\\textcompwordmarkf" t
+"\\d \\if" t
+"\\d\\if" t
 "\\AAf" t
 "\\aaf" t
 "\\ldotsf" t
@@ -5349,8 +5477,12 @@
 "\\v \\jg" t
 "\\v\\ig" t
 "\\v\\jg" t
+"\\k \\ig" t
+"\\k\\ig" t
 "\\nobreakspaceg" t
 "\\textcompwordmarkg" t
+"\\d \\ig" t
+"\\d\\ig" t
 "\\AAg" t
 "\\aag" t
 "\\ldotsg" t
@@ -5498,8 +5630,12 @@
 "\\v \\jh" t
 "\\v\\ih" t
 "\\v\\jh" t
+"\\k \\ih" t
+"\\k\\ih" t
 "\\nobreakspaceh" t
 "\\textcompwordmarkh" t
+"\\d \\ih" t
+"\\d\\ih" t
 "\\AAh" t
 "\\aah" t
 "\\ldotsh" t
@@ -5647,8 +5783,12 @@
 "\\v \\ji" t
 "\\v\\ii" t
 "\\v\\ji" t
+"\\k \\ii" t
+"\\k\\ii" t
 "\\nobreakspacei" t
 "\\textcompwordmarki" t
+"\\d \\ii" t
+"\\d\\ii" t
 "\\AAi" t
 "\\aai" t
 "\\ldotsi" t
@@ -5795,8 +5935,12 @@
 "\\v \\jj" t
 "\\v\\ij" t
 "\\v\\jj" t
+"\\k \\ij" t
+"\\k\\ij" t
 "\\nobreakspacej" t
 "\\textcompwordmarkj" t
+"\\d \\ij" t
+"\\d\\ij" t
 "\\AAj" t
 "\\aaj" t
 "\\ldotsj" t
@@ -5944,8 +6088,12 @@
 "\\v \\jk" t
 "\\v\\ik" t
 "\\v\\jk" t
+"\\k \\ik" t
+"\\k\\ik" t
 "\\nobreakspacek" t
 "\\textcompwordmarkk" t
+"\\d \\ik" t
+"\\d\\ik" t
 "\\AAk" t
 "\\aak" t
 "\\ldotsk" t
@@ -6093,8 +6241,12 @@
 "\\v \\jl" t
 "\\v\\il" t
 "\\v\\jl" t
+"\\k \\il" t
+"\\k\\il" t
 "\\nobreakspacel" t
 "\\textcompwordmarkl" t
+"\\d \\il" t
+"\\d\\il" t
 "\\AAl" t
 "\\aal" t
 "\\ldotsl" t
@@ -6242,8 +6394,12 @@
 "\\v \\jm" t
 "\\v\\im" t
 "\\v\\jm" t
+"\\k \\im" t
+"\\k\\im" t
 "\\nobreakspacem" t
 "\\textcompwordmarkm" t
+"\\d \\im" t
+"\\d\\im" t
 "\\AAm" t
 "\\aam" t
 "\\ldotsm" t
@@ -6391,8 +6547,12 @@
 "\\v \\jn" t
 "\\v\\in" t
 "\\v\\jn" t
+"\\k \\in" t
+"\\k\\in" t
 "\\nobreakspacen" t
 "\\textcompwordmarkn" t
+"\\d \\in" t
+"\\d\\in" t
 "\\AAn" t
 "\\aan" t
 "\\ldotsn" t
@@ -6540,8 +6700,12 @@
 "\\v \\jo" t
 "\\v\\io" t
 "\\v\\jo" t
+"\\k \\io" t
+"\\k\\io" t
 "\\nobreakspaceo" t
 "\\textcompwordmarko" t
+"\\d \\io" t
+"\\d\\io" t
 "\\AAo" t
 "\\aao" t
 "\\ldotso" t
@@ -6689,8 +6853,12 @@
 "\\v \\jp" t
 "\\v\\ip" t
 "\\v\\jp" t
+"\\k \\ip" t
+"\\k\\ip" t
 "\\nobreakspacep" t
 "\\textcompwordmarkp" t
+"\\d \\ip" t
+"\\d\\ip" t
 "\\AAp" t
 "\\aap" t
 "\\ldotsp" t
@@ -6837,8 +7005,12 @@
 "\\v \\jq" t
 "\\v\\iq" t
 "\\v\\jq" t
+"\\k \\iq" t
+"\\k\\iq" t
 "\\nobreakspaceq" t
 "\\textcompwordmarkq" t
+"\\d \\iq" t
+"\\d\\iq" t
 "\\AAq" t
 "\\aaq" t
 "\\ldotsq" t
@@ -6986,8 +7158,12 @@
 "\\v \\jr" t
 "\\v\\ir" t
 "\\v\\jr" t
+"\\k \\ir" t
+"\\k\\ir" t
 "\\nobreakspacer" t
 "\\textcompwordmarkr" t
+"\\d \\ir" t
+"\\d\\ir" t
 "\\AAr" t
 "\\aar" t
 "\\ldotsr" t
@@ -7135,8 +7311,12 @@
 "\\v \\js" t
 "\\v\\is" t
 "\\v\\js" t
+"\\k \\is" t
+"\\k\\is" t
 "\\nobreakspaces" t
 "\\textcompwordmarks" t
+"\\d \\is" t
+"\\d\\is" t
 "\\AAs" t
 "\\aas" t
 "\\ldotss" t
@@ -7284,8 +7464,12 @@
 "\\v \\jt" t
 "\\v\\it" t
 "\\v\\jt" t
+"\\k \\it" t
+"\\k\\it" t
 "\\nobreakspacet" t
 "\\textcompwordmarkt" t
+"\\d \\it" t
+"\\d\\it" t
 "\\AAt" t
 "\\aat" t
 "\\ldotst" t
@@ -7433,8 +7617,12 @@
 "\\v \\ju" t
 "\\v\\iu" t
 "\\v\\ju" t
+"\\k \\iu" t
+"\\k\\iu" t
 "\\nobreakspaceu" t
 "\\textcompwordmarku" t
+"\\d \\iu" t
+"\\d\\iu" t
 "\\AAu" t
 "\\aau" t
 "\\ldotsu" t
@@ -7582,8 +7770,12 @@
 "\\v \\jv" t
 "\\v\\iv" t
 "\\v\\jv" t
+"\\k \\iv" t
+"\\k\\iv" t
 "\\nobreakspacev" t
 "\\textcompwordmarkv" t
+"\\d \\iv" t
+"\\d\\iv" t
 "\\AAv" t
 "\\aav" t
 "\\ldotsv" t
@@ -7731,8 +7923,12 @@
 "\\v \\jw" t
 "\\v\\iw" t
 "\\v\\jw" t
+"\\k \\iw" t
+"\\k\\iw" t
 "\\nobreakspacew" t
 "\\textcompwordmarkw" t
+"\\d \\iw" t
+"\\d\\iw" t
 "\\AAw" t
 "\\aaw" t
 "\\ldotsw" t
@@ -7880,8 +8076,12 @@
 "\\v \\jx" t
 "\\v\\ix" t
 "\\v\\jx" t
+"\\k \\ix" t
+"\\k\\ix" t
 "\\nobreakspacex" t
 "\\textcompwordmarkx" t
+"\\d \\ix" t
+"\\d\\ix" t
 "\\AAx" t
 "\\aax" t
 "\\ldotsx" t
@@ -8029,8 +8229,12 @@
 "\\v \\jy" t
 "\\v\\iy" t
 "\\v\\jy" t
+"\\k \\iy" t
+"\\k\\iy" t
 "\\nobreakspacey" t
 "\\textcompwordmarky" t
+"\\d \\iy" t
+"\\d\\iy" t
 "\\AAy" t
 "\\aay" t
 "\\ldotsy" t
@@ -8178,8 +8382,12 @@
 "\\v \\jz" t
 "\\v\\iz" t
 "\\v\\jz" t
+"\\k \\iz" t
+"\\k\\iz" t
 "\\nobreakspacez" t
 "\\textcompwordmarkz" t
+"\\d \\iz" t
+"\\d\\iz" t
 "\\AAz" t
 "\\aaz" t
 "\\ldotsz" t
@@ -8327,8 +8535,12 @@
 "\\v \\j@" t
 "\\v\\i@" t
 "\\v\\j@" t
+"\\k \\i@" t
+"\\k\\i@" t
 "\\nobreakspace@" t
 "\\textcompwordmark@" t
+"\\d \\i@" t
+"\\d\\i@" t
 "\\AA@" t
 "\\aa@" t
 "\\ldots@" t
@@ -9001,7 +9213,6 @@
 "\\k{E}" p "\hC4\h98"
 "\\k{e}" p "\hC4\h99"
 "\\k{I}" p "\hC4\hAE"
-"\\k{i}" p "\hC4\hAF"
 "\\k{U}" p "\hC5\hB2"
 "\\k{u}" p "\hC5\hB3"
 "\\k{O}" p "\hC7\hAA"
@@ -9011,11 +9222,16 @@
 "\\k E" p "\hC4\h98"
 "\\k e" p "\hC4\h99"
 "\\k I" p "\hC4\hAE"
-"\\k i" p "\hC4\hAF"
 "\\k U" p "\hC5\hB2"
 "\\k u" p "\hC5\hB3"
 "\\k O" p "\hC7\hAA"
 "\\k o" p "\hC7\hAB"
+"\\k{i}" p "\hC4\hAF"
+"\\k i" p "\hC4\hAF"
+"\\k{\\i}" p "\hC4\hAF"
+"\\k\\i{}" p "\hC4\hAF"
+"\\k \\i" p "\hC4\hAF"
+"\\k\\i" p "\hC4\hAF"
 "\\textcommabelow{S}" p "\hC8\h98"
 "\\textcommabelow{s}" p "\hC8\h99"
 "\\textcommabelow{T}" p "\hC8\h9A"
@@ -9152,7 +9368,6 @@
 "\\d{E}" p "\hE1\hBA\hB8"
 "\\d{e}" p "\hE1\hBA\hB9"
 "\\d{I}" p "\hE1\hBB\h8A"
-"\\d{i}" p "\hE1\hBB\h8B"
 "\\d{O}" p "\hE1\hBB\h8C"
 "\\d{o}" p "\hE1\hBB\h8D"
 "\\d{U}" p "\hE1\hBB\hA4"
@@ -9182,13 +9397,18 @@
 "\\d E" p "\hE1\hBA\hB8"
 "\\d e" p "\hE1\hBA\hB9"
 "\\d I" p "\hE1\hBB\h8A"
-"\\d i" p "\hE1\hBB\h8B"
 "\\d O" p "\hE1\hBB\h8C"
 "\\d o" p "\hE1\hBB\h8D"
 "\\d U" p "\hE1\hBB\hA4"
 "\\d u" p "\hE1\hBB\hA5"
 "\\d Y" p "\hE1\hBB\hB4"
 "\\d y" p "\hE1\hBB\hB5"
+"\\d{i}" p "\hE1\hBB\h8B"
+"\\d i" p "\hE1\hBB\h8B"
+"\\d{\\i}" p "\hE1\hBB\h8B"
+"\\d\\i{}" p "\hE1\hBB\h8B"
+"\\d \\i" p "\hE1\hBB\h8B"
+"\\d\\i" p "\hE1\hBB\h8B"
 "\\c{E}" p "\hC8\hA8"
 "\\c{e}" p "\hC8\hA9"
 "\\c{D}" p "\hE1\hB8\h90"
@@ -9526,8 +9746,10 @@
 "\\u\\i " p "\hC4\hAD"
 "\\v\\i " p "\hC7\h90"
 "\\v\\j " p "\hC7\hB0"
+"\\k\\i " p "\hC4\hAF"
 "\\nobreakspace " p "\hC2\hA0"
 "\\textcompwordmark " p "\hE2\h80\h8C"
+"\\d\\i " p "\hE1\hBB\h8B"
 "\\AA " p "\hC3\h85"
 "\\aa " p "\hC3\hA5"
 "\\ldots " p "\hE2\h80\hA6"
@@ -10200,7 +10422,6 @@
 "{\\k{E}}" p "\hC4\h98"
 "{\\k{e}}" p "\hC4\h99"
 "{\\k{I}}" p "\hC4\hAE"
-"{\\k{i}}" p "\hC4\hAF"
 "{\\k{U}}" p "\hC5\hB2"
 "{\\k{u}}" p "\hC5\hB3"
 "{\\k{O}}" p "\hC7\hAA"
@@ -10210,11 +10431,16 @@
 "{\\k E}" p "\hC4\h98"
 "{\\k e}" p "\hC4\h99"
 "{\\k I}" p "\hC4\hAE"
-"{\\k i}" p "\hC4\hAF"
 "{\\k U}" p "\hC5\hB2"
 "{\\k u}" p "\hC5\hB3"
 "{\\k O}" p "\hC7\hAA"
 "{\\k o}" p "\hC7\hAB"
+"{\\k{i}}" p "\hC4\hAF"
+"{\\k i}" p "\hC4\hAF"
+"{\\k{\\i}}" p "\hC4\hAF"
+"{\\k\\i{}}" p "\hC4\hAF"
+"{\\k \\i}" p "\hC4\hAF"
+"{\\k\\i}" p "\hC4\hAF"
 "{\\textcommabelow{S}}" p "\hC8\h98"
 "{\\textcommabelow{s}}" p "\hC8\h99"
 "{\\textcommabelow{T}}" p "\hC8\h9A"
@@ -10351,7 +10577,6 @@
 "{\\d{E}}" p "\hE1\hBA\hB8"
 "{\\d{e}}" p "\hE1\hBA\hB9"
 "{\\d{I}}" p "\hE1\hBB\h8A"
-"{\\d{i}}" p "\hE1\hBB\h8B"
 "{\\d{O}}" p "\hE1\hBB\h8C"
 "{\\d{o}}" p "\hE1\hBB\h8D"
 "{\\d{U}}" p "\hE1\hBB\hA4"
@@ -10381,13 +10606,18 @@
 "{\\d E}" p "\hE1\hBA\hB8"
 "{\\d e}" p "\hE1\hBA\hB9"
 "{\\d I}" p "\hE1\hBB\h8A"
-"{\\d i}" p "\hE1\hBB\h8B"
 "{\\d O}" p "\hE1\hBB\h8C"
 "{\\d o}" p "\hE1\hBB\h8D"
 "{\\d U}" p "\hE1\hBB\hA4"
 "{\\d u}" p "\hE1\hBB\hA5"
 "{\\d Y}" p "\hE1\hBB\hB4"
 "{\\d y}" p "\hE1\hBB\hB5"
+"{\\d{i}}" p "\hE1\hBB\h8B"
+"{\\d i}" p "\hE1\hBB\h8B"
+"{\\d{\\i}}" p "\hE1\hBB\h8B"
+"{\\d\\i{}}" p "\hE1\hBB\h8B"
+"{\\d \\i}" p "\hE1\hBB\h8B"
+"{\\d\\i}" p "\hE1\hBB\h8B"
 "{\\c{E}}" p "\hC8\hA8"
 "{\\c{e}}" p "\hC8\hA9"
 "{\\c{D}}" p "\hE1\hB8\h90"
@@ -10728,8 +10958,12 @@
 "\\v \\j\\ " p "\hC7\hB0 "
 "\\v\\i\\ " p "\hC7\h90 "
 "\\v\\j\\ " p "\hC7\hB0 "
+"\\k \\i\\ " p "\hC4\hAF "
+"\\k\\i\\ " p "\hC4\hAF "
 "\\nobreakspace\\ " p "\hC2\hA0 "
 "\\textcompwordmark\\ " p "\hE2\h80\h8C "
+"\\d \\i\\ " p "\hE1\hBB\h8B "
+"\\d\\i\\ " p "\hE1\hBB\h8B "
 "\\AA\\ " p "\hC3\h85 "
 "\\aa\\ " p "\hC3\hA5 "
 "\\ldots\\ " p "\hE2\h80\hA6 "
@@ -10947,8 +11181,12 @@
 "\\v \\jA" t
 "\\v\\iA" t
 "\\v\\jA" t
+"\\k \\iA" t
+"\\k\\iA" t
 "\\nobreakspaceA" t
 "\\textcompwordmarkA" t
+"\\d \\iA" t
+"\\d\\iA" t
 "\\textexclamdownB" t
 "\\textcentB" t
 "\\textsterlingB" t
@@ -11071,8 +11309,12 @@
 "\\v \\jB" t
 "\\v\\iB" t
 "\\v\\jB" t
+"\\k \\iB" t
+"\\k\\iB" t
 "\\nobreakspaceB" t
 "\\textcompwordmarkB" t
+"\\d \\iB" t
+"\\d\\iB" t
 "\\textexclamdownC" t
 "\\textcentC" t
 "\\textsterlingC" t
@@ -11195,8 +11437,12 @@
 "\\v \\jC" t
 "\\v\\iC" t
 "\\v\\jC" t
+"\\k \\iC" t
+"\\k\\iC" t
 "\\nobreakspaceC" t
 "\\textcompwordmarkC" t
+"\\d \\iC" t
+"\\d\\iC" t
 "\\textexclamdownD" t
 "\\textcentD" t
 "\\textsterlingD" t
@@ -11319,8 +11565,12 @@
 "\\v \\jD" t
 "\\v\\iD" t
 "\\v\\jD" t
+"\\k \\iD" t
+"\\k\\iD" t
 "\\nobreakspaceD" t
 "\\textcompwordmarkD" t
+"\\d \\iD" t
+"\\d\\iD" t
 "\\textexclamdownE" t
 "\\textcentE" t
 "\\textsterlingE" t
@@ -11442,8 +11692,12 @@
 "\\v \\jE" t
 "\\v\\iE" t
 "\\v\\jE" t
+"\\k \\iE" t
+"\\k\\iE" t
 "\\nobreakspaceE" t
 "\\textcompwordmarkE" t
+"\\d \\iE" t
+"\\d\\iE" t
 "\\textexclamdownF" t
 "\\textcentF" t
 "\\textsterlingF" t
@@ -11566,8 +11820,12 @@
 "\\v \\jF" t
 "\\v\\iF" t
 "\\v\\jF" t
+"\\k \\iF" t
+"\\k\\iF" t
 "\\nobreakspaceF" t
 "\\textcompwordmarkF" t
+"\\d \\iF" t
+"\\d\\iF" t
 "\\textexclamdownG" t
 "\\textcentG" t
 "\\textsterlingG" t
@@ -11690,8 +11948,12 @@
 "\\v \\jG" t
 "\\v\\iG" t
 "\\v\\jG" t
+"\\k \\iG" t
+"\\k\\iG" t
 "\\nobreakspaceG" t
 "\\textcompwordmarkG" t
+"\\d \\iG" t
+"\\d\\iG" t
 "\\textexclamdownH" t
 "\\textcentH" t
 "\\textsterlingH" t
@@ -11814,8 +12076,12 @@
 "\\v \\jH" t
 "\\v\\iH" t
 "\\v\\jH" t
+"\\k \\iH" t
+"\\k\\iH" t
 "\\nobreakspaceH" t
 "\\textcompwordmarkH" t
+"\\d \\iH" t
+"\\d\\iH" t
 "\\textexclamdownI" t
 "\\textcentI" t
 "\\textsterlingI" t
@@ -11938,8 +12204,12 @@
 "\\v \\jI" t
 "\\v\\iI" t
 "\\v\\jI" t
+"\\k \\iI" t
+"\\k\\iI" t
 "\\nobreakspaceI" t
 "\\textcompwordmarkI" t
+"\\d \\iI" t
+"\\d\\iI" t
 "\\textexclamdownJ" t
 "\\textcentJ" t
 "\\textsterlingJ" t
@@ -12062,8 +12332,12 @@
 "\\v \\jJ" t
 "\\v\\iJ" t
 "\\v\\jJ" t
+"\\k \\iJ" t
+"\\k\\iJ" t
 "\\nobreakspaceJ" t
 "\\textcompwordmarkJ" t
+"\\d \\iJ" t
+"\\d\\iJ" t
 "\\textexclamdownK" t
 "\\textcentK" t
 "\\textsterlingK" t
@@ -12186,8 +12460,12 @@
 "\\v \\jK" t
 "\\v\\iK" t
 "\\v\\jK" t
+"\\k \\iK" t
+"\\k\\iK" t
 "\\nobreakspaceK" t
 "\\textcompwordmarkK" t
+"\\d \\iK" t
+"\\d\\iK" t
 "\\textexclamdownL" t
 "\\textcentL" t
 "\\textsterlingL" t
@@ -12310,8 +12588,12 @@
 "\\v \\jL" t
 "\\v\\iL" t
 "\\v\\jL" t
+"\\k \\iL" t
+"\\k\\iL" t
 "\\nobreakspaceL" t
 "\\textcompwordmarkL" t
+"\\d \\iL" t
+"\\d\\iL" t
 "\\textexclamdownM" t
 "\\textcentM" t
 "\\textsterlingM" t
@@ -12434,8 +12716,12 @@
 "\\v \\jM" t
 "\\v\\iM" t
 "\\v\\jM" t
+"\\k \\iM" t
+"\\k\\iM" t
 "\\nobreakspaceM" t
 "\\textcompwordmarkM" t
+"\\d \\iM" t
+"\\d\\iM" t
 "\\textexclamdownN" t
 "\\textcentN" t
 "\\textsterlingN" t
@@ -12558,8 +12844,12 @@
 "\\v \\jN" t
 "\\v\\iN" t
 "\\v\\jN" t
+"\\k \\iN" t
+"\\k\\iN" t
 "\\nobreakspaceN" t
 "\\textcompwordmarkN" t
+"\\d \\iN" t
+"\\d\\iN" t
 "\\textexclamdownO" t
 "\\textcentO" t
 "\\textsterlingO" t
@@ -12682,8 +12972,12 @@
 "\\v \\jO" t
 "\\v\\iO" t
 "\\v\\jO" t
+"\\k \\iO" t
+"\\k\\iO" t
 "\\nobreakspaceO" t
 "\\textcompwordmarkO" t
+"\\d \\iO" t
+"\\d\\iO" t
 "\\textexclamdownP" t
 "\\textcentP" t
 "\\textsterlingP" t
@@ -12806,8 +13100,12 @@
 "\\v \\jP" t
 "\\v\\iP" t
 "\\v\\jP" t
+"\\k \\iP" t
+"\\k\\iP" t
 "\\nobreakspaceP" t
 "\\textcompwordmarkP" t
+"\\d \\iP" t
+"\\d\\iP" t
 "\\textexclamdownQ" t
 "\\textcentQ" t
 "\\textsterlingQ" t
@@ -12930,8 +13228,12 @@
 "\\v \\jQ" t
 "\\v\\iQ" t
 "\\v\\jQ" t
+"\\k \\iQ" t
+"\\k\\iQ" t
 "\\nobreakspaceQ" t
 "\\textcompwordmarkQ" t
+"\\d \\iQ" t
+"\\d\\iQ" t
 "\\textexclamdownR" t
 "\\textcentR" t
 "\\textsterlingR" t
@@ -13054,8 +13356,12 @@
 "\\v \\jR" t
 "\\v\\iR" t
 "\\v\\jR" t
+"\\k \\iR" t
+"\\k\\iR" t
 "\\nobreakspaceR" t
 "\\textcompwordmarkR" t
+"\\d \\iR" t
+"\\d\\iR" t
 "\\textexclamdownS" t
 "\\textcentS" t
 "\\textsterlingS" t
@@ -13178,8 +13484,12 @@
 "\\v \\jS" t
 "\\v\\iS" t
 "\\v\\jS" t
+"\\k \\iS" t
+"\\k\\iS" t
 "\\nobreakspaceS" t
 "\\textcompwordmarkS" t
+"\\d \\iS" t
+"\\d\\iS" t
 "\\textexclamdownT" t
 "\\textcentT" t
 "\\textsterlingT" t
@@ -13302,8 +13612,12 @@
 "\\v \\jT" t
 "\\v\\iT" t
 "\\v\\jT" t
+"\\k \\iT" t
+"\\k\\iT" t
 "\\nobreakspaceT" t
 "\\textcompwordmarkT" t
+"\\d \\iT" t
+"\\d\\iT" t
 "\\textexclamdownU" t
 "\\textcentU" t
 "\\textsterlingU" t
@@ -13426,8 +13740,12 @@
 "\\v \\jU" t
 "\\v\\iU" t
 "\\v\\jU" t
+"\\k \\iU" t
+"\\k\\iU" t
 "\\nobreakspaceU" t
 "\\textcompwordmarkU" t
+"\\d \\iU" t
+"\\d\\iU" t
 "\\textexclamdownV" t
 "\\textcentV" t
 "\\textsterlingV" t
@@ -13550,8 +13868,12 @@
 "\\v \\jV" t
 "\\v\\iV" t
 "\\v\\jV" t
+"\\k \\iV" t
+"\\k\\iV" t
 "\\nobreakspaceV" t
 "\\textcompwordmarkV" t
+"\\d \\iV" t
+"\\d\\iV" t
 "\\textexclamdownW" t
 "\\textcentW" t
 "\\textsterlingW" t
@@ -13674,8 +13996,12 @@
 "\\v \\jW" t
 "\\v\\iW" t
 "\\v\\jW" t
+"\\k \\iW" t
+"\\k\\iW" t
 "\\nobreakspaceW" t
 "\\textcompwordmarkW" t
+"\\d \\iW" t
+"\\d\\iW" t
 "\\textexclamdownX" t
 "\\textcentX" t
 "\\textsterlingX" t
@@ -13798,8 +14124,12 @@
 "\\v \\jX" t
 "\\v\\iX" t
 "\\v\\jX" t
+"\\k \\iX" t
+"\\k\\iX" t
 "\\nobreakspaceX" t
 "\\textcompwordmarkX" t
+"\\d \\iX" t
+"\\d\\iX" t
 "\\textexclamdownY" t
 "\\textcentY" t
 "\\textsterlingY" t
@@ -13922,8 +14252,12 @@
 "\\v \\jY" t
 "\\v\\iY" t
 "\\v\\jY" t
+"\\k \\iY" t
+"\\k\\iY" t
 "\\nobreakspaceY" t
 "\\textcompwordmarkY" t
+"\\d \\iY" t
+"\\d\\iY" t
 "\\textexclamdownZ" t
 "\\textcentZ" t
 "\\textsterlingZ" t
@@ -14046,8 +14380,12 @@
 "\\v \\jZ" t
 "\\v\\iZ" t
 "\\v\\jZ" t
+"\\k \\iZ" t
+"\\k\\iZ" t
 "\\nobreakspaceZ" t
 "\\textcompwordmarkZ" t
+"\\d \\iZ" t
+"\\d\\iZ" t
 "\\textexclamdowna" t
 "\\textcenta" t
 "\\textsterlinga" t
@@ -14170,8 +14508,12 @@
 "\\v \\ja" t
 "\\v\\ia" t
 "\\v\\ja" t
+"\\k \\ia" t
+"\\k\\ia" t
 "\\nobreakspacea" t
 "\\textcompwordmarka" t
+"\\d \\ia" t
+"\\d\\ia" t
 "\\textexclamdownb" t
 "\\textcentb" t
 "\\textsterlingb" t
@@ -14294,8 +14636,12 @@
 "\\v \\jb" t
 "\\v\\ib" t
 "\\v\\jb" t
+"\\k \\ib" t
+"\\k\\ib" t
 "\\nobreakspaceb" t
 "\\textcompwordmarkb" t
+"\\d \\ib" t
+"\\d\\ib" t
 "\\textexclamdownc" t
 "\\textcentc" t
 "\\textsterlingc" t
@@ -14418,8 +14764,12 @@
 "\\v \\jc" t
 "\\v\\ic" t
 "\\v\\jc" t
+"\\k \\ic" t
+"\\k\\ic" t
 "\\nobreakspacec" t
 "\\textcompwordmarkc" t
+"\\d \\ic" t
+"\\d\\ic" t
 "\\textexclamdownd" t
 "\\textcentd" t
 "\\textsterlingd" t
@@ -14542,8 +14892,12 @@
 "\\v \\jd" t
 "\\v\\id" t
 "\\v\\jd" t
+"\\k \\id" t
+"\\k\\id" t
 "\\nobreakspaced" t
 "\\textcompwordmarkd" t
+"\\d \\id" t
+"\\d\\id" t
 "\\textexclamdowne" t
 "\\textcente" t
 "\\textsterlinge" t
@@ -14665,8 +15019,12 @@
 "\\v \\je" t
 "\\v\\ie" t
 "\\v\\je" t
+"\\k \\ie" t
+"\\k\\ie" t
 "\\nobreakspacee" t
 "\\textcompwordmarke" t
+"\\d \\ie" t
+"\\d\\ie" t
 "\\textexclamdownf" t
 "\\textcentf" t
 "\\textsterlingf" t
@@ -14789,8 +15147,12 @@
 "\\v \\jf" t
 "\\v\\if" t
 "\\v\\jf" t
+"\\k \\if" t
+"\\k\\if" t
 "\\nobreakspacef" t
 "\\textcompwordmarkf" t
+"\\d \\if" t
+"\\d\\if" t
 "\\textexclamdowng" t
 "\\textcentg" t
 "\\textsterlingg" t
@@ -14913,8 +15275,12 @@
 "\\v \\jg" t
 "\\v\\ig" t
 "\\v\\jg" t
+"\\k \\ig" t
+"\\k\\ig" t
 "\\nobreakspaceg" t
 "\\textcompwordmarkg" t
+"\\d \\ig" t
+"\\d\\ig" t
 "\\textexclamdownh" t
 "\\textcenth" t
 "\\textsterlingh" t
@@ -15037,8 +15403,12 @@
 "\\v \\jh" t
 "\\v\\ih" t
 "\\v\\jh" t
+"\\k \\ih" t
+"\\k\\ih" t
 "\\nobreakspaceh" t
 "\\textcompwordmarkh" t
+"\\d \\ih" t
+"\\d\\ih" t
 "\\textexclamdowni" t
 "\\textcenti" t
 "\\textsterlingi" t
@@ -15161,8 +15531,12 @@
 "\\v \\ji" t
 "\\v\\ii" t
 "\\v\\ji" t
+"\\k \\ii" t
+"\\k\\ii" t
 "\\nobreakspacei" t
 "\\textcompwordmarki" t
+"\\d \\ii" t
+"\\d\\ii" t
 "\\textexclamdownj" t
 "\\textcentj" t
 "\\textsterlingj" t
@@ -15284,8 +15658,12 @@
 "\\v \\jj" t
 "\\v\\ij" t
 "\\v\\jj" t
+"\\k \\ij" t
+"\\k\\ij" t
 "\\nobreakspacej" t
 "\\textcompwordmarkj" t
+"\\d \\ij" t
+"\\d\\ij" t
 "\\textexclamdownk" t
 "\\textcentk" t
 "\\textsterlingk" t
@@ -15408,8 +15786,12 @@
 "\\v \\jk" t
 "\\v\\ik" t
 "\\v\\jk" t
+"\\k \\ik" t
+"\\k\\ik" t
 "\\nobreakspacek" t
 "\\textcompwordmarkk" t
+"\\d \\ik" t
+"\\d\\ik" t
 "\\textexclamdownl" t
 "\\textcentl" t
 "\\textsterlingl" t
@@ -15532,8 +15914,12 @@
 "\\v \\jl" t
 "\\v\\il" t
 "\\v\\jl" t
+"\\k \\il" t
+"\\k\\il" t
 "\\nobreakspacel" t
 "\\textcompwordmarkl" t
+"\\d \\il" t
+"\\d\\il" t
 "\\textexclamdownm" t
 "\\textcentm" t
 "\\textsterlingm" t
@@ -15656,8 +16042,12 @@
 "\\v \\jm" t
 "\\v\\im" t
 "\\v\\jm" t
+"\\k \\im" t
+"\\k\\im" t
 "\\nobreakspacem" t
 "\\textcompwordmarkm" t
+"\\d \\im" t
+"\\d\\im" t
 "\\textexclamdownn" t
 "\\textcentn" t
 "\\textsterlingn" t
@@ -15780,8 +16170,12 @@
 "\\v \\jn" t
 "\\v\\in" t
 "\\v\\jn" t
+"\\k \\in" t
+"\\k\\in" t
 "\\nobreakspacen" t
 "\\textcompwordmarkn" t
+"\\d \\in" t
+"\\d\\in" t
 "\\textexclamdowno" t
 "\\textcento" t
 "\\textsterlingo" t
@@ -15904,8 +16298,12 @@
 "\\v \\jo" t
 "\\v\\io" t
 "\\v\\jo" t
+"\\k \\io" t
+"\\k\\io" t
 "\\nobreakspaceo" t
 "\\textcompwordmarko" t
+"\\d \\io" t
+"\\d\\io" t
 "\\textexclamdownp" t
 "\\textcentp" t
 "\\textsterlingp" t
@@ -16028,8 +16426,12 @@
 "\\v \\jp" t
 "\\v\\ip" t
 "\\v\\jp" t
+"\\k \\ip" t
+"\\k\\ip" t
 "\\nobreakspacep" t
 "\\textcompwordmarkp" t
+"\\d \\ip" t
+"\\d\\ip" t
 "\\textexclamdownq" t
 "\\textcentq" t
 "\\textsterlingq" t
@@ -16152,8 +16554,12 @@
 "\\v \\jq" t
 "\\v\\iq" t
 "\\v\\jq" t
+"\\k \\iq" t
+"\\k\\iq" t
 "\\nobreakspaceq" t
 "\\textcompwordmarkq" t
+"\\d \\iq" t
+"\\d\\iq" t
 "\\textexclamdownr" t
 "\\textcentr" t
 "\\textsterlingr" t
@@ -16276,8 +16682,12 @@
 "\\v \\jr" t
 "\\v\\ir" t
 "\\v\\jr" t
+"\\k \\ir" t
+"\\k\\ir" t
 "\\nobreakspacer" t
 "\\textcompwordmarkr" t
+"\\d \\ir" t
+"\\d\\ir" t
 "\\textexclamdowns" t
 "\\textcents" t
 "\\textsterlings" t
@@ -16400,8 +16810,12 @@
 "\\v \\js" t
 "\\v\\is" t
 "\\v\\js" t
+"\\k \\is" t
+"\\k\\is" t
 "\\nobreakspaces" t
 "\\textcompwordmarks" t
+"\\d \\is" t
+"\\d\\is" t
 "\\textexclamdownt" t
 "\\textcentt" t
 "\\textsterlingt" t
@@ -16524,8 +16938,12 @@
 "\\v \\jt" t
 "\\v\\it" t
 "\\v\\jt" t
+"\\k \\it" t
+"\\k\\it" t
 "\\nobreakspacet" t
 "\\textcompwordmarkt" t
+"\\d \\it" t
+"\\d\\it" t
 "\\textexclamdownu" t
 "\\textcentu" t
 "\\textsterlingu" t
@@ -16648,8 +17066,12 @@
 "\\v \\ju" t
 "\\v\\iu" t
 "\\v\\ju" t
+"\\k \\iu" t
+"\\k\\iu" t
 "\\nobreakspaceu" t
 "\\textcompwordmarku" t
+"\\d \\iu" t
+"\\d\\iu" t
 "\\textexclamdownv" t
 "\\textcentv" t
 "\\textsterlingv" t
@@ -16772,8 +17194,12 @@
 "\\v \\jv" t
 "\\v\\iv" t
 "\\v\\jv" t
+"\\k \\iv" t
+"\\k\\iv" t
 "\\nobreakspacev" t
 "\\textcompwordmarkv" t
+"\\d \\iv" t
+"\\d\\iv" t
 "\\textexclamdownw" t
 "\\textcentw" t
 "\\textsterlingw" t
@@ -16896,8 +17322,12 @@
 "\\v \\jw" t
 "\\v\\iw" t
 "\\v\\jw" t
+"\\k \\iw" t
+"\\k\\iw" t
 "\\nobreakspacew" t
 "\\textcompwordmarkw" t
+"\\d \\iw" t
+"\\d\\iw" t
 "\\textexclamdownx" t
 "\\textcentx" t
 "\\textsterlingx" t
@@ -17020,8 +17450,12 @@
 "\\v \\jx" t
 "\\v\\ix" t
 "\\v\\jx" t
+"\\k \\ix" t
+"\\k\\ix" t
 "\\nobreakspacex" t
 "\\textcompwordmarkx" t
+"\\d \\ix" t
+"\\d\\ix" t
 "\\textexclamdowny" t
 "\\textcenty" t
 "\\textsterlingy" t
@@ -17144,8 +17578,12 @@
 "\\v \\jy" t
 "\\v\\iy" t
 "\\v\\jy" t
+"\\k \\iy" t
+"\\k\\iy" t
 "\\nobreakspacey" t
 "\\textcompwordmarky" t
+"\\d \\iy" t
+"\\d\\iy" t
 "\\textexclamdownz" t
 "\\textcentz" t
 "\\textsterlingz" t
@@ -17268,8 +17706,12 @@
 "\\v \\jz" t
 "\\v\\iz" t
 "\\v\\jz" t
+"\\k \\iz" t
+"\\k\\iz" t
 "\\nobreakspacez" t
 "\\textcompwordmarkz" t
+"\\d \\iz" t
+"\\d\\iz" t
 "\\textexclamdown@" t
 "\\textcent@" t
 "\\textsterling@" t
@@ -17392,8 +17834,12 @@
 "\\v \\j@" t
 "\\v\\i@" t
 "\\v\\j@" t
+"\\k \\i@" t
+"\\k\\i@" t
 "\\nobreakspace@" t
 "\\textcompwordmark@" t
+"\\d \\i@" t
+"\\d\\i@" t
 "\\textexclamdown{}" p "\hC2\hA1"
 "\\textcent{}" p "\hC2\hA2"
 "\\textsterling{}" p "\hC2\hA3"
@@ -18041,7 +18487,6 @@
 "\\k{E}" p "\hC4\h98"
 "\\k{e}" p "\hC4\h99"
 "\\k{I}" p "\hC4\hAE"
-"\\k{i}" p "\hC4\hAF"
 "\\k{U}" p "\hC5\hB2"
 "\\k{u}" p "\hC5\hB3"
 "\\k{O}" p "\hC7\hAA"
@@ -18051,11 +18496,16 @@
 "\\k E" p "\hC4\h98"
 "\\k e" p "\hC4\h99"
 "\\k I" p "\hC4\hAE"
-"\\k i" p "\hC4\hAF"
 "\\k U" p "\hC5\hB2"
 "\\k u" p "\hC5\hB3"
 "\\k O" p "\hC7\hAA"
 "\\k o" p "\hC7\hAB"
+"\\k{i}" p "\hC4\hAF"
+"\\k i" p "\hC4\hAF"
+"\\k{\\i}" p "\hC4\hAF"
+"\\k\\i{}" p "\hC4\hAF"
+"\\k \\i" p "\hC4\hAF"
+"\\k\\i" p "\hC4\hAF"
 "\\textcommabelow{S}" p "\hC8\h98"
 "\\textcommabelow{s}" p "\hC8\h99"
 "\\textcommabelow{T}" p "\hC8\h9A"
@@ -18192,7 +18642,6 @@
 "\\d{E}" p "\hE1\hBA\hB8"
 "\\d{e}" p "\hE1\hBA\hB9"
 "\\d{I}" p "\hE1\hBB\h8A"
-"\\d{i}" p "\hE1\hBB\h8B"
 "\\d{O}" p "\hE1\hBB\h8C"
 "\\d{o}" p "\hE1\hBB\h8D"
 "\\d{U}" p "\hE1\hBB\hA4"
@@ -18222,13 +18671,18 @@
 "\\d E" p "\hE1\hBA\hB8"
 "\\d e" p "\hE1\hBA\hB9"
 "\\d I" p "\hE1\hBB\h8A"
-"\\d i" p "\hE1\hBB\h8B"
 "\\d O" p "\hE1\hBB\h8C"
 "\\d o" p "\hE1\hBB\h8D"
 "\\d U" p "\hE1\hBB\hA4"
 "\\d u" p "\hE1\hBB\hA5"
 "\\d Y" p "\hE1\hBB\hB4"
 "\\d y" p "\hE1\hBB\hB5"
+"\\d{i}" p "\hE1\hBB\h8B"
+"\\d i" p "\hE1\hBB\h8B"
+"\\d{\\i}" p "\hE1\hBB\h8B"
+"\\d\\i{}" p "\hE1\hBB\h8B"
+"\\d \\i" p "\hE1\hBB\h8B"
+"\\d\\i" p "\hE1\hBB\h8B"
 "\\c{E}" p "\hC8\hA8"
 "\\c{e}" p "\hC8\hA9"
 "\\c{D}" p "\hE1\hB8\h90"
@@ -18516,8 +18970,10 @@
 "\\u\\i " p "\hC4\hAD"
 "\\v\\i " p "\hC7\h90"
 "\\v\\j " p "\hC7\hB0"
+"\\k\\i " p "\hC4\hAF"
 "\\nobreakspace " p "\hC2\hA0"
 "\\textcompwordmark " p "\hE2\h80\h8C"
+"\\d\\i " p "\hE1\hBB\h8B"
 "{\\textexclamdown{}}" p "\hC2\hA1"
 "{\\textcent{}}" p "\hC2\hA2"
 "{\\textsterling{}}" p "\hC2\hA3"
@@ -19165,7 +19621,6 @@
 "{\\k{E}}" p "\hC4\h98"
 "{\\k{e}}" p "\hC4\h99"
 "{\\k{I}}" p "\hC4\hAE"
-"{\\k{i}}" p "\hC4\hAF"
 "{\\k{U}}" p "\hC5\hB2"
 "{\\k{u}}" p "\hC5\hB3"
 "{\\k{O}}" p "\hC7\hAA"
@@ -19175,11 +19630,16 @@
 "{\\k E}" p "\hC4\h98"
 "{\\k e}" p "\hC4\h99"
 "{\\k I}" p "\hC4\hAE"
-"{\\k i}" p "\hC4\hAF"
 "{\\k U}" p "\hC5\hB2"
 "{\\k u}" p "\hC5\hB3"
 "{\\k O}" p "\hC7\hAA"
 "{\\k o}" p "\hC7\hAB"
+"{\\k{i}}" p "\hC4\hAF"
+"{\\k i}" p "\hC4\hAF"
+"{\\k{\\i}}" p "\hC4\hAF"
+"{\\k\\i{}}" p "\hC4\hAF"
+"{\\k \\i}" p "\hC4\hAF"
+"{\\k\\i}" p "\hC4\hAF"
 "{\\textcommabelow{S}}" p "\hC8\h98"
 "{\\textcommabelow{s}}" p "\hC8\h99"
 "{\\textcommabelow{T}}" p "\hC8\h9A"
@@ -19316,7 +19776,6 @@
 "{\\d{E}}" p "\hE1\hBA\hB8"
 "{\\d{e}}" p "\hE1\hBA\hB9"
 "{\\d{I}}" p "\hE1\hBB\h8A"
-"{\\d{i}}" p "\hE1\hBB\h8B"
 "{\\d{O}}" p "\hE1\hBB\h8C"
 "{\\d{o}}" p "\hE1\hBB\h8D"
 "{\\d{U}}" p "\hE1\hBB\hA4"
@@ -19346,13 +19805,18 @@
 "{\\d E}" p "\hE1\hBA\hB8"
 "{\\d e}" p "\hE1\hBA\hB9"
 "{\\d I}" p "\hE1\hBB\h8A"
-"{\\d i}" p "\hE1\hBB\h8B"
 "{\\d O}" p "\hE1\hBB\h8C"
 "{\\d o}" p "\hE1\hBB\h8D"
 "{\\d U}" p "\hE1\hBB\hA4"
 "{\\d u}" p "\hE1\hBB\hA5"
 "{\\d Y}" p "\hE1\hBB\hB4"
 "{\\d y}" p "\hE1\hBB\hB5"
+"{\\d{i}}" p "\hE1\hBB\h8B"
+"{\\d i}" p "\hE1\hBB\h8B"
+"{\\d{\\i}}" p "\hE1\hBB\h8B"
+"{\\d\\i{}}" p "\hE1\hBB\h8B"
+"{\\d \\i}" p "\hE1\hBB\h8B"
+"{\\d\\i}" p "\hE1\hBB\h8B"
 "{\\c{E}}" p "\hC8\hA8"
 "{\\c{e}}" p "\hC8\hA9"
 "{\\c{D}}" p "\hE1\hB8\h90"
@@ -19643,8 +20107,12 @@
 "\\v \\j\\ " p "\hC7\hB0 "
 "\\v\\i\\ " p "\hC7\h90 "
 "\\v\\j\\ " p "\hC7\hB0 "
+"\\k \\i\\ " p "\hC4\hAF "
+"\\k\\i\\ " p "\hC4\hAF "
 "\\nobreakspace\\ " p "\hC2\hA0 "
 "\\textcompwordmark\\ " p "\hE2\h80\h8C "
+"\\d \\i\\ " p "\hE1\hBB\h8B "
+"\\d\\i\\ " p "\hE1\hBB\h8B "
 
 @patterns 2
 "\\end{verbatim}" 0 "\\end{verbatim}"

@@ -570,6 +570,8 @@
 "\\v \\jA" t
 "\\v\\iA" t
 "\\v\\jA" t
+"\\k \\iA" t
+"\\k\\iA" t
 "\\AAA" t
 "\\aaA" t
 "\\ldotsA" t
@@ -706,6 +708,8 @@
 "\\v \\jB" t
 "\\v\\iB" t
 "\\v\\jB" t
+"\\k \\iB" t
+"\\k\\iB" t
 "\\AAB" t
 "\\aaB" t
 "\\ldotsB" t
@@ -842,6 +846,8 @@
 "\\v \\jC" t
 "\\v\\iC" t
 "\\v\\jC" t
+"\\k \\iC" t
+"\\k\\iC" t
 "\\AAC" t
 "\\aaC" t
 "\\ldotsC" t
@@ -978,6 +984,8 @@
 "\\v \\jD" t
 "\\v\\iD" t
 "\\v\\jD" t
+"\\k \\iD" t
+"\\k\\iD" t
 "\\AAD" t
 "\\aaD" t
 "\\ldotsD" t
@@ -1113,6 +1121,8 @@
 "\\v \\jE" t
 "\\v\\iE" t
 "\\v\\jE" t
+"\\k \\iE" t
+"\\k\\iE" t
 "\\AAE" t
 "\\aaE" t
 "\\ldotsE" t
@@ -1249,6 +1259,8 @@
 "\\v \\jF" t
 "\\v\\iF" t
 "\\v\\jF" t
+"\\k \\iF" t
+"\\k\\iF" t
 "\\AAF" t
 "\\aaF" t
 "\\ldotsF" t
@@ -1385,6 +1397,8 @@
 "\\v \\jG" t
 "\\v\\iG" t
 "\\v\\jG" t
+"\\k \\iG" t
+"\\k\\iG" t
 "\\AAG" t
 "\\aaG" t
 "\\ldotsG" t
@@ -1521,6 +1535,8 @@
 "\\v \\jH" t
 "\\v\\iH" t
 "\\v\\jH" t
+"\\k \\iH" t
+"\\k\\iH" t
 "\\AAH" t
 "\\aaH" t
 "\\ldotsH" t
@@ -1657,6 +1673,8 @@
 "\\v \\jI" t
 "\\v\\iI" t
 "\\v\\jI" t
+"\\k \\iI" t
+"\\k\\iI" t
 "\\AAI" t
 "\\aaI" t
 "\\ldotsI" t
@@ -1793,6 +1811,8 @@
 "\\v \\jJ" t
 "\\v\\iJ" t
 "\\v\\jJ" t
+"\\k \\iJ" t
+"\\k\\iJ" t
 "\\AAJ" t
 "\\aaJ" t
 "\\ldotsJ" t
@@ -1929,6 +1949,8 @@
 "\\v \\jK" t
 "\\v\\iK" t
 "\\v\\jK" t
+"\\k \\iK" t
+"\\k\\iK" t
 "\\AAK" t
 "\\aaK" t
 "\\ldotsK" t
@@ -2065,6 +2087,8 @@
 "\\v \\jL" t
 "\\v\\iL" t
 "\\v\\jL" t
+"\\k \\iL" t
+"\\k\\iL" t
 "\\AAL" t
 "\\aaL" t
 "\\ldotsL" t
@@ -2201,6 +2225,8 @@
 "\\v \\jM" t
 "\\v\\iM" t
 "\\v\\jM" t
+"\\k \\iM" t
+"\\k\\iM" t
 "\\AAM" t
 "\\aaM" t
 "\\ldotsM" t
@@ -2337,6 +2363,8 @@
 "\\v \\jN" t
 "\\v\\iN" t
 "\\v\\jN" t
+"\\k \\iN" t
+"\\k\\iN" t
 "\\AAN" t
 "\\aaN" t
 "\\ldotsN" t
@@ -2473,6 +2501,8 @@
 "\\v \\jO" t
 "\\v\\iO" t
 "\\v\\jO" t
+"\\k \\iO" t
+"\\k\\iO" t
 "\\AAO" t
 "\\aaO" t
 "\\ldotsO" t
@@ -2609,6 +2639,8 @@
 "\\v \\jP" t
 "\\v\\iP" t
 "\\v\\jP" t
+"\\k \\iP" t
+"\\k\\iP" t
 "\\AAP" t
 "\\aaP" t
 "\\ldotsP" t
@@ -2745,6 +2777,8 @@
 "\\v \\jQ" t
 "\\v\\iQ" t
 "\\v\\jQ" t
+"\\k \\iQ" t
+"\\k\\iQ" t
 "\\AAQ" t
 "\\aaQ" t
 "\\ldotsQ" t
@@ -2881,6 +2915,8 @@
 "\\v \\jR" t
 "\\v\\iR" t
 "\\v\\jR" t
+"\\k \\iR" t
+"\\k\\iR" t
 "\\AAR" t
 "\\aaR" t
 "\\ldotsR" t
@@ -3017,6 +3053,8 @@
 "\\v \\jS" t
 "\\v\\iS" t
 "\\v\\jS" t
+"\\k \\iS" t
+"\\k\\iS" t
 "\\AAS" t
 "\\aaS" t
 "\\ldotsS" t
@@ -3152,6 +3190,8 @@
 "\\v \\jT" t
 "\\v\\iT" t
 "\\v\\jT" t
+"\\k \\iT" t
+"\\k\\iT" t
 "\\AAT" t
 "\\aaT" t
 "\\ldotsT" t
@@ -3288,6 +3328,8 @@
 "\\v \\jU" t
 "\\v\\iU" t
 "\\v\\jU" t
+"\\k \\iU" t
+"\\k\\iU" t
 "\\AAU" t
 "\\aaU" t
 "\\ldotsU" t
@@ -3424,6 +3466,8 @@
 "\\v \\jV" t
 "\\v\\iV" t
 "\\v\\jV" t
+"\\k \\iV" t
+"\\k\\iV" t
 "\\AAV" t
 "\\aaV" t
 "\\ldotsV" t
@@ -3560,6 +3604,8 @@
 "\\v \\jW" t
 "\\v\\iW" t
 "\\v\\jW" t
+"\\k \\iW" t
+"\\k\\iW" t
 "\\AAW" t
 "\\aaW" t
 "\\ldotsW" t
@@ -3696,6 +3742,8 @@
 "\\v \\jX" t
 "\\v\\iX" t
 "\\v\\jX" t
+"\\k \\iX" t
+"\\k\\iX" t
 "\\AAX" t
 "\\aaX" t
 "\\ldotsX" t
@@ -3832,6 +3880,8 @@
 "\\v \\jY" t
 "\\v\\iY" t
 "\\v\\jY" t
+"\\k \\iY" t
+"\\k\\iY" t
 "\\AAY" t
 "\\aaY" t
 "\\ldotsY" t
@@ -3968,6 +4018,8 @@
 "\\v \\jZ" t
 "\\v\\iZ" t
 "\\v\\jZ" t
+"\\k \\iZ" t
+"\\k\\iZ" t
 "\\AAZ" t
 "\\aaZ" t
 "\\ldotsZ" t
@@ -4104,6 +4156,8 @@
 "\\v \\ja" t
 "\\v\\ia" t
 "\\v\\ja" t
+"\\k \\ia" t
+"\\k\\ia" t
 "\\AAa" t
 "\\aaa" t
 "\\ldotsa" t
@@ -4240,6 +4294,8 @@
 "\\v \\jb" t
 "\\v\\ib" t
 "\\v\\jb" t
+"\\k \\ib" t
+"\\k\\ib" t
 "\\AAb" t
 "\\aab" t
 "\\ldotsb" t
@@ -4376,6 +4432,8 @@
 "\\v \\jc" t
 "\\v\\ic" t
 "\\v\\jc" t
+"\\k \\ic" t
+"\\k\\ic" t
 "\\AAc" t
 "\\aac" t
 "\\ldotsc" t
@@ -4512,6 +4570,8 @@
 "\\v \\jd" t
 "\\v\\id" t
 "\\v\\jd" t
+"\\k \\id" t
+"\\k\\id" t
 "\\AAd" t
 "\\aad" t
 "\\ldotsd" t
@@ -4647,6 +4707,8 @@
 "\\v \\je" t
 "\\v\\ie" t
 "\\v\\je" t
+"\\k \\ie" t
+"\\k\\ie" t
 "\\AAe" t
 "\\aae" t
 "\\ldotse" t
@@ -4783,6 +4845,8 @@
 "\\v \\jf" t
 "\\v\\if" t
 "\\v\\jf" t
+"\\k \\if" t
+"\\k\\if" t
 "\\AAf" t
 "\\aaf" t
 "\\ldotsf" t
@@ -4919,6 +4983,8 @@
 "\\v \\jg" t
 "\\v\\ig" t
 "\\v\\jg" t
+"\\k \\ig" t
+"\\k\\ig" t
 "\\AAg" t
 "\\aag" t
 "\\ldotsg" t
@@ -5055,6 +5121,8 @@
 "\\v \\jh" t
 "\\v\\ih" t
 "\\v\\jh" t
+"\\k \\ih" t
+"\\k\\ih" t
 "\\AAh" t
 "\\aah" t
 "\\ldotsh" t
@@ -5191,6 +5259,8 @@
 "\\v \\ji" t
 "\\v\\ii" t
 "\\v\\ji" t
+"\\k \\ii" t
+"\\k\\ii" t
 "\\AAi" t
 "\\aai" t
 "\\ldotsi" t
@@ -5326,6 +5396,8 @@
 "\\v \\jj" t
 "\\v\\ij" t
 "\\v\\jj" t
+"\\k \\ij" t
+"\\k\\ij" t
 "\\AAj" t
 "\\aaj" t
 "\\ldotsj" t
@@ -5462,6 +5534,8 @@
 "\\v \\jk" t
 "\\v\\ik" t
 "\\v\\jk" t
+"\\k \\ik" t
+"\\k\\ik" t
 "\\AAk" t
 "\\aak" t
 "\\ldotsk" t
@@ -5598,6 +5672,8 @@
 "\\v \\jl" t
 "\\v\\il" t
 "\\v\\jl" t
+"\\k \\il" t
+"\\k\\il" t
 "\\AAl" t
 "\\aal" t
 "\\ldotsl" t
@@ -5734,6 +5810,8 @@
 "\\v \\jm" t
 "\\v\\im" t
 "\\v\\jm" t
+"\\k \\im" t
+"\\k\\im" t
 "\\AAm" t
 "\\aam" t
 "\\ldotsm" t
@@ -5870,6 +5948,8 @@
 "\\v \\jn" t
 "\\v\\in" t
 "\\v\\jn" t
+"\\k \\in" t
+"\\k\\in" t
 "\\AAn" t
 "\\aan" t
 "\\ldotsn" t
@@ -6006,6 +6086,8 @@
 "\\v \\jo" t
 "\\v\\io" t
 "\\v\\jo" t
+"\\k \\io" t
+"\\k\\io" t
 "\\AAo" t
 "\\aao" t
 "\\ldotso" t
@@ -6142,6 +6224,8 @@
 "\\v \\jp" t
 "\\v\\ip" t
 "\\v\\jp" t
+"\\k \\ip" t
+"\\k\\ip" t
 "\\AAp" t
 "\\aap" t
 "\\ldotsp" t
@@ -6277,6 +6361,8 @@
 "\\v \\jq" t
 "\\v\\iq" t
 "\\v\\jq" t
+"\\k \\iq" t
+"\\k\\iq" t
 "\\AAq" t
 "\\aaq" t
 "\\ldotsq" t
@@ -6413,6 +6499,8 @@
 "\\v \\jr" t
 "\\v\\ir" t
 "\\v\\jr" t
+"\\k \\ir" t
+"\\k\\ir" t
 "\\AAr" t
 "\\aar" t
 "\\ldotsr" t
@@ -6549,6 +6637,8 @@
 "\\v \\js" t
 "\\v\\is" t
 "\\v\\js" t
+"\\k \\is" t
+"\\k\\is" t
 "\\AAs" t
 "\\aas" t
 "\\ldotss" t
@@ -6685,6 +6775,8 @@
 "\\v \\jt" t
 "\\v\\it" t
 "\\v\\jt" t
+"\\k \\it" t
+"\\k\\it" t
 "\\AAt" t
 "\\aat" t
 "\\ldotst" t
@@ -6821,6 +6913,8 @@
 "\\v \\ju" t
 "\\v\\iu" t
 "\\v\\ju" t
+"\\k \\iu" t
+"\\k\\iu" t
 "\\AAu" t
 "\\aau" t
 "\\ldotsu" t
@@ -6957,6 +7051,8 @@
 "\\v \\jv" t
 "\\v\\iv" t
 "\\v\\jv" t
+"\\k \\iv" t
+"\\k\\iv" t
 "\\AAv" t
 "\\aav" t
 "\\ldotsv" t
@@ -7093,6 +7189,8 @@
 "\\v \\jw" t
 "\\v\\iw" t
 "\\v\\jw" t
+"\\k \\iw" t
+"\\k\\iw" t
 "\\AAw" t
 "\\aaw" t
 "\\ldotsw" t
@@ -7229,6 +7327,8 @@
 "\\v \\jx" t
 "\\v\\ix" t
 "\\v\\jx" t
+"\\k \\ix" t
+"\\k\\ix" t
 "\\AAx" t
 "\\aax" t
 "\\ldotsx" t
@@ -7365,6 +7465,8 @@
 "\\v \\jy" t
 "\\v\\iy" t
 "\\v\\jy" t
+"\\k \\iy" t
+"\\k\\iy" t
 "\\AAy" t
 "\\aay" t
 "\\ldotsy" t
@@ -7501,6 +7603,8 @@
 "\\v \\jz" t
 "\\v\\iz" t
 "\\v\\jz" t
+"\\k \\iz" t
+"\\k\\iz" t
 "\\AAz" t
 "\\aaz" t
 "\\ldotsz" t
@@ -7637,6 +7741,8 @@
 "\\v \\j@" t
 "\\v\\i@" t
 "\\v\\j@" t
+"\\k \\i@" t
+"\\k\\i@" t
 "\\AA@" t
 "\\aa@" t
 "\\ldots@" t
@@ -8298,7 +8404,6 @@
 "\\k{E}" p "\hC4\h98"
 "\\k{e}" p "\hC4\h99"
 "\\k{I}" p "\hC4\hAE"
-"\\k{i}" p "\hC4\hAF"
 "\\k{U}" p "\hC5\hB2"
 "\\k{u}" p "\hC5\hB3"
 "\\k{O}" p "\hC7\hAA"
@@ -8308,11 +8413,16 @@
 "\\k E" p "\hC4\h98"
 "\\k e" p "\hC4\h99"
 "\\k I" p "\hC4\hAE"
-"\\k i" p "\hC4\hAF"
 "\\k U" p "\hC5\hB2"
 "\\k u" p "\hC5\hB3"
 "\\k O" p "\hC7\hAA"
 "\\k o" p "\hC7\hAB"
+"\\k{i}" p "\hC4\hAF"
+"\\k i" p "\hC4\hAF"
+"\\k{\\i}" p "\hC4\hAF"
+"\\k\\i{}" p "\hC4\hAF"
+"\\k \\i" p "\hC4\hAF"
+"\\k\\i" p "\hC4\hAF"
 "\\textcommabelow{S}" p "\hC8\h98"
 "\\textcommabelow{s}" p "\hC8\h99"
 "\\textcommabelow{T}" p "\hC8\h9A"
@@ -8468,6 +8578,7 @@
 "\\u\\i " p "\hC4\hAD"
 "\\v\\i " p "\hC7\h90"
 "\\v\\j " p "\hC7\hB0"
+"\\k\\i " p "\hC4\hAF"
 "\\AA " p "\hC3\h85"
 "\\aa " p "\hC3\hA5"
 "\\ldots " p "\hE2\h80\hA6"
@@ -9129,7 +9240,6 @@
 "{\\k{E}}" p "{\hC4\h98}"
 "{\\k{e}}" p "{\hC4\h99}"
 "{\\k{I}}" p "{\hC4\hAE}"
-"{\\k{i}}" p "{\hC4\hAF}"
 "{\\k{U}}" p "{\hC5\hB2}"
 "{\\k{u}}" p "{\hC5\hB3}"
 "{\\k{O}}" p "{\hC7\hAA}"
@@ -9139,11 +9249,16 @@
 "{\\k E}" p "{\hC4\h98}"
 "{\\k e}" p "{\hC4\h99}"
 "{\\k I}" p "{\hC4\hAE}"
-"{\\k i}" p "{\hC4\hAF}"
 "{\\k U}" p "{\hC5\hB2}"
 "{\\k u}" p "{\hC5\hB3}"
 "{\\k O}" p "{\hC7\hAA}"
 "{\\k o}" p "{\hC7\hAB}"
+"{\\k{i}}" p "{\hC4\hAF}"
+"{\\k i}" p "{\hC4\hAF}"
+"{\\k{\\i}}" p "{\hC4\hAF}"
+"{\\k\\i{}}" p "{\hC4\hAF}"
+"{\\k \\i}" p "{\hC4\hAF}"
+"{\\k\\i}" p "{\hC4\hAF}"
 "{\\textcommabelow{S}}" p "{\hC8\h98}"
 "{\\textcommabelow{s}}" p "{\hC8\h99}"
 "{\\textcommabelow{T}}" p "{\hC8\h9A}"
@@ -9302,6 +9417,8 @@
 "\\v \\j\\ " p "\hC7\hB0 "
 "\\v\\i\\ " p "\hC7\h90 "
 "\\v\\j\\ " p "\hC7\hB0 "
+"\\k \\i\\ " p "\hC4\hAF "
+"\\k\\i\\ " p "\hC4\hAF "
 "\\AA\\ " p "\hC3\h85 "
 "\\aa\\ " p "\hC3\hA5 "
 "\\ldots\\ " p "\hE2\h80\hA6 "
@@ -9508,6 +9625,8 @@
 "\\v \\jA" t
 "\\v\\iA" t
 "\\v\\jA" t
+"\\k \\iA" t
+"\\k\\iA" t
 "\\textexclamdownB" t
 "\\textcentB" t
 "\\textsterlingB" t
@@ -9630,6 +9749,8 @@
 "\\v \\jB" t
 "\\v\\iB" t
 "\\v\\jB" t
+"\\k \\iB" t
+"\\k\\iB" t
 "\\textexclamdownC" t
 "\\textcentC" t
 "\\textsterlingC" t
@@ -9752,6 +9873,8 @@
 "\\v \\jC" t
 "\\v\\iC" t
 "\\v\\jC" t
+"\\k \\iC" t
+"\\k\\iC" t
 "\\textexclamdownD" t
 "\\textcentD" t
 "\\textsterlingD" t
@@ -9874,6 +9997,8 @@
 "\\v \\jD" t
 "\\v\\iD" t
 "\\v\\jD" t
+"\\k \\iD" t
+"\\k\\iD" t
 "\\textexclamdownE" t
 "\\textcentE" t
 "\\textsterlingE" t
@@ -9995,6 +10120,8 @@
 "\\v \\jE" t
 "\\v\\iE" t
 "\\v\\jE" t
+"\\k \\iE" t
+"\\k\\iE" t
 "\\textexclamdownF" t
 "\\textcentF" t
 "\\textsterlingF" t
@@ -10117,6 +10244,8 @@
 "\\v \\jF" t
 "\\v\\iF" t
 "\\v\\jF" t
+"\\k \\iF" t
+"\\k\\iF" t
 "\\textexclamdownG" t
 "\\textcentG" t
 "\\textsterlingG" t
@@ -10239,6 +10368,8 @@
 "\\v \\jG" t
 "\\v\\iG" t
 "\\v\\jG" t
+"\\k \\iG" t
+"\\k\\iG" t
 "\\textexclamdownH" t
 "\\textcentH" t
 "\\textsterlingH" t
@@ -10361,6 +10492,8 @@
 "\\v \\jH" t
 "\\v\\iH" t
 "\\v\\jH" t
+"\\k \\iH" t
+"\\k\\iH" t
 "\\textexclamdownI" t
 "\\textcentI" t
 "\\textsterlingI" t
@@ -10483,6 +10616,8 @@
 "\\v \\jI" t
 "\\v\\iI" t
 "\\v\\jI" t
+"\\k \\iI" t
+"\\k\\iI" t
 "\\textexclamdownJ" t
 "\\textcentJ" t
 "\\textsterlingJ" t
@@ -10605,6 +10740,8 @@
 "\\v \\jJ" t
 "\\v\\iJ" t
 "\\v\\jJ" t
+"\\k \\iJ" t
+"\\k\\iJ" t
 "\\textexclamdownK" t
 "\\textcentK" t
 "\\textsterlingK" t
@@ -10727,6 +10864,8 @@
 "\\v \\jK" t
 "\\v\\iK" t
 "\\v\\jK" t
+"\\k \\iK" t
+"\\k\\iK" t
 "\\textexclamdownL" t
 "\\textcentL" t
 "\\textsterlingL" t
@@ -10849,6 +10988,8 @@
 "\\v \\jL" t
 "\\v\\iL" t
 "\\v\\jL" t
+"\\k \\iL" t
+"\\k\\iL" t
 "\\textexclamdownM" t
 "\\textcentM" t
 "\\textsterlingM" t
@@ -10971,6 +11112,8 @@
 "\\v \\jM" t
 "\\v\\iM" t
 "\\v\\jM" t
+"\\k \\iM" t
+"\\k\\iM" t
 "\\textexclamdownN" t
 "\\textcentN" t
 "\\textsterlingN" t
@@ -11093,6 +11236,8 @@
 "\\v \\jN" t
 "\\v\\iN" t
 "\\v\\jN" t
+"\\k \\iN" t
+"\\k\\iN" t
 "\\textexclamdownO" t
 "\\textcentO" t
 "\\textsterlingO" t
@@ -11215,6 +11360,8 @@
 "\\v \\jO" t
 "\\v\\iO" t
 "\\v\\jO" t
+"\\k \\iO" t
+"\\k\\iO" t
 "\\textexclamdownP" t
 "\\textcentP" t
 "\\textsterlingP" t
@@ -11337,6 +11484,8 @@
 "\\v \\jP" t
 "\\v\\iP" t
 "\\v\\jP" t
+"\\k \\iP" t
+"\\k\\iP" t
 "\\textexclamdownQ" t
 "\\textcentQ" t
 "\\textsterlingQ" t
@@ -11459,6 +11608,8 @@
 "\\v \\jQ" t
 "\\v\\iQ" t
 "\\v\\jQ" t
+"\\k \\iQ" t
+"\\k\\iQ" t
 "\\textexclamdownR" t
 "\\textcentR" t
 "\\textsterlingR" t
@@ -11581,6 +11732,8 @@
 "\\v \\jR" t
 "\\v\\iR" t
 "\\v\\jR" t
+"\\k \\iR" t
+"\\k\\iR" t
 "\\textexclamdownS" t
 "\\textcentS" t
 "\\textsterlingS" t
@@ -11703,6 +11856,8 @@
 "\\v \\jS" t
 "\\v\\iS" t
 "\\v\\jS" t
+"\\k \\iS" t
+"\\k\\iS" t
 "\\textexclamdownT" t
 "\\textcentT" t
 "\\textsterlingT" t
@@ -11825,6 +11980,8 @@
 "\\v \\jT" t
 "\\v\\iT" t
 "\\v\\jT" t
+"\\k \\iT" t
+"\\k\\iT" t
 "\\textexclamdownU" t
 "\\textcentU" t
 "\\textsterlingU" t
@@ -11947,6 +12104,8 @@
 "\\v \\jU" t
 "\\v\\iU" t
 "\\v\\jU" t
+"\\k \\iU" t
+"\\k\\iU" t
 "\\textexclamdownV" t
 "\\textcentV" t
 "\\textsterlingV" t
@@ -12069,6 +12228,8 @@
 "\\v \\jV" t
 "\\v\\iV" t
 "\\v\\jV" t
+"\\k \\iV" t
+"\\k\\iV" t
 "\\textexclamdownW" t
 "\\textcentW" t
 "\\textsterlingW" t
@@ -12191,6 +12352,8 @@
 "\\v \\jW" t
 "\\v\\iW" t
 "\\v\\jW" t
+"\\k \\iW" t
+"\\k\\iW" t
 "\\textexclamdownX" t
 "\\textcentX" t
 "\\textsterlingX" t
@@ -12313,6 +12476,8 @@
 "\\v \\jX" t
 "\\v\\iX" t
 "\\v\\jX" t
+"\\k \\iX" t
+"\\k\\iX" t
 "\\textexclamdownY" t
 "\\textcentY" t
 "\\textsterlingY" t
@@ -12435,6 +12600,8 @@
 "\\v \\jY" t
 "\\v\\iY" t
 "\\v\\jY" t
+"\\k \\iY" t
+"\\k\\iY" t
 "\\textexclamdownZ" t
 "\\textcentZ" t
 "\\textsterlingZ" t
@@ -12557,6 +12724,8 @@
 "\\v \\jZ" t
 "\\v\\iZ" t
 "\\v\\jZ" t
+"\\k \\iZ" t
+"\\k\\iZ" t
 "\\textexclamdowna" t
 "\\textcenta" t
 "\\textsterlinga" t
@@ -12679,6 +12848,8 @@
 "\\v \\ja" t
 "\\v\\ia" t
 "\\v\\ja" t
+"\\k \\ia" t
+"\\k\\ia" t
 "\\textexclamdownb" t
 "\\textcentb" t
 "\\textsterlingb" t
@@ -12801,6 +12972,8 @@
 "\\v \\jb" t
 "\\v\\ib" t
 "\\v\\jb" t
+"\\k \\ib" t
+"\\k\\ib" t
 "\\textexclamdownc" t
 "\\textcentc" t
 "\\textsterlingc" t
@@ -12923,6 +13096,8 @@
 "\\v \\jc" t
 "\\v\\ic" t
 "\\v\\jc" t
+"\\k \\ic" t
+"\\k\\ic" t
 "\\textexclamdownd" t
 "\\textcentd" t
 "\\textsterlingd" t
@@ -13045,6 +13220,8 @@
 "\\v \\jd" t
 "\\v\\id" t
 "\\v\\jd" t
+"\\k \\id" t
+"\\k\\id" t
 "\\textexclamdowne" t
 "\\textcente" t
 "\\textsterlinge" t
@@ -13166,6 +13343,8 @@
 "\\v \\je" t
 "\\v\\ie" t
 "\\v\\je" t
+"\\k \\ie" t
+"\\k\\ie" t
 "\\textexclamdownf" t
 "\\textcentf" t
 "\\textsterlingf" t
@@ -13288,6 +13467,8 @@
 "\\v \\jf" t
 "\\v\\if" t
 "\\v\\jf" t
+"\\k \\if" t
+"\\k\\if" t
 "\\textexclamdowng" t
 "\\textcentg" t
 "\\textsterlingg" t
@@ -13410,6 +13591,8 @@
 "\\v \\jg" t
 "\\v\\ig" t
 "\\v\\jg" t
+"\\k \\ig" t
+"\\k\\ig" t
 "\\textexclamdownh" t
 "\\textcenth" t
 "\\textsterlingh" t
@@ -13532,6 +13715,8 @@
 "\\v \\jh" t
 "\\v\\ih" t
 "\\v\\jh" t
+"\\k \\ih" t
+"\\k\\ih" t
 "\\textexclamdowni" t
 "\\textcenti" t
 "\\textsterlingi" t
@@ -13654,6 +13839,8 @@
 "\\v \\ji" t
 "\\v\\ii" t
 "\\v\\ji" t
+"\\k \\ii" t
+"\\k\\ii" t
 "\\textexclamdownj" t
 "\\textcentj" t
 "\\textsterlingj" t
@@ -13775,6 +13962,8 @@
 "\\v \\jj" t
 "\\v\\ij" t
 "\\v\\jj" t
+"\\k \\ij" t
+"\\k\\ij" t
 "\\textexclamdownk" t
 "\\textcentk" t
 "\\textsterlingk" t
@@ -13897,6 +14086,8 @@
 "\\v \\jk" t
 "\\v\\ik" t
 "\\v\\jk" t
+"\\k \\ik" t
+"\\k\\ik" t
 "\\textexclamdownl" t
 "\\textcentl" t
 "\\textsterlingl" t
@@ -14019,6 +14210,8 @@
 "\\v \\jl" t
 "\\v\\il" t
 "\\v\\jl" t
+"\\k \\il" t
+"\\k\\il" t
 "\\textexclamdownm" t
 "\\textcentm" t
 "\\textsterlingm" t
@@ -14141,6 +14334,8 @@
 "\\v \\jm" t
 "\\v\\im" t
 "\\v\\jm" t
+"\\k \\im" t
+"\\k\\im" t
 "\\textexclamdownn" t
 "\\textcentn" t
 "\\textsterlingn" t
@@ -14263,6 +14458,8 @@
 "\\v \\jn" t
 "\\v\\in" t
 "\\v\\jn" t
+"\\k \\in" t
+"\\k\\in" t
 "\\textexclamdowno" t
 "\\textcento" t
 "\\textsterlingo" t
@@ -14385,6 +14582,8 @@
 "\\v \\jo" t
 "\\v\\io" t
 "\\v\\jo" t
+"\\k \\io" t
+"\\k\\io" t
 "\\textexclamdownp" t
 "\\textcentp" t
 "\\textsterlingp" t
@@ -14507,6 +14706,8 @@
 "\\v \\jp" t
 "\\v\\ip" t
 "\\v\\jp" t
+"\\k \\ip" t
+"\\k\\ip" t
 "\\textexclamdownq" t
 "\\textcentq" t
 "\\textsterlingq" t
@@ -14629,6 +14830,8 @@
 "\\v \\jq" t
 "\\v\\iq" t
 "\\v\\jq" t
+"\\k \\iq" t
+"\\k\\iq" t
 "\\textexclamdownr" t
 "\\textcentr" t
 "\\textsterlingr" t
@@ -14751,6 +14954,8 @@
 "\\v \\jr" t
 "\\v\\ir" t
 "\\v\\jr" t
+"\\k \\ir" t
+"\\k\\ir" t
 "\\textexclamdowns" t
 "\\textcents" t
 "\\textsterlings" t
@@ -14873,6 +15078,8 @@
 "\\v \\js" t
 "\\v\\is" t
 "\\v\\js" t
+"\\k \\is" t
+"\\k\\is" t
 "\\textexclamdownt" t
 "\\textcentt" t
 "\\textsterlingt" t
@@ -14995,6 +15202,8 @@
 "\\v \\jt" t
 "\\v\\it" t
 "\\v\\jt" t
+"\\k \\it" t
+"\\k\\it" t
 "\\textexclamdownu" t
 "\\textcentu" t
 "\\textsterlingu" t
@@ -15117,6 +15326,8 @@
 "\\v \\ju" t
 "\\v\\iu" t
 "\\v\\ju" t
+"\\k \\iu" t
+"\\k\\iu" t
 "\\textexclamdownv" t
 "\\textcentv" t
 "\\textsterlingv" t
@@ -15239,6 +15450,8 @@
 "\\v \\jv" t
 "\\v\\iv" t
 "\\v\\jv" t
+"\\k \\iv" t
+"\\k\\iv" t
 "\\textexclamdownw" t
 "\\textcentw" t
 "\\textsterlingw" t
@@ -15361,6 +15574,8 @@
 "\\v \\jw" t
 "\\v\\iw" t
 "\\v\\jw" t
+"\\k \\iw" t
+"\\k\\iw" t
 "\\textexclamdownx" t
 "\\textcentx" t
 "\\textsterlingx" t
@@ -15483,6 +15698,8 @@
 "\\v \\jx" t
 "\\v\\ix" t
 "\\v\\jx" t
+"\\k \\ix" t
+"\\k\\ix" t
 "\\textexclamdowny" t
 "\\textcenty" t
 "\\textsterlingy" t
@@ -15605,6 +15822,8 @@
 "\\v \\jy" t
 "\\v\\iy" t
 "\\v\\jy" t
+"\\k \\iy" t
+"\\k\\iy" t
 "\\textexclamdownz" t
 "\\textcentz" t
 "\\textsterlingz" t
@@ -15727,6 +15946,8 @@
 "\\v \\jz" t
 "\\v\\iz" t
 "\\v\\jz" t
+"\\k \\iz" t
+"\\k\\iz" t
 "\\textexclamdown@" t
 "\\textcent@" t
 "\\textsterling@" t
@@ -15849,6 +16070,8 @@
 "\\v \\j@" t
 "\\v\\i@" t
 "\\v\\j@" t
+"\\k \\i@" t
+"\\k\\i@" t
 "\\textexclamdown{}" p "\hC2\hA1"
 "\\textcent{}" p "\hC2\hA2"
 "\\textsterling{}" p "\hC2\hA3"
@@ -16496,7 +16719,6 @@
 "\\k{E}" p "\hC4\h98"
 "\\k{e}" p "\hC4\h99"
 "\\k{I}" p "\hC4\hAE"
-"\\k{i}" p "\hC4\hAF"
 "\\k{U}" p "\hC5\hB2"
 "\\k{u}" p "\hC5\hB3"
 "\\k{O}" p "\hC7\hAA"
@@ -16506,11 +16728,16 @@
 "\\k E" p "\hC4\h98"
 "\\k e" p "\hC4\h99"
 "\\k I" p "\hC4\hAE"
-"\\k i" p "\hC4\hAF"
 "\\k U" p "\hC5\hB2"
 "\\k u" p "\hC5\hB3"
 "\\k O" p "\hC7\hAA"
 "\\k o" p "\hC7\hAB"
+"\\k{i}" p "\hC4\hAF"
+"\\k i" p "\hC4\hAF"
+"\\k{\\i}" p "\hC4\hAF"
+"\\k\\i{}" p "\hC4\hAF"
+"\\k \\i" p "\hC4\hAF"
+"\\k\\i" p "\hC4\hAF"
 "\\textcommabelow{S}" p "\hC8\h98"
 "\\textcommabelow{s}" p "\hC8\h99"
 "\\textcommabelow{T}" p "\hC8\h9A"
@@ -16638,6 +16865,7 @@
 "\\u\\i " p "\hC4\hAD"
 "\\v\\i " p "\hC7\h90"
 "\\v\\j " p "\hC7\hB0"
+"\\k\\i " p "\hC4\hAF"
 "{\\textexclamdown{}}" p "{\hC2\hA1}"
 "{\\textcent{}}" p "{\hC2\hA2}"
 "{\\textsterling{}}" p "{\hC2\hA3}"
@@ -17285,7 +17513,6 @@
 "{\\k{E}}" p "{\hC4\h98}"
 "{\\k{e}}" p "{\hC4\h99}"
 "{\\k{I}}" p "{\hC4\hAE}"
-"{\\k{i}}" p "{\hC4\hAF}"
 "{\\k{U}}" p "{\hC5\hB2}"
 "{\\k{u}}" p "{\hC5\hB3}"
 "{\\k{O}}" p "{\hC7\hAA}"
@@ -17295,11 +17522,16 @@
 "{\\k E}" p "{\hC4\h98}"
 "{\\k e}" p "{\hC4\h99}"
 "{\\k I}" p "{\hC4\hAE}"
-"{\\k i}" p "{\hC4\hAF}"
 "{\\k U}" p "{\hC5\hB2}"
 "{\\k u}" p "{\hC5\hB3}"
 "{\\k O}" p "{\hC7\hAA}"
 "{\\k o}" p "{\hC7\hAB}"
+"{\\k{i}}" p "{\hC4\hAF}"
+"{\\k i}" p "{\hC4\hAF}"
+"{\\k{\\i}}" p "{\hC4\hAF}"
+"{\\k\\i{}}" p "{\hC4\hAF}"
+"{\\k \\i}" p "{\hC4\hAF}"
+"{\\k\\i}" p "{\hC4\hAF}"
 "{\\textcommabelow{S}}" p "{\hC8\h98}"
 "{\\textcommabelow{s}}" p "{\hC8\h99}"
 "{\\textcommabelow{T}}" p "{\hC8\h9A}"
@@ -17430,6 +17662,8 @@
 "\\v \\j\\ " p "\hC7\hB0 "
 "\\v\\i\\ " p "\hC7\h90 "
 "\\v\\j\\ " p "\hC7\hB0 "
+"\\k \\i\\ " p "\hC4\hAF "
+"\\k\\i\\ " p "\hC4\hAF "
 
 @patterns 2
 "\\end{verbatim}" 0 "\\end{verbatim}"

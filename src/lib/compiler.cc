@@ -60,7 +60,7 @@ bool readwholefile(const std::string& path, std::string* text) {
 
 namespace {
 
-constexpr int kMade = 1;     // a form that case or normalize made
+constexpr int kMade = 1;  // a form that case or normalize made
 // What "case" asks: no forms, forms writing the text cased to match, forms writing it as it is.
 constexpr int kCaseOff = 0;
 constexpr int kCaseOn = 1;
@@ -470,7 +470,8 @@ class compiler {
       if (value == nullptr || !ends(f, l, c)) return;
       const bool any = w == "case" && value->text == "any";
       if (value->text != "on" && value->text != "off" && !any) {
-        error(*f, l.number, value->column, w + (w == "case" ? " is on, any or off" : " is on or off"));
+        error(*f, l.number, value->column,
+              w + (w == "case" ? " is on, any or off" : " is on or off"));
       } else if (active && w == "normalize") {
         f->normalize = value->text == "on";
       } else if (active) {
@@ -820,8 +821,9 @@ class compiler {
     if (!side(f, l, c, &r.left, true)) return false;
     if (r.left.empty() || !(c->is(tokenkind::forward) || c->is(tokenkind::back))) {
       error(*f, l.number, c->column(),
-            c->is(tokenkind::both) ? "a rule among a set's items goes one way: -> or <-"
-                                   : "a rule among a set's items is a pattern, -> or <-, and a text");
+            c->is(tokenkind::both)
+                ? "a rule among a set's items goes one way: -> or <-"
+                : "a rule among a set's items is a pattern, -> or <-, and a text");
       return false;
     }
     r.way = c->tokens[c->at++].kind == tokenkind::forward ? arrow::forward : arrow::back;
@@ -1162,9 +1164,9 @@ class compiler {
   // sets `read` holds, its first set varying fastest, until it returns false. Each set read is
   // a choice; a set written takes the member of the one read it pairs with (the n-th <name>
   // written the n-th read); the left side of an arrow stands for members, the right for images.
-  static void combinations(const std::vector<piece>& read, const std::vector<piece>& written,
-                           bool readsleft,
-                           const std::function<bool(const std::string&, const std::string&)>& each) {
+  static void combinations(
+      const std::vector<piece>& read, const std::vector<piece>& written, bool readsleft,
+      const std::function<bool(const std::string&, const std::string&)>& each) {
     struct slotted {
       const piece* p;
       std::size_t slot;
@@ -1231,21 +1233,23 @@ class compiler {
     }
     const std::size_t before = instances_.size();
     long long made = 0;
-    combinations(read, written, readsleft, [&](const std::string& pattern, const std::string& text) {
-      if (pattern.empty()) {
-        error(*f, places_[place].line, r.column, "the pattern is empty: it would match nothing");
-        return false;
-      }
-      made += addforms(f, r, place, target, pattern, text);
-      if (made > kRulePatterns) {
-        instances_.resize(before);
-        error(*f, places_[place].line, r.column,
-              "the rule makes more than " + std::to_string(kRulePatterns) +
-                  " patterns with the forms of case and normalize");
-        return false;
-      }
-      return true;
-    });
+    combinations(read, written, readsleft,
+                 [&](const std::string& pattern, const std::string& text) {
+                   if (pattern.empty()) {
+                     error(*f, places_[place].line, r.column,
+                           "the pattern is empty: it would match nothing");
+                     return false;
+                   }
+                   made += addforms(f, r, place, target, pattern, text);
+                   if (made > kRulePatterns) {
+                     instances_.resize(before);
+                     error(*f, places_[place].line, r.column,
+                           "the rule makes more than " + std::to_string(kRulePatterns) +
+                               " patterns with the forms of case and normalize");
+                     return false;
+                   }
+                   return true;
+                 });
   }
 
   // Adds the pattern a rule writes and the forms case and normalize make of it; returns how
@@ -1374,8 +1378,8 @@ class compiler {
       }
       const instance& had = instances_[at->second];
       if (i.file == had.file && i.strength < had.strength) continue;
-      if (i.strength == kWritten && had.strength == kWritten && i.file == had.file &&
-          !i.replaces && told.insert({had.rule, i.rule}).second) {
+      if (i.strength == kWritten && had.strength == kWritten && i.file == had.file && !i.replaces &&
+          told.insert({had.rule, i.rule}).second) {
         const sourceplace& before = places_[had.rule];
         tell(i.file, places_[i.rule].line, places_[i.rule].column, "warning",
              i.rule == had.rule
