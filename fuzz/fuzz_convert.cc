@@ -6,9 +6,11 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "parallel.h"
 #include "testing/plainreading.h"
@@ -17,11 +19,67 @@
 
 namespace {
 
-// The translation through `from`, output and messages.
-velk::testing::translation convert(const velk::tables& t, velk::source& from, bool pieces) {
+// The bytes of a valid UTF-8 sequence at `p` (at most `n` bytes there), or 1 where none begins:
+// no overlong form, no surrogate, nothing past U+10FFFF.
+std::size_t sequencelength(const unsigned char* p, std::size_t n) {
+  const unsigned c = p[0];
+  const std::size_t length = c >= 0xC2 && c <= 0xDF   ? 2
+                             : c >= 0xE0 && c <= 0xEF ? 3
+                             : c >= 0xF0 && c <= 0xF4 ? 4
+                                                      : 1;
+  if (length == 1 || length > n) return 1;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((p[k] & 0xC0) != 0x80) return 1;
+  }
+  const unsigned second = p[1];
+  if ((c == 0xE0 && second < 0xA0) || (c == 0xED && second > 0x9F) ||
+      (c == 0xF0 && second < 0x90) || (c == 0xF4 && second > 0x8F)) {
+    return 1;
+  }
+  return length;
+}
+
+// A report's place counted afresh from the input's bytes (up to a zero byte, which ends it):
+// its line, its column in bytes and in characters, each valid UTF-8 sequence one character
+// and any other byte one, the column of a byte inside a character that character's.
+bool placedright(const velk::report& r, std::string_view input) {
+  if (r.offset < 0) return true;
+  const std::string_view seen = input.substr(0, input.find('\0'));
+  const auto at = static_cast<std::size_t>(r.offset);
+  if (at > seen.size()) return false;
+  long long line = 1;
+  std::size_t linestart = 0;
+  for (std::size_t k = 0; k < at; ++k) {
+    if (seen[k] == '\n') {
+      ++line;
+      linestart = k + 1;
+    }
+  }
+  const auto* bytes = reinterpret_cast<const unsigned char*>(seen.data());
+  long long characters = 0;
+  std::size_t k = linestart;
+  while (k < at) {
+    ++characters;
+    k += sequencelength(bytes + k, seen.size() - k);
+  }
+  const long long charcolumn = k > at ? characters : characters + 1;
+  return r.line == line && r.column == static_cast<long long>(at - linestart) + 1 &&
+         r.charcolumn == charcolumn;
+}
+
+// The translation through `from`, output and messages; a report placed wrongly ends the run.
+velk::testing::translation convert(const velk::tables& t, velk::source& from, bool pieces,
+                                   std::string_view input) {
   velk::testing::translation result;
   velk::runoptions run;
-  run.onreport = [&](const velk::report& r) { result.err += r.message; };
+  run.onreport = [&](const velk::report& r) {
+    if (!placedright(r, input)) {
+      std::fprintf(stderr, "a report placed at line %lld, column %lld (%lld in characters)\n",
+                   r.line, r.column, r.charcolumn);
+      std::abort();
+    }
+    result.err += r.message;
+  };
   velk::sink to = pieces ? velk::sink::callback([&](std::string_view bytes) {
     result.out.append(bytes);
     return true;
@@ -108,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       unseen.resize(zero);
     }
     for (source* from : {&memory, &trickle}) {
-      const testing::translation got = convert(*t, *from, from == &trickle);
+      const testing::translation got = convert(*t, *from, from == &trickle, input);
       if (got.out != plain.out || got.err != (from == &trickle ? unseen : plain.err)) {
         std::fprintf(stderr, "velk (%s, %s) and the plain reading differ\n", how,
                      from == &trickle ? "byte by byte" : "memory");

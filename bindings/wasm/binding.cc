@@ -215,6 +215,56 @@ val convertvalue(const tables& t, std::uintptr_t at, std::size_t length, bool tr
   return result;
 }
 
+// A conversion fed chunk by chunk (the package's Stream): push and end each give { output,
+// reports, error, ended, pending, decided }, the output and reports since the call before, the
+// input whose output is not decided yet and how much of it is.
+class pushedrun {
+ public:
+  explicit pushedrun(const tables& t) : converter_(t), to_(sink::memory(&output_)) {
+    options_.onreport = [this](const report& r) { heard_.add(r); };
+    converter_.begin(to_, options_);
+  }
+  pushedrun(const pushedrun&) = delete;
+  pushedrun& operator=(const pushedrun&) = delete;
+
+  val push(std::uintptr_t at, std::size_t length) {
+    return step([&] { converter_.push(placed(at, length)); });
+  }
+  val end() {
+    return step([&] {
+      // A memory sink fails only for want of memory.
+      if (converter_.end().writefailed) throw error(kExitMemory, "Error: cannot allocate\n");
+    });
+  }
+
+ private:
+  template <typename Step>
+  val step(Step run) {
+    val result = val::object();
+    result.set("error", val::null());
+    try {
+      run();
+    } catch (const error& e) {
+      result.set("error", errorvalue(e));
+    }
+    result.set("output", bytes(output_));
+    output_.clear();
+    // Most pushes report nothing: no columns then, which cost a typed array each.
+    result.set("reports", heard_.kind.empty() ? val::null() : heard_.value());
+    heard_ = reportcolumns{};
+    result.set("ended", converter_.ended());
+    result.set("pending", bytes(converter_.pending()));
+    result.set("decided", static_cast<double>(converter_.decided()));
+    return result;
+  }
+
+  converter converter_;
+  std::string output_;
+  sink to_;
+  runoptions options_;
+  reportcolumns heard_;
+};
+
 // { findings, fired }: velkcheck's check of a run of `input`.
 val checkvalue(const tables& t, std::uintptr_t at, std::size_t length, bool unmatched,
                const std::string& name) {
@@ -388,7 +438,12 @@ EMSCRIPTEN_BINDINGS(velk) {
       .function("name", &velk::tables::name)
       .function("restrictive", &velk::tables::restrictive)
       .function("holdsPatterns", &velk::tables::holdspatterns)
+      .function("machinery", &velk::tables::machinery)
       .function("placeOf", &velk::placeat);
+  class_<velk::pushedrun>("Stream")
+      .constructor<const velk::tables&>()
+      .function("push", &velk::pushedrun::push)
+      .function("end", &velk::pushedrun::end);
   function("load", &velk::loadvalue);
   function("patterns", &velk::patternlist);
   function("convert", &velk::convertvalue);

@@ -31,12 +31,12 @@ extern "C" {
 
 enum {
   VELK_OK = 0,
-  VELK_USAGE = 1,    /* an unknown command or table number in the pattern file; push-back
-                        full; a NULL where the call needs an object */
-  VELK_FILE = 2,     /* a file cannot be opened, created, read or written */
-  VELK_MEMORY = 3,   /* no memory */
-  VELK_INTERNAL = 4  /* a pattern with an unknown action code matched (never a caller's
-                        mistake) */
+  VELK_USAGE = 1,   /* an unknown command or table number in the pattern file; push-back
+                       full; a NULL where the call needs an object */
+  VELK_FILE = 2,    /* a file cannot be opened, created, read or written */
+  VELK_MEMORY = 3,  /* no memory */
+  VELK_INTERNAL = 4 /* a pattern with an unknown action code matched (never a caller's
+                       mistake) */
 };
 
 typedef enum velk_reportkind {
@@ -56,13 +56,13 @@ typedef enum velk_reportkind {
  * lines and byte columns. */
 typedef struct velk_report {
   velk_reportkind kind;
-  int table;           /* the table in force or named; -1 where none is */
-  long long offset;    /* -1: not known */
-  long long line;      /* 0: not known */
+  int table;        /* the table in force or named; -1 where none is */
+  long long offset; /* -1: not known */
+  long long line;   /* 0: not known */
   long long column;
-  long long nearline;  /* the line velk's message gives ("near line") */
-  const char* bytes;   /* what it is about: the character, the match, the line */
-  size_t length;       /* of `bytes` */
+  long long nearline;    /* the line velk's message gives ("near line") */
+  const char* bytes;     /* what it is about: the character, the match, the line */
+  size_t length;         /* of `bytes` */
   long long patternline; /* the pattern's line in the pattern file; 0: none */
   long long count;       /* VELK_ZERO_BYTE: how many bytes were not translated */
   const char* message;   /* exactly what velk writes, line end included */
@@ -92,9 +92,8 @@ const char* velk_version(void);
  * file is read; they are also kept (velk_tables_report). */
 int velk_tables_fromfile(const char* path, velk_report_fn onreport, void* user,
                          velk_tables** tables, velk_error** error);
-int velk_tables_fromtext(const char* text, size_t length, const char* name,
-                         velk_report_fn onreport, void* user, velk_tables** tables,
-                         velk_error** error);
+int velk_tables_fromtext(const char* text, size_t length, const char* name, velk_report_fn onreport,
+                         void* user, velk_tables** tables, velk_error** error);
 /* Compiles the table source `path` (velk-source(5)) with the options `defines` (`ndefines`
  * names; NULL when none) set, as its inverse when `inverse` is not 0, and reads the pattern file
  * it gives into *tables; the places of its patterns are in the source. A source with errors
@@ -126,8 +125,7 @@ void velk_free(void* memory);
 /* A converter, for inputs read and outputs written piece by piece: the output is given to
  * `write` as soon as it is decided (only the bytes of an undecided window wait for more
  * input). */
-int velk_converter_new(const velk_tables* tables, velk_converter** converter,
-                       velk_error** error);
+int velk_converter_new(const velk_tables* tables, velk_converter** converter, velk_error** error);
 void velk_converter_free(velk_converter* converter);
 int velk_converter_run(velk_converter* converter, velk_read_fn read, void* reader,
                        velk_write_fn write, void* writer, velk_report_fn onreport, void* user,
@@ -138,6 +136,76 @@ int velk_converter_run(velk_converter* converter, velk_read_fn read, void* reade
  * is truncated, and a run that fails before translating leaves an existing output as it was. */
 int velk_convert_file(const velk_tables* tables, const char* input, const char* output,
                       velk_report_fn onreport, void* user, velk_error** error);
+
+/* One file converted by many processes at once, exactly (velk/split.hpp): each stretch of a
+ * regular file [begin, end) is translated from its first byte by velk_stretch_translate, its
+ * run's output going to `write` (memory, a file of its own), and gives a velk_stretch: what
+ * the run found and the records of its decisions near its ends, which travel as bytes
+ * (velk_stretch_save, velk_stretch_load). A velk_join takes the stretches in order and tells of
+ * each the bytes [from, to) of its run's output that belong to the whole output; put together
+ * they are what one run writes. Where a piece's `rest` is not -1, the rest of the input is
+ * translated in one run by velk_stretch_rest, and that stretch is added next. Only tables
+ * whose table 0 replaces and drops alone and is not restrictive can be cut
+ * (velk_splittable); every stretch of a file must be translated with the same tables. */
+typedef struct velk_stretch velk_stretch;
+typedef struct velk_join velk_join;
+
+typedef struct velk_piece {
+  long long from; /* the bytes [from, to) of the stretch's run's output are the output's */
+  long long to;
+  int complete;        /* the output is whole after it (and after the rest, if any) */
+  long long rest;      /* -1, or where the rest begins, to translate with velk_stretch_rest */
+  long long countfrom; /* for velk_stretch_rest */
+} velk_piece;
+
+typedef struct velk_stretch_facts {
+  long long begin;   /* its first byte */
+  long long end;     /* past its last; where the input ended, when it ended within it */
+  int endsinput;     /* the input ends within it: no stretch after it counts */
+  int grew;          /* it reaches the size given, and the file goes on past it */
+  int readfailed;    /* reading the file failed within it */
+  long long written; /* the bytes its run wrote */
+  long long zero;    /* where a zero byte ends the input within it; -1: none does */
+} velk_stretch_facts;
+
+/* 1 when the conversions of `tables` can be cut into stretches, else 0 (and for NULL). */
+int velk_splittable(const velk_tables* tables);
+/* Translates the stretch [begin, end) of the regular file open on `fd` (read with pread from
+ * the file's start) with the tables of `converter`, writing its run's output to `write`; `size`
+ * is the file's size when it was cut (the stretch that reaches it reads on to its end). On
+ * VELK_OK, *stretch is a new stretch (velk_stretch_free). VELK_USAGE for tables that cannot
+ * be cut or a stretch that is none, VELK_FILE when `write` failed. */
+int velk_stretch_translate(velk_converter* converter, int fd, long long begin, long long end,
+                           long long size, velk_write_fn write, void* writer,
+                           velk_stretch** stretch, velk_error** error);
+/* Translates the rest of the file open on `fd` from where `piece` says, in one run. */
+int velk_stretch_rest(velk_converter* converter, int fd, const velk_piece* piece,
+                      velk_write_fn write, void* writer, velk_stretch** stretch,
+                      velk_error** error);
+/* The stretch as bytes: *bytes (freed with velk_free) of *length bytes; and a stretch from
+ * such bytes (VELK_USAGE for anything else). */
+int velk_stretch_save(const velk_stretch* stretch, char** bytes, size_t* length,
+                      velk_error** error);
+int velk_stretch_load(const char* bytes, size_t length, velk_stretch** stretch, velk_error** error);
+/* What the stretch's run found; all zero (`zero` -1) for NULL. */
+velk_stretch_facts velk_stretch_factsof(const velk_stretch* stretch);
+void velk_stretch_free(velk_stretch* stretch);
+
+int velk_join_new(velk_join** join, velk_error** error);
+/* Sets *piece to what `stretch` gives the output, `next` being the stretch after it (NULL
+ * where there is none: a stretch that does not end the input then hands over to a rest).
+ * VELK_USAGE for a stretch out of order. */
+int velk_join_add(velk_join* join, const velk_stretch* stretch, const velk_stretch* next,
+                  velk_piece* piece, velk_error** error);
+/* 1 once the last stretch, or the rest, has been added; then the bytes of input translated,
+ * and 1 where reading failed on the way ("velk: can't read" after one run). */
+int velk_join_complete(const velk_join* join);
+long long velk_join_consumed(const velk_join* join);
+int velk_join_readfailed(const velk_join* join);
+/* Once complete: gives `onreport` what one run reports of a zero byte that ended the input,
+ * to be told after the output; nothing where none did. */
+void velk_join_zeroreport(const velk_join* join, velk_report_fn onreport, void* user);
+void velk_join_free(velk_join* join);
 
 /* The error's status and message; VELK_OK and "" for NULL. */
 int velk_error_status(const velk_error* error);

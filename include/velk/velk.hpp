@@ -272,9 +272,12 @@ struct runoptions {
   parallelism parallel;
 };
 
+class converter;
+
 namespace detail {
 class translator;
-}
+translator& translatorof(converter& c);  // for the stretches of velk/split.hpp
+}  // namespace detail
 
 /// One conversion at a time through one `tables`; reusable, not shared between threads.
 class converter {
@@ -291,9 +294,31 @@ class converter {
   /// stops (status 4 for an unknown action code), after writing what came before.
   runresult run(source& from, sink& to, const runoptions& options = {});
 
+  /// A conversion fed its input chunk by chunk, with no thread and no source that waits (an
+  /// input method's keystrokes, an upload read in pieces): begin, push each chunk, end. Each
+  /// push writes to `to` all that the chunks so far decide, exactly what `run` writes before it
+  /// waits for more input: only the bytes of an undecided window are held back (pending). The
+  /// output, reports and errors are those of `run` over the chunks put together, but that a
+  /// zero byte ends the input with no count of what followed (as from a pipe), and that no
+  /// trace is taken. `to` and `options` must outlive the conversion.
+  void begin(sink& to, const runoptions& options = {});
+  /// Translates `chunk` as the input's next bytes. Throws `error` where velk stops, after
+  /// writing what came before; then, or after a zero byte, the input has ended and further
+  /// chunks are not read.
+  void push(std::string_view chunk);
+  /// Ends the input: translates what was pending, with the reports of the input's end.
+  runresult end();
+  /// The input pushed whose output is not decided yet (a suffix of it, at most a window).
+  std::string_view pending() const;
+  /// Whether the pushed input has ended (end, a zero byte, or an error).
+  bool ended() const;
+  /// Bytes of the pushed input whose output has been written.
+  long long decided() const;
+
   const velk::tables& usedtables() const;
 
  private:
+  friend detail::translator& detail::translatorof(converter& c);
   std::unique_ptr<detail::translator> state_;
 };
 

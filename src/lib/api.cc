@@ -252,16 +252,42 @@ converter& converter::operator=(converter&&) noexcept = default;
 
 const tables& converter::usedtables() const { return state_->usedtables(); }
 
-runresult converter::run(source& from, sink& to, const runoptions& options) {
-  detail::translator& t = *state_;
-  t.start(from, to, options);
-  t.run();
+namespace {
+
+// Throws the error that stopped the run, if one did.
+void throwstop(detail::translator& t) {
   if (t.stopped().stopped) {
     const detail::stop halt = t.takestop();
     throw error(halt.status, halt.message, halt.where);
   }
+}
+
+}  // namespace
+
+runresult converter::run(source& from, sink& to, const runoptions& options) {
+  detail::translator& t = *state_;
+  t.start(from, to, options);
+  t.run();
+  throwstop(t);
   return t.result();
 }
+
+void converter::begin(sink& to, const runoptions& options) { state_->startpushed(to, options); }
+
+void converter::push(std::string_view chunk) {
+  state_->push(chunk);
+  throwstop(*state_);
+}
+
+runresult converter::end() {
+  state_->endpushed();
+  throwstop(*state_);
+  return state_->result();
+}
+
+std::string_view converter::pending() const { return state_->pendinginput(); }
+bool converter::ended() const { return state_->pushedover(); }
+long long converter::decided() const { return state_->decidedinput(); }
 
 void convertfile(const tables& t, const std::string& input, const std::string& output,
                  const runoptions& options) {

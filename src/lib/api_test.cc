@@ -7,8 +7,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,6 +94,171 @@ TEST(api, EverySourceAndSinkGivesTheSameBytesAndReports) {
   EXPECT_EQ(streamed, plain);
   ASSERT_EQ(messages.size(), expected.size());
   for (std::size_t i = 0; i < messages.size(); ++i) EXPECT_EQ(messages[i], expected[i].message);
+}
+
+// What a run shows of itself, chunk by chunk: the output written by the time each chunk after
+// the first is asked for (or pushed), every report with the output written when it came, and
+// the error that stopped it.
+struct chunkedrun {
+  std::string out;
+  std::vector<std::size_t> outbefore;  // the output written when chunk k + 1 is asked for
+  std::vector<std::string> reports;
+  std::string stopped;
+};
+
+std::string shown(const report& r, std::size_t written) {
+  return std::to_string(static_cast<int>(r.kind)) + " " + std::to_string(r.table) + " " +
+         std::to_string(r.offset) + " " + std::to_string(r.line) + ":" + std::to_string(r.column) +
+         ":" + std::to_string(r.charcolumn) + " near " + std::to_string(r.nearline) + " [" +
+         r.bytes + "] line " + std::to_string(r.patternline) + " " + r.message + " after " +
+         std::to_string(written);
+}
+
+// velk reading a pipe that gives the chunks one at a time: a source that waits.
+chunkedrun pulled(const tables& t, const std::vector<std::string>& chunks) {
+  chunkedrun r;
+  std::size_t k = 0;
+  std::size_t at = 0;
+  source from = source::callback([&](char* to, std::size_t room) -> std::ptrdiff_t {
+    if (at == chunks[k].size()) {
+      if (k + 1 == chunks.size()) return 0;
+      ++k;
+      at = 0;
+      r.outbefore.push_back(r.out.size());
+    }
+    const std::size_t n = std::min(room, chunks[k].size() - at);
+    std::copy_n(chunks[k].data() + at, n, to);
+    at += n;
+    return static_cast<std::ptrdiff_t>(n);
+  });
+  sink to = sink::memory(&r.out);
+  runoptions options;
+  options.onreport = [&](const report& rep) { r.reports.push_back(shown(rep, r.out.size())); };
+  try {
+    converter(t).run(from, to, options);
+  } catch (const error& e) {
+    r.stopped = std::to_string(e.status()) + " " + e.what() + std::to_string(e.where().offset);
+  }
+  return r;
+}
+
+// The same chunks pushed, with the pending input checked after each.
+chunkedrun pushed(const tables& t, const std::vector<std::string>& chunks) {
+  chunkedrun r;
+  sink to = sink::memory(&r.out);
+  runoptions options;
+  options.onreport = [&](const report& rep) { r.reports.push_back(shown(rep, r.out.size())); };
+  converter c(t);
+  c.begin(to, options);
+  std::string given;
+  try {
+    for (std::size_t k = 0; k < chunks.size(); ++k) {
+      if (k > 0 && !c.ended()) r.outbefore.push_back(r.out.size());
+      c.push(chunks[k]);
+      given += chunks[k].substr(0, chunks[k].find('\0'));
+      if (c.ended()) continue;
+      EXPECT_LT(c.pending().size(), kWindowSize);
+      EXPECT_EQ(c.decided() + static_cast<long long>(c.pending().size()),
+                static_cast<long long>(given.size()));
+      EXPECT_EQ(given.substr(given.size() - c.pending().size()), c.pending());
+      if (given.find('\0') != std::string::npos) ADD_FAILURE() << "read past a zero byte";
+    }
+    c.end();
+  } catch (const error& e) {
+    r.stopped = std::to_string(e.status()) + " " + e.what() + std::to_string(e.where().offset);
+  }
+  EXPECT_TRUE(c.ended());
+  return r;
+}
+
+// A conversion fed chunk by chunk decides what velk reading a pipe decides before each read: the
+// same output by then, the same reports at the same places and in the same order among the
+// output, the same end. Random tables of every kind of action (pass-through codes whose comments
+// and control words run on past a chunk, switches, restrictive tables, messages, codes that
+// stop the run), random inputs and random cuts.
+TEST(api, PushedChunksDecideWhatAPipeDecides) {
+  std::mt19937 random(35);
+  const std::string alphabet = "ab%\\\n \xE9\xA9x";
+  const std::string codes = "ppppp0123fecstTfp!";
+  auto text = [&](std::size_t most) { return testing::randomtext(random, alphabet, most); };
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
+    testing::patternfile patfile;
+    for (int table = 0; table < 4; ++table) {
+      patfile.restrict(table, random() % 4 == 0);
+      for (std::size_t i = random() % 12; i > 0; --i) {
+        std::string action = text(3);
+        action.insert(action.begin(), codes[random() % codes.size()]);
+        patfile.add(table, text(round % 3 == 0 ? 60 : 4), action);
+      }
+    }
+    const tables t = tables::fromtext(patfile.text());
+    std::string input = text(round < 280 ? 300 : 5000);
+    if (round % 13 == 0) input.insert(random() % (input.size() + 1), 1, '\0');
+    std::vector<std::string> chunks;
+    for (std::size_t at = 0; at < input.size();) {
+      const std::size_t n = 1 + random() % (round % 4 == 0 ? 100 : 7);
+      chunks.push_back(input.substr(at, n));
+      at += n;
+    }
+    if (chunks.empty()) chunks.emplace_back();
+    const chunkedrun want = pulled(t, chunks);
+    const chunkedrun got = pushed(t, chunks);
+    ASSERT_EQ(got.out, want.out);
+    ASSERT_EQ(got.outbefore, want.outbefore);
+    ASSERT_EQ(got.reports, want.reports);
+    ASSERT_EQ(got.stopped, want.stopped);
+    if (input.find('\0') == std::string::npos && want.stopped.empty()) {
+      std::vector<report> whole;
+      ASSERT_EQ(got.out, t.convert(input, &whole));
+      ASSERT_EQ(got.reports.size(), whole.size());
+      for (std::size_t i = 0; i < whole.size(); ++i) {
+        ASSERT_EQ(got.reports[i].substr(0, got.reports[i].rfind(" after ")),
+                  shown(whole[i], 0).substr(0, shown(whole[i], 0).rfind(" after ")));
+      }
+    }
+  }
+}
+
+// What a keystroke decides comes out at once, also in a table other than 0 and inside a
+// comment or a control word that goes on into the next chunk.
+TEST(api, PushedChunksGiveTheirOutputAtOnce) {
+  const tables t = tables::fromtext(
+      "\"$\" 1 \"<\"\n\"%\" c\n@patterns 1\n\"$\" 0 \">\"\n\"kh\" p \"x\"\n\"k\" p \"c\"\n\"\\\\\" "
+      "t\n");
+  std::string out;
+  sink to = sink::memory(&out);
+  std::vector<report> heard;
+  runoptions options;
+  options.onreport = [&](const report& r) { heard.push_back(r); };
+  converter c(t);
+  c.begin(to, options);
+  const struct {
+    std::string chunk, out, pending;
+  } steps[] = {
+      {"$k", "<", "k"},
+      {"h", "<x", ""},
+      {"k", "<x", "k"},
+      {"a\\al", "<xca\\al", ""},
+      {"pha ", "<xca\\alpha ", ""},
+      {"$% a com", "<xca\\alpha >% a com", ""},
+      {"ment\n$kk", "<xca\\alpha >% a comment\n<c", "k"},
+  };
+  for (const auto& step : steps) {
+    c.push(step.chunk);
+    EXPECT_EQ(out, step.out) << step.chunk;
+    EXPECT_EQ(c.pending(), step.pending) << step.chunk;
+  }
+  EXPECT_FALSE(c.ended());
+  EXPECT_TRUE(heard.empty());
+  c.end();
+  EXPECT_EQ(out, "<xca\\alpha >% a comment\n<cc");
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].message, "Warning: mode = 1 at end of file\n");
+  EXPECT_EQ(heard[0].line, 2);
+  EXPECT_TRUE(c.ended());
+  c.push("more");
+  EXPECT_EQ(out, "<xca\\alpha >% a comment\n<cc") << "nothing is read after the end";
 }
 
 TEST(api, ErrorsCarryVelksMessageAndStatus) {
@@ -466,4 +633,47 @@ TEST(api, CheckFindsWhatVelkReportsAtItsPlace) {
 }
 
 }  // namespace
+// A table that reads 8-bit text into UTF-8 warns of an input that is UTF-8 already: only of one
+// whose every non-ASCII byte belongs to a valid character, pieces of the input however cut.
+TEST(api, CheckTellsUTF8InputToAnEightBitTableOnlyWhenItIsValid) {
+  std::string patfile;
+  for (int c = 0x80; c <= 0xFF; ++c) {
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\h%02X", c);
+    patfile += std::string("\"") + escaped + "\" p \"" + static_cast<char>(0xC0 | (c >> 6)) +
+               static_cast<char>(0x80 | (c & 0x3F)) + "\"\n";
+  }
+  const tables t = tables::fromtext(patfile);
+  const struct {
+    std::string input;
+    bool warned;
+  } cases[] = {
+      {"caf\xC3\xA9 \xF0\x9F\x98\x80 \xE2\x82\xAC\n", true},
+      {"ascii only\n", false},
+      {"caf\xC3\xA9\xC3", false},         // cut short at the end
+      {"\xE0\x80\x80 overlong", false},   // an overlong form
+      {"\xED\xA0\x80 surrogate", false},  // a surrogate
+      {"\xF4\x90\x80\x80 past", false},   // past U+10FFFF
+      {"\xC3\xA9\x80 stray", false},      // a continuation byte too many
+      {"\xF0\x9F\x98\x80\x80", false},    // one past the longest character
+      {"caf\xE9 latin-1", false},
+  };
+  for (const auto& c : cases) {
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{1000}}) {
+      std::size_t at = 0;
+      source from = source::callback([&](char* to, std::size_t room) -> std::ptrdiff_t {
+        const std::size_t n = std::min({room, piece, c.input.size() - at});
+        std::copy_n(c.input.data() + at, n, to);
+        at += n;
+        return static_cast<std::ptrdiff_t>(n);
+      });
+      bool warned = false;
+      for (const finding& f : check(t, from).findings) {
+        warned = warned || f.text.find("UTF-8 already") != std::string::npos;
+      }
+      EXPECT_EQ(warned, c.warned) << quotedtext(c.input) << " in pieces of " << piece;
+    }
+  }
+}
+
 }  // namespace velk

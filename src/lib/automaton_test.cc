@@ -130,6 +130,30 @@ TEST_F(automatonTest, TwoStreamsAgreeWithTheSimpleAlgorithm) {
   }
 }
 
+// Streams that meet late or never: in a run of "a" cut into pairs, the second's pairs begin
+// one byte off the first's half the time, and they meet only where the run ends (or not
+// within a block); a near miss of 49 bytes keeps the second inside one decision past the
+// bytes before which it notes its state. With exits of either stream among them.
+TEST_F(automatonTest, TwoStreamsThatMeetLateOrNeverAgreeWithTheSimpleAlgorithm) {
+  std::mt19937 random(3131);
+  add(0, "aa", "pX");
+  add(0, "a", "pY");
+  add(0, std::string(48, 'a') + "c", "pZ");
+  add(0, "b", "pB");
+  add(0, "!", "ebang");
+  add(0, "<", "1");
+  add(1, ">", "0");
+  for (const std::size_t run : {1U, 5U, 49U, 63U, 64U, 65U, 130U, 2047U, 5000U}) {
+    SCOPED_TRACE(run);
+    std::string input;
+    while (input.size() < 100000) {
+      input += std::string(run + random() % 3, 'a');
+      input += "bbbcb!<>"[random() % 8];
+    }
+    expectlikereference(input);
+  }
+}
+
 TEST_F(automatonTest, LargeTablesKeepTheIndex) {
   for (int i = 0; i < 20000; ++i) add(0, std::to_string(i * 7919) + "z", "px");
   EXPECT_EQ(build().steps, nullptr);

@@ -33,6 +33,49 @@ void translator::start(source& from, sink& to, const runoptions& o, const record
   slow = tracing || recording;
   written.clear();
   halt = stop{};
+  paused = pausedrun{};
+  pushed = pushedinput{};
+}
+
+void translator::startpushed(sink& to, const runoptions& o) {
+  pushedsource =
+      source::callback([this](char* into, std::size_t room) { return pullpushed(into, room); });
+  start(pushedsource, to, o);
+  tracing = slow = false;
+  pushed.on = true;
+  in.waiting = true;  // for its first chunk
+}
+
+std::ptrdiff_t translator::pullpushed(char* to, std::size_t room) {
+  const std::size_t n = std::min(room, pushed.chunk.size());
+  if (n > 0) std::memcpy(to, pushed.chunk.data(), n);  // (an empty chunk's data may be null)
+  pushed.chunk.remove_prefix(n);
+  return static_cast<std::ptrdiff_t>(n);
+}
+
+void translator::push(std::string_view chunk) {
+  if (chunk.empty() || !in.waiting) return;
+  pushed.chunk = chunk;
+  in.waiting = false;
+  run();
+  pushed.chunk = {};  // read to its end, or the run is over: the caller may let it go
+}
+
+void translator::endpushed() {
+  if (!in.waiting) return;
+  pushed.ended = true;
+  in.waiting = false;
+  run();
+}
+
+std::string_view translator::pendinginput() const {
+  if (!in.waiting || paused.pass != passing::none) return {};
+  return {inbuf.data() + paused.start, in.end - paused.start};
+}
+
+long long translator::decidedinput() const {
+  if (!in.waiting) return inputoffset(in.pos);
+  return in.read - static_cast<long long>(pendinginput().size());
 }
 
 void translator::run() {
@@ -90,15 +133,30 @@ place translator::placeof(std::size_t i) {
   at.offset = inputoffset(i);
   at.line = i >= in.counted ? in.line + newlines(in.counted, i) : in.line - newlines(i, in.counted);
   // The columns count from the line's beginning: after the last newline before the place in
-  // the buffer, or where the line holding the buffer's first byte began.
+  // the buffer, or where the line holding the buffer's first byte began; or, when the last
+  // place found is still in the buffer and not after this one, on from that place.
+  // (A character given back before the first byte read begins a line of its own.)
   const std::size_t held = firstheld(in);
-  std::size_t j = i;
-  while (j > held && inbuf[j - 1] != '\n') --j;
-  const bool heldwhole = j > held || held > 0;
-  at.column = at.offset - (heldwhole ? inputoffset(j) : in.linestart) + 1;
-  charcount chars = heldwhole ? charcount{} : in.linechars;
-  chars.add(inbuf.data() + j, i - j, in.end - j);
+  std::size_t from = std::min(held, i);
+  long long linestart = i < held ? at.offset : in.linestart;
+  charcount chars = i < held ? charcount{} : in.linechars;
+  if (const long long last = in.placed - in.shift + static_cast<long long>(kPushbackSize);
+      in.placed >= 0 && in.placed <= at.offset && last >= static_cast<long long>(held)) {
+    from = static_cast<std::size_t>(last);
+    linestart = in.placedline;
+    chars = in.placedchars;
+  }
+  if (const void* newline = memrchr(inbuf.data() + from, '\n', i - from); newline != nullptr) {
+    from = static_cast<std::size_t>(static_cast<const char*>(newline) - inbuf.data()) + 1;
+    linestart = inputoffset(from);
+    chars = {};
+  }
+  chars.add(inbuf.data() + from, i - from, in.end - from);
+  at.column = at.offset - linestart + 1;
   at.charcolumn = chars.column();
+  in.placed = at.offset;
+  in.placedline = linestart;
+  in.placedchars = chars;
   return at;
 }
 
@@ -131,6 +189,11 @@ std::size_t translator::refill() {
   // it wrote an exact prefix of the translation.
   if (out.failed) {
     in.ended = true;
+    return 0;
+  }
+  // A pushed run that has read all it was given waits for the next chunk outside the loop.
+  if (pushed.on && pushed.chunk.empty() && !pushed.ended) {
+    in.waiting = true;
     return 0;
   }
   const std::size_t keep = in.pos > kPushbackSize ? in.pos - kPushbackSize : 0;
@@ -193,6 +256,7 @@ int translator::readchar() {
   while (in.pos == in.end) {
     if (in.ended) return -1;
     refill();
+    if (in.waiting) return kWaiting;
   }
   if (in.last > 0) --in.last;
   return static_cast<unsigned char>(inbuf[in.pos++]);

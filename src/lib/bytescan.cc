@@ -13,6 +13,9 @@
 #include <immintrin.h>
 #define VELK_HAVE_AVX2_PATH 1
 #endif
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
 
 namespace velk::detail {
 namespace {
@@ -143,6 +146,34 @@ const bool kHasAvx2 = [] {
 }();
 #endif
 
+#if defined(__wasm_simd128__)
+// The byte map in WebAssembly, sixteen bytes at a time, as mapbytesavx2 does it: a swizzle for
+// each high half that the map changes, selected in. Every group pays: the bytes one at a time
+// cost more in the engine than sixteen swizzles (chain's map changes every byte).
+std::size_t mapbyteswasm(const char* p, std::size_t n, char* to, const nibblemap& m) {
+  std::array<v128_t, 16> high;
+  std::array<v128_t, 16> bytes;
+  for (int g = 0; g < m.groups; ++g) {
+    const auto k = static_cast<std::size_t>(g);
+    high[k] = wasm_i8x16_splat(static_cast<std::int8_t>(m.high[k]));
+    bytes[k] = wasm_v128_load(m.bytes[k].data());
+  }
+  const v128_t low4 = wasm_i8x16_splat(0x0F);
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const v128_t x = wasm_v128_load(p + i);
+    const v128_t hi = wasm_u8x16_shr(x, 4);
+    const v128_t lo = wasm_v128_and(x, low4);
+    v128_t y = x;
+    for (std::size_t g = 0; g < static_cast<std::size_t>(m.groups); ++g) {
+      y = wasm_v128_bitselect(wasm_i8x16_swizzle(bytes[g], lo), y, wasm_i8x16_eq(hi, high[g]));
+    }
+    wasm_v128_store(to + i, y);
+  }
+  return i;
+}
+#endif
+
 }  // namespace
 
 long long countnewlines(const char* p, std::size_t n) {
@@ -176,6 +207,9 @@ void mapbytes(const char* p, std::size_t n, char* to, const nibblemap& m) {
 #if defined(VELK_HAVE_AVX2_PATH)
   // Past half the groups, a shuffle for each costs more than a byte's load from the map.
   if (kHasAvx2 && m.groups <= 8) i = mapbytesavx2(p, n, to, m);
+#endif
+#if defined(__wasm_simd128__)
+  i = mapbyteswasm(p, n, to, m);
 #endif
   // Eight at a time, so that the loads and stores overlap.
   for (; i + 8 <= n; i += 8) {

@@ -5,11 +5,13 @@
 #include <initializer_list>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "velk/source.hpp"
+#include "velk/split.hpp"
 #include "velk/velk.h"
 #include "velk/velk.hpp"
 #include "version.h"
@@ -21,6 +23,14 @@ struct velk_tables {
 
 struct velk_converter {
   velk::converter converter;
+};
+
+struct velk_stretch {
+  velk::stretch stretch;
+};
+
+struct velk_join {
+  velk::stretchjoin join;
 };
 
 struct velk_error {
@@ -159,6 +169,13 @@ char* heapcopy(const std::string& text) {
   std::memcpy(copy, text.data(), text.size());
   copy[text.size()] = '\0';
   return copy;
+}
+
+// A sink over a C write callback.
+velk::sink writing(velk_write_fn write, void* writer) {
+  return velk::sink::callback([write, writer](std::string_view bytes) {
+    return write(writer, bytes.data(), bytes.size()) == 0;
+  });
 }
 
 // The options of a compilation as the C interface gives them.
@@ -300,9 +317,7 @@ int velk_converter_run(velk_converter* converter, velk_read_fn read, void* reade
     // A read that gives more than it had room for is a failed read (velk::source says so).
     velk::source from = velk::source::callback(
         [read, reader](char* to, std::size_t room) { return read(reader, to, room); });
-    velk::sink to = velk::sink::callback([write, writer](std::string_view bytes) {
-      return write(writer, bytes.data(), bytes.size()) == 0;
-    });
+    velk::sink to = writing(write, writer);
     velk::runoptions options;
     options.onreport = relay(onreport, user);
     result = converter->converter.run(from, to, options);
@@ -325,6 +340,135 @@ int velk_convert_file(const velk_tables* tables, const char* input, const char* 
     velk::convertfile(tables->tables, input, output, options);
   });
 }
+
+int velk_splittable(const velk_tables* tables) {
+  return tables != nullptr && velk::splittable(tables->tables) ? 1 : 0;
+}
+
+namespace {
+
+void keepstretch(velk::stretch s, velk_stretch** stretch) {
+  *stretch = std::make_unique<velk_stretch>(velk_stretch{std::move(s)}).release();
+}
+
+}  // namespace
+
+int velk_stretch_translate(velk_converter* converter, int fd, long long begin, long long end,
+                           long long size, velk_write_fn write, void* writer,
+                           velk_stretch** stretch, velk_error** error) {
+  if (stretch != nullptr) *stretch = nullptr;
+  if (converter == nullptr) return missing(error, "velk_stretch_translate", "converter");
+  if (write == nullptr) return missing(error, "velk_stretch_translate", "write");
+  if (stretch == nullptr) return missing(error, "velk_stretch_translate", "stretch");
+  return guarded(error, [&] {
+    velk::sink to = writing(write, writer);
+    keepstretch(velk::translatestretch(converter->converter, fd, begin, end, size, to), stretch);
+  });
+}
+
+int velk_stretch_rest(velk_converter* converter, int fd, const velk_piece* piece,
+                      velk_write_fn write, void* writer, velk_stretch** stretch,
+                      velk_error** error) {
+  if (stretch != nullptr) *stretch = nullptr;
+  if (converter == nullptr) return missing(error, "velk_stretch_rest", "converter");
+  if (piece == nullptr) return missing(error, "velk_stretch_rest", "piece");
+  if (write == nullptr) return missing(error, "velk_stretch_rest", "write");
+  if (stretch == nullptr) return missing(error, "velk_stretch_rest", "stretch");
+  return guarded(error, [&] {
+    velk::piece p;
+    p.from = piece->from;
+    p.to = piece->to;
+    p.complete = piece->complete != 0;
+    p.rest = piece->rest;
+    p.countfrom = piece->countfrom;
+    velk::sink to = writing(write, writer);
+    keepstretch(velk::translaterest(converter->converter, fd, p, to), stretch);
+  });
+}
+
+int velk_stretch_save(const velk_stretch* stretch, char** bytes, size_t* length,
+                      velk_error** error) {
+  if (bytes != nullptr) *bytes = nullptr;
+  if (stretch == nullptr) return missing(error, "velk_stretch_save", "stretch");
+  if (bytes == nullptr) return missing(error, "velk_stretch_save", "bytes");
+  if (length == nullptr) return missing(error, "velk_stretch_save", "length");
+  return guarded(error, [&] {
+    const std::string saved = stretch->stretch.serialize();
+    *bytes = heapcopy(saved);
+    *length = saved.size();
+  });
+}
+
+int velk_stretch_load(const char* bytes, size_t length, velk_stretch** stretch,
+                      velk_error** error) {
+  if (stretch != nullptr) *stretch = nullptr;
+  if (bytes == nullptr && length > 0) return missing(error, "velk_stretch_load", "bytes");
+  if (stretch == nullptr) return missing(error, "velk_stretch_load", "stretch");
+  return guarded(error, [&] {
+    keepstretch(velk::stretch::deserialize(std::string_view(bytes, length)), stretch);
+  });
+}
+
+velk_stretch_facts velk_stretch_factsof(const velk_stretch* stretch) {
+  velk_stretch_facts f{};
+  f.zero = -1;
+  if (stretch == nullptr) return f;
+  const velk::stretch& s = stretch->stretch;
+  f.begin = s.begin;
+  f.end = s.end;
+  f.endsinput = s.endsinput ? 1 : 0;
+  f.grew = s.grew ? 1 : 0;
+  f.readfailed = s.readfailed ? 1 : 0;
+  f.written = s.written;
+  f.zero = s.zero;
+  return f;
+}
+
+void velk_stretch_free(velk_stretch* stretch) { delete stretch; }
+
+int velk_join_new(velk_join** join, velk_error** error) {
+  if (join != nullptr) *join = nullptr;
+  if (join == nullptr) return missing(error, "velk_join_new", "join");
+  return guarded(error, [&] { *join = std::make_unique<velk_join>().release(); });
+}
+
+int velk_join_add(velk_join* join, const velk_stretch* stretch, const velk_stretch* next,
+                  velk_piece* piece, velk_error** error) {
+  if (join == nullptr) return missing(error, "velk_join_add", "join");
+  if (stretch == nullptr) return missing(error, "velk_join_add", "stretch");
+  if (piece == nullptr) return missing(error, "velk_join_add", "piece");
+  return guarded(error, [&] {
+    const velk::piece p =
+        join->join.add(stretch->stretch, next != nullptr ? &next->stretch : nullptr);
+    piece->from = p.from;
+    piece->to = p.to;
+    piece->complete = p.complete ? 1 : 0;
+    piece->rest = p.rest;
+    piece->countfrom = p.countfrom;
+  });
+}
+
+int velk_join_complete(const velk_join* join) {
+  return join != nullptr && join->join.complete() ? 1 : 0;
+}
+
+long long velk_join_consumed(const velk_join* join) {
+  return join != nullptr ? join->join.consumed() : 0;
+}
+
+int velk_join_readfailed(const velk_join* join) {
+  return join != nullptr && join->join.readfailed() ? 1 : 0;
+}
+
+void velk_join_zeroreport(const velk_join* join, velk_report_fn onreport, void* user) {
+  if (join == nullptr || onreport == nullptr) return;
+  if (const std::optional<velk::report> r = join->join.zeroreport()) {
+    const velk_report p = plainreport(*r);
+    onreport(user, &p);
+  }
+}
+
+void velk_join_free(velk_join* join) { delete join; }
 
 int velk_error_status(const velk_error* error) {
   return error != nullptr ? error->status : VELK_OK;

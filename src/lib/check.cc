@@ -91,8 +91,11 @@ std::string zeroencoding(const unsigned char* b, std::size_t n) {
 // first of them is (its offset, and its line and column in bytes, as the trace counts them:
 // only ASCII comes before it, so its column in characters is the same).
 struct utf8watch {
-  int pending = 0;         // continuation bytes the current character still needs
-  unsigned char lead = 0;  // its lead byte, while its second byte is due
+  // The non-ASCII character being read: its first byte and the continuation bytes after it, up
+  // to the longest a character has. It is judged, by utf8length, once a byte that cannot go on
+  // with it comes, or the text ends.
+  std::array<unsigned char, 4> held{};
+  std::size_t have = 0;
   bool valid = true;
   bool nonascii = false;
   long long line = 1;
@@ -104,26 +107,21 @@ struct utf8watch {
 
   void add(unsigned char c) {
     if (!valid) return;
-    if (pending > 0) {
-      // The second byte rules out overlong forms, surrogates and code points past U+10FFFF.
-      const bool outside = (lead == 0xE0 && c < 0xA0) || (lead == 0xED && c >= 0xA0) ||
-                           (lead == 0xF0 && c < 0x90) || (lead == 0xF4 && c >= 0x90);
-      valid = (c & 0xC0) == 0x80 && !outside;
-      lead = 0;
-      --pending;
-    } else if (c >= 0x80) {
-      pending = c >= 0xC2 && c <= 0xDF   ? 1
-                : c >= 0xE0 && c <= 0xEF ? 2
-                : c >= 0xF0 && c <= 0xF4 ? 3
-                                         : 0;
-      valid = pending > 0;
-      lead = c;
-      if (!nonascii) {
-        firstline = line;
-        firstcolumn = column;
-        firstoffset = offset;
+    const bool continuation = (c & 0xC0) == 0x80;
+    if (have > 0 && continuation && have < held.size()) {
+      held[have++] = c;
+    } else {
+      valid = heldvalid();
+      have = 0;
+      if (c >= 0x80) {
+        held[have++] = c;
+        if (!nonascii) {
+          firstline = line;
+          firstcolumn = column;
+          firstoffset = offset;
+        }
+        nonascii = true;
       }
-      nonascii = true;
     }
     ++offset;
     if (c == '\n') {
@@ -134,7 +132,8 @@ struct utf8watch {
     }
   }
 
-  bool utf8text() const { return valid && pending == 0 && nonascii; }
+  bool heldvalid() const { return have == 0 || detail::utf8length(held.data(), have) == have; }
+  bool utf8text() const { return valid && heldvalid() && nonascii; }
 };
 
 // Whether the table reads 8-bit text into UTF-8: table 0 writes a non-ASCII UTF-8 character

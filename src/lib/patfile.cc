@@ -1,6 +1,7 @@
 // Tested by patfile_test.cc.
 #include "patfile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -65,9 +66,42 @@ bool readblock(patreader* reader) {
   return true;
 }
 
+// Reads the next line as readsourceline does, at once, when its line end is among the bytes at
+// hand (most lines are): false, with nothing read, when it is not.
+bool readwholeline(char* l, patreader* reader, sourceline* where) {
+  if (reader->at >= reader->text.size()) return false;  // (before the first block, no bytes)
+  const char* s = reader->text.data() + reader->at;
+  const void* newline = std::memchr(s, '\n', reader->text.size() - reader->at);
+  if (newline == nullptr) return false;
+  const auto length = static_cast<std::size_t>(static_cast<const char*>(newline) - s);
+  std::size_t blanks = 0;
+  while (blanks < length && isblank(static_cast<unsigned char>(s[blanks]))) ++blanks;
+  where->line = reader->line;
+  where->column = reader->column + static_cast<long long>(blanks);
+  std::size_t stored = 0;
+  std::size_t consumed = length + 1;  // through the line end
+  if (blanks < length && s[blanks] != '%') {
+    stored = std::min(length - blanks, kLineSize);
+    std::memcpy(l, s + blanks, stored);
+    // The character after the 512th is read and not stored, and the rest is the next line.
+    if (length - blanks > kLineSize) consumed = blanks + kLineSize + 1;
+  }
+  l[stored] = '\0';
+  where->cut = consumed <= length;
+  reader->at += consumed;
+  if (consumed > length) {
+    ++reader->line;
+    reader->column = 1;
+  } else {
+    reader->column += static_cast<long long>(consumed);
+  }
+  return true;
+}
+
 }  // namespace
 
 int readsourceline(char* l, patreader* reader, sourceline* where) {
+  if (readwholeline(l, reader, where)) return 1;
   long long& line = reader->line;
   long long& column = reader->column;
   // Every character read moves the position on; a newline starts the next physical line.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -88,6 +91,44 @@ TEST(readsourceline, TellsWhereEachLineBegins) {
     EXPECT_EQ(where.line, row.number);
     EXPECT_EQ(where.column, row.column);
     EXPECT_EQ(where.cut, row.cut);
+  }
+}
+
+// A pattern file read from a source whose reads give a few bytes at a time, so that its lines
+// cross the blocks read at every place, gives the lines and places it gives from memory: blanks,
+// comments, carriage returns, lines of 511-514 characters, a last line without its end.
+TEST(readsourceline, ReadsTheSameAcrossBlocks) {
+  std::mt19937 random(512);
+  std::string text;
+  for (int k = 0; k < 400; ++k) {
+    const std::size_t kind = random() % 6;
+    if (kind == 0) text += std::string(random() % 4, " \t"[random() % 2]);
+    if (kind == 1) text += " % note";
+    if (kind == 2) text += std::string(510 + random() % 5, 'x') + (random() % 2 != 0 ? " %" : "");
+    text += testing::randomtext(random, "\"a\\ p\r%", 12);
+    if (k < 399) text += '\n';
+  }
+  std::size_t at = 0;
+  source pieces = source::callback([&](char* to, std::size_t room) {
+    const std::size_t n = std::min({room, text.size() - at, std::size_t{1} + random() % 7});
+    std::memcpy(to, text.data() + at, n);
+    at += n;
+    return static_cast<std::ptrdiff_t>(n);
+  });
+  patreader whole{text};
+  patreader blocks;
+  blocks.from = &pieces;
+  for (int result = 1; result != 0;) {
+    linebuffer expected;
+    linebuffer got;
+    sourceline expectedwhere{};
+    sourceline gotwhere{};
+    result = readsourceline(expected.data(), &whole, &expectedwhere);
+    ASSERT_EQ(readsourceline(got.data(), &blocks, &gotwhere), result);
+    ASSERT_EQ(std::string(got.data()), std::string(expected.data()));
+    ASSERT_EQ(gotwhere.line, expectedwhere.line);
+    ASSERT_EQ(gotwhere.column, expectedwhere.column);
+    ASSERT_EQ(gotwhere.cut, expectedwhere.cut);
   }
 }
 

@@ -79,10 +79,11 @@ namespace velk::detail {
 namespace {
 
 // True when the decision at the `n` characters at `p` is the same whatever characters follow
-// them, and is carried out without a message, a line number or reading: the walk down the index
-// ends within them (at a character no pattern goes on with, or at a node without children), and
-// the longest match found writes a text, switches tables or drops, or there is none and the
-// table is not restrictive.
+// them, and is carried out without a message or a line number: the walk down the index ends
+// within them (at a character no pattern goes on with, or at a node without children), and the
+// longest match found writes a text, switches tables or drops, or hands its construct to a
+// pass-through operation (which reads the rest itself, waiting for it as it goes), or there is
+// none and the table is not restrictive.
 bool decidedwithin(const tableindex& index, bool restrictive, const char* p, std::size_t n) {
   indexwalk w;
   walkon(index, p, n, w);
@@ -90,7 +91,11 @@ bool decidedwithin(const tableindex& index, bool restrictive, const char* p, std
   std::size_t length = 0;
   const std::uint32_t matched = indexmatch(index, p, n, &length);
   if (matched == 0) return !restrictive;
-  return decidesalone(indexactionof(index, matched).kind);
+  const actionkind kind = indexactionof(index, matched).kind;
+  // A pass-through code whose match does not begin with its construct counts as unmatched.
+  if (passesthrough(kind))
+    return static_cast<unsigned char>(*p) == passthroughstart(kind) || !restrictive;
+  return decidesalone(kind);
 }
 
 // What the automaton's steps read, kept in registers for the run: through the automaton itself
@@ -117,58 +122,108 @@ inline automatonstep unpackstep(std::uint64_t whole) {
   return automatonstep{high, low};
 }
 
-// One step of the automaton on the byte at `at.i`; false at an exit, with `at.i` where the
-// exit's decision begins. The caller keeps kTextSlack + 1 bytes of output room for it.
-[[gnu::always_inline]] inline bool automatonstep1(const automatonview& a, const unsigned char* p,
-                                                  automatonposition& at) {
-  const unsigned char c = p[at.i++];
+// One step of the automaton on the byte `c` from the state at `row`, its output at `o`; false
+// at an exit, with `back` the bytes its decision begins before the byte after `c`. The caller
+// keeps kTextSlack + 1 bytes of output room for it.
+[[gnu::always_inline]] inline bool automatonstepon(const automatonview& a, unsigned char c,
+                                                   std::size_t& row, char*& o, std::size_t& back) {
   // The step in one load, its two halves taken from the register: the next state's row waits
   // on nothing but that load.
   std::uint64_t whole;
-  std::memcpy(&whole, a.steps + at.row + a.classof[c], sizeof whole);
+  std::memcpy(&whole, a.steps + row + a.classof[c], sizeof whole);
   const automatonstep step = unpackstep(whole);
-  std::memcpy(at.o, a.texts + steptextstart(step.text), kTextSlack);
-  at.o += steptextlength(step.text);
-  if (step.row >= kExitRow) {
-    at.i -= step.row - kExitRow;
+  std::memcpy(o, a.texts + steptextstart(step.text), kTextSlack);
+  o += steptextlength(step.text);
+  if (step.row >= kExitRow) [[unlikely]] {
+    back = step.row - kExitRow;
     return false;
   }
-  *at.o = static_cast<char>(c);
-  at.o += stepcopies(step.text);
-  at.row = step.row;
+  *o = static_cast<char>(c);
+  o += stepcopies(step.text);
+  row = step.row;
   return true;
+}
+
+// One step of the automaton on the byte at `at.i`; false at an exit, with `at.i` where the
+// exit's decision begins.
+[[gnu::always_inline]] inline bool automatonstep1(const automatonview& a, const unsigned char* p,
+                                                  automatonposition& at) {
+  std::size_t back = 0;
+  if (automatonstepon(a, p[at.i++], at.row, at.o, back)) return true;
+  at.i -= back;
+  return false;
 }
 
 // The dense part of a block [at.i, end) in two streams, whose steps interleave so that the
 // chains of dependent loads of both run at once: the first from `at`, the second from the
-// middle as if a decision began there, into `side`, noting its state before each byte. Where
-// the first comes to a byte in the state the second had there, the two agree from there on
-// (a state is all the automaton knows), and the second's output follows. Returns false at the
-// first's exit, with `at` there; leaves `at` at the second's end (or its exit, then returning
-// false too) once they meet, and wherever the first got to when they do not.
+// middle as if a decision began there, into `side`. Where the first comes to a byte in the state
+// the second had there, the two agree from there on (a state is all the automaton knows), and
+// the second's output follows. They meet, when they do, within a few decisions of the middle,
+// where the second's first decisions end on one of the first's, so the second notes its state
+// (and how much it had written) only before each of its first kNotedBytes bytes: noting every
+// byte cost a third of the loop's instructions. Both step a byte a round, so one count places
+// both, which keeps every part of the two in registers. Returns false at the first's exit, with
+// `at` there; leaves `at` at the second's end (or its exit, then returning false too) once they
+// meet, and past the second's noted bytes when they do not, where the next block begins.
 [[gnu::always_inline]] inline bool twostreams(const automatonview& a, const unsigned char* p,
                                               automatonposition& at, std::size_t end,
                                               streamside& side) {
   const std::size_t mid = at.i + (end - at.i) / 2;
-  automatonposition second{mid, 0, side.out.data()};
-  bool secondgoes = true;
-  while (at.i < mid && secondgoes) {
-    side.rows[second.i - mid] = static_cast<std::uint32_t>(second.row);
-    side.outputs[second.i - mid] = static_cast<std::uint32_t>(second.o - side.out.data());
-    if (!automatonstep1(a, p, at)) return false;
-    secondgoes = automatonstep1(a, p, second) && second.i < end;
+  const unsigned char* const first = p + at.i;
+  const unsigned char* const second = p + mid;
+  const std::size_t rounds = mid - at.i;  // the second has as many bytes, or one more left
+  const std::size_t noted = std::min(rounds, kNotedBytes);
+  std::size_t row = at.row;
+  char* o = at.o;
+  std::size_t secondrow = 0;
+  char* secondo = side.out.data();
+  std::size_t back = 0;
+  std::size_t k = 0;
+  bool secondexited = false;
+  for (; k < noted; ++k) {
+    side.rows[k] = static_cast<std::uint32_t>(secondrow);
+    side.outputs[k] = static_cast<std::uint32_t>(secondo - side.out.data());
+    if (!automatonstepon(a, first[k], row, o, back)) break;
+    if (!automatonstepon(a, second[k], secondrow, secondo, back)) {
+      secondexited = true;
+      break;
+    }
   }
-  const bool secondexited = second.i < end && !secondgoes;
+  const std::size_t lastnoted = mid + k + (secondexited ? 1 : 0);
+  if (k < noted && !secondexited) {  // the first's exit
+    at = automatonposition{at.i + k + 1 - back, row, o};
+    return false;
+  }
+  if (!secondexited) {
+    for (; k < rounds; ++k) {
+      if (!automatonstepon(a, first[k], row, o, back)) {
+        at = automatonposition{at.i + k + 1 - back, row, o};
+        return false;
+      }
+      if (!automatonstepon(a, second[k], secondrow, secondo, back)) {
+        secondexited = true;
+        break;
+      }
+    }
+  }
+  // Where the second stopped: its exit's decision, or the end of its half.
+  std::size_t secondend = mid + k;
+  if (secondexited) {
+    secondend = mid + k + 1 - back;
+    ++k;  // the first took its step of the round
+  }
+  at = automatonposition{at.i + k, row, o};
   // The first goes on to the first byte both reach in the same state (the second may have
   // stopped at an exit before the first reached the middle).
-  while (at.i < second.i) {
+  const std::size_t meetby = std::min(lastnoted, secondend);
+  while (at.i < meetby) {
     if (at.i >= mid && at.row == side.rows[at.i - mid]) {
       const std::size_t from = side.outputs[at.i - mid];
-      const auto length = static_cast<std::size_t>(second.o - side.out.data()) - from;
+      const auto length = static_cast<std::size_t>(secondo - side.out.data()) - from;
       std::memcpy(at.o, side.out.data() + from, length);
       at.o += length;
-      at.i = second.i;
-      at.row = second.row;
+      at.i = secondend;
+      at.row = secondrow;
       return !secondexited;
     }
     if (!automatonstep1(a, p, at)) return false;
@@ -266,14 +321,16 @@ inline bool longcopyruns(const runtable& runs, const unsigned char* p, std::size
 // (a message's line number, a pass-through operation, reading more).
 //
 // A window cut short by input still to come is enough when the walk down the tree already ended
-// within it and the decision writes no message and reads nothing itself: such a decision is the
-// same whatever follows, so it is taken at once instead of waiting for more input.
+// within it and the decision writes no message: such a decision is the same whatever follows,
+// so it is taken at once instead of waiting for more input (a pass-through operation then reads
+// its construct as it comes).
 std::size_t translator::fillwindowslow(std::size_t& start, const tableindex& index,
                                        bool restrictive) {
   readto(start);
   while (in.end - start < kWindowSize && !in.ended) {
     if (decidedwithin(index, restrictive, inbuf.data() + start, in.end - start)) break;
     start -= refill();
+    if (in.waiting) return 0;  // a pushed run, for its next chunk
   }
   const std::size_t length = std::min(kWindowSize, in.end - start);
   readto(start + length);
@@ -499,29 +556,23 @@ void translator::unmatched(int table, std::size_t start, std::size_t windowend) 
   tell(illegalcharacterreport(table, placeof(start), c, nearline));
 }
 
-void translator::passcomment(bool copy) {
+// The rests are inlined into the operations, as they were written before a pushed run could
+// pause in them: a call cost a TeX document through latex-utf8 0.7% of its instructions.
+[[gnu::always_inline]] inline void translator::passcommentrest(bool copy) {
   int c = readchar();
-  if (c != '%') {
-    unreadchar(c);
-    return;
-  }
-  while (c != '\n' && c != -1) {
+  while (c >= 0 && c != '\n') {
     if (copy) write(c);
     c = readchar();
   }
+  if (c == kWaiting) return passeson(passing::comment, copy);
   // The line end is consumed with the comment; a copied comment always gets one.
   if (copy) write('\n');
 }
 
-void translator::passtexcommand(bool copy) {
+[[gnu::always_inline]] inline void translator::passcommandrest(bool copy, bool first) {
   int c = readchar();
-  if (c != '\\') {
-    unreadchar(c);
-    return;
-  }
-  if (copy) write('\\');
-  c = readchar();
-  if (!isletter(c)) {  // a control symbol: the backslash and one character
+  if (c == kWaiting) return passeson(first ? passing::commandstart : passing::commandletters, copy);
+  if (first && !isletter(c)) {  // a control symbol: the backslash and one character
     if (copy && c != -1) write(c);
     return;
   }
@@ -529,7 +580,37 @@ void translator::passtexcommand(bool copy) {
     if (copy) write(c);
     c = readchar();
   }
+  if (c == kWaiting) return passeson(passing::commandletters, copy);
   unreadchar(c);
+}
+
+void translator::passcomment(bool copy) {
+  const int c = readchar();
+  if (c != '%') {
+    unreadchar(c);
+    return;
+  }
+  if (copy) write(c);
+  passcommentrest(copy);
+}
+
+void translator::passtexcommand(bool copy) {
+  const int c = readchar();
+  if (c != '\\') {
+    unreadchar(c);
+    return;
+  }
+  if (copy) write('\\');
+  passcommandrest(copy, true);
+}
+
+std::size_t translator::resume() {
+  const pausedrun at = paused;
+  paused.pass = passing::none;
+  if (at.pass == passing::comment) passcommentrest(at.copy);
+  if (at.pass == passing::commandstart) passcommandrest(at.copy, true);
+  if (at.pass == passing::commandletters) passcommandrest(at.copy, false);
+  return at.pass == passing::none ? at.start : in.pos;
 }
 
 // One decision carried out, for the run's trace: its place, its table, the match as the
@@ -573,17 +654,22 @@ void translator::endofinput(int current) {
 }
 
 [[gnu::always_inline]] inline void translator::loop() {
-  int current = 0;
+  // The table in force, from table 0 (or where a pushed run paused for its next chunk).
+  int current = paused.table;
   // The window's front. The reading position is at most at the window's end: decisions move
   // the front without reading, and readto brings the position on only when something needs it.
-  std::size_t start = in.pos;
+  std::size_t start = resume();
+  if (in.waiting) return;  // a pass-through operation of a pushed run still waits
   for (;;) {
     if (out.failed || halt.stopped) return;  // the run ends here, without its end's reports
     const tableindex& index = tables.indexof(current);
     const runtable& runs = tables.runsof(current);
     const bool restrictive = tables.restrictive(current);
     const std::size_t window = fillwindow(start, index, restrictive);
-    if (window == 0) break;  // the end of the input
+    if (window == 0) {
+      if (in.waiting) return pause(current, start);  // a pushed run, for its next chunk
+      break;                                         // the end of the input
+    }
     const char* front = inbuf.data() + start;
     const int first = static_cast<unsigned char>(*front);
     // Shortcuts over many decisions at once; a trace shows every one of them.
@@ -652,6 +738,7 @@ void translator::endofinput(int current) {
           if (match.kind == actionkind::skipcomment) skipcomment();
           if (match.kind == actionkind::copycommand) copytexcommand();
           if (match.kind == actionkind::skipcommand) skiptexcommand();
+          if (in.waiting) return pause(current, start);  // a pushed run, within the construct
           next = in.pos;
           break;
         case actionkind::unknown: {

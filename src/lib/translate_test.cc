@@ -213,20 +213,24 @@ TEST(translate, MatchesEndingAtTheEndOfTheBufferReadNoFurther) {
   }
 }
 
+// Texts that a report's column in characters counts: each repeated, and translated without a
+// report, counts as `characters` characters whatever follows it.
+struct columnunit {
+  const char* unit;
+  long long characters;
+};
+constexpr columnunit kColumnUnits[] = {
+    {"\xC3\xA9", 1},         {"\xE2\x89\xA4", 1}, {"\xF0\x9F\x98\x80", 1}, {"\xC3", 1},
+    {"\xE2\x89", 2},         {"\xED\xA0\x80", 3},  // a surrogate
+    {"\xF4\x90\x80\x80", 4},                       // past U+10FFFF
+    {"\xE0\x80\xAF", 3},                           // overlong
+};
+
 // A report's column in characters counts a valid UTF-8 sequence as one character and any other
 // byte as one: on lines longer than the reading buffer (their beginning long gone from it),
 // with sequences cut by its refills at every place, and in the trace as in the reports.
 TEST(translate, ReportsGiveTheirColumnInCharacters) {
-  const struct {
-    const char* unit;  // repeated, and translated without a report
-    long long characters;
-  } rows[] = {
-      {"\xC3\xA9", 1},         {"\xE2\x89\xA4", 1}, {"\xF0\x9F\x98\x80", 1}, {"\xC3", 1},
-      {"\xE2\x89", 2},         {"\xED\xA0\x80", 3},  // a surrogate
-      {"\xF4\x90\x80\x80", 4},                       // past U+10FFFF
-      {"\xE0\x80\xAF", 3},                           // overlong
-  };
-  for (const auto& row : rows) {
+  for (const columnunit& row : kColumnUnits) {
     SCOPED_TRACE(quotedtext(row.unit));
     const std::string unit = row.unit;
     const long long count = 300000 / static_cast<long long>(unit.size());
@@ -251,6 +255,59 @@ TEST(translate, ReportsGiveTheirColumnInCharacters) {
     ASSERT_EQ(checked.findings.size(), 2u);
     EXPECT_EQ(checked.findings[0].charcolumn, before + 1);
     EXPECT_EQ(checked.findings[1].charcolumn, before + 2);
+  }
+}
+
+// Many reports on one line longer than the reading buffer, each column counted on from the
+// last report's: every report's columns, in bytes and in characters, with the units' sequences
+// cut by the refills at every place, the gaps between reports of every length up to a window's
+// (none between the bytes of one character), and a newline now and then that begins the count
+// afresh.
+TEST(translate, ManyReportsOnALongLineGiveExactColumns) {
+  for (const columnunit& row : kColumnUnits) {
+    SCOPED_TRACE(quotedtext(row.unit));
+    const std::string unit = row.unit;
+    std::string input = "ab\n";
+    struct expected {
+      long long line, column, charcolumn;
+    };
+    std::vector<expected> places;
+    long long line = 2;
+    long long column = 1;
+    long long characters = 0;
+    for (long long k = 0; input.size() < 700000; ++k) {
+      const long long gap = k * 7919 % 53;
+      for (long long g = 0; g < gap; ++g) input += unit;
+      column += gap * static_cast<long long>(unit.size());
+      characters += gap * row.characters;
+      if (k % 3 == 2) {  // each byte of a "€" reported, the last two inside its character
+        for (long long b = 0; b < 3; ++b) places.push_back({line, column + b, characters + 1});
+        input += "\xE2\x82\xAC";
+        column += 3;
+      } else {
+        places.push_back({line, column, characters + 1});
+        input += 'x';
+        ++column;
+      }
+      ++characters;
+      if (k % 4000 == 3999) {
+        input += '\n';
+        ++line;
+        column = 1;
+        characters = 0;
+      }
+    }
+    const tables t = tables::fromtext("@rpatterns 0\n\"a\" f\n\"b\" f\n\"\\n\" f\n\"" +
+                                      quotedtext(unit) + "\" f\n");
+    std::vector<report> reports;
+    t.convert(input, &reports);
+    ASSERT_EQ(reports.size(), places.size());
+    for (std::size_t k = 0; k < places.size(); ++k) {
+      SCOPED_TRACE(k);
+      ASSERT_EQ(reports[k].line, places[k].line);
+      ASSERT_EQ(reports[k].column, places[k].column);
+      ASSERT_EQ(reports[k].charcolumn, places[k].charcolumn);
+    }
   }
 }
 

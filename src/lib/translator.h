@@ -16,6 +16,12 @@
 // output buffer holds is written out, so that a pipeline gets what has been decided. Giving
 // back only ever puts the bytes of the input back where they were, so the buffer holds the
 // input as it is, and a place in it is a place in the input (inputoffset).
+//
+// A run may also be fed its input chunk by chunk, with no thread and no source that waits
+// (startpushed, push, endpushed): when it has read all it was given, the loop returns instead of
+// waiting, leaving where it was (pausedrun), and the next chunk takes it on from there. So it
+// decides exactly what velk reading a pipe decides before each read: all but the bytes of an
+// undecided window, which are the pending input.
 #ifndef VELK_LIB_TRANSLATOR_H_
 #define VELK_LIB_TRANSLATOR_H_
 
@@ -25,6 +31,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bytescan.h"
@@ -33,6 +40,7 @@
 #include "sizes.h"
 #include "tableindex.h"
 #include "utf8.h"
+#include "velk/split.hpp"
 #include "velk/velk.hpp"
 
 namespace velk::detail {
@@ -59,15 +67,17 @@ constexpr std::size_t kOutOffset =
 // The automaton's blocks of dense text, and how many bytes a step writes at most.
 constexpr std::size_t kAutomatonBlock = 4096;
 constexpr std::size_t kMostPerStep = kTextSlack + 1;
-// The shortest dense block taken in two streams.
+// The shortest dense block taken in two streams, and the bytes of the second before which it
+// notes its state.
 constexpr std::size_t kTwoStreamsFrom = 64;
+constexpr std::size_t kNotedBytes = 64;
 
-// What the second of two streams of the automaton writes, and its state before each byte
-// (with how much it had written by then): for the half of a block.
+// What the second of two streams of the automaton writes, for the half of a block, and its
+// state before each of its first bytes (with how much it had written by then).
 struct streamside {
   std::array<char, (kAutomatonBlock / 2 + 1) * kMostPerStep + kTextSlack> out;
-  std::array<std::uint32_t, kAutomatonBlock / 2 + 1> rows;
-  std::array<std::uint32_t, kAutomatonBlock / 2 + 1> outputs;
+  std::array<std::uint32_t, kNotedBytes> rows;
+  std::array<std::uint32_t, kNotedBytes> outputs;
 };
 
 struct alignas(kPage) buffers {
@@ -84,16 +94,23 @@ struct inputstate {
   std::size_t pos = kPushbackSize;  // reading position
   std::size_t end = kPushbackSize;  // end of the bytes read so far
   std::size_t last = 0;             // characters given back and not yet read again
-  bool ended = false;   // the source has no more to give: its end, its first zero byte, an error
-  bool failed = false;  // reading the source failed
+  bool ended = false;    // the source has no more to give: its end, its first zero byte, an error
+  bool waiting = false;  // a pushed run has read all it was given and waits for the next chunk
+  bool failed = false;   // reading the source failed
   std::size_t counted = kPushbackSize;  // inbuf[0, counted) has been searched for newlines...
   long long line = 1;       // ...and holds line - 1 of them, counting from the start of the input
   long long shift = 0;      // bytes moved off the buffer's front: inbuf[i] is input byte
                             // shift + i - kPushbackSize
   long long linestart = 0;  // where the line holding the buffer's first byte begins...
   charcount linechars;      // ...and its characters before that byte
-  long long read = 0;       // bytes read from the source, up to a zero byte
-  long long zeroat = -1;    // where the zero byte that ended the input is
+  // The last place a report was given for, so that the next one on the same line counts its
+  // columns on from there instead of from the line's beginning: many reports on a long line
+  // cost what its bytes cost, once.
+  long long placed = -1;     // its offset in the input (-1: none yet)...
+  long long placedline = 0;  // ...where its line begins...
+  charcount placedchars;     // ...and the line's characters before it
+  long long read = 0;        // bytes read from the source, up to a zero byte
+  long long zeroat = -1;     // where the zero byte that ended the input is
   // Only while tracing: the position of inbuf[traced] in lines and columns.
   std::size_t traced = kPushbackSize;
   long long traceline = 1;
@@ -108,11 +125,10 @@ struct outputstate {
   long long given = 0;  // bytes handed to the sink
 };
 
-/// A decision's place in the input and in the output, as a run records it for the hand-over.
-struct boundary {
-  long long input;   // where the decision begins, from the start of the run's input
-  long long output;  // how much the run had written before it
-};
+/// A decision's place in the input and in the output, as a run records it for the hand-over:
+/// where it begins, from the start of the run's input, and how much the run had written
+/// before it (velk/split.hpp).
+using velk::boundary;
 
 // The hand-over between two runs, the rule that keeps the run on several cores (parallel.cc)
 // exact. Where the translation's only state is the place in the input (splittable, parallel.h),
@@ -131,6 +147,25 @@ struct recordplan {
   // The records, as many as their reserved room holds: a run allocates nothing.
   std::vector<boundary>* first = nullptr;
   std::vector<boundary>* last = nullptr;
+};
+
+/// Where a run fed chunk by chunk stands while it waits for the next chunk: the table in force
+/// and the front of the decision it is to take, or the pass-through operation that reads on
+/// past the last chunk (a comment, or a control word after its backslash or in its letters).
+enum class passing : std::uint8_t { none, comment, commandstart, commandletters };
+struct pausedrun {
+  int table = 0;
+  std::size_t start = kPushbackSize;
+  passing pass = passing::none;
+  bool copy = false;  // the pass-through operation copies what it passes
+};
+
+/// The input of a run fed chunk by chunk: what is left of the chunk at hand, and whether the
+/// input has ended.
+struct pushedinput {
+  bool on = false;
+  bool ended = false;
+  std::string_view chunk;
 };
 
 /// Why a run stopped before the end of its input.
@@ -152,10 +187,28 @@ class translator {
   /// all it decided, also when a callback throws (which leaves it after that).
   void run();
 
+  /// Starts a run of the chunks given to push to `to`, as start does; no trace is taken, since a
+  /// decision may span chunks.
+  void startpushed(sink& to, const runoptions& options);
+  /// Translates `chunk` as the input's next bytes as far as they decide, and writes out all it
+  /// decided: only the bytes of an undecided window wait (pendinginput). An empty chunk changes
+  /// nothing. After a zero byte or a stop, the run is over and reads nothing more.
+  void push(std::string_view chunk);
+  /// Ends the pushed input, and translates what was pending to the end.
+  void endpushed();
+  /// Whether a pushed run is over: its input ended (endpushed, a zero byte), or it stopped.
+  bool pushedover() const { return !in.waiting; }
+  /// The bytes of a pushed input whose output is not decided yet: a suffix of the input.
+  std::string_view pendinginput() const;
+  /// The bytes of a pushed input whose output has been written.
+  long long decidedinput() const;
+
   /// How the run went: whether reading or writing failed, and the bytes translated.
   runresult result() const { return runresult{in.failed, out.failed, inputoffset(in.pos)}; }
   /// The bytes read from the source, up to the zero byte that ended it, if one did.
   long long bytesread() const { return in.read; }
+  /// The bytes the run has handed to its sink.
+  long long byteswritten() const { return out.given; }
   /// Where the zero byte that ended the input is, from its start; -1 where none did.
   long long zerobyte() const { return in.zeroat; }
   /// The place where the input ended, its end or its zero byte, once the run is over.
@@ -167,10 +220,12 @@ class translator {
   const velk::tables& usedtables() const { return owner; }
 
   // The push-back input, as the loop and its pass-through operations read it.
-  /// The next input character (0-255), or -1 at the end of the input. The first zero byte ends
-  /// the input, as does a read error; nothing after the first zero byte is ever read. Before it
-  /// waits for more input, everything written to the output so far is written out.
+  /// The next input character (0-255), or -1 at the end of the input, or kWaiting when a pushed
+  /// run has read all it was given. The first zero byte ends the input, as does a read error;
+  /// nothing after the first zero byte is ever read. Before it waits for more input, everything
+  /// written to the output so far is written out.
   int readchar();
+  static constexpr int kWaiting = -2;
   /// Gives `c` back so that the next readchar returns it. Giving back -1 at the end of the input
   /// changes nothing. A full push-back stack stops the run.
   void unreadchar(int c);
@@ -269,6 +324,22 @@ class translator {
   void unmatched(int table, std::size_t start, std::size_t windowend);
   void passcomment(bool copy);
   void passtexcommand(bool copy);
+  // The rest of a comment, or of a control word from the character after its backslash (`first`)
+  // or in its letters, up to its end or to the end of a pushed chunk (then noted in `paused`).
+  void passcommentrest(bool copy);
+  void passcommandrest(bool copy, bool first);
+  // A pushed run's way out of the loop and back in: pause notes where it stands, resume takes
+  // up a pass-through operation that waited, and returns the front of the next decision.
+  void passeson(passing operation, bool copy) {
+    paused.pass = operation;
+    paused.copy = copy;
+  }
+  void pause(int table, std::size_t start) {
+    paused.table = table;
+    paused.start = start;
+  }
+  std::size_t resume();
+  std::ptrdiff_t pullpushed(char* to, std::size_t room);
   void copycomment() { passcomment(true); }
   void skipcomment() { passcomment(false); }
   void copytexcommand() { passtexcommand(true); }
@@ -296,6 +367,9 @@ class translator {
   std::string written;     // while tracing: what the decision being carried out has written
   std::array<char, kWindowSize> windowcopy;  // while tracing: the decision's window
   detail::stop halt;
+  pausedrun paused;    // where the loop begins: a fresh run's first decision, or a pushed run's
+  pushedinput pushed;  // a run fed chunk by chunk
+  source pushedsource;
 };
 
 /// The translation loop: translates from the reading position to the end of the input (or to

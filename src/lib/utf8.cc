@@ -42,6 +42,7 @@ void charcount::add(const char* p, std::size_t n, std::size_t available) {
   const auto* b = reinterpret_cast<const unsigned char*>(p);
   std::size_t i = std::min(rest, n);
   rest -= i;
+  if (rest > 0) return;  // all of them inside the character begun before them
   while (i < n) {
     // ASCII eight bytes at a time, up to the first byte that is not: most text is mostly ASCII.
     if (n - i >= 8) {

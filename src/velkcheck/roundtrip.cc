@@ -22,6 +22,8 @@ struct traced {
     std::string description;
   };
   std::vector<step> decisions;
+  std::string stopped;       // velk's message where the run stopped (empty: it did not)
+  long long stoppedat = -1;  // where, in bytes from the start of its input
 };
 
 traced translatetext(const std::string& text, const velk::tables& t) {
@@ -36,8 +38,11 @@ traced translatetext(const std::string& text, const velk::tables& t) {
   velk::converter c(t);
   try {
     c.run(from, to, run);
-  } catch (const velk::error&) {
+  } catch (const velk::error& e) {
     // The decision velk stops at is the last one traced.
+    result.stopped = e.what();
+    if (!result.stopped.empty() && result.stopped.back() == '\n') result.stopped.pop_back();
+    result.stoppedat = e.where().offset;
   }
   return result;
 }
@@ -73,18 +78,57 @@ struct roundinput {
   long long line = 0;  // for a case: its line in the case file
 };
 
-// Takes `in` there and back; prints where it stops coming back, and returns whether it came.
+// The decision that wrote output byte `at`: the last one to begin writing at or before it.
+const traced::step* writerof(const traced& t, std::size_t at) {
+  const traced::step* found = nullptr;
+  for (const traced::step& d : t.decisions) {
+    if (d.outstart <= at) found = &d;
+  }
+  return found;
+}
+
+// A case is named by its line in the case file, a file by the place in it.
+std::string placename(const roundinput& in, long long line, long long column) {
+  if (in.line > 0) return in.name + ":" + std::to_string(in.line);
+  return in.name + ":" + std::to_string(line) + ":" + std::to_string(column);
+}
+
+// Prints where velk stopped, there or on the way back (at the place in the input of what the
+// way there wrote at the stop), with the decision it stopped at.
+void printstop(const roundinput& in, const traced& there, const traced& back) {
+  const bool onwayback = there.stopped.empty();
+  const traced& stopped = onwayback ? back : there;
+  const std::size_t at = stopped.stoppedat < 0 ? 0 : static_cast<std::size_t>(stopped.stoppedat);
+  const traced::step* forward = onwayback ? writerof(there, at) : decisionat(there, at);
+  const auto [line, column] =
+      forward != nullptr ? std::pair{forward->line, forward->column} : placein(in.text, at);
+  const std::string place = placename(in, line, column);
+  std::printf("%s: error: velk stops %swith \"%s\"\n", place.c_str(),
+              onwayback ? "on the way back " : "", velk::quotedtext(stopped.stopped).c_str());
+  if (forward != nullptr) {
+    std::printf("%s: note: there: %s\n", place.c_str(), forward->description.c_str());
+  }
+  if (onwayback && !back.decisions.empty()) {
+    std::printf("%s: note: and back, in its output: %s\n", place.c_str(),
+                back.decisions.back().description.c_str());
+  }
+}
+
+// Takes `in` there and back; prints where it stops coming back, and returns whether it came:
+// a run that velk stops (an unknown action code, a full push-back stack) never does.
 bool comesback(const roundinput& in, const velk::tables& forward, const velk::tables& reverse) {
   const std::string& text = in.text;
   const traced there = translatetext(text, forward);
-  const traced back = translatetext(there.out, reverse);
+  const traced back = there.stopped.empty() ? translatetext(there.out, reverse) : traced{};
+  if (!there.stopped.empty() || !back.stopped.empty()) {
+    printstop(in, there, back);
+    return false;
+  }
   if (back.out == text) return true;
   std::size_t k = 0;
   while (k < text.size() && k < back.out.size() && text[k] == back.out[k]) ++k;
-  // A case is named by its line in the case file, a file by the place in it.
   const auto placeof = [&](long long line, long long column) {
-    if (in.line > 0) return in.name + ":" + std::to_string(in.line);
-    return in.name + ":" + std::to_string(line) + ":" + std::to_string(column);
+    return placename(in, line, column);
   };
   const auto [line, column] = placein(text, k);
   std::printf("%s: error: the %s does not come back: \"%s\" became \"%s\"\n",

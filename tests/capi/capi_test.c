@@ -1,9 +1,12 @@
 /* The C interface from C: tables from text and from a file, conversions in memory and through
- * callbacks that give one byte at a time, reports, errors and their places, and a failing
- * output that ends the run. */
+ * callbacks that give one byte at a time, reports, errors and their places, a failing output
+ * that ends the run, and one file cut into stretches and joined. */
+#define _POSIX_C_SOURCE 200809L
+#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #include "velk/velk.h"
 
@@ -84,6 +87,108 @@ static ptrdiff_t nothing(void* user, char* to, size_t room) {
     EXPECT(e != NULL && strcmp(velk_error_message(e), text) == 0); \
     velk_error_free(e);                                            \
   } while (0)
+
+/* A growing buffer of output. */
+struct grown {
+  char* bytes;
+  size_t length;
+};
+
+static int grow(void* user, const char* bytes, size_t length) {
+  struct grown* g = (struct grown*)user;
+  char* more = (char*)realloc(g->bytes, g->length + length + 1);
+  if (more == NULL) return 1;
+  memcpy(more + g->length, bytes, length);
+  g->bytes = more;
+  g->length += length;
+  return 0;
+}
+
+/* A file of "aa" and "a" cut into three stretches (the middle one begins at an odd byte, where
+ * no true decision of "aa" begins, so the rest is translated in one run), each saved as bytes
+ * and loaded again, joined: the output and the zero byte's report are one run's. */
+static void stretches(void) {
+  static const char patterns[] = "\"aa\" p \"B\"\n\"ab\" p \"X\"\n";
+  enum { size = 30000 };
+  static char input[size];
+  const char* path = "capi_test_stretches.txt";
+  velk_tables* tables = NULL;
+  velk_converter* converter = NULL;
+  velk_join* join = NULL;
+  velk_error* error = NULL;
+  velk_stretch* parts[3] = {NULL, NULL, NULL};
+  velk_stretch* none = NULL;
+  struct grown outputs[3] = {{NULL, 0}, {NULL, 0}, {NULL, 0}};
+  struct grown whole = {NULL, 0};
+  struct collected zero = {0, "", 0, 0, 0};
+  struct collected once = {0, "", 0, 0, 0};
+  char* one = NULL;
+  size_t onelength = 0;
+  long long begins[4] = {0, 9999, 20000, size};
+  FILE* f;
+  int fd;
+  int k;
+  for (k = 0; k < size; ++k) input[k] = k < 20000 ? 'a' : "ab"[k % 2];
+  input[25000] = '\0';
+  f = fopen(path, "wb");
+  EXPECT(f != NULL && fwrite(input, 1, size, f) == size && fclose(f) == 0);
+  EXPECT(velk_tables_fromtext(patterns, sizeof patterns - 1, "s.pat", NULL, NULL, &tables,
+                              &error) == VELK_OK);
+  EXPECT(velk_splittable(tables) == 1);
+  EXPECT(velk_converter_new(tables, &converter, &error) == VELK_OK);
+  EXPECT(velk_convert(tables, input, size, &one, &onelength, collect, &once, &error) == VELK_OK);
+  fd = open(path, O_RDONLY);
+  EXPECT(fd >= 0);
+  for (k = 2; k >= 0; --k) {
+    velk_stretch* made = NULL;
+    char* saved = NULL;
+    size_t length = 0;
+    EXPECT(velk_stretch_translate(converter, fd, begins[k], begins[k + 1], size, grow, &outputs[k],
+                                  &made, &error) == VELK_OK);
+    EXPECT(velk_stretch_save(made, &saved, &length, &error) == VELK_OK);
+    EXPECT(velk_stretch_load(saved, length, &parts[k], &error) == VELK_OK);
+    EXPECT(velk_stretch_factsof(parts[k]).written == (long long)outputs[k].length);
+    velk_free(saved);
+    velk_stretch_free(made);
+  }
+  EXPECT(velk_stretch_factsof(parts[2]).endsinput == 1 &&
+         velk_stretch_factsof(parts[2]).zero == 25000);
+  EXPECT(velk_join_new(&join, &error) == VELK_OK);
+  for (k = 0; k < 3 && !velk_join_complete(join); ++k) {
+    velk_piece piece;
+    EXPECT(velk_join_add(join, parts[k], k < 2 ? parts[k + 1] : NULL, &piece, &error) == VELK_OK);
+    grow(&whole, outputs[k].bytes + piece.from, (size_t)(piece.to - piece.from));
+    if (piece.rest >= 0) {
+      velk_stretch* rest = NULL;
+      EXPECT(velk_stretch_rest(converter, fd, &piece, grow, &whole, &rest, &error) == VELK_OK);
+      EXPECT(velk_join_add(join, rest, NULL, &piece, &error) == VELK_OK && piece.complete);
+      velk_stretch_free(rest);
+    }
+  }
+  EXPECT(k == 1); /* the rest followed the first stretch */
+  EXPECT(velk_join_complete(join) && velk_join_consumed(join) == 25000);
+  velk_join_zeroreport(join, collect, &zero);
+  EXPECT(whole.length == onelength && memcmp(whole.bytes, one, onelength) == 0);
+  EXPECT(zero.count == 1 && once.count == 1 && strcmp(zero.last, once.last) == 0);
+  EXPECT(zero.charcolumn == once.charcolumn && zero.line == once.line);
+  /* Out of order, and bytes that are no stretch. */
+  EXPECT(velk_join_add(join, parts[0], NULL, &(velk_piece){0, 0, 0, 0, 0}, &error) == VELK_USAGE);
+  velk_error_free(error);
+  error = NULL;
+  EXPECT(velk_stretch_load("velk", 4, &none, &error) == VELK_USAGE && none == NULL);
+  velk_error_free(error);
+  close(fd);
+  remove(path);
+  for (k = 0; k < 3; ++k) {
+    velk_stretch_free(parts[k]);
+    free(outputs[k].bytes);
+  }
+  free(whole.bytes);
+  velk_free(one);
+  velk_join_free(join);
+  velk_converter_free(converter);
+  velk_tables_free(tables);
+}
 
 static const char table[] =
     "x = y\n"
@@ -249,8 +354,9 @@ int main(void) {
   f = fopen(path, "w");
   EXPECT(f != NULL && fputs("\"a\" -> <none>\n", f) >= 0 && fclose(f) == 0);
   EXPECT(velk_tables_fromsource(path, NULL, 0, 0, &tables, &error) == VELK_USAGE);
-  EXPECT(tables == NULL && strcmp(velk_error_message(error),
-                                  "capi_test_source.velk:1:8: error: no set none is defined here\n") == 0);
+  EXPECT(tables == NULL &&
+         strcmp(velk_error_message(error),
+                "capi_test_source.velk:1:8: error: no set none is defined here\n") == 0);
   velk_error_free(error);
   error = NULL;
   EXPECT(velk_compile(path, NULL, 0, 0, &compiled, &length, NULL, &error) == VELK_USAGE);
@@ -260,6 +366,8 @@ int main(void) {
   remove(path);
   EXPECT(velk_tables_fromsource(path, NULL, 0, 0, &tables, &error) == VELK_FILE);
   velk_error_free(error);
+
+  stretches();
 
   if (failures > 0) fprintf(stderr, "%d failed\n", failures);
   return failures > 0 ? 1 : 0;

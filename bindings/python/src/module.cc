@@ -14,6 +14,7 @@
 
 #include "pool.h"
 #include "sources.h"
+#include "split.h"
 #include "stream.h"
 #include "values.h"
 #include "velk/check.hpp"
@@ -37,18 +38,6 @@ pytables wrap(velk::tables t, std::string origin, py::object source) {
   auto pool = std::make_shared<converterpool>(t);
   return pytables{std::move(t), std::move(pool), std::move(origin), std::move(source), py::none()};
 }
-
-// A file name as the system takes it: str in the file system's encoding, or bytes. One that
-// holds a zero byte is refused, as Python's own open refuses it: the system would cut it there
-// and open another file.
-std::string filename(py::handle name) {
-  auto bytes = py::module_::import("os").attr("fsencode")(name).cast<std::string>();
-  if (bytes.find('\0') != std::string::npos) throw py::value_error("embedded null byte");
-  return bytes;
-}
-
-// A name as Python gives it back: str or bytes, as it was given (a PathLike as its path).
-py::object pathof(py::handle name) { return py::module_::import("os").attr("fspath")(name); }
 
 // Raises the exception for `e`, with the `output` written and the `reports` made before it.
 [[noreturn]] void raisewith(const error& e, stage where, py::object output,
@@ -353,6 +342,13 @@ the file name its messages give.)")
           [](const pytables& t, int table) { return t.compiled.holdspatterns(tablenumber(table)); },
           py::arg("table"),
           "holds_patterns(table: int) -> bool\n\nWhether table `table` (0-9) holds any pattern.")
+      .def(
+          "machinery",
+          [](const pytables& t, int table) { return t.compiled.machinery(tablenumber(table)); },
+          py::arg("table"),
+          "machinery(table: int) -> str\n\nWhat table `table` (0-9) becomes for the translation "
+          "loop, and why, in words, as velkcheck -v says it: \"byte map\", \"automaton of "
+          "the whole tree (...)\", ...; for table 0, whether a large file is cut across cores.")
       .def("convert", &convert, py::arg("data"), py::kw_only(), py::arg("strict") = false,
            R"(convert(data: str | bytes-like, *, strict: bool = False) -> Result
 
@@ -374,6 +370,38 @@ exact prefix. A large regular file (8 MiB or more) whose table only replaces and
 cut into stretches converted at once on `threads` threads (0: every processor the process may
 use; 1: one thread), with the same output. Returns a FileResult with the reports; raises InputError or OutputError (status
 2), UnknownActionError (status 4) or OutOfMemoryError (status 3) with velk's message.)")
+      .def_property_readonly(
+          "splittable", [](const pytables& t) { return velk::splittable(t.compiled); },
+          "Whether a file's conversion can be cut into stretches translated apart "
+          "(translate_stretch): table 0 only replaces and drops and is not restrictive.")
+      .def(
+          "translate_stretch",
+          [](pytables& t, py::handle input, long long begin, long long end, py::handle size,
+             py::handle output) {
+            return translatestretch(*t.pool, input, begin, end, size, output);
+          },
+          py::arg("input"), py::arg("begin"), py::arg("end"), py::kw_only(),
+          py::arg("size") = py::none(), py::arg("output") = py::none(),
+          R"(translate_stretch(input: path | int, begin: int, end: int, *, size: int | None = None, output: path | int | None = None) -> Stretch
+
+Translates the bytes [begin, end) of the regular file `input` (a name, or a descriptor read with
+pread from the file's start) from `begin` as if a decision began there, reading a few KiB past
+`end`, and returns the Stretch: what the run found and the records a StretchJoin joins. Its
+run's output is kept in the Stretch, or written to `output` (a name, created or emptied; or a
+descriptor, from where it stands). `size` is the size the input was cut to (None: the file's):
+the stretch that reaches it reads on to the file's end. The tables must be splittable
+(ValueError otherwise); raises InputError or OutputError with velk's message.)")
+      .def(
+          "translate_rest",
+          [](pytables& t, py::handle input, py::handle piece, py::handle output) {
+            return translaterest(*t.pool, input, piece, output);
+          },
+          py::arg("input"), py::arg("piece"), py::kw_only(), py::arg("output") = py::none(),
+          R"(translate_rest(input: path | int, piece: Piece, *, output: path | int | None = None) -> Stretch
+
+Translates the rest of `input` in one run, from where `piece` (a Piece whose `rest` is set)
+says, to the file's end; its output is kept or written as translate_stretch's is, all of it
+belonging to the whole output after the pieces before. Add the Stretch to the join.)")
       .def("trace", &trace, py::arg("data"),
            R"(trace(data: str | bytes-like) -> list[Decision]
 
@@ -403,6 +431,7 @@ void definestream(py::module_& m) {
       .def("failure", &streamrun::failure)
       .def("take_reports", &streamrun::takereports)
       .def("ended", &streamrun::ended)
+      .def("pending", &streamrun::pending)
       .def("close", &streamrun::close);
 }
 
@@ -421,6 +450,7 @@ PYBIND11_MODULE(_velk, m) {
   definetables(m);
   definestream(m);
   definesources(m);
+  definesplit(m);
   m.def("lint", &lint, py::arg("text"),
         R"(lint(text: str | bytes) -> list[Diagnostic]
 

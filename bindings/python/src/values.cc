@@ -14,7 +14,7 @@ namespace {
 // nothing is freed after it has gone.
 struct pythontypes {
   py::object reportkind, report, result, fileresult, patternline, decision, finding, checkresult,
-      diagnostic;
+      diagnostic, piece;
   py::object patternfileerror, inputerror, outputerror, memoryerror, unknownactionerror,
       reporterror;
 };
@@ -193,14 +193,13 @@ py::object bytesbuilder::take(bool text) {
 
 void loadtypes() {
   py::module_ m = py::module_::import("velk._types");
-  types = new pythontypes{m.attr("ReportKind"),       m.attr("Report"),
-                          m.attr("Result"),           m.attr("FileResult"),
-                          m.attr("PatternLine"),      m.attr("Decision"),
-                          m.attr("Finding"),          m.attr("CheckResult"),
-                          m.attr("Diagnostic"),       m.attr("PatternFileError"),
-                          m.attr("InputError"),       m.attr("OutputError"),
-                          m.attr("OutOfMemoryError"), m.attr("UnknownActionError"),
-                          m.attr("ReportError")};
+  types = new pythontypes{
+      m.attr("ReportKind"),  m.attr("Report"),           m.attr("Result"),
+      m.attr("FileResult"),  m.attr("PatternLine"),      m.attr("Decision"),
+      m.attr("Finding"),     m.attr("CheckResult"),      m.attr("Diagnostic"),
+      m.attr("Piece"),       m.attr("PatternFileError"), m.attr("InputError"),
+      m.attr("OutputError"), m.attr("OutOfMemoryError"), m.attr("UnknownActionError"),
+      m.attr("ReportError")};
 }
 
 py::object reportof(const report& r) {
@@ -263,5 +262,31 @@ void raisereport(const report& first) {
 }
 
 error nomemory() { return error(kExitMemory, "Error: cannot allocate\n"); }
+
+std::string filename(py::handle name) {
+  auto bytes = py::module_::import("os").attr("fsencode")(name).cast<std::string>();
+  if (bytes.find('\0') != std::string::npos) throw py::value_error("embedded null byte");
+  return bytes;
+}
+
+py::object pathof(py::handle name) { return py::module_::import("os").attr("fspath")(name); }
+
+py::object pieceof(const piece& p) {
+  return types->piece(p.from, p.to, p.complete,
+                      p.rest >= 0 ? py::object(py::int_(p.rest)) : py::object(py::none()),
+                      p.countfrom);
+}
+
+piece piecefrom(py::handle value) {
+  if (!py::isinstance(value, types->piece)) throw py::type_error("a velk.Piece is needed");
+  piece p;
+  p.from = value.attr("start").cast<long long>();
+  p.to = value.attr("stop").cast<long long>();
+  p.complete = value.attr("complete").cast<bool>();
+  const py::object rest = value.attr("rest");
+  p.rest = rest.is_none() ? -1 : rest.cast<long long>();
+  p.countfrom = value.attr("count_from").cast<long long>();
+  return p;
+}
 
 }  // namespace velk::python

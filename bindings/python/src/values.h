@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "velk/check.hpp"
+#include "velk/split.hpp"
 #include "velk/velk.hpp"
 
 namespace velk::python {
@@ -93,6 +94,17 @@ py::object exceptionof(const error& e, stage where);
 [[noreturn]] void raisereport(const report& first);
 /// The error velk gives for want of memory.
 error nomemory();
+
+/// A file name as the system takes it: str in the file system's encoding, or bytes. One that
+/// holds a zero byte is refused, as Python's own open refuses it: the system would cut it there
+/// and open another file.
+std::string filename(py::handle name);
+/// A name as Python gives it back: str or bytes, as it was given (a PathLike as its path).
+py::object pathof(py::handle name);
+
+/// A piece of a stretch's output as a velk.Piece, and back.
+py::object pieceof(const piece& p);
+piece piecefrom(py::handle value);
 
 }  // namespace velk::python
 

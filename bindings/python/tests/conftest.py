@@ -3,6 +3,7 @@ byte, and the pattern files and inputs of the project (examples/, tables/, tests
 
 from __future__ import annotations
 
+import contextlib
 import glob
 import os
 import shutil
@@ -96,5 +97,77 @@ def write_pat(tmp_path):
     return write
 
 
+# Tables made to defeat a conversion cut into stretches, with the bytes of the inputs that do it:
+# a long pattern and its near miss, decisions that never meet those of a stretch begun one byte
+# later, and a dense table of UTF-8.
+CUT_TABLES = {
+    "long": ('"' + "k" * 50 + '" p "<50>"\n"' + "k" * 49 + 'x" p "<49x>"\n"kk" f\n', b"kkkkkkkkkx\n"),
+    "never meet": ('"aa" p "B"\n', b"a"),
+    "dense": ('"ab" p "1"\n"abc" p "2"\n"b" p "3"\n"ca" f\n"\\hC3\\hA9" p "e"\n',
+              b"abc\xc3\xa9 \n"),
+}
+
 EXAMPLE_PAIRS = [(EXAMPLES / (p.name.split(".")[0] + ".pat"), p)
                  for p in sorted(EXAMPLES.glob("*.in"))]
+
+
+@contextlib.contextmanager
+def loopback_cluster(n_workers: int, threads_per_worker: int):
+    """A client of a distributed.LocalCluster of worker processes whose every server listens on
+    the loopback only, on a free port: the scheduler, the workers, their nannies, and the HTTP
+    servers of the scheduler and the workers, which otherwise listen on all interfaces (even
+    with no dashboard to serve). Closed, with its processes, when it goes."""
+    import distributed
+
+    cluster = distributed.LocalCluster(n_workers=n_workers, threads_per_worker=threads_per_worker,
+                                       processes=True, host="127.0.0.1", scheduler_port=0,
+                                       dashboard_address="127.0.0.1:0",
+                                       worker_dashboard_address="127.0.0.1:0")
+    try:
+        with distributed.Client(cluster) as client:
+            yield client
+    finally:
+        cluster.close()
+
+
+def family() -> set:
+    """This process and all its descendants."""
+    parents = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    parents[int(entry)] = int(stat.read().rsplit(")", 1)[1].split()[1])
+            except OSError:
+                pass
+    ours = {os.getpid()}
+    while True:
+        more = {pid for pid, parent in parents.items() if parent in ours} - ours
+        if not more:
+            return ours
+        ours |= more
+
+
+def listening_addresses(pids: set) -> list:
+    """The local addresses of the TCP sockets the processes `pids` listen on, in hex as
+    /proc/net/tcp{,6} shows them."""
+    inodes = set()
+    for pid in pids:
+        try:
+            for fd in os.listdir(f"/proc/{pid}/fd"):
+                target = os.readlink(f"/proc/{pid}/fd/{fd}")
+                if target.startswith("socket:["):
+                    inodes.add(target[8:-1])
+        except OSError:
+            pass
+    found = []
+    for table in ("/proc/net/tcp", "/proc/net/tcp6"):
+        with open(table) as lines:
+            for line in list(lines)[1:]:
+                fields = line.split()
+                if len(fields) > 9 and fields[3] == "0A" and fields[9] in inodes:  # LISTEN
+                    found.append(fields[1].split(":")[0])
+    return found
+
+
+LOOPBACK = {"0100007F", "00000000000000000000000001000000"}

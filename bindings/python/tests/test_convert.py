@@ -162,6 +162,20 @@ def test_tables_know_their_tables():
     assert velk.Tables.from_text("", name="mine.pat").name == "mine.pat"
 
 
+def test_machinery_says_what_velkcheck_v_says(velkcheck_command):
+    shown = subprocess.run([velkcheck_command, "-p", str(EXAMPLES_HK), "-v"], capture_output=True,
+                           text=True, check=True).stdout
+    tables = velk.Tables.from_file(EXAMPLES_HK)
+    lines = [line for line in shown.splitlines() if ": table " in line]
+    assert lines and len(lines) <= velk.TABLES
+    for line in lines:
+        # velkcheck loads as velk does, leaving automata until an input needs them, and says so.
+        table = int(line.split(": table ")[1].split(":")[0])
+        assert line.startswith(f"{EXAMPLES_HK}: table {table}: {tables.machinery(table)}")
+    with pytest.raises(IndexError):
+        tables.machinery(-1)
+
+
 @pytest.mark.parametrize("make", [
     lambda: velk.Tables.from_file(EXAMPLES_HK),
     lambda: velk.Tables.from_text(EXAMPLES_HK.read_text(), "hk.pat"),

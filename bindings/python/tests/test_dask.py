@@ -3,12 +3,10 @@ files converted on the cluster, byte for byte the command's, and a bag of texts.
 
 from __future__ import annotations
 
-import os
-
 import pytest
 
 import velk
-from conftest import SOURCE, TABLES
+from conftest import LOOPBACK, SOURCE, TABLES, family, listening_addresses, loopback_cluster
 
 distributed = pytest.importorskip("distributed")
 velkdask = pytest.importorskip("velk.dask")
@@ -16,59 +14,8 @@ velkdask = pytest.importorskip("velk.dask")
 
 @pytest.fixture(scope="module")
 def client():
-    # Every server of the cluster on the loopback, on a free port: the scheduler, the workers,
-    # their nannies, and the HTTP servers of the scheduler and the workers, which otherwise
-    # listen on all interfaces (even with no dashboard to serve).
-    cluster = distributed.LocalCluster(n_workers=2, threads_per_worker=2, processes=True,
-                                       host="127.0.0.1", scheduler_port=0,
-                                       dashboard_address="127.0.0.1:0",
-                                       worker_dashboard_address="127.0.0.1:0")
-    with distributed.Client(cluster) as client:
+    with loopback_cluster(n_workers=2, threads_per_worker=2) as client:
         yield client
-    cluster.close()
-
-
-def family() -> set:
-    """This process and all its descendants."""
-    parents = {}
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            try:
-                with open(f"/proc/{entry}/stat") as stat:
-                    parents[int(entry)] = int(stat.read().rsplit(")", 1)[1].split()[1])
-            except OSError:
-                pass
-    ours = {os.getpid()}
-    while True:
-        more = {pid for pid, parent in parents.items() if parent in ours} - ours
-        if not more:
-            return ours
-        ours |= more
-
-
-def listening_addresses(pids: set) -> list:
-    """The local addresses of the TCP sockets the processes `pids` listen on, in hex as
-    /proc/net/tcp{,6} shows them."""
-    inodes = set()
-    for pid in pids:
-        try:
-            for fd in os.listdir(f"/proc/{pid}/fd"):
-                target = os.readlink(f"/proc/{pid}/fd/{fd}")
-                if target.startswith("socket:["):
-                    inodes.add(target[8:-1])
-        except OSError:
-            pass
-    found = []
-    for table in ("/proc/net/tcp", "/proc/net/tcp6"):
-        with open(table) as lines:
-            for line in list(lines)[1:]:
-                fields = line.split()
-                if len(fields) > 9 and fields[3] == "0A" and fields[9] in inodes:  # LISTEN
-                    found.append(fields[1].split(":")[0])
-    return found
-
-
-LOOPBACK = {"0100007F", "00000000000000000000000001000000"}
 
 
 def test_the_cluster_listens_on_the_loopback_only(client):

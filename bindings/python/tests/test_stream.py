@@ -47,6 +47,49 @@ def test_output_comes_as_soon_as_it_is_decided():
     assert seen == [(b"XX", 1), (b"1bX", 4), (b"3", 5), (b"1", 6)]
 
 
+@pytest.mark.parametrize("patfile,infile", [
+    ("tables/latex-utf8.pat", "tables/latex-utf8.cases"),  # comments in a table of their own
+    ("examples/markup.pat", "examples/markup.unclosed.in"),  # ends inside emphasis
+    ("examples/markup.pat", "examples/markup.in"),
+])
+def test_all_but_an_undecided_window_is_out_after_each_chunk_in_every_table(patfile, infile):
+    tables = velk.Tables.from_file(SOURCE / patfile)
+    data = (SOURCE / infile).read_bytes()
+    given = 0
+
+    def chunks():
+        nonlocal given
+        for chunk in cut(data, 3):
+            given += len(chunk)
+            yield chunk
+
+    out = b""
+    stream = tables.stream(chunks())
+    for piece in stream:
+        out += piece
+        assert len(stream.pending) < velk.WINDOW_SIZE
+        assert data[:given].endswith(stream.pending)
+    assert out == tables.convert(data).output and stream.pending == b""
+
+
+def test_output_comes_in_every_table_and_through_comments_as_it_comes():
+    tables = velk.Tables.from_text('"kh" p "x"\n"k" p "c"\n"$" 1 "<"\n"%" c\n'
+                                   '@patterns 1\n"kh" p "X"\n"$" 0 ">"\n')
+    pulled = []
+    steps = [(b"$k", b"<", b"k"), (b"h", b"X", b""), (b"$% a", b">% a", b""),
+             (b" comment", b" comment", b"")]
+
+    def chunks():
+        for chunk, _, _ in steps:
+            pulled.append(chunk)
+            yield chunk
+
+    stream = tables.stream(chunks())
+    for (_, out, pending), piece in zip(steps, stream):
+        assert (piece, stream.pending) == (out, pending)
+    assert list(stream) == [b"\n"] and len(pulled) == len(steps)
+
+
 def test_a_stream_reads_no_chunk_after_a_zero_byte():
     pulled = []
 

@@ -101,6 +101,27 @@ def test_every_example_type_checks_strictly(tmp_path):
     assert done.returncode == 0, done.stdout + done.stderr
 
 
+# The package's own modules, held to the same strictness as its users' code (velk.dask, whose
+# Dask types are only partly declared, aside).
+PACKAGE_CONFIG = """[mypy]
+[mypy-velk.dask]
+ignore_errors = True
+[mypy-dask.*,distributed.*]
+follow_imports = skip
+"""
+
+
+@needs_mypy
+def test_the_package_itself_type_checks_strictly(tmp_path):
+    modules = ["velk"] + [f"velk.{m.stem}" for m in sorted(PACKAGE.glob("*.py"))
+                          if m.stem not in ("__init__", "dask")]
+    assert "velk.cli" in modules
+    (tmp_path / "mypy.ini").write_text(PACKAGE_CONFIG)
+    done = mypy("--strict", "--config-file", "mypy.ini", *[a for m in modules for a in ("-m", m)],
+                cwd=tmp_path)
+    assert done.returncode == 0, done.stdout + done.stderr
+
+
 RESULT_TYPES = '''
 import velk
 t = velk.Tables.from_text('"a" p "A"\\n')

@@ -43,6 +43,7 @@ from ._types import (
     OutputError,
     PatternFileError,
     PatternLine,
+    Piece,
     Report,
     ReportError,
     ReportKind,
@@ -50,7 +51,7 @@ from ._types import (
     UnknownActionError,
 )
 from . import _velk
-from ._velk import TABLES, WINDOW_SIZE, Tables, lint
+from ._velk import TABLES, WINDOW_SIZE, Stretch, StretchJoin, Tables, lint
 from ._stream import Stream, stream
 from ._files import convert_files
 from ._shipped import shipped, shipped_table, shipped_tables
@@ -91,6 +92,7 @@ __all__ = [
     "OutputError",
     "PatternFileError",
     "PatternLine",
+    "Piece",
     "Report",
     "ReportError",
     "ReportKind",
@@ -98,6 +100,8 @@ __all__ = [
     "SourceDiagnostic",
     "SourcePlace",
     "Stream",
+    "Stretch",
+    "StretchJoin",
     "TABLES",
     "Tables",
     "UnknownActionError",

@@ -5,7 +5,7 @@ from __future__ import annotations
 
 import os
 from dataclasses import dataclass, field
-from typing import List, Optional, Sequence, Tuple, Union
+from typing import Any, List, Optional, Sequence, Tuple, Union
 
 from . import _velk
 from ._shipped import _PLACES
@@ -68,8 +68,10 @@ class CatalogEntry:
 
 @dataclass(frozen=True)
 class Compilation:
-    """A source compiled: the pattern file, where each of its lines came from, what the source
-    states of the table, and what the compiler found. `pattern_file` is "" when `failed`."""
+    """A source compiled: the pattern file, where each of its lines came from (`origins`, one
+    a line), what the source states of the table and of its variants, the files it read (its
+    includes), and what the compiler found. `pattern_file` is "" when `failed`; `cannot_read`
+    says that a file it names could not be read (velkcheck's status 2)."""
 
     pattern_file: str
     diagnostics: Tuple[SourceDiagnostic, ...]
@@ -86,18 +88,18 @@ class Compilation:
         return "".join(f"{d}\n" for d in self.diagnostics)
 
 
-def _place(t: tuple) -> SourcePlace:
+def _place(t: Tuple[Any, ...]) -> SourcePlace:
     return SourcePlace(*t)
 
 
-def _entry(t: tuple) -> CatalogEntry:
+def _entry(t: Tuple[Any, ...]) -> CatalogEntry:
     name, description, from_, to, example, source, pattern_file, defines, inverse, options = t
     pair: Optional[Tuple[bytes, bytes]] = (example[0], example[1]) if example is not None else None
     return CatalogEntry(name, description, CatalogSide(*from_), CatalogSide(*to), pair, source,
                         pattern_file, tuple(defines), inverse, tuple((o[0], o[1]) for o in options))
 
 
-def _compilation(t: tuple) -> Compilation:
+def _compilation(t: Tuple[Any, ...]) -> Compilation:
     text, diagnostics, origins, catalog, variants, files, failed, cannot_read = t
     return Compilation(text, tuple(SourceDiagnostic(_place(w), s, x) for w, s, x in diagnostics),
                        tuple(_place(o) for o in origins), _entry(catalog),

@@ -1,9 +1,10 @@
 """Tables.stream: a conversion over an iterable of chunks, yielding output as soon as velk has
-decided it. The engine (velk._velk._StreamRun) converts on a thread of its own and never calls
-Python: each chunk is pulled from the iterable here, on the caller's thread, and handed over;
-once the engine has read it all and asks for more, what it wrote meanwhile comes back and is
-yielded. So a chunk's output is out before the next chunk is asked for, but for the bytes of a
-window that a longer match could still extend (at most 49)."""
+decided it. Each chunk is pulled from the iterable here, on the caller's thread, and handed to
+the engine's pushed conversion (velk._velk._StreamRun), which converts it, with no thread of its
+own, and gives back what it decided: exactly what velk reading the chunks from a pipe writes
+before it waits for the next, in every table. So a chunk's output is out before the next chunk
+is asked for, but for the bytes of a window that a longer match could still extend (at most
+49), the stream's `pending`."""
 
 from __future__ import annotations
 
@@ -26,7 +27,7 @@ class _Conversion:
     """What a Stream and the generator of its pieces share. The generator holds this, never
     the Stream, so that a Stream let go of (a `break` out of its loop) is freed at once, not at
     the next collection of cycles: freeing it closes the generator, which ends the
-    conversion's thread."""
+    conversion and gives its converter back."""
 
     def __init__(self, tables: "Tables", chunks: Iterable[Any], strict: bool,
                  on_report: Optional[Callable[[Report], None]]):
@@ -87,9 +88,10 @@ def _pieces(conversion: _Conversion) -> Generator[Union[str, bytes], None, None]
 class Stream(Generic[T]):
     """An iterator over the output of a streamed conversion (see Tables.stream): str pieces for
     str chunks (a Stream[str]), bytes for bytes (a Stream[bytes]). Its `reports` grow as the
-    run goes on; `clean` says whether there are none yet. Closing it (or leaving a `with`
-    block, or letting go of it, as a `break` out of its loop does) ends the conversion at once,
-    without reading more chunks."""
+    run goes on; `clean` says whether there are none yet; `pending` holds the input whose
+    output is not decided yet. Closing it (or leaving a `with` block, or letting go of it, as
+    a `break` out of its loop does) ends the conversion at once, without reading more
+    chunks."""
 
     def __init__(
         self,
@@ -106,6 +108,13 @@ class Stream(Generic[T]):
     @property
     def clean(self) -> bool:
         return not self.reports
+
+    @property
+    def pending(self) -> bytes:
+        """The input whose output is not decided yet: the last bytes of the chunks given so far
+        (at most 49), which a longer match could still extend; bytes for str chunks too, since
+        they may end inside a character."""
+        return self._conversion.run.pending()
 
     def __iter__(self) -> "Stream[T]":
         return self

@@ -126,6 +126,26 @@ class FileResult:
 
 
 @dataclass(frozen=True, repr=False)
+class SplitFileResult(FileResult):
+    """The conversion of one file on a cluster's workers (velk.dask.convert_file): a FileResult,
+    and how it went. `cut` tells whether the file was cut into `stretches` translated apart; where
+    it was not (one run on one worker, `stretches` 1), `note` says why: table 0 cannot be cut,
+    or the file is too small or not a regular file. `rest_from` is where, two stretches' runs
+    having taken no decision at the same place near their cut, the rest of the input was
+    translated in one run (None: it never was)."""
+
+    stretches: int = 1
+    cut: bool = False
+    note: str = ""
+    rest_from: Optional[int] = None
+
+    def __repr__(self) -> str:
+        how = f"{self.stretches:,} stretches" if self.cut else "one run"
+        return (f"<SplitFileResult {self.input!r} -> {self.output!r}: {how}, "
+                f"{_count(self.reports, 'report')}>")
+
+
+@dataclass(frozen=True, repr=False)
 class PatternLine:
     """A pattern line of the pattern file, and what became of it: `fate` is "stored",
     "duplicate" (the definition at line `winner` stays), "empty" or "too_long" (over 50 bytes:
@@ -262,6 +282,29 @@ class Diagnostic:
 
     def __repr__(self) -> str:
         return f"<Diagnostic {_clip(str(self))}>"
+
+
+@dataclass(frozen=True, repr=False)
+class Piece:
+    """What a stretch gives the whole output (StretchJoin.add): the bytes [start, stop) of its
+    run's output, so `stretch.output[piece.start:piece.stop]`. Where no hand-over to the next
+    stretch was found, `rest` is where the rest of the input begins, to be translated in one run
+    (Tables.translate_rest, given this piece) after these bytes; `count_from` is what that run
+    needs to count lines from. `complete`: the output is whole after it (and its rest)."""
+
+    start: int
+    stop: int
+    complete: bool = False
+    rest: Optional[int] = None
+    count_from: int = 0
+
+    def __len__(self) -> int:
+        return self.stop - self.start
+
+    def __repr__(self) -> str:
+        after = (" and the rest from " + str(self.rest) if self.rest is not None
+                 else ", complete" if self.complete else "")
+        return f"<Piece {self.start}-{self.stop}{after}>"
 
 
 class Error(Exception):

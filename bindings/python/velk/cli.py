@@ -15,7 +15,7 @@ import threading
 import time
 from contextlib import contextmanager
 from dataclasses import dataclass
-from typing import Any, Iterator, List, Optional, Sequence, Set, Tuple
+from typing import Any, Iterator, List, Optional, Sequence, Set, Tuple, Union
 
 from . import __version__
 from ._files import convert_files
@@ -133,7 +133,7 @@ class Console:
                          f"{self.total_files} files, {rate:.1f} MiB/s")
 
 
-def displayname(name) -> str:
+def displayname(name: Union[str, bytes]) -> str:
     return "<stdin>" if name in ("-", "/dev/stdin") else os.fsdecode(name)
 
 
@@ -156,7 +156,7 @@ def statusof(result: FileResult) -> int:
     return EXIT_REPORTS if result.reports else EXIT_CLEAN
 
 
-def filesize(name: str) -> int:
+def filesize(name: Union[str, bytes]) -> int:
     try:
         return os.stat(name).st_size
     except OSError:
@@ -313,7 +313,7 @@ def replace(result: FileResult, temporary: Temporary, target: str,
         temporaries.forget(temporary.name)
         return FileResult(result.input, result.input, result.reports, None)
     except OSError as problem:
-        message = f"velk: can't replace {result.input}: {problem.strerror}\n"
+        message = f"velk: can't replace {displayname(result.input)}: {problem.strerror}\n"
         return FileResult(result.input, result.input, result.reports, Error(message, EXIT_FAILED))
     finally:
         temporaries.drop(temporary)

@@ -4,10 +4,11 @@
 //   node bindings/wasm/bench/run.mjs [MIB] [RUNS]   (default 16 MiB, least of 7 runs)
 //
 // Native: `velk -p W.pat W.in out`, the whole command (start, load, convert, write), to a file
-// and to /dev/null; the ratio is against the faster of the two. WebAssembly:
-// Tables.fromText + convert + free in node, from bytes in memory to bytes in memory (the
-// copies into and out of the engine's memory included). Needs the release and wasm builds,
-// and for the page the playground build and build/npm-wasm.
+// and to /dev/null, on one thread (VELK_THREADS=1: the engine in WebAssembly has one) and on
+// all; the ratio is against the faster one-thread run, median over rounds that run each of the
+// four in turn. WebAssembly: Tables.fromText + convert + free in node, from bytes in memory to
+// bytes in memory (the copies into and out of the engine's memory included). Needs the release
+// and wasm builds, and for the page the playground build and build/npm-wasm.
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -25,32 +26,49 @@ if (!existsSync(join(data, 'sparse.in'))) {
   spawnSync('python3', [join(root, 'bench/generate.py'), data, String(mib)], { stdio: 'inherit' });
 }
 
-function least(run) {
-  let best = Infinity;
+// Each command's least and median time over `runs` rounds, the commands run in turn in each
+// round so that a busy minute slows them alike, and the median of each round's ratio of the
+// first command's time to each one's.
+function alternate(commands) {
+  const times = commands.map(() => []);
   for (let k = 0; k < runs; k += 1) {
-    const started = performance.now();
-    run();
-    best = Math.min(best, performance.now() - started);
+    commands.forEach((run, c) => {
+      const started = performance.now();
+      run();
+      times[c].push(performance.now() - started);
+    });
   }
-  return best;
+  const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
+  return times.map((t, c) => ({
+    least: Math.min(...t),
+    median: median(t),
+    ratio: median(t.map((value, k) => times[0][k] / value)),
+  }));
 }
 
-console.log(`| workload (${mib} MiB) | native velk, to a file | native velk, to /dev/null | WebAssembly (node ${process.versions.node}) | WebAssembly / native speed |`);
-console.log('|---|---|---|---|---|');
+console.log(`| workload (${mib} MiB) | native, one thread, to a file | to /dev/null | native, all threads, to a file | WebAssembly (node ${process.versions.node}) | WebAssembly / native, one thread |`);
+console.log('|---|---|---|---|---|---|');
+const onethread = { ...process.env, VELK_THREADS: '1' };
 for (const name of ['sparse', 'dense', 'onebyte', 'chain', 'big']) {
   const pat = join(data, `${name}.pat`);
   const input = join(data, `${name}.in`);
-  const nativeMs = least(() => spawnSync(native, ['-p', pat, input, join(data, 'native.out')], { stdio: 'ignore' }));
-  const discardedMs = least(() => spawnSync(native, ['-p', pat, input, '/dev/null'], { stdio: 'ignore' }));
   const patText = readFileSync(pat);
   const inputBytes = readFileSync(input);
-  const wasmMs = least(() => {
-    const tables = velk.Tables.fromText(patText);
-    tables.convert(inputBytes);
-    tables.free();
-  });
-  const fastest = Math.min(nativeMs, discardedMs);
-  console.log(`| ${name} | ${nativeMs.toFixed(0)} ms | ${discardedMs.toFixed(0)} ms | ${wasmMs.toFixed(0)} ms | ${(fastest / wasmMs).toFixed(2)} |`);
+  const nativerun = (out, env) => () => spawnSync(native, ['-p', pat, input, out], { stdio: 'ignore', env });
+  const [wasm, toFile, discarded, all] = alternate([
+    () => {
+      const tables = velk.Tables.fromText(patText);
+      tables.convert(inputBytes);
+      tables.free();
+    },
+    nativerun(join(data, 'native.out'), onethread),
+    nativerun('/dev/null', onethread),
+    nativerun(join(data, 'native.out'), process.env),
+  ]);
+  // The faster one-thread run in each round, over the WebAssembly run's time in it.
+  const ratio = Math.max(toFile.ratio, discarded.ratio);
+  const shown = (t) => `${t.median.toFixed(0)} ms (${t.least.toFixed(0)})`;
+  console.log(`| ${name} | ${shown(toFile)} | ${shown(discarded)} | ${shown(all)} | ${shown(wasm)} | ${(1 / ratio).toFixed(2)} |`);
 }
 
 // The page: a fresh load each time, from navigation to the first output shown.

@@ -179,6 +179,12 @@ export function lint(patternText) {
   return { diagnostics: raw.diagnostics.map(diagnostic), errors: raw.errors };
 }
 
+// A table's number, refused outside 0-9: the engine would read past its ten tables.
+function tableNumber(table) {
+  if (!Number.isInteger(table) || table < 0 || table > 9) throw new RangeError(`velk: there is no table ${table}: velk has tables 0-9`);
+  return table;
+}
+
 // Only fromText makes Tables.
 const made = Symbol('velk tables');
 // Frees the engine's tables of a Tables object that was dropped without free().
@@ -307,11 +313,20 @@ export class Tables {
   }
 
   restrictive(table) {
-    return this.#live().restrictive(table);
+    return this.#live().restrictive(tableNumber(table));
   }
 
   holdsPatterns(table) {
-    return this.#live().holdsPatterns(table);
+    return this.#live().holdsPatterns(tableNumber(table));
+  }
+
+  /**
+   * What table `table` (0-9) becomes for the translation loop, and why, in words, as velkcheck
+   * -v says it ("byte map", "automaton of the whole tree (...)", ...); for table 0, whether
+   * a large file is cut across cores.
+   */
+  machinery(table) {
+    return this.#live().machinery(tableNumber(table));
   }
 
   /** Where pattern line `line` is defined, as FILE:LINE: in the source, for tables compiled from one. */
@@ -327,11 +342,11 @@ export class Tables {
 
   /**
    * A conversion fed chunk by chunk (an input method's keystrokes, a large upload read in
-   * pieces): stream.push(chunk) gives the output decided so far, stream.end() the rest.
+   * pieces): stream.push(chunk) gives the output decided so far, in every table, stream.end()
+   * the rest. See Stream.
    */
   stream() {
-    this.#live();
-    return new Stream(made, this);
+    return new Stream(made, this.#live());
   }
 
   /** Converts `input` from table 0 as velk converts a file. Never throws for velk's errors: see Conversion. */
@@ -579,76 +594,48 @@ export function convert(patternText, input, options = {}) {
   }
 }
 
-// The longest pattern a table of `tables` may match, in bytes: how far a match can look.
-const longest = new WeakMap();
-function longestPattern(tables) {
-  if (!longest.has(tables)) {
-    const lengths = tables.patterns.filter((p) => p.fate === 'stored').map((p) => p.patternBytes.length);
-    longest.set(tables, lengths.reduce((a, b) => Math.max(a, b), 1));
-  }
-  return longest.get(tables);
-}
-
-// The bytes of a message with its "near line N" counted from `lines` more lines.
-function relined(messageBytes, lines) {
-  const text = decoder.decode(messageBytes);
-  const m = / near line (\d+)\n$/.exec(text);
-  if (!m || lines === 0) return messageBytes;
-  const tail = encoder.encode(` near line ${Number(m[1]) + lines}\n`);
-  return joined([messageBytes.subarray(0, messageBytes.length - encoder.encode(m[0]).length), tail]);
-}
-
-// A report of a run over the input from `base` on, placed in the whole input.
-function placedAt(r, base) {
-  const lines = base.line - 1;
-  const messageBytes = relined(r.messageBytes, lines);
-  return {
-    ...r,
-    offset: r.offset >= 0 ? r.offset + base.offset : r.offset,
-    line: r.line > 0 ? r.line + lines : r.line,
-    column: r.line === 1 ? r.column + base.column - 1 : r.column,
-    nearLine: r.nearLine > 0 ? r.nearLine + lines : r.nearLine,
-    message: decoded(messageBytes),
-    messageBytes,
-  };
-}
+// Frees the engine's state of a Stream that was dropped before its end.
+const abandoned = new FinalizationRegistry((handle) => handle.delete());
 
 /**
- * A conversion fed chunk by chunk (Tables.stream). Each push gives the output that velk has
- * decided: everything but what the bytes of `pending` may still change, that is the last
- * window a longer match could extend (at most 49 bytes), and while a table other than 0 is in
- * force, the input since it was entered. end() gives the rest, as a conversion of the whole
- * input would end it. The pieces put together, the reports, the error and the status are those
- * of Tables.convert over all the chunks.
+ * A conversion fed chunk by chunk (Tables.stream), by the engine itself: each push gives the
+ * output that velk has decided, exactly what velk reading the chunks from a pipe writes before
+ * it waits for the next one, in every table; only the bytes of `pending` wait, an undecided
+ * window (at most 49 bytes) that a longer match could still extend. A comment or a control word
+ * that a pass-through code passes comes out as it arrives. end() gives the rest, as a
+ * conversion of the whole input would end it. The pieces put together, the reports (at their
+ * places in the whole input), the error and the status are those of Tables.convert over all the
+ * chunks, but that a zero byte ends the input with no report of what followed it (as velk
+ * reading a pipe). free() gives the engine's memory back before the end.
  */
 export class Stream {
-  #tables;
-  #held = new Uint8Array(0);
-  #base = { offset: 0, line: 1, column: 1 };
-  #ended = false;
+  #run;
+  #pending = new Uint8Array(0);
+  #decided = 0;
 
   constructor(token, tables) {
     if (token !== made) throw new TypeError('velk: use Tables.stream');
-    this.#tables = tables;
+    this.#run = new (engine().Stream)(tables);
+    abandoned.register(this, this.#run, this);
     /** What velk reported so far, each at its place in the whole input. */
     this.reports = [];
     /** The error that ended the conversion (an unknown action code), or null. */
     this.error = null;
   }
 
-  /** The input whose output is not decided yet. */
+  /** The input whose output is not decided yet: the input's last bytes. */
   get pending() {
-    return this.#held;
+    return this.#pending;
   }
 
   /** Bytes of input whose output has been given. */
   get consumed() {
-    return this.#base.offset;
+    return this.#decided;
   }
 
-  /** Whether the input has ended (end(), a zero byte, or an error). */
+  /** Whether the input has ended (end(), a zero byte, an error, or free()). */
   get ended() {
-    return this.#ended;
+    return this.#run === null;
   }
 
   get status() {
@@ -657,65 +644,36 @@ export class Stream {
 
   /** Converts `chunk` as the input's next bytes; returns the output decided so far. */
   push(chunk) {
-    if (this.#ended) throw new Error('velk: this stream has ended');
-    let bytes = asBytes(chunk);
-    const zero = bytes.indexOf(0);
-    if (zero >= 0) bytes = bytes.subarray(0, zero);  // the input ends at its first zero byte
-    this.#held = joined([this.#held, bytes]);
-    return zero >= 0 ? this.end() : this.#decide();
+    if (!this.#run) throw new Error('velk: this stream has ended');
+    const bytes = asBytes(chunk);
+    const run = this.#run;
+    return this.#take(placed(bytes, (at, n) => run.push(at, n)));
   }
 
   /** Ends the input; returns the rest of the output. */
   end() {
-    if (this.#ended) return new Uint8Array(0);
-    const run = this.#tables.convert(this.#held);
-    this.#take(run.reports, run.error, Infinity);
-    this.#ended = true;
-    this.#base = { ...this.#base, offset: this.#base.offset + this.#held.length };
-    this.#held = new Uint8Array(0);
-    return run.output;
+    if (!this.#run) return new Uint8Array(0);
+    return this.#take(this.#run.end());
   }
 
-  // Converts what is held; keeps the output of the decisions before the last one that begins
-  // in table 0 where every decision before it is one the bytes still to come cannot change:
-  // its match had the room of the longest pattern, and a report its whole window of 50 bytes
-  // (its "near line" counts through it). From there a conversion begins afresh, as the rest of
-  // this one would go on.
-  #decide() {
-    const held = this.#held;
-    const run = this.#tables.trace(held);
-    const c = run.trace.columns;
-    let safe = held.length - longestPattern(this.#tables) + 1;
-    for (const r of run.reports) {
-      if (r.offset >= 0 && r.offset + windowSize > held.length) safe = Math.min(safe, r.offset);
-    }
-    let cut = c.offset.length - 1;
-    while (cut > 0 && !(c.table[cut] === 0 && c.offset[cut - 1] < safe)) cut -= 1;
-    const at = cut > 0 ? c.offset[cut] : 0;
-    if (run.error && run.error.where && run.error.where.offset < at) {
-      this.#take(run.reports, run.error, Infinity);
-      this.#ended = true;
-      this.#held = new Uint8Array(0);
-      return run.output;
-    }
-    if (cut <= 0) return new Uint8Array(0);
-    this.#take(run.reports, null, at);
-    this.#base = {
-      offset: this.#base.offset + at,
-      line: this.#base.line + c.line[cut] - 1,
-      column: c.line[cut] === 1 ? this.#base.column + c.column[cut] - 1 : c.column[cut],
-    };
-    this.#held = held.slice(at);
-    return run.output.slice(0, c.outStart[cut]);
+  /** Abandons the conversion, giving the engine's memory back; nothing more is read. */
+  free() {
+    if (!this.#run) return;
+    abandoned.unregister(this);
+    this.#run.delete();
+    this.#run = null;
   }
 
-  #take(reports, error, before) {
-    // Before the cut only places decided: a report the held input's end made comes again later.
-    const kept = before === Infinity ? reports : reports.filter((r) => r.offset >= 0 && r.offset < before);
-    for (const r of kept) this.reports.push(placedAt(r, this.#base));
-    if (error) {
-      this.error = error;
-      if (error.where) error.where = placedAt(error.where, this.#base);
-    }
+  [Symbol.dispose]() {
+    this.free();
+  }
+
+  #take(raw) {
+    if (raw.reports) this.reports.push(...reports(raw.reports));
+    if (raw.error) this.error = new VelkError(raw.error);
+    this.#pending = raw.pending;
+    this.#decided = raw.decided;
+    if (raw.ended) this.free();
+    return raw.output;
   }
 }

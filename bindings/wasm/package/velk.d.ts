@@ -303,24 +303,33 @@ export function compileSource(sourceText: Text, options?: SourceOptions): Compil
 export function catalogOf(sourceText: Text, options?: { name?: string }): CatalogEntry[];
 
 /**
- * A conversion fed chunk by chunk (Tables.stream). Each push gives the output velk has
- * decided; `pending` is the input whose output is not decided yet (the last window a longer
- * match could extend, at most 49 bytes, and while a table other than 0 is in force, the input
- * since it was entered). end() gives the rest. The pieces together, the reports, the error and
- * the status are those of Tables.convert over all the chunks.
+ * A conversion fed chunk by chunk (Tables.stream), by velk's engine itself. Each push gives the
+ * output velk has decided, in whichever table is in force: exactly what velk reading the chunks
+ * from a pipe writes before it waits for the next. `pending` is the input whose output is not
+ * decided yet, the last window a longer match could still extend (at most 49 bytes); a comment
+ * or control word passed through comes out as it arrives. end() gives the rest. The pieces
+ * together, the reports, the error and the status are those of Tables.convert over all the
+ * chunks, but that a zero byte ends the input with no report of what followed it. free() (or
+ * `using`) gives the engine's memory back before the end.
  */
-export class Stream {
+export class Stream implements Disposable {
   private constructor();
   /** Converts `chunk` as the input's next bytes; returns the output decided so far. */
   push(chunk: Text): Uint8Array;
   /** Ends the input; returns the rest of the output. */
   end(): Uint8Array;
+  /** Abandons the conversion: nothing more is read. */
+  free(): void;
+  [Symbol.dispose](): void;
+  /** The input whose output is not decided yet: the input's last bytes. */
   readonly pending: Uint8Array;
   /** Bytes of input whose output has been given. */
   readonly consumed: number;
+  /** Whether the input has ended (end(), a zero byte, an error, or free()). */
   readonly ended: boolean;
   /** What velk reported so far, each at its place in the whole input. */
   reports: Report[];
+  /** The error that ended the conversion (an unknown action code), or null. */
   error: VelkError | null;
   readonly status: number;
 }
@@ -351,8 +360,17 @@ export class Tables implements Disposable {
   /** Every pattern line up to "@end", in file order. */
   readonly patterns: PatternLine[];
   patternAt(line: number): PatternLine | undefined;
+  /** Whether table `table` (0-9; another number throws a RangeError) is restrictive. */
   restrictive(table: number): boolean;
   holdsPatterns(table: number): boolean;
+  /**
+   * What table `table` (0-9) becomes for the translation loop, and why, in words (velkcheck
+   * -v).
+   * @example
+   * const tables = Tables.fromText('"a" p "b"\n');
+   * console.log(tables.machinery(0));   // 'byte map...'
+   */
+  machinery(table: number): string;
   /** Converts `input` from table 0, as velk converts a file. */
   convert(input: Text): Conversion;
   /**

@@ -96,6 +96,25 @@ test('real and mixed text through every shipped table gives the command\'s bytes
   }
 });
 
+// Byte maps, which the engine maps sixteen bytes at a time: one that changes a few high halves
+// (a-z to A-Z) and one that changes every byte, on mixed text and on every length up to a few
+// vectors, so that the last vector's bytes and those after it are all mapped.
+test('byte maps give the command\'s bytes at every length', (t) => {
+  const dir = scratchDir(t, 'maps');
+  const hex = (b) => `\\h${b.toString(16).padStart(2, '0').toUpperCase()}`;
+  const letters = Array.from({ length: 26 }, (_, k) => `"${hex(0x61 + k)}" p "${hex(0x41 + k)}"`);
+  const every = Array.from({ length: 255 }, (_, k) => `"${hex(k + 1)}" p "${hex(((k + 1) * 7 + 3) % 255 + 1)}"`);
+  const text = mixedText(300_000);
+  for (const [name, lines] of [['a-z to A-Z', letters], ['every byte', every]]) {
+    const patfile = join(dir, `${name.replace(/ /g, '-')}.pat`);
+    writeFileSync(patfile, `${lines.join('\n')}\n`);
+    const tables = velk.Tables.fromText(readFileSync(patfile), { name: patfile });
+    sameAsNative(velk, tables, patfile, text, dir, `${name} on mixed text`);
+    for (let n = 0; n <= 50; n += 1) sameAsNative(velk, tables, patfile, text.subarray(7, 7 + n), dir, `${name}, ${n} bytes`);
+    tables.free();
+  }
+});
+
 // Small pattern files for what velk reports or stops at; each runs as a file through the
 // command and as a text through the package.
 const fixtures = [

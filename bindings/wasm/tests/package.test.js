@@ -3,10 +3,10 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { cpSync, existsSync, readFileSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { test } from 'node:test';
 
-import { installedPackage, root, shippedTables } from './support.js';
+import { installedPackage, nativeVelk, root, shippedTables } from './support.js';
 
 const { velk, folder } = await installedPackage({ after: (f) => process.on('exit', f) });
 const tsc = join(root, process.env.VELK_NPM_MODULES ?? 'build/npm-wasm/node_modules', 'typescript/bin/tsc');
@@ -53,40 +53,64 @@ function* chunked(bytes, sizes) {
   }
 }
 
-test('a stream gives what one conversion gives, however the input is cut, and each piece as soon as it is decided', () => {
+test('a stream gives what one conversion gives, however the input is cut, and each piece as soon as it is decided, in every table', () => {
   const cases = shippedTables().map(({ patfile }) => patfile)
     .map((patfile) => [patfile, patfile.replace(/\.pat$/, '.in')]).filter(([, input]) => existsSync(join(root, input)));
-  cases.push(['tables/hk-devanagari.pat', 'tables/hk-iast.cases'], ['examples/markup.pat', 'examples/markup.unclosed.in']);
-  assert.ok(cases.length >= 4);
+  // Mode-switching inputs: math and emphasis; a file that ends inside a mode; comments in a
+  // table of their own, control words passed through.
+  cases.push(['tables/hk-devanagari.pat', 'tables/hk-iast.cases'], ['examples/markup.pat', 'examples/markup.unclosed.in'],
+    ['tables/latex-utf8.pat', 'tables/latex-utf8.cases'], ['tables/latex-text.pat', 'tables/latex-utf8.cases']);
+  assert.ok(cases.length >= 6);
   for (const [patfile, inputFile] of cases) {
     const tables = velk.Tables.fromText(read(patfile), { name: patfile });
     const input = read(inputFile);
     const whole = tables.convert(input);
+    const wholeOutput = Buffer.from(whole.output);
     for (const sizes of [[1], [3, 1, 7], [64], [4096]]) {
+      const what = `${patfile} on ${inputFile} in chunks of ${sizes}`;
       const stream = tables.stream();
       const pieces = [];
+      let pushed = 0;
       for (const chunk of chunked(input, sizes)) {
         pieces.push(Buffer.from(stream.push(chunk)));
-        assert.ok(stream.pending.length <= input.length);
+        pushed += chunk.length;
+        // All but an undecided window is out, whatever table is in force.
+        assert.ok(stream.pending.length < velk.windowSize, `${what}: ${stream.pending.length} bytes pending at ${pushed}`);
+        assert.equal(stream.consumed + stream.pending.length, pushed, what);
+        assert.ok(Buffer.from(stream.pending).equals(input.subarray(pushed - stream.pending.length, pushed)), what);
       }
+      const beforeEnd = Buffer.concat(pieces);
+      assert.ok(beforeEnd.equals(wholeOutput.subarray(0, beforeEnd.length)), what);
       pieces.push(Buffer.from(stream.end()));
-      const what = `${patfile} on ${inputFile} in chunks of ${sizes}`;
-      assert.ok(Buffer.concat(pieces).equals(Buffer.from(whole.output)), what);
-      assert.deepEqual(stream.reports.map((r) => [r.kind, r.offset, r.line, r.column, r.nearLine, r.message]),
-        whole.reports.map((r) => [r.kind, r.offset, r.line, r.column, r.nearLine, r.message]), what);
+      assert.ok(Buffer.concat(pieces).equals(wholeOutput), what);
+      assert.deepEqual(stream.reports.map((r) => [r.kind, r.offset, r.line, r.column, r.charColumn, r.nearLine, r.text, r.message]),
+        whole.reports.map((r) => [r.kind, r.offset, r.line, r.column, r.charColumn, r.nearLine, r.text, r.message]), what);
       assert.equal(stream.status, whole.status, what);
+      assert.equal(stream.ended, true);
+      // A file that ends inside emphasis: its output was all out before the end.
+      if (inputFile === 'examples/markup.unclosed.in') assert.equal(beforeEnd.length, wholeOutput.length, what);
     }
     tables.free();
   }
-  // Decided output comes out at once: a table whose patterns are two bytes long waits for one.
-  const tables = velk.Tables.fromText('"kh" p "x"\n"k" p "c"\n"a" p "A"\n');
+  // Decided output comes out at once: a "k", which "kh" may extend, waits for the next byte; an
+  // "a", which nothing longer begins with, does not; in table 1 as in table 0, and a comment
+  // passed through as it comes.
+  const tables = velk.Tables.fromText('"kh" p "x"\n"k" p "c"\n"a" p "A"\n"$" 1 "<"\n"%" c\n@patterns 1\n"kh" p "X"\n"$" 0 ">"\n');
   const stream = tables.stream();
-  assert.equal(Buffer.from(stream.push('k')).toString(), '');
-  assert.equal(Buffer.from(stream.push('ha')).toString(), 'x');
-  assert.equal(Buffer.from(stream.pending).toString(), 'a');
-  assert.equal(Buffer.from(stream.push('k')).toString(), 'A');
-  assert.equal(Buffer.from(stream.end()).toString(), 'c');
+  const steps = [['k', '', 'k'], ['ha', 'xA', ''], ['k', '', 'k'], ['$k', 'c<', 'k'], ['h', 'X', ''], ['k', '', 'k'],
+    ['$% a', 'k>% a', ''], [' comment', ' comment', '']];
+  for (const [chunk, out, pending] of steps) {
+    assert.equal(Buffer.from(stream.push(chunk)).toString(), out, chunk);
+    assert.equal(Buffer.from(stream.pending).toString(), pending, chunk);
+  }
+  assert.equal(Buffer.from(stream.end()).toString(), '\n');
   assert.throws(() => stream.push('a'), /ended/);
+  // One let go of before its end gives its memory back.
+  const left = tables.stream();
+  left.push('k');
+  left.free();
+  assert.equal(left.ended, true);
+  assert.throws(() => left.push('a'), /ended/);
 });
 
 test('a stream stops where velk stops, and at a zero byte', () => {
@@ -99,6 +123,23 @@ test('a stream stops where velk stops, and at a zero byte', () => {
   const zero = velk.Tables.fromText('"a" p "A"\n').stream();
   assert.equal(Buffer.from(zero.push('aa\0aa')).toString(), 'AA');
   assert.equal(zero.ended, true);
+});
+
+test('machinery says what velkcheck -v says, and a table outside 0-9 is refused', () => {
+  const patfile = join(root, 'examples/markup.pat');
+  const shown = spawnSync(join(dirname(nativeVelk), 'velkcheck'), ['-p', patfile, '-v'], { encoding: 'utf8' }).stdout;
+  const tables = velk.Tables.fromText(readFileSync(patfile), { name: patfile });
+  const lines = shown.split('\n').filter((l) => l.includes(': table '));
+  assert.ok(lines.length >= 4);
+  for (const line of lines) {
+    const table = Number(/: table (\d):/.exec(line)[1]);
+    // velkcheck loads as velk does, leaving automata until an input needs them, and says so.
+    assert.ok(line.startsWith(`${patfile}: table ${table}: ${tables.machinery(table)}`), line);
+  }
+  for (const bad of [10, -1, 1.5, '0']) {
+    for (const ask of ['machinery', 'restrictive', 'holdsPatterns']) assert.throws(() => tables[ask](bad), RangeError);
+  }
+  tables.free();
 });
 
 test('strings are converted as UTF-8 and bytes as they are', () => {

@@ -1,6 +1,6 @@
 // Uses the whole API as a TypeScript program would; package.test.js has tsc check it against
 // velk.d.ts with --strict, with the examples of the README and of velk.d.ts.
-import { Tables, lint, convert, init, VelkError, type Report, type Decision } from 'velk';
+import { Tables, lint, convert, init, compileSource, catalogOf, VelkError, type Report, type Decision } from 'velk';
 await init();
 const t = Tables.fromText('"a" p "A"\n', { name: 'x.pat' });
 const run = t.trace('abc');
@@ -18,9 +18,18 @@ const stream = t.stream();
 const piece: Uint8Array = stream.push('a');
 const rest: Uint8Array = stream.end();
 const pending: number = stream.pending.length + stream.consumed + stream.status;
+const ended: boolean = stream.ended;
 {
   using scoped = Tables.fromFile('x.pat');
-  console.log(scoped.convert('a').text, stream.reports.length, stream.error?.status, piece, rest, pending);
+  using left = scoped.stream();
+  left.push('a');
+  const plan: string = scoped.machinery(0);
+  console.log(scoped.convert('a').text, stream.reports.length, stream.error?.status, piece, rest, pending, plan, ended);
 }
+t.stream().free();
 console.log(convert('"a" p "b"', new Uint8Array([97])).output.length, r, d, s, n, txt, l, places);
+const compiled = compileSource('x', { name: 'x.velk', defines: ['a'], include: { 'y.velk': 'z' } });
+const failed: boolean = compiled.failed || compiled.cannotRead;
+const named: string = (catalogOf('x')[0]?.name ?? '') + Tables.fromSource('x').placeOf(1);
+console.log(failed, named, compiled.catalog.from.script, compiled.origins[0]?.line);
 t.free();
