@@ -111,7 +111,7 @@ TEST(readsourceline, ReadsTheSameAcrossBlocks) {
   std::size_t at = 0;
   source pieces = source::callback([&](char* to, std::size_t room) {
     const std::size_t n = std::min({room, text.size() - at, std::size_t{1} + random() % 7});
-    std::memcpy(to, text.data() + at, n);
+    std::copy_n(text.data() + at, n, to);
     at += n;
     return static_cast<std::ptrdiff_t>(n);
   });

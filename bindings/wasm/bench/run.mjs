@@ -1,14 +1,15 @@
 // The WebAssembly build against the native command on the same 16 MiB of each workload of
 // bench/generate.py, and the playground's time from load to first output in headless chromium.
 //
-//   node bindings/wasm/bench/run.mjs [MIB] [RUNS]   (default 16 MiB, least of 7 runs)
+//   node bindings/wasm/bench/run.mjs [MIB] [RUNS]   (default 16 MiB, 7 rounds)
 //
 // Native: `velk -p W.pat W.in out`, the whole command (start, load, convert, write), to a file
 // and to /dev/null, on one thread (VELK_THREADS=1: the engine in WebAssembly has one) and on
-// all; the ratio is against the faster one-thread run, median over rounds that run each of the
-// four in turn. WebAssembly: Tables.fromText + convert + free in node, from bytes in memory to
-// bytes in memory (the copies into and out of the engine's memory included). Needs the release
-// and wasm builds, and for the page the playground build and build/npm-wasm.
+// all; the ratios are against the two one-thread runs, medians over rounds that run each of
+// the four in turn. Times are medians, the least in brackets. WebAssembly: Tables.fromText +
+// convert + free in node, from bytes in memory to bytes in memory (the copies into and out of
+// the engine's memory included). Needs the release and wasm builds, and for the page the
+// playground build and build/npm-wasm.
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -46,8 +47,8 @@ function alternate(commands) {
   }));
 }
 
-console.log(`| workload (${mib} MiB) | native, one thread, to a file | to /dev/null | native, all threads, to a file | WebAssembly (node ${process.versions.node}) | WebAssembly / native, one thread |`);
-console.log('|---|---|---|---|---|---|');
+console.log(`| workload (${mib} MiB) | native, one thread, to a file | to /dev/null | native, all threads, to a file | WebAssembly (node ${process.versions.node}) | WebAssembly / native, one thread, to a file | to /dev/null |`);
+console.log('|---|---|---|---|---|---|---|');
 const onethread = { ...process.env, VELK_THREADS: '1' };
 for (const name of ['sparse', 'dense', 'onebyte', 'chain', 'big']) {
   const pat = join(data, `${name}.pat`);
@@ -65,10 +66,9 @@ for (const name of ['sparse', 'dense', 'onebyte', 'chain', 'big']) {
     nativerun('/dev/null', onethread),
     nativerun(join(data, 'native.out'), process.env),
   ]);
-  // The faster one-thread run in each round, over the WebAssembly run's time in it.
-  const ratio = Math.max(toFile.ratio, discarded.ratio);
+  // The WebAssembly run's speed over each one-thread run's, median of the rounds.
   const shown = (t) => `${t.median.toFixed(0)} ms (${t.least.toFixed(0)})`;
-  console.log(`| ${name} | ${shown(toFile)} | ${shown(discarded)} | ${shown(all)} | ${shown(wasm)} | ${(1 / ratio).toFixed(2)} |`);
+  console.log(`| ${name} | ${shown(toFile)} | ${shown(discarded)} | ${shown(all)} | ${shown(wasm)} | ${(1 / toFile.ratio).toFixed(2)} | ${(1 / discarded.ratio).toFixed(2)} |`);
 }
 
 // The page: a fresh load each time, from navigation to the first output shown.
