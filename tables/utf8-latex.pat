@@ -1,26 +1,29 @@
-% utf8-latex.pat: a LaTeX source in UTF-8 -> the same source in ASCII, for pdflatex with the T1 font encoding.
+% utf8-latex: a LaTeX source in UTF-8 to the same source in ASCII, for pdflatex with the
+% T1 font encoding
+% From LaTeX in UTF-8 to LaTeX in ASCII.
+% Example: "\\emph{Café} naïve, $α ≤ β$ % déjà" gives "\\emph{Caf\\'e} na\\\"{\\i}ve,
+% $\\alpha \\leq \\beta $ % déjà".
 %
 % The input is a LaTeX source (for plain UTF-8 text, use text-latex.pat). Only its non-ASCII
 % characters are replaced: every ASCII byte stays as it is, so an all-ASCII source comes out
-% unchanged, byte for byte (line ends included), and a source in UTF-8 typesets the same
-% text from the output as from itself. Comments, the verbatim environments, the arguments of
-% \verb and its kin, and the keys, URLs and file names of the commands that take them are
-% copied untranslated, UTF-8 included: TeX reads them as they stand (\'e there would be
-% printed as it is).
+% unchanged, byte for byte (line ends included), and a source in UTF-8 typesets the same text
+% from the output as from itself. Comments, the verbatim environments, the arguments of \verb
+% and its kin, and the keys, URLs and file names of the commands that take them are copied
+% untranslated, UTF-8 included: TeX reads them as they stand (\'e there would be printed as it
+% is).
 %
 % Coverage in text: every character that LaTeX's own UTF-8 support knows for T1 and TS1 in
 % Latin-1 Supplement, Latin Extended-A, -B and Additional, Spacing Modifier Letters, General
-% Punctuation, the symbol blocks and the Latin ligatures ff fi fl ffi ffl st (347
-% characters), written as LaTeX itself writes them; 173 more Latin letters it does not know,
-% written with its accent commands (the dot below, stacked accents: \d{o}, \~{\^e}), and the
-% 52 circled Latin letters, as \textcircled{A}; the spaces of General Punctuation that it
-% leaves out, written as LaTeX's spaces (their lines say so); and the same letters written
-% decomposed (a base letter and combining marks: 380 sequences), so that NFD input converts
-% like NFC input. The byte order mark U+FEFF is dropped, as LaTeX reads it as nothing.
+% Punctuation, the symbol blocks and the Latin ligatures, written as LaTeX itself writes them;
+% the Latin letters it does not know that its accent commands build (the dot below, stacked
+% accents: \d{o}, \~{\^e}), and the circled Latin letters, as \textcircled{A}; the spaces of
+% General Punctuation that it leaves out, written as LaTeX's spaces; each in every canonically
+% equivalent form (a base letter and combining marks), so that NFD input converts like NFC
+% input. The byte order mark U+FEFF is dropped, as LaTeX reads it as nothing.
 %
-% In math, a character is written as LaTeX's math command for it (200 of them: Greek
-% letters, relations, operators, arrows: \alpha, \leq, \times, the minus as -), else as in
-% text, else it is reported.
+% In math, a character is written as LaTeX's math command for it (Greek letters, relations,
+% operators, arrows: \alpha, \leq, \times, the minus as -), else as in text, else it is
+% reported.
 %
 % A command that ends in a control word is followed by a space (TeX skips it, and the
 % kerning with the next letter stays), or by {} before a blank, which a space would swallow.
@@ -28,16 +31,11 @@
 %
 % The modes, each a table: 0 text; 1 math ($...$, $$...$$, \(...\), \[...\], the math
 % environments; a blank line ends a math left open, as TeX ends it at the paragraph, and
-% nothing is added to the source); 2 the verbatim environments (verbatim, verbatim*,
-% Verbatim, Verbatim*, BVerbatim, BVerbatim*, LVerbatim, LVerbatim*, SaveVerbatim,
-% VerbatimOut, lstlisting, minted, filecontents, filecontents*, comment); 3 alltt; 4 the
-% arguments of \url \href \nolinkurl \path \cite \citep \citet \citealp \citeauthor
-% \citeyear \nocite \parencite \textcite \autocite \footcite \Cite \ref \eqref \pageref
-% \autoref \cref \Cref \vref \nameref \label \hyperlink \hypertarget \input \include
-% \includeonly \includegraphics \bibliography \bibliographystyle \addbibresource \usepackage
-% \RequirePackage \documentclass \LoadClass \lstinputlisting \VerbatimInput \verbatiminput;
-% 5-8 the arguments of \verb, \verb*, \Verb, \Verb*, \lstinline with the delimiters | + ! ";
-% 9 a comment, and the same with any other delimiter, copied up to the line end.
+% nothing is added to the source); 2 the verbatim environments (verbatim, fancyvrb's,
+% lstlisting, minted, filecontents, comment); 3 alltt; 4 the keys, URLs and file names of
+% \cite, \ref, \label, \url, \href, \input, \includegraphics, \usepackage and their kin; 5-8
+% the arguments of \verb, \verb*, \Verb, \Verb*, \lstinline with the delimiters | + ! "; 9 a
+% comment, and the same with any other delimiter, copied up to the line end.
 %
 % A character it does not know is reported, near its line (velk; `velkcheck -c` gives the
 % line and column), once for each occurrence, and left out (the e pattern on its lead byte,
@@ -47,8 +45,7 @@
 % U+013F-0140, U+0149, U+0166-0167, U+017F, the schwa, Greek and Cyrillic in text, and the
 % letters with a hook above or a horn (Vietnamese); a zero byte ends the input.
 %
-% Generated by generate-latex.py from unicode-data, LaTeX's t1enc.dfu, ts1enc.dfu,
-% t1enc.def, utf8.def, fontmath.ltx and latex.ltx, and unicode-math-table.tex: do not edit.
+% Compiled from utf8-latex.velk by velkcheck --compile: edit the source, not this file.
 
 @patterns 0
 "%" 9 "%"
@@ -91,1783 +88,2039 @@
 "\\begin{comment}" 2 "\\begin{comment}"
 "\\begin{alltt}" 3 "\\begin{alltt}"
 "\\url{" 4 "\\url{"
-"\\url[" 4 "\\url["
 "\\href{" 4 "\\href{"
-"\\href[" 4 "\\href["
 "\\nolinkurl{" 4 "\\nolinkurl{"
-"\\nolinkurl[" 4 "\\nolinkurl["
 "\\path{" 4 "\\path{"
-"\\path[" 4 "\\path["
 "\\cite{" 4 "\\cite{"
-"\\cite[" 4 "\\cite["
 "\\citep{" 4 "\\citep{"
-"\\citep[" 4 "\\citep["
 "\\citet{" 4 "\\citet{"
-"\\citet[" 4 "\\citet["
 "\\citealp{" 4 "\\citealp{"
-"\\citealp[" 4 "\\citealp["
 "\\citeauthor{" 4 "\\citeauthor{"
-"\\citeauthor[" 4 "\\citeauthor["
 "\\citeyear{" 4 "\\citeyear{"
-"\\citeyear[" 4 "\\citeyear["
 "\\nocite{" 4 "\\nocite{"
-"\\nocite[" 4 "\\nocite["
 "\\parencite{" 4 "\\parencite{"
-"\\parencite[" 4 "\\parencite["
 "\\textcite{" 4 "\\textcite{"
-"\\textcite[" 4 "\\textcite["
 "\\autocite{" 4 "\\autocite{"
-"\\autocite[" 4 "\\autocite["
 "\\footcite{" 4 "\\footcite{"
-"\\footcite[" 4 "\\footcite["
 "\\Cite{" 4 "\\Cite{"
-"\\Cite[" 4 "\\Cite["
 "\\ref{" 4 "\\ref{"
-"\\ref[" 4 "\\ref["
 "\\eqref{" 4 "\\eqref{"
-"\\eqref[" 4 "\\eqref["
 "\\pageref{" 4 "\\pageref{"
-"\\pageref[" 4 "\\pageref["
 "\\autoref{" 4 "\\autoref{"
-"\\autoref[" 4 "\\autoref["
 "\\cref{" 4 "\\cref{"
-"\\cref[" 4 "\\cref["
 "\\Cref{" 4 "\\Cref{"
-"\\Cref[" 4 "\\Cref["
 "\\vref{" 4 "\\vref{"
-"\\vref[" 4 "\\vref["
 "\\nameref{" 4 "\\nameref{"
-"\\nameref[" 4 "\\nameref["
 "\\label{" 4 "\\label{"
-"\\label[" 4 "\\label["
 "\\hyperlink{" 4 "\\hyperlink{"
-"\\hyperlink[" 4 "\\hyperlink["
 "\\hypertarget{" 4 "\\hypertarget{"
-"\\hypertarget[" 4 "\\hypertarget["
 "\\input{" 4 "\\input{"
-"\\input[" 4 "\\input["
 "\\include{" 4 "\\include{"
-"\\include[" 4 "\\include["
 "\\includeonly{" 4 "\\includeonly{"
-"\\includeonly[" 4 "\\includeonly["
 "\\includegraphics{" 4 "\\includegraphics{"
-"\\includegraphics[" 4 "\\includegraphics["
 "\\bibliography{" 4 "\\bibliography{"
-"\\bibliography[" 4 "\\bibliography["
 "\\bibliographystyle{" 4 "\\bibliographystyle{"
-"\\bibliographystyle[" 4 "\\bibliographystyle["
 "\\addbibresource{" 4 "\\addbibresource{"
-"\\addbibresource[" 4 "\\addbibresource["
 "\\usepackage{" 4 "\\usepackage{"
-"\\usepackage[" 4 "\\usepackage["
 "\\RequirePackage{" 4 "\\RequirePackage{"
-"\\RequirePackage[" 4 "\\RequirePackage["
 "\\documentclass{" 4 "\\documentclass{"
-"\\documentclass[" 4 "\\documentclass["
 "\\LoadClass{" 4 "\\LoadClass{"
-"\\LoadClass[" 4 "\\LoadClass["
 "\\lstinputlisting{" 4 "\\lstinputlisting{"
-"\\lstinputlisting[" 4 "\\lstinputlisting["
 "\\VerbatimInput{" 4 "\\VerbatimInput{"
-"\\VerbatimInput[" 4 "\\VerbatimInput["
 "\\verbatiminput{" 4 "\\verbatiminput{"
+"\\url[" 4 "\\url["
+"\\href[" 4 "\\href["
+"\\nolinkurl[" 4 "\\nolinkurl["
+"\\path[" 4 "\\path["
+"\\cite[" 4 "\\cite["
+"\\citep[" 4 "\\citep["
+"\\citet[" 4 "\\citet["
+"\\citealp[" 4 "\\citealp["
+"\\citeauthor[" 4 "\\citeauthor["
+"\\citeyear[" 4 "\\citeyear["
+"\\nocite[" 4 "\\nocite["
+"\\parencite[" 4 "\\parencite["
+"\\textcite[" 4 "\\textcite["
+"\\autocite[" 4 "\\autocite["
+"\\footcite[" 4 "\\footcite["
+"\\Cite[" 4 "\\Cite["
+"\\ref[" 4 "\\ref["
+"\\eqref[" 4 "\\eqref["
+"\\pageref[" 4 "\\pageref["
+"\\autoref[" 4 "\\autoref["
+"\\cref[" 4 "\\cref["
+"\\Cref[" 4 "\\Cref["
+"\\vref[" 4 "\\vref["
+"\\nameref[" 4 "\\nameref["
+"\\label[" 4 "\\label["
+"\\hyperlink[" 4 "\\hyperlink["
+"\\hypertarget[" 4 "\\hypertarget["
+"\\input[" 4 "\\input["
+"\\include[" 4 "\\include["
+"\\includeonly[" 4 "\\includeonly["
+"\\includegraphics[" 4 "\\includegraphics["
+"\\bibliography[" 4 "\\bibliography["
+"\\bibliographystyle[" 4 "\\bibliographystyle["
+"\\addbibresource[" 4 "\\addbibresource["
+"\\usepackage[" 4 "\\usepackage["
+"\\RequirePackage[" 4 "\\RequirePackage["
+"\\documentclass[" 4 "\\documentclass["
+"\\LoadClass[" 4 "\\LoadClass["
+"\\lstinputlisting[" 4 "\\lstinputlisting["
+"\\VerbatimInput[" 4 "\\VerbatimInput["
 "\\verbatiminput[" 4 "\\verbatiminput["
-"\\verb!" 7 "\\verb!"
-"\\verb\"" 8 "\\verb\""
-"\\verb#" 9 "\\verb#"
-"\\verb$" 9 "\\verb$"
-"\\verb%" 9 "\\verb%"
-"\\verb&" 9 "\\verb&"
-"\\verb'" 9 "\\verb'"
-"\\verb(" 9 "\\verb("
-"\\verb)" 9 "\\verb)"
-"\\verb+" 6 "\\verb+"
-"\\verb," 9 "\\verb,"
-"\\verb-" 9 "\\verb-"
-"\\verb." 9 "\\verb."
-"\\verb/" 9 "\\verb/"
-"\\verb0" 9 "\\verb0"
-"\\verb1" 9 "\\verb1"
-"\\verb2" 9 "\\verb2"
-"\\verb3" 9 "\\verb3"
-"\\verb4" 9 "\\verb4"
-"\\verb5" 9 "\\verb5"
-"\\verb6" 9 "\\verb6"
-"\\verb7" 9 "\\verb7"
-"\\verb8" 9 "\\verb8"
-"\\verb9" 9 "\\verb9"
-"\\verb:" 9 "\\verb:"
-"\\verb;" 9 "\\verb;"
-"\\verb<" 9 "\\verb<"
-"\\verb=" 9 "\\verb="
-"\\verb>" 9 "\\verb>"
-"\\verb?" 9 "\\verb?"
-"\\verb@" 9 "\\verb@"
-"\\verb[" 9 "\\verb["
-"\\verb\\" 9 "\\verb\\"
-"\\verb]" 9 "\\verb]"
-"\\verb^" 9 "\\verb^"
-"\\verb_" 9 "\\verb_"
-"\\verb`" 9 "\\verb`"
-"\\verb{" 9 "\\verb{"
 "\\verb|" 5 "\\verb|"
-"\\verb}" 9 "\\verb}"
-"\\verb~" 9 "\\verb~"
-"\\verb*!" 7 "\\verb*!"
-"\\verb*\"" 8 "\\verb*\""
-"\\verb*#" 9 "\\verb*#"
-"\\verb*$" 9 "\\verb*$"
-"\\verb*%" 9 "\\verb*%"
-"\\verb*&" 9 "\\verb*&"
-"\\verb*'" 9 "\\verb*'"
-"\\verb*(" 9 "\\verb*("
-"\\verb*)" 9 "\\verb*)"
-"\\verb*+" 6 "\\verb*+"
-"\\verb*," 9 "\\verb*,"
-"\\verb*-" 9 "\\verb*-"
-"\\verb*." 9 "\\verb*."
-"\\verb*/" 9 "\\verb*/"
-"\\verb*0" 9 "\\verb*0"
-"\\verb*1" 9 "\\verb*1"
-"\\verb*2" 9 "\\verb*2"
-"\\verb*3" 9 "\\verb*3"
-"\\verb*4" 9 "\\verb*4"
-"\\verb*5" 9 "\\verb*5"
-"\\verb*6" 9 "\\verb*6"
-"\\verb*7" 9 "\\verb*7"
-"\\verb*8" 9 "\\verb*8"
-"\\verb*9" 9 "\\verb*9"
-"\\verb*:" 9 "\\verb*:"
-"\\verb*;" 9 "\\verb*;"
-"\\verb*<" 9 "\\verb*<"
-"\\verb*=" 9 "\\verb*="
-"\\verb*>" 9 "\\verb*>"
-"\\verb*?" 9 "\\verb*?"
-"\\verb*@" 9 "\\verb*@"
-"\\verb*[" 9 "\\verb*["
-"\\verb*\\" 9 "\\verb*\\"
-"\\verb*]" 9 "\\verb*]"
-"\\verb*^" 9 "\\verb*^"
-"\\verb*_" 9 "\\verb*_"
-"\\verb*`" 9 "\\verb*`"
-"\\verb*{" 9 "\\verb*{"
 "\\verb*|" 5 "\\verb*|"
-"\\verb*}" 9 "\\verb*}"
-"\\verb*~" 9 "\\verb*~"
-"\\Verb!" 7 "\\Verb!"
-"\\Verb\"" 8 "\\Verb\""
-"\\Verb#" 9 "\\Verb#"
-"\\Verb$" 9 "\\Verb$"
-"\\Verb%" 9 "\\Verb%"
-"\\Verb&" 9 "\\Verb&"
-"\\Verb'" 9 "\\Verb'"
-"\\Verb(" 9 "\\Verb("
-"\\Verb)" 9 "\\Verb)"
-"\\Verb+" 6 "\\Verb+"
-"\\Verb," 9 "\\Verb,"
-"\\Verb-" 9 "\\Verb-"
-"\\Verb." 9 "\\Verb."
-"\\Verb/" 9 "\\Verb/"
-"\\Verb0" 9 "\\Verb0"
-"\\Verb1" 9 "\\Verb1"
-"\\Verb2" 9 "\\Verb2"
-"\\Verb3" 9 "\\Verb3"
-"\\Verb4" 9 "\\Verb4"
-"\\Verb5" 9 "\\Verb5"
-"\\Verb6" 9 "\\Verb6"
-"\\Verb7" 9 "\\Verb7"
-"\\Verb8" 9 "\\Verb8"
-"\\Verb9" 9 "\\Verb9"
-"\\Verb:" 9 "\\Verb:"
-"\\Verb;" 9 "\\Verb;"
-"\\Verb<" 9 "\\Verb<"
-"\\Verb=" 9 "\\Verb="
-"\\Verb>" 9 "\\Verb>"
-"\\Verb?" 9 "\\Verb?"
-"\\Verb@" 9 "\\Verb@"
-"\\Verb[" 9 "\\Verb["
-"\\Verb\\" 9 "\\Verb\\"
-"\\Verb]" 9 "\\Verb]"
-"\\Verb^" 9 "\\Verb^"
-"\\Verb_" 9 "\\Verb_"
-"\\Verb`" 9 "\\Verb`"
-"\\Verb{" 9 "\\Verb{"
 "\\Verb|" 5 "\\Verb|"
-"\\Verb}" 9 "\\Verb}"
-"\\Verb~" 9 "\\Verb~"
-"\\Verb*!" 7 "\\Verb*!"
-"\\Verb*\"" 8 "\\Verb*\""
-"\\Verb*#" 9 "\\Verb*#"
-"\\Verb*$" 9 "\\Verb*$"
-"\\Verb*%" 9 "\\Verb*%"
-"\\Verb*&" 9 "\\Verb*&"
-"\\Verb*'" 9 "\\Verb*'"
-"\\Verb*(" 9 "\\Verb*("
-"\\Verb*)" 9 "\\Verb*)"
-"\\Verb*+" 6 "\\Verb*+"
-"\\Verb*," 9 "\\Verb*,"
-"\\Verb*-" 9 "\\Verb*-"
-"\\Verb*." 9 "\\Verb*."
-"\\Verb*/" 9 "\\Verb*/"
-"\\Verb*0" 9 "\\Verb*0"
-"\\Verb*1" 9 "\\Verb*1"
-"\\Verb*2" 9 "\\Verb*2"
-"\\Verb*3" 9 "\\Verb*3"
-"\\Verb*4" 9 "\\Verb*4"
-"\\Verb*5" 9 "\\Verb*5"
-"\\Verb*6" 9 "\\Verb*6"
-"\\Verb*7" 9 "\\Verb*7"
-"\\Verb*8" 9 "\\Verb*8"
-"\\Verb*9" 9 "\\Verb*9"
-"\\Verb*:" 9 "\\Verb*:"
-"\\Verb*;" 9 "\\Verb*;"
-"\\Verb*<" 9 "\\Verb*<"
-"\\Verb*=" 9 "\\Verb*="
-"\\Verb*>" 9 "\\Verb*>"
-"\\Verb*?" 9 "\\Verb*?"
-"\\Verb*@" 9 "\\Verb*@"
-"\\Verb*[" 9 "\\Verb*["
-"\\Verb*\\" 9 "\\Verb*\\"
-"\\Verb*]" 9 "\\Verb*]"
-"\\Verb*^" 9 "\\Verb*^"
-"\\Verb*_" 9 "\\Verb*_"
-"\\Verb*`" 9 "\\Verb*`"
-"\\Verb*{" 9 "\\Verb*{"
 "\\Verb*|" 5 "\\Verb*|"
-"\\Verb*}" 9 "\\Verb*}"
-"\\Verb*~" 9 "\\Verb*~"
-"\\lstinline!" 7 "\\lstinline!"
-"\\lstinline\"" 8 "\\lstinline\""
-"\\lstinline#" 9 "\\lstinline#"
-"\\lstinline$" 9 "\\lstinline$"
-"\\lstinline%" 9 "\\lstinline%"
-"\\lstinline&" 9 "\\lstinline&"
-"\\lstinline'" 9 "\\lstinline'"
-"\\lstinline(" 9 "\\lstinline("
-"\\lstinline)" 9 "\\lstinline)"
-"\\lstinline+" 6 "\\lstinline+"
-"\\lstinline," 9 "\\lstinline,"
-"\\lstinline-" 9 "\\lstinline-"
-"\\lstinline." 9 "\\lstinline."
-"\\lstinline/" 9 "\\lstinline/"
-"\\lstinline0" 9 "\\lstinline0"
-"\\lstinline1" 9 "\\lstinline1"
-"\\lstinline2" 9 "\\lstinline2"
-"\\lstinline3" 9 "\\lstinline3"
-"\\lstinline4" 9 "\\lstinline4"
-"\\lstinline5" 9 "\\lstinline5"
-"\\lstinline6" 9 "\\lstinline6"
-"\\lstinline7" 9 "\\lstinline7"
-"\\lstinline8" 9 "\\lstinline8"
-"\\lstinline9" 9 "\\lstinline9"
-"\\lstinline:" 9 "\\lstinline:"
-"\\lstinline;" 9 "\\lstinline;"
-"\\lstinline<" 9 "\\lstinline<"
-"\\lstinline=" 9 "\\lstinline="
-"\\lstinline>" 9 "\\lstinline>"
-"\\lstinline?" 9 "\\lstinline?"
-"\\lstinline@" 9 "\\lstinline@"
-"\\lstinline[" 9 "\\lstinline["
-"\\lstinline\\" 9 "\\lstinline\\"
-"\\lstinline]" 9 "\\lstinline]"
-"\\lstinline^" 9 "\\lstinline^"
-"\\lstinline_" 9 "\\lstinline_"
-"\\lstinline`" 9 "\\lstinline`"
-"\\lstinline{" 9 "\\lstinline{"
 "\\lstinline|" 5 "\\lstinline|"
+"\\verb+" 6 "\\verb+"
+"\\verb*+" 6 "\\verb*+"
+"\\Verb+" 6 "\\Verb+"
+"\\Verb*+" 6 "\\Verb*+"
+"\\lstinline+" 6 "\\lstinline+"
+"\\verb!" 7 "\\verb!"
+"\\verb*!" 7 "\\verb*!"
+"\\Verb!" 7 "\\Verb!"
+"\\Verb*!" 7 "\\Verb*!"
+"\\lstinline!" 7 "\\lstinline!"
+"\\verb\"" 8 "\\verb\""
+"\\verb*\"" 8 "\\verb*\""
+"\\Verb\"" 8 "\\Verb\""
+"\\Verb*\"" 8 "\\Verb*\""
+"\\lstinline\"" 8 "\\lstinline\""
+"\\verb#" 9 "\\verb#"
+"\\verb*#" 9 "\\verb*#"
+"\\Verb#" 9 "\\Verb#"
+"\\Verb*#" 9 "\\Verb*#"
+"\\lstinline#" 9 "\\lstinline#"
+"\\verb$" 9 "\\verb$"
+"\\verb*$" 9 "\\verb*$"
+"\\Verb$" 9 "\\Verb$"
+"\\Verb*$" 9 "\\Verb*$"
+"\\lstinline$" 9 "\\lstinline$"
+"\\verb%" 9 "\\verb%"
+"\\verb*%" 9 "\\verb*%"
+"\\Verb%" 9 "\\Verb%"
+"\\Verb*%" 9 "\\Verb*%"
+"\\lstinline%" 9 "\\lstinline%"
+"\\verb&" 9 "\\verb&"
+"\\verb*&" 9 "\\verb*&"
+"\\Verb&" 9 "\\Verb&"
+"\\Verb*&" 9 "\\Verb*&"
+"\\lstinline&" 9 "\\lstinline&"
+"\\verb'" 9 "\\verb'"
+"\\verb*'" 9 "\\verb*'"
+"\\Verb'" 9 "\\Verb'"
+"\\Verb*'" 9 "\\Verb*'"
+"\\lstinline'" 9 "\\lstinline'"
+"\\verb(" 9 "\\verb("
+"\\verb*(" 9 "\\verb*("
+"\\Verb(" 9 "\\Verb("
+"\\Verb*(" 9 "\\Verb*("
+"\\lstinline(" 9 "\\lstinline("
+"\\verb)" 9 "\\verb)"
+"\\verb*)" 9 "\\verb*)"
+"\\Verb)" 9 "\\Verb)"
+"\\Verb*)" 9 "\\Verb*)"
+"\\lstinline)" 9 "\\lstinline)"
+"\\verb," 9 "\\verb,"
+"\\verb*," 9 "\\verb*,"
+"\\Verb," 9 "\\Verb,"
+"\\Verb*," 9 "\\Verb*,"
+"\\lstinline," 9 "\\lstinline,"
+"\\verb-" 9 "\\verb-"
+"\\verb*-" 9 "\\verb*-"
+"\\Verb-" 9 "\\Verb-"
+"\\Verb*-" 9 "\\Verb*-"
+"\\lstinline-" 9 "\\lstinline-"
+"\\verb." 9 "\\verb."
+"\\verb*." 9 "\\verb*."
+"\\Verb." 9 "\\Verb."
+"\\Verb*." 9 "\\Verb*."
+"\\lstinline." 9 "\\lstinline."
+"\\verb/" 9 "\\verb/"
+"\\verb*/" 9 "\\verb*/"
+"\\Verb/" 9 "\\Verb/"
+"\\Verb*/" 9 "\\Verb*/"
+"\\lstinline/" 9 "\\lstinline/"
+"\\verb0" 9 "\\verb0"
+"\\verb*0" 9 "\\verb*0"
+"\\Verb0" 9 "\\Verb0"
+"\\Verb*0" 9 "\\Verb*0"
+"\\lstinline0" 9 "\\lstinline0"
+"\\verb1" 9 "\\verb1"
+"\\verb*1" 9 "\\verb*1"
+"\\Verb1" 9 "\\Verb1"
+"\\Verb*1" 9 "\\Verb*1"
+"\\lstinline1" 9 "\\lstinline1"
+"\\verb2" 9 "\\verb2"
+"\\verb*2" 9 "\\verb*2"
+"\\Verb2" 9 "\\Verb2"
+"\\Verb*2" 9 "\\Verb*2"
+"\\lstinline2" 9 "\\lstinline2"
+"\\verb3" 9 "\\verb3"
+"\\verb*3" 9 "\\verb*3"
+"\\Verb3" 9 "\\Verb3"
+"\\Verb*3" 9 "\\Verb*3"
+"\\lstinline3" 9 "\\lstinline3"
+"\\verb4" 9 "\\verb4"
+"\\verb*4" 9 "\\verb*4"
+"\\Verb4" 9 "\\Verb4"
+"\\Verb*4" 9 "\\Verb*4"
+"\\lstinline4" 9 "\\lstinline4"
+"\\verb5" 9 "\\verb5"
+"\\verb*5" 9 "\\verb*5"
+"\\Verb5" 9 "\\Verb5"
+"\\Verb*5" 9 "\\Verb*5"
+"\\lstinline5" 9 "\\lstinline5"
+"\\verb6" 9 "\\verb6"
+"\\verb*6" 9 "\\verb*6"
+"\\Verb6" 9 "\\Verb6"
+"\\Verb*6" 9 "\\Verb*6"
+"\\lstinline6" 9 "\\lstinline6"
+"\\verb7" 9 "\\verb7"
+"\\verb*7" 9 "\\verb*7"
+"\\Verb7" 9 "\\Verb7"
+"\\Verb*7" 9 "\\Verb*7"
+"\\lstinline7" 9 "\\lstinline7"
+"\\verb8" 9 "\\verb8"
+"\\verb*8" 9 "\\verb*8"
+"\\Verb8" 9 "\\Verb8"
+"\\Verb*8" 9 "\\Verb*8"
+"\\lstinline8" 9 "\\lstinline8"
+"\\verb9" 9 "\\verb9"
+"\\verb*9" 9 "\\verb*9"
+"\\Verb9" 9 "\\Verb9"
+"\\Verb*9" 9 "\\Verb*9"
+"\\lstinline9" 9 "\\lstinline9"
+"\\verb:" 9 "\\verb:"
+"\\verb*:" 9 "\\verb*:"
+"\\Verb:" 9 "\\Verb:"
+"\\Verb*:" 9 "\\Verb*:"
+"\\lstinline:" 9 "\\lstinline:"
+"\\verb;" 9 "\\verb;"
+"\\verb*;" 9 "\\verb*;"
+"\\Verb;" 9 "\\Verb;"
+"\\Verb*;" 9 "\\Verb*;"
+"\\lstinline;" 9 "\\lstinline;"
+"\\verb<" 9 "\\verb<"
+"\\verb*<" 9 "\\verb*<"
+"\\Verb<" 9 "\\Verb<"
+"\\Verb*<" 9 "\\Verb*<"
+"\\lstinline<" 9 "\\lstinline<"
+"\\verb=" 9 "\\verb="
+"\\verb*=" 9 "\\verb*="
+"\\Verb=" 9 "\\Verb="
+"\\Verb*=" 9 "\\Verb*="
+"\\lstinline=" 9 "\\lstinline="
+"\\verb>" 9 "\\verb>"
+"\\verb*>" 9 "\\verb*>"
+"\\Verb>" 9 "\\Verb>"
+"\\Verb*>" 9 "\\Verb*>"
+"\\lstinline>" 9 "\\lstinline>"
+"\\verb?" 9 "\\verb?"
+"\\verb*?" 9 "\\verb*?"
+"\\Verb?" 9 "\\Verb?"
+"\\Verb*?" 9 "\\Verb*?"
+"\\lstinline?" 9 "\\lstinline?"
+"\\verb@" 9 "\\verb@"
+"\\verb*@" 9 "\\verb*@"
+"\\Verb@" 9 "\\Verb@"
+"\\Verb*@" 9 "\\Verb*@"
+"\\lstinline@" 9 "\\lstinline@"
+"\\verb[" 9 "\\verb["
+"\\verb*[" 9 "\\verb*["
+"\\Verb[" 9 "\\Verb["
+"\\Verb*[" 9 "\\Verb*["
+"\\lstinline[" 9 "\\lstinline["
+"\\verb\\" 9 "\\verb\\"
+"\\verb*\\" 9 "\\verb*\\"
+"\\Verb\\" 9 "\\Verb\\"
+"\\Verb*\\" 9 "\\Verb*\\"
+"\\lstinline\\" 9 "\\lstinline\\"
+"\\verb]" 9 "\\verb]"
+"\\verb*]" 9 "\\verb*]"
+"\\Verb]" 9 "\\Verb]"
+"\\Verb*]" 9 "\\Verb*]"
+"\\lstinline]" 9 "\\lstinline]"
+"\\verb^" 9 "\\verb^"
+"\\verb*^" 9 "\\verb*^"
+"\\Verb^" 9 "\\Verb^"
+"\\Verb*^" 9 "\\Verb*^"
+"\\lstinline^" 9 "\\lstinline^"
+"\\verb_" 9 "\\verb_"
+"\\verb*_" 9 "\\verb*_"
+"\\Verb_" 9 "\\Verb_"
+"\\Verb*_" 9 "\\Verb*_"
+"\\lstinline_" 9 "\\lstinline_"
+"\\verb`" 9 "\\verb`"
+"\\verb*`" 9 "\\verb*`"
+"\\Verb`" 9 "\\Verb`"
+"\\Verb*`" 9 "\\Verb*`"
+"\\lstinline`" 9 "\\lstinline`"
+"\\verb{" 9 "\\verb{"
+"\\verb*{" 9 "\\verb*{"
+"\\Verb{" 9 "\\Verb{"
+"\\Verb*{" 9 "\\Verb*{"
+"\\lstinline{" 9 "\\lstinline{"
+"\\verb}" 9 "\\verb}"
+"\\verb*}" 9 "\\verb*}"
+"\\Verb}" 9 "\\Verb}"
+"\\Verb*}" 9 "\\Verb*}"
 "\\lstinline}" 9 "\\lstinline}"
+"\\verb~" 9 "\\verb~"
+"\\verb*~" 9 "\\verb*~"
+"\\Verb~" 9 "\\Verb~"
+"\\Verb*~" 9 "\\Verb*~"
 "\\lstinline~" 9 "\\lstinline~"
-"\hC2\hA0" p "\\nobreakspace "   % U+00A0 NO-BREAK SPACE
-"\hC2\hA0\h20" p "\\nobreakspace{} "   % U+00A0 NO-BREAK SPACE
-"\hC2\hA0\h09" p "\\nobreakspace{}\t"   % U+00A0 NO-BREAK SPACE
-"\hC2\hA0\h0A" p "\\nobreakspace{}\n"   % U+00A0 NO-BREAK SPACE
-"\hC2\hA0\h0D" p "\\nobreakspace{}\h0D"   % U+00A0 NO-BREAK SPACE
-"\hC2\hA1" p "\\textexclamdown "   % U+00A1 INVERTED EXCLAMATION MARK
-"\hC2\hA1\h20" p "\\textexclamdown{} "   % U+00A1 INVERTED EXCLAMATION MARK
-"\hC2\hA1\h09" p "\\textexclamdown{}\t"   % U+00A1 INVERTED EXCLAMATION MARK
-"\hC2\hA1\h0A" p "\\textexclamdown{}\n"   % U+00A1 INVERTED EXCLAMATION MARK
-"\hC2\hA1\h0D" p "\\textexclamdown{}\h0D"   % U+00A1 INVERTED EXCLAMATION MARK
-"\hC2\hA2" p "\\textcent "   % U+00A2 CENT SIGN
-"\hC2\hA2\h20" p "\\textcent{} "   % U+00A2 CENT SIGN
-"\hC2\hA2\h09" p "\\textcent{}\t"   % U+00A2 CENT SIGN
-"\hC2\hA2\h0A" p "\\textcent{}\n"   % U+00A2 CENT SIGN
-"\hC2\hA2\h0D" p "\\textcent{}\h0D"   % U+00A2 CENT SIGN
-"\hC2\hA3" p "\\textsterling "   % U+00A3 POUND SIGN
-"\hC2\hA3\h20" p "\\textsterling{} "   % U+00A3 POUND SIGN
-"\hC2\hA3\h09" p "\\textsterling{}\t"   % U+00A3 POUND SIGN
-"\hC2\hA3\h0A" p "\\textsterling{}\n"   % U+00A3 POUND SIGN
-"\hC2\hA3\h0D" p "\\textsterling{}\h0D"   % U+00A3 POUND SIGN
-"\hC2\hA4" p "\\textcurrency "   % U+00A4 CURRENCY SIGN
-"\hC2\hA4\h20" p "\\textcurrency{} "   % U+00A4 CURRENCY SIGN
-"\hC2\hA4\h09" p "\\textcurrency{}\t"   % U+00A4 CURRENCY SIGN
-"\hC2\hA4\h0A" p "\\textcurrency{}\n"   % U+00A4 CURRENCY SIGN
-"\hC2\hA4\h0D" p "\\textcurrency{}\h0D"   % U+00A4 CURRENCY SIGN
-"\hC2\hA5" p "\\textyen "   % U+00A5 YEN SIGN
-"\hC2\hA5\h20" p "\\textyen{} "   % U+00A5 YEN SIGN
-"\hC2\hA5\h09" p "\\textyen{}\t"   % U+00A5 YEN SIGN
-"\hC2\hA5\h0A" p "\\textyen{}\n"   % U+00A5 YEN SIGN
-"\hC2\hA5\h0D" p "\\textyen{}\h0D"   % U+00A5 YEN SIGN
-"\hC2\hA6" p "\\textbrokenbar "   % U+00A6 BROKEN BAR
-"\hC2\hA6\h20" p "\\textbrokenbar{} "   % U+00A6 BROKEN BAR
-"\hC2\hA6\h09" p "\\textbrokenbar{}\t"   % U+00A6 BROKEN BAR
-"\hC2\hA6\h0A" p "\\textbrokenbar{}\n"   % U+00A6 BROKEN BAR
-"\hC2\hA6\h0D" p "\\textbrokenbar{}\h0D"   % U+00A6 BROKEN BAR
-"\hC2\hA7" p "\\textsection "   % U+00A7 SECTION SIGN
-"\hC2\hA7\h20" p "\\textsection{} "   % U+00A7 SECTION SIGN
-"\hC2\hA7\h09" p "\\textsection{}\t"   % U+00A7 SECTION SIGN
-"\hC2\hA7\h0A" p "\\textsection{}\n"   % U+00A7 SECTION SIGN
-"\hC2\hA7\h0D" p "\\textsection{}\h0D"   % U+00A7 SECTION SIGN
-"\hC2\hA8" p "\\textasciidieresis "   % U+00A8 DIAERESIS
-"\hC2\hA8\h20" p "\\textasciidieresis{} "   % U+00A8 DIAERESIS
-"\hC2\hA8\h09" p "\\textasciidieresis{}\t"   % U+00A8 DIAERESIS
-"\hC2\hA8\h0A" p "\\textasciidieresis{}\n"   % U+00A8 DIAERESIS
-"\hC2\hA8\h0D" p "\\textasciidieresis{}\h0D"   % U+00A8 DIAERESIS
-"\hC2\hA9" p "\\textcopyright "   % U+00A9 COPYRIGHT SIGN
-"\hC2\hA9\h20" p "\\textcopyright{} "   % U+00A9 COPYRIGHT SIGN
-"\hC2\hA9\h09" p "\\textcopyright{}\t"   % U+00A9 COPYRIGHT SIGN
-"\hC2\hA9\h0A" p "\\textcopyright{}\n"   % U+00A9 COPYRIGHT SIGN
-"\hC2\hA9\h0D" p "\\textcopyright{}\h0D"   % U+00A9 COPYRIGHT SIGN
-"\hC2\hAA" p "\\textordfeminine "   % U+00AA FEMININE ORDINAL INDICATOR
-"\hC2\hAA\h20" p "\\textordfeminine{} "   % U+00AA FEMININE ORDINAL INDICATOR
-"\hC2\hAA\h09" p "\\textordfeminine{}\t"   % U+00AA FEMININE ORDINAL INDICATOR
-"\hC2\hAA\h0A" p "\\textordfeminine{}\n"   % U+00AA FEMININE ORDINAL INDICATOR
-"\hC2\hAA\h0D" p "\\textordfeminine{}\h0D"   % U+00AA FEMININE ORDINAL INDICATOR
-"\hC2\hAB" p "\\guillemetleft "   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hAB\h20" p "\\guillemetleft{} "   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hAB\h09" p "\\guillemetleft{}\t"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hAB\h0A" p "\\guillemetleft{}\n"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hAB\h0D" p "\\guillemetleft{}\h0D"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hAC" p "\\textlnot "   % U+00AC NOT SIGN
-"\hC2\hAC\h20" p "\\textlnot{} "   % U+00AC NOT SIGN
-"\hC2\hAC\h09" p "\\textlnot{}\t"   % U+00AC NOT SIGN
-"\hC2\hAC\h0A" p "\\textlnot{}\n"   % U+00AC NOT SIGN
-"\hC2\hAC\h0D" p "\\textlnot{}\h0D"   % U+00AC NOT SIGN
-"\hC2\hAD" p "\\-"   % U+00AD SOFT HYPHEN
-"\hC2\hAE" p "\\textregistered "   % U+00AE REGISTERED SIGN
-"\hC2\hAE\h20" p "\\textregistered{} "   % U+00AE REGISTERED SIGN
-"\hC2\hAE\h09" p "\\textregistered{}\t"   % U+00AE REGISTERED SIGN
-"\hC2\hAE\h0A" p "\\textregistered{}\n"   % U+00AE REGISTERED SIGN
-"\hC2\hAE\h0D" p "\\textregistered{}\h0D"   % U+00AE REGISTERED SIGN
-"\hC2\hAF" p "\\textasciimacron "   % U+00AF MACRON
-"\hC2\hAF\h20" p "\\textasciimacron{} "   % U+00AF MACRON
-"\hC2\hAF\h09" p "\\textasciimacron{}\t"   % U+00AF MACRON
-"\hC2\hAF\h0A" p "\\textasciimacron{}\n"   % U+00AF MACRON
-"\hC2\hAF\h0D" p "\\textasciimacron{}\h0D"   % U+00AF MACRON
-"\hC2\hB0" p "\\textdegree "   % U+00B0 DEGREE SIGN
-"\hC2\hB0\h20" p "\\textdegree{} "   % U+00B0 DEGREE SIGN
-"\hC2\hB0\h09" p "\\textdegree{}\t"   % U+00B0 DEGREE SIGN
-"\hC2\hB0\h0A" p "\\textdegree{}\n"   % U+00B0 DEGREE SIGN
-"\hC2\hB0\h0D" p "\\textdegree{}\h0D"   % U+00B0 DEGREE SIGN
-"\hC2\hB1" p "\\textpm "   % U+00B1 PLUS-MINUS SIGN
-"\hC2\hB1\h20" p "\\textpm{} "   % U+00B1 PLUS-MINUS SIGN
-"\hC2\hB1\h09" p "\\textpm{}\t"   % U+00B1 PLUS-MINUS SIGN
-"\hC2\hB1\h0A" p "\\textpm{}\n"   % U+00B1 PLUS-MINUS SIGN
-"\hC2\hB1\h0D" p "\\textpm{}\h0D"   % U+00B1 PLUS-MINUS SIGN
-"\hC2\hB2" p "\\texttwosuperior "   % U+00B2 SUPERSCRIPT TWO
-"\hC2\hB2\h20" p "\\texttwosuperior{} "   % U+00B2 SUPERSCRIPT TWO
-"\hC2\hB2\h09" p "\\texttwosuperior{}\t"   % U+00B2 SUPERSCRIPT TWO
-"\hC2\hB2\h0A" p "\\texttwosuperior{}\n"   % U+00B2 SUPERSCRIPT TWO
-"\hC2\hB2\h0D" p "\\texttwosuperior{}\h0D"   % U+00B2 SUPERSCRIPT TWO
-"\hC2\hB3" p "\\textthreesuperior "   % U+00B3 SUPERSCRIPT THREE
-"\hC2\hB3\h20" p "\\textthreesuperior{} "   % U+00B3 SUPERSCRIPT THREE
-"\hC2\hB3\h09" p "\\textthreesuperior{}\t"   % U+00B3 SUPERSCRIPT THREE
-"\hC2\hB3\h0A" p "\\textthreesuperior{}\n"   % U+00B3 SUPERSCRIPT THREE
-"\hC2\hB3\h0D" p "\\textthreesuperior{}\h0D"   % U+00B3 SUPERSCRIPT THREE
-"\hC2\hB4" p "\\textasciiacute "   % U+00B4 ACUTE ACCENT
-"\hC2\hB4\h20" p "\\textasciiacute{} "   % U+00B4 ACUTE ACCENT
-"\hC2\hB4\h09" p "\\textasciiacute{}\t"   % U+00B4 ACUTE ACCENT
-"\hC2\hB4\h0A" p "\\textasciiacute{}\n"   % U+00B4 ACUTE ACCENT
-"\hC2\hB4\h0D" p "\\textasciiacute{}\h0D"   % U+00B4 ACUTE ACCENT
-"\hC2\hB5" p "\\textmu "   % U+00B5 MICRO SIGN
-"\hC2\hB5\h20" p "\\textmu{} "   % U+00B5 MICRO SIGN
-"\hC2\hB5\h09" p "\\textmu{}\t"   % U+00B5 MICRO SIGN
-"\hC2\hB5\h0A" p "\\textmu{}\n"   % U+00B5 MICRO SIGN
-"\hC2\hB5\h0D" p "\\textmu{}\h0D"   % U+00B5 MICRO SIGN
-"\hC2\hB6" p "\\textparagraph "   % U+00B6 PILCROW SIGN
-"\hC2\hB6\h20" p "\\textparagraph{} "   % U+00B6 PILCROW SIGN
-"\hC2\hB6\h09" p "\\textparagraph{}\t"   % U+00B6 PILCROW SIGN
-"\hC2\hB6\h0A" p "\\textparagraph{}\n"   % U+00B6 PILCROW SIGN
-"\hC2\hB6\h0D" p "\\textparagraph{}\h0D"   % U+00B6 PILCROW SIGN
-"\hC2\hB7" p "\\textperiodcentered "   % U+00B7 MIDDLE DOT
-"\hC2\hB7\h20" p "\\textperiodcentered{} "   % U+00B7 MIDDLE DOT
-"\hC2\hB7\h09" p "\\textperiodcentered{}\t"   % U+00B7 MIDDLE DOT
-"\hC2\hB7\h0A" p "\\textperiodcentered{}\n"   % U+00B7 MIDDLE DOT
-"\hC2\hB7\h0D" p "\\textperiodcentered{}\h0D"   % U+00B7 MIDDLE DOT
-"\hC2\hB9" p "\\textonesuperior "   % U+00B9 SUPERSCRIPT ONE
-"\hC2\hB9\h20" p "\\textonesuperior{} "   % U+00B9 SUPERSCRIPT ONE
-"\hC2\hB9\h09" p "\\textonesuperior{}\t"   % U+00B9 SUPERSCRIPT ONE
-"\hC2\hB9\h0A" p "\\textonesuperior{}\n"   % U+00B9 SUPERSCRIPT ONE
-"\hC2\hB9\h0D" p "\\textonesuperior{}\h0D"   % U+00B9 SUPERSCRIPT ONE
-"\hC2\hBA" p "\\textordmasculine "   % U+00BA MASCULINE ORDINAL INDICATOR
-"\hC2\hBA\h20" p "\\textordmasculine{} "   % U+00BA MASCULINE ORDINAL INDICATOR
-"\hC2\hBA\h09" p "\\textordmasculine{}\t"   % U+00BA MASCULINE ORDINAL INDICATOR
-"\hC2\hBA\h0A" p "\\textordmasculine{}\n"   % U+00BA MASCULINE ORDINAL INDICATOR
-"\hC2\hBA\h0D" p "\\textordmasculine{}\h0D"   % U+00BA MASCULINE ORDINAL INDICATOR
-"\hC2\hBB" p "\\guillemetright "   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hBB\h20" p "\\guillemetright{} "   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hBB\h09" p "\\guillemetright{}\t"   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hBB\h0A" p "\\guillemetright{}\n"   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hBB\h0D" p "\\guillemetright{}\h0D"   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hBC" p "\\textonequarter "   % U+00BC VULGAR FRACTION ONE QUARTER
-"\hC2\hBC\h20" p "\\textonequarter{} "   % U+00BC VULGAR FRACTION ONE QUARTER
-"\hC2\hBC\h09" p "\\textonequarter{}\t"   % U+00BC VULGAR FRACTION ONE QUARTER
-"\hC2\hBC\h0A" p "\\textonequarter{}\n"   % U+00BC VULGAR FRACTION ONE QUARTER
-"\hC2\hBC\h0D" p "\\textonequarter{}\h0D"   % U+00BC VULGAR FRACTION ONE QUARTER
-"\hC2\hBD" p "\\textonehalf "   % U+00BD VULGAR FRACTION ONE HALF
-"\hC2\hBD\h20" p "\\textonehalf{} "   % U+00BD VULGAR FRACTION ONE HALF
-"\hC2\hBD\h09" p "\\textonehalf{}\t"   % U+00BD VULGAR FRACTION ONE HALF
-"\hC2\hBD\h0A" p "\\textonehalf{}\n"   % U+00BD VULGAR FRACTION ONE HALF
-"\hC2\hBD\h0D" p "\\textonehalf{}\h0D"   % U+00BD VULGAR FRACTION ONE HALF
-"\hC2\hBE" p "\\textthreequarters "   % U+00BE VULGAR FRACTION THREE QUARTERS
-"\hC2\hBE\h20" p "\\textthreequarters{} "   % U+00BE VULGAR FRACTION THREE QUARTERS
-"\hC2\hBE\h09" p "\\textthreequarters{}\t"   % U+00BE VULGAR FRACTION THREE QUARTERS
-"\hC2\hBE\h0A" p "\\textthreequarters{}\n"   % U+00BE VULGAR FRACTION THREE QUARTERS
-"\hC2\hBE\h0D" p "\\textthreequarters{}\h0D"   % U+00BE VULGAR FRACTION THREE QUARTERS
-"\hC2\hBF" p "\\textquestiondown "   % U+00BF INVERTED QUESTION MARK
-"\hC2\hBF\h20" p "\\textquestiondown{} "   % U+00BF INVERTED QUESTION MARK
-"\hC2\hBF\h09" p "\\textquestiondown{}\t"   % U+00BF INVERTED QUESTION MARK
-"\hC2\hBF\h0A" p "\\textquestiondown{}\n"   % U+00BF INVERTED QUESTION MARK
-"\hC2\hBF\h0D" p "\\textquestiondown{}\h0D"   % U+00BF INVERTED QUESTION MARK
-"\hC3\h80" p "\\`A"   % U+00C0 LATIN CAPITAL LETTER A WITH GRAVE
-"\hC3\h81" p "\\'A"   % U+00C1 LATIN CAPITAL LETTER A WITH ACUTE
-"\hC3\h82" p "\\^A"   % U+00C2 LATIN CAPITAL LETTER A WITH CIRCUMFLEX
-"\hC3\h83" p "\\~A"   % U+00C3 LATIN CAPITAL LETTER A WITH TILDE
-"\hC3\h84" p "\\\"A"   % U+00C4 LATIN CAPITAL LETTER A WITH DIAERESIS
-"\hC3\h85" p "\\r{A}"   % U+00C5 LATIN CAPITAL LETTER A WITH RING ABOVE
-"\hC3\h86" p "\\AE "   % U+00C6 LATIN CAPITAL LETTER AE
-"\hC3\h86\h20" p "\\AE{} "   % U+00C6 LATIN CAPITAL LETTER AE
-"\hC3\h86\h09" p "\\AE{}\t"   % U+00C6 LATIN CAPITAL LETTER AE
-"\hC3\h86\h0A" p "\\AE{}\n"   % U+00C6 LATIN CAPITAL LETTER AE
-"\hC3\h86\h0D" p "\\AE{}\h0D"   % U+00C6 LATIN CAPITAL LETTER AE
-"\hC3\h87" p "\\c{C}"   % U+00C7 LATIN CAPITAL LETTER C WITH CEDILLA
-"\hC3\h88" p "\\`E"   % U+00C8 LATIN CAPITAL LETTER E WITH GRAVE
-"\hC3\h89" p "\\'E"   % U+00C9 LATIN CAPITAL LETTER E WITH ACUTE
-"\hC3\h8A" p "\\^E"   % U+00CA LATIN CAPITAL LETTER E WITH CIRCUMFLEX
-"\hC3\h8B" p "\\\"E"   % U+00CB LATIN CAPITAL LETTER E WITH DIAERESIS
-"\hC3\h8C" p "\\`I"   % U+00CC LATIN CAPITAL LETTER I WITH GRAVE
-"\hC3\h8D" p "\\'I"   % U+00CD LATIN CAPITAL LETTER I WITH ACUTE
-"\hC3\h8E" p "\\^I"   % U+00CE LATIN CAPITAL LETTER I WITH CIRCUMFLEX
-"\hC3\h8F" p "\\\"I"   % U+00CF LATIN CAPITAL LETTER I WITH DIAERESIS
-"\hC3\h90" p "\\DH "   % U+00D0 LATIN CAPITAL LETTER ETH
-"\hC3\h90\h20" p "\\DH{} "   % U+00D0 LATIN CAPITAL LETTER ETH
-"\hC3\h90\h09" p "\\DH{}\t"   % U+00D0 LATIN CAPITAL LETTER ETH
-"\hC3\h90\h0A" p "\\DH{}\n"   % U+00D0 LATIN CAPITAL LETTER ETH
-"\hC3\h90\h0D" p "\\DH{}\h0D"   % U+00D0 LATIN CAPITAL LETTER ETH
-"\hC3\h91" p "\\~N"   % U+00D1 LATIN CAPITAL LETTER N WITH TILDE
-"\hC3\h92" p "\\`O"   % U+00D2 LATIN CAPITAL LETTER O WITH GRAVE
-"\hC3\h93" p "\\'O"   % U+00D3 LATIN CAPITAL LETTER O WITH ACUTE
-"\hC3\h94" p "\\^O"   % U+00D4 LATIN CAPITAL LETTER O WITH CIRCUMFLEX
-"\hC3\h95" p "\\~O"   % U+00D5 LATIN CAPITAL LETTER O WITH TILDE
-"\hC3\h96" p "\\\"O"   % U+00D6 LATIN CAPITAL LETTER O WITH DIAERESIS
-"\hC3\h97" p "\\texttimes "   % U+00D7 MULTIPLICATION SIGN
-"\hC3\h97\h20" p "\\texttimes{} "   % U+00D7 MULTIPLICATION SIGN
-"\hC3\h97\h09" p "\\texttimes{}\t"   % U+00D7 MULTIPLICATION SIGN
-"\hC3\h97\h0A" p "\\texttimes{}\n"   % U+00D7 MULTIPLICATION SIGN
-"\hC3\h97\h0D" p "\\texttimes{}\h0D"   % U+00D7 MULTIPLICATION SIGN
-"\hC3\h98" p "\\O "   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
-"\hC3\h98\h20" p "\\O{} "   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
-"\hC3\h98\h09" p "\\O{}\t"   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
-"\hC3\h98\h0A" p "\\O{}\n"   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
-"\hC3\h98\h0D" p "\\O{}\h0D"   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
-"\hC3\h99" p "\\`U"   % U+00D9 LATIN CAPITAL LETTER U WITH GRAVE
-"\hC3\h9A" p "\\'U"   % U+00DA LATIN CAPITAL LETTER U WITH ACUTE
-"\hC3\h9B" p "\\^U"   % U+00DB LATIN CAPITAL LETTER U WITH CIRCUMFLEX
-"\hC3\h9C" p "\\\"U"   % U+00DC LATIN CAPITAL LETTER U WITH DIAERESIS
-"\hC3\h9D" p "\\'Y"   % U+00DD LATIN CAPITAL LETTER Y WITH ACUTE
-"\hC3\h9E" p "\\TH "   % U+00DE LATIN CAPITAL LETTER THORN
-"\hC3\h9E\h20" p "\\TH{} "   % U+00DE LATIN CAPITAL LETTER THORN
-"\hC3\h9E\h09" p "\\TH{}\t"   % U+00DE LATIN CAPITAL LETTER THORN
-"\hC3\h9E\h0A" p "\\TH{}\n"   % U+00DE LATIN CAPITAL LETTER THORN
-"\hC3\h9E\h0D" p "\\TH{}\h0D"   % U+00DE LATIN CAPITAL LETTER THORN
-"\hC3\h9F" p "\\ss "   % U+00DF LATIN SMALL LETTER SHARP S
-"\hC3\h9F\h20" p "\\ss{} "   % U+00DF LATIN SMALL LETTER SHARP S
-"\hC3\h9F\h09" p "\\ss{}\t"   % U+00DF LATIN SMALL LETTER SHARP S
-"\hC3\h9F\h0A" p "\\ss{}\n"   % U+00DF LATIN SMALL LETTER SHARP S
-"\hC3\h9F\h0D" p "\\ss{}\h0D"   % U+00DF LATIN SMALL LETTER SHARP S
-"\hC3\hA0" p "\\`a"   % U+00E0 LATIN SMALL LETTER A WITH GRAVE
-"\hC3\hA1" p "\\'a"   % U+00E1 LATIN SMALL LETTER A WITH ACUTE
-"\hC3\hA2" p "\\^a"   % U+00E2 LATIN SMALL LETTER A WITH CIRCUMFLEX
-"\hC3\hA3" p "\\~a"   % U+00E3 LATIN SMALL LETTER A WITH TILDE
-"\hC3\hA4" p "\\\"a"   % U+00E4 LATIN SMALL LETTER A WITH DIAERESIS
-"\hC3\hA5" p "\\r{a}"   % U+00E5 LATIN SMALL LETTER A WITH RING ABOVE
-"\hC3\hA6" p "\\ae "   % U+00E6 LATIN SMALL LETTER AE
-"\hC3\hA6\h20" p "\\ae{} "   % U+00E6 LATIN SMALL LETTER AE
-"\hC3\hA6\h09" p "\\ae{}\t"   % U+00E6 LATIN SMALL LETTER AE
-"\hC3\hA6\h0A" p "\\ae{}\n"   % U+00E6 LATIN SMALL LETTER AE
-"\hC3\hA6\h0D" p "\\ae{}\h0D"   % U+00E6 LATIN SMALL LETTER AE
-"\hC3\hA7" p "\\c{c}"   % U+00E7 LATIN SMALL LETTER C WITH CEDILLA
-"\hC3\hA8" p "\\`e"   % U+00E8 LATIN SMALL LETTER E WITH GRAVE
-"\hC3\hA9" p "\\'e"   % U+00E9 LATIN SMALL LETTER E WITH ACUTE
-"\hC3\hAA" p "\\^e"   % U+00EA LATIN SMALL LETTER E WITH CIRCUMFLEX
-"\hC3\hAB" p "\\\"e"   % U+00EB LATIN SMALL LETTER E WITH DIAERESIS
-"\hC3\hAC" p "\\`{\\i}"   % U+00EC LATIN SMALL LETTER I WITH GRAVE
-"\hC3\hAD" p "\\'{\\i}"   % U+00ED LATIN SMALL LETTER I WITH ACUTE
-"\hC3\hAE" p "\\^{\\i}"   % U+00EE LATIN SMALL LETTER I WITH CIRCUMFLEX
-"\hC3\hAF" p "\\\"{\\i}"   % U+00EF LATIN SMALL LETTER I WITH DIAERESIS
-"\hC3\hB0" p "\\dh "   % U+00F0 LATIN SMALL LETTER ETH
-"\hC3\hB0\h20" p "\\dh{} "   % U+00F0 LATIN SMALL LETTER ETH
-"\hC3\hB0\h09" p "\\dh{}\t"   % U+00F0 LATIN SMALL LETTER ETH
-"\hC3\hB0\h0A" p "\\dh{}\n"   % U+00F0 LATIN SMALL LETTER ETH
-"\hC3\hB0\h0D" p "\\dh{}\h0D"   % U+00F0 LATIN SMALL LETTER ETH
-"\hC3\hB1" p "\\~n"   % U+00F1 LATIN SMALL LETTER N WITH TILDE
-"\hC3\hB2" p "\\`o"   % U+00F2 LATIN SMALL LETTER O WITH GRAVE
-"\hC3\hB3" p "\\'o"   % U+00F3 LATIN SMALL LETTER O WITH ACUTE
-"\hC3\hB4" p "\\^o"   % U+00F4 LATIN SMALL LETTER O WITH CIRCUMFLEX
-"\hC3\hB5" p "\\~o"   % U+00F5 LATIN SMALL LETTER O WITH TILDE
-"\hC3\hB6" p "\\\"o"   % U+00F6 LATIN SMALL LETTER O WITH DIAERESIS
-"\hC3\hB7" p "\\textdiv "   % U+00F7 DIVISION SIGN
-"\hC3\hB7\h20" p "\\textdiv{} "   % U+00F7 DIVISION SIGN
-"\hC3\hB7\h09" p "\\textdiv{}\t"   % U+00F7 DIVISION SIGN
-"\hC3\hB7\h0A" p "\\textdiv{}\n"   % U+00F7 DIVISION SIGN
-"\hC3\hB7\h0D" p "\\textdiv{}\h0D"   % U+00F7 DIVISION SIGN
-"\hC3\hB8" p "\\o "   % U+00F8 LATIN SMALL LETTER O WITH STROKE
-"\hC3\hB8\h20" p "\\o{} "   % U+00F8 LATIN SMALL LETTER O WITH STROKE
-"\hC3\hB8\h09" p "\\o{}\t"   % U+00F8 LATIN SMALL LETTER O WITH STROKE
-"\hC3\hB8\h0A" p "\\o{}\n"   % U+00F8 LATIN SMALL LETTER O WITH STROKE
-"\hC3\hB8\h0D" p "\\o{}\h0D"   % U+00F8 LATIN SMALL LETTER O WITH STROKE
-"\hC3\hB9" p "\\`u"   % U+00F9 LATIN SMALL LETTER U WITH GRAVE
-"\hC3\hBA" p "\\'u"   % U+00FA LATIN SMALL LETTER U WITH ACUTE
-"\hC3\hBB" p "\\^u"   % U+00FB LATIN SMALL LETTER U WITH CIRCUMFLEX
-"\hC3\hBC" p "\\\"u"   % U+00FC LATIN SMALL LETTER U WITH DIAERESIS
-"\hC3\hBD" p "\\'y"   % U+00FD LATIN SMALL LETTER Y WITH ACUTE
-"\hC3\hBE" p "\\th "   % U+00FE LATIN SMALL LETTER THORN
-"\hC3\hBE\h20" p "\\th{} "   % U+00FE LATIN SMALL LETTER THORN
-"\hC3\hBE\h09" p "\\th{}\t"   % U+00FE LATIN SMALL LETTER THORN
-"\hC3\hBE\h0A" p "\\th{}\n"   % U+00FE LATIN SMALL LETTER THORN
-"\hC3\hBE\h0D" p "\\th{}\h0D"   % U+00FE LATIN SMALL LETTER THORN
-"\hC3\hBF" p "\\\"y"   % U+00FF LATIN SMALL LETTER Y WITH DIAERESIS
-"\hC4\h80" p "\\=A"   % U+0100 LATIN CAPITAL LETTER A WITH MACRON
-"\hC4\h81" p "\\=a"   % U+0101 LATIN SMALL LETTER A WITH MACRON
-"\hC4\h82" p "\\u{A}"   % U+0102 LATIN CAPITAL LETTER A WITH BREVE
-"\hC4\h83" p "\\u{a}"   % U+0103 LATIN SMALL LETTER A WITH BREVE
-"\hC4\h84" p "\\k{A}"   % U+0104 LATIN CAPITAL LETTER A WITH OGONEK
-"\hC4\h85" p "\\k{a}"   % U+0105 LATIN SMALL LETTER A WITH OGONEK
-"\hC4\h86" p "\\'C"   % U+0106 LATIN CAPITAL LETTER C WITH ACUTE
-"\hC4\h87" p "\\'c"   % U+0107 LATIN SMALL LETTER C WITH ACUTE
-"\hC4\h88" p "\\^C"   % U+0108 LATIN CAPITAL LETTER C WITH CIRCUMFLEX
-"\hC4\h89" p "\\^c"   % U+0109 LATIN SMALL LETTER C WITH CIRCUMFLEX
-"\hC4\h8A" p "\\.C"   % U+010A LATIN CAPITAL LETTER C WITH DOT ABOVE
-"\hC4\h8B" p "\\.c"   % U+010B LATIN SMALL LETTER C WITH DOT ABOVE
-"\hC4\h8C" p "\\v{C}"   % U+010C LATIN CAPITAL LETTER C WITH CARON
-"\hC4\h8D" p "\\v{c}"   % U+010D LATIN SMALL LETTER C WITH CARON
-"\hC4\h8E" p "\\v{D}"   % U+010E LATIN CAPITAL LETTER D WITH CARON
-"\hC4\h8F" p "\\v{d}"   % U+010F LATIN SMALL LETTER D WITH CARON
-"\hC4\h90" p "\\DJ "   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
-"\hC4\h90\h20" p "\\DJ{} "   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
-"\hC4\h90\h09" p "\\DJ{}\t"   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
-"\hC4\h90\h0A" p "\\DJ{}\n"   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
-"\hC4\h90\h0D" p "\\DJ{}\h0D"   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
-"\hC4\h91" p "\\dj "   % U+0111 LATIN SMALL LETTER D WITH STROKE
-"\hC4\h91\h20" p "\\dj{} "   % U+0111 LATIN SMALL LETTER D WITH STROKE
-"\hC4\h91\h09" p "\\dj{}\t"   % U+0111 LATIN SMALL LETTER D WITH STROKE
-"\hC4\h91\h0A" p "\\dj{}\n"   % U+0111 LATIN SMALL LETTER D WITH STROKE
-"\hC4\h91\h0D" p "\\dj{}\h0D"   % U+0111 LATIN SMALL LETTER D WITH STROKE
-"\hC4\h92" p "\\=E"   % U+0112 LATIN CAPITAL LETTER E WITH MACRON
-"\hC4\h93" p "\\=e"   % U+0113 LATIN SMALL LETTER E WITH MACRON
-"\hC4\h94" p "\\u{E}"   % U+0114 LATIN CAPITAL LETTER E WITH BREVE
-"\hC4\h95" p "\\u{e}"   % U+0115 LATIN SMALL LETTER E WITH BREVE
-"\hC4\h96" p "\\.E"   % U+0116 LATIN CAPITAL LETTER E WITH DOT ABOVE
-"\hC4\h97" p "\\.e"   % U+0117 LATIN SMALL LETTER E WITH DOT ABOVE
-"\hC4\h98" p "\\k{E}"   % U+0118 LATIN CAPITAL LETTER E WITH OGONEK
-"\hC4\h99" p "\\k{e}"   % U+0119 LATIN SMALL LETTER E WITH OGONEK
-"\hC4\h9A" p "\\v{E}"   % U+011A LATIN CAPITAL LETTER E WITH CARON
-"\hC4\h9B" p "\\v{e}"   % U+011B LATIN SMALL LETTER E WITH CARON
-"\hC4\h9C" p "\\^G"   % U+011C LATIN CAPITAL LETTER G WITH CIRCUMFLEX
-"\hC4\h9D" p "\\^g"   % U+011D LATIN SMALL LETTER G WITH CIRCUMFLEX
-"\hC4\h9E" p "\\u{G}"   % U+011E LATIN CAPITAL LETTER G WITH BREVE
-"\hC4\h9F" p "\\u{g}"   % U+011F LATIN SMALL LETTER G WITH BREVE
-"\hC4\hA0" p "\\.G"   % U+0120 LATIN CAPITAL LETTER G WITH DOT ABOVE
-"\hC4\hA1" p "\\.g"   % U+0121 LATIN SMALL LETTER G WITH DOT ABOVE
-"\hC4\hA2" p "\\c{G}"   % U+0122 LATIN CAPITAL LETTER G WITH CEDILLA
-"\hC4\hA3" p "\\c{g}"   % U+0123 LATIN SMALL LETTER G WITH CEDILLA
-"\hC4\hA4" p "\\^H"   % U+0124 LATIN CAPITAL LETTER H WITH CIRCUMFLEX
-"\hC4\hA5" p "\\^h"   % U+0125 LATIN SMALL LETTER H WITH CIRCUMFLEX
-"\hC4\hA8" p "\\~I"   % U+0128 LATIN CAPITAL LETTER I WITH TILDE
-"\hC4\hA9" p "\\~{\\i}"   % U+0129 LATIN SMALL LETTER I WITH TILDE
-"\hC4\hAA" p "\\=I"   % U+012A LATIN CAPITAL LETTER I WITH MACRON
-"\hC4\hAB" p "\\={\\i}"   % U+012B LATIN SMALL LETTER I WITH MACRON
-"\hC4\hAC" p "\\u{I}"   % U+012C LATIN CAPITAL LETTER I WITH BREVE
-"\hC4\hAD" p "\\u{\\i}"   % U+012D LATIN SMALL LETTER I WITH BREVE
-"\hC4\hAE" p "\\k{I}"   % U+012E LATIN CAPITAL LETTER I WITH OGONEK
-"\hC4\hAF" p "\\k{i}"   % U+012F LATIN SMALL LETTER I WITH OGONEK
-"\hC4\hB0" p "\\.I"   % U+0130 LATIN CAPITAL LETTER I WITH DOT ABOVE
-"\hC4\hB1" p "\\i "   % U+0131 LATIN SMALL LETTER DOTLESS I
-"\hC4\hB1\h20" p "\\i{} "   % U+0131 LATIN SMALL LETTER DOTLESS I
-"\hC4\hB1\h09" p "\\i{}\t"   % U+0131 LATIN SMALL LETTER DOTLESS I
-"\hC4\hB1\h0A" p "\\i{}\n"   % U+0131 LATIN SMALL LETTER DOTLESS I
-"\hC4\hB1\h0D" p "\\i{}\h0D"   % U+0131 LATIN SMALL LETTER DOTLESS I
-"\hC4\hB2" p "\\IJ "   % U+0132 LATIN CAPITAL LIGATURE IJ
-"\hC4\hB2\h20" p "\\IJ{} "   % U+0132 LATIN CAPITAL LIGATURE IJ
-"\hC4\hB2\h09" p "\\IJ{}\t"   % U+0132 LATIN CAPITAL LIGATURE IJ
-"\hC4\hB2\h0A" p "\\IJ{}\n"   % U+0132 LATIN CAPITAL LIGATURE IJ
-"\hC4\hB2\h0D" p "\\IJ{}\h0D"   % U+0132 LATIN CAPITAL LIGATURE IJ
-"\hC4\hB3" p "\\ij "   % U+0133 LATIN SMALL LIGATURE IJ
-"\hC4\hB3\h20" p "\\ij{} "   % U+0133 LATIN SMALL LIGATURE IJ
-"\hC4\hB3\h09" p "\\ij{}\t"   % U+0133 LATIN SMALL LIGATURE IJ
-"\hC4\hB3\h0A" p "\\ij{}\n"   % U+0133 LATIN SMALL LIGATURE IJ
-"\hC4\hB3\h0D" p "\\ij{}\h0D"   % U+0133 LATIN SMALL LIGATURE IJ
-"\hC4\hB4" p "\\^J"   % U+0134 LATIN CAPITAL LETTER J WITH CIRCUMFLEX
-"\hC4\hB5" p "\\^{\\j}"   % U+0135 LATIN SMALL LETTER J WITH CIRCUMFLEX
-"\hC4\hB6" p "\\c{K}"   % U+0136 LATIN CAPITAL LETTER K WITH CEDILLA
-"\hC4\hB7" p "\\c{k}"   % U+0137 LATIN SMALL LETTER K WITH CEDILLA
-"\hC4\hB9" p "\\'L"   % U+0139 LATIN CAPITAL LETTER L WITH ACUTE
-"\hC4\hBA" p "\\'l"   % U+013A LATIN SMALL LETTER L WITH ACUTE
-"\hC4\hBB" p "\\c{L}"   % U+013B LATIN CAPITAL LETTER L WITH CEDILLA
-"\hC4\hBC" p "\\c{l}"   % U+013C LATIN SMALL LETTER L WITH CEDILLA
-"\hC4\hBD" p "\\v{L}"   % U+013D LATIN CAPITAL LETTER L WITH CARON
-"\hC4\hBE" p "\\v{l}"   % U+013E LATIN SMALL LETTER L WITH CARON
-"\hC5\h81" p "\\L "   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
-"\hC5\h81\h20" p "\\L{} "   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
-"\hC5\h81\h09" p "\\L{}\t"   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
-"\hC5\h81\h0A" p "\\L{}\n"   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
-"\hC5\h81\h0D" p "\\L{}\h0D"   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
-"\hC5\h82" p "\\l "   % U+0142 LATIN SMALL LETTER L WITH STROKE
-"\hC5\h82\h20" p "\\l{} "   % U+0142 LATIN SMALL LETTER L WITH STROKE
-"\hC5\h82\h09" p "\\l{}\t"   % U+0142 LATIN SMALL LETTER L WITH STROKE
-"\hC5\h82\h0A" p "\\l{}\n"   % U+0142 LATIN SMALL LETTER L WITH STROKE
-"\hC5\h82\h0D" p "\\l{}\h0D"   % U+0142 LATIN SMALL LETTER L WITH STROKE
-"\hC5\h83" p "\\'N"   % U+0143 LATIN CAPITAL LETTER N WITH ACUTE
-"\hC5\h84" p "\\'n"   % U+0144 LATIN SMALL LETTER N WITH ACUTE
-"\hC5\h85" p "\\c{N}"   % U+0145 LATIN CAPITAL LETTER N WITH CEDILLA
-"\hC5\h86" p "\\c{n}"   % U+0146 LATIN SMALL LETTER N WITH CEDILLA
-"\hC5\h87" p "\\v{N}"   % U+0147 LATIN CAPITAL LETTER N WITH CARON
-"\hC5\h88" p "\\v{n}"   % U+0148 LATIN SMALL LETTER N WITH CARON
-"\hC5\h8A" p "\\NG "   % U+014A LATIN CAPITAL LETTER ENG
-"\hC5\h8A\h20" p "\\NG{} "   % U+014A LATIN CAPITAL LETTER ENG
-"\hC5\h8A\h09" p "\\NG{}\t"   % U+014A LATIN CAPITAL LETTER ENG
-"\hC5\h8A\h0A" p "\\NG{}\n"   % U+014A LATIN CAPITAL LETTER ENG
-"\hC5\h8A\h0D" p "\\NG{}\h0D"   % U+014A LATIN CAPITAL LETTER ENG
-"\hC5\h8B" p "\\ng "   % U+014B LATIN SMALL LETTER ENG
-"\hC5\h8B\h20" p "\\ng{} "   % U+014B LATIN SMALL LETTER ENG
-"\hC5\h8B\h09" p "\\ng{}\t"   % U+014B LATIN SMALL LETTER ENG
-"\hC5\h8B\h0A" p "\\ng{}\n"   % U+014B LATIN SMALL LETTER ENG
-"\hC5\h8B\h0D" p "\\ng{}\h0D"   % U+014B LATIN SMALL LETTER ENG
-"\hC5\h8C" p "\\=O"   % U+014C LATIN CAPITAL LETTER O WITH MACRON
-"\hC5\h8D" p "\\=o"   % U+014D LATIN SMALL LETTER O WITH MACRON
-"\hC5\h8E" p "\\u{O}"   % U+014E LATIN CAPITAL LETTER O WITH BREVE
-"\hC5\h8F" p "\\u{o}"   % U+014F LATIN SMALL LETTER O WITH BREVE
-"\hC5\h90" p "\\H{O}"   % U+0150 LATIN CAPITAL LETTER O WITH DOUBLE ACUTE
-"\hC5\h91" p "\\H{o}"   % U+0151 LATIN SMALL LETTER O WITH DOUBLE ACUTE
-"\hC5\h92" p "\\OE "   % U+0152 LATIN CAPITAL LIGATURE OE
-"\hC5\h92\h20" p "\\OE{} "   % U+0152 LATIN CAPITAL LIGATURE OE
-"\hC5\h92\h09" p "\\OE{}\t"   % U+0152 LATIN CAPITAL LIGATURE OE
-"\hC5\h92\h0A" p "\\OE{}\n"   % U+0152 LATIN CAPITAL LIGATURE OE
-"\hC5\h92\h0D" p "\\OE{}\h0D"   % U+0152 LATIN CAPITAL LIGATURE OE
-"\hC5\h93" p "\\oe "   % U+0153 LATIN SMALL LIGATURE OE
-"\hC5\h93\h20" p "\\oe{} "   % U+0153 LATIN SMALL LIGATURE OE
-"\hC5\h93\h09" p "\\oe{}\t"   % U+0153 LATIN SMALL LIGATURE OE
-"\hC5\h93\h0A" p "\\oe{}\n"   % U+0153 LATIN SMALL LIGATURE OE
-"\hC5\h93\h0D" p "\\oe{}\h0D"   % U+0153 LATIN SMALL LIGATURE OE
-"\hC5\h94" p "\\'R"   % U+0154 LATIN CAPITAL LETTER R WITH ACUTE
-"\hC5\h95" p "\\'r"   % U+0155 LATIN SMALL LETTER R WITH ACUTE
-"\hC5\h96" p "\\c{R}"   % U+0156 LATIN CAPITAL LETTER R WITH CEDILLA
-"\hC5\h97" p "\\c{r}"   % U+0157 LATIN SMALL LETTER R WITH CEDILLA
-"\hC5\h98" p "\\v{R}"   % U+0158 LATIN CAPITAL LETTER R WITH CARON
-"\hC5\h99" p "\\v{r}"   % U+0159 LATIN SMALL LETTER R WITH CARON
-"\hC5\h9A" p "\\'S"   % U+015A LATIN CAPITAL LETTER S WITH ACUTE
-"\hC5\h9B" p "\\'s"   % U+015B LATIN SMALL LETTER S WITH ACUTE
-"\hC5\h9C" p "\\^S"   % U+015C LATIN CAPITAL LETTER S WITH CIRCUMFLEX
-"\hC5\h9D" p "\\^s"   % U+015D LATIN SMALL LETTER S WITH CIRCUMFLEX
-"\hC5\h9E" p "\\c{S}"   % U+015E LATIN CAPITAL LETTER S WITH CEDILLA
-"\hC5\h9F" p "\\c{s}"   % U+015F LATIN SMALL LETTER S WITH CEDILLA
-"\hC5\hA0" p "\\v{S}"   % U+0160 LATIN CAPITAL LETTER S WITH CARON
-"\hC5\hA1" p "\\v{s}"   % U+0161 LATIN SMALL LETTER S WITH CARON
-"\hC5\hA2" p "\\c{T}"   % U+0162 LATIN CAPITAL LETTER T WITH CEDILLA
-"\hC5\hA3" p "\\c{t}"   % U+0163 LATIN SMALL LETTER T WITH CEDILLA
-"\hC5\hA4" p "\\v{T}"   % U+0164 LATIN CAPITAL LETTER T WITH CARON
-"\hC5\hA5" p "\\v{t}"   % U+0165 LATIN SMALL LETTER T WITH CARON
-"\hC5\hA8" p "\\~U"   % U+0168 LATIN CAPITAL LETTER U WITH TILDE
-"\hC5\hA9" p "\\~u"   % U+0169 LATIN SMALL LETTER U WITH TILDE
-"\hC5\hAA" p "\\=U"   % U+016A LATIN CAPITAL LETTER U WITH MACRON
-"\hC5\hAB" p "\\=u"   % U+016B LATIN SMALL LETTER U WITH MACRON
-"\hC5\hAC" p "\\u{U}"   % U+016C LATIN CAPITAL LETTER U WITH BREVE
-"\hC5\hAD" p "\\u{u}"   % U+016D LATIN SMALL LETTER U WITH BREVE
-"\hC5\hAE" p "\\r{U}"   % U+016E LATIN CAPITAL LETTER U WITH RING ABOVE
-"\hC5\hAF" p "\\r{u}"   % U+016F LATIN SMALL LETTER U WITH RING ABOVE
-"\hC5\hB0" p "\\H{U}"   % U+0170 LATIN CAPITAL LETTER U WITH DOUBLE ACUTE
-"\hC5\hB1" p "\\H{u}"   % U+0171 LATIN SMALL LETTER U WITH DOUBLE ACUTE
-"\hC5\hB2" p "\\k{U}"   % U+0172 LATIN CAPITAL LETTER U WITH OGONEK
-"\hC5\hB3" p "\\k{u}"   % U+0173 LATIN SMALL LETTER U WITH OGONEK
-"\hC5\hB4" p "\\^W"   % U+0174 LATIN CAPITAL LETTER W WITH CIRCUMFLEX
-"\hC5\hB5" p "\\^w"   % U+0175 LATIN SMALL LETTER W WITH CIRCUMFLEX
-"\hC5\hB6" p "\\^Y"   % U+0176 LATIN CAPITAL LETTER Y WITH CIRCUMFLEX
-"\hC5\hB7" p "\\^y"   % U+0177 LATIN SMALL LETTER Y WITH CIRCUMFLEX
-"\hC5\hB8" p "\\\"Y"   % U+0178 LATIN CAPITAL LETTER Y WITH DIAERESIS
-"\hC5\hB9" p "\\'Z"   % U+0179 LATIN CAPITAL LETTER Z WITH ACUTE
-"\hC5\hBA" p "\\'z"   % U+017A LATIN SMALL LETTER Z WITH ACUTE
-"\hC5\hBB" p "\\.Z"   % U+017B LATIN CAPITAL LETTER Z WITH DOT ABOVE
-"\hC5\hBC" p "\\.z"   % U+017C LATIN SMALL LETTER Z WITH DOT ABOVE
-"\hC5\hBD" p "\\v{Z}"   % U+017D LATIN CAPITAL LETTER Z WITH CARON
-"\hC5\hBE" p "\\v{z}"   % U+017E LATIN SMALL LETTER Z WITH CARON
-"\hC6\h92" p "\\textflorin "   % U+0192 LATIN SMALL LETTER F WITH HOOK
-"\hC6\h92\h20" p "\\textflorin{} "   % U+0192 LATIN SMALL LETTER F WITH HOOK
-"\hC6\h92\h09" p "\\textflorin{}\t"   % U+0192 LATIN SMALL LETTER F WITH HOOK
-"\hC6\h92\h0A" p "\\textflorin{}\n"   % U+0192 LATIN SMALL LETTER F WITH HOOK
-"\hC6\h92\h0D" p "\\textflorin{}\h0D"   % U+0192 LATIN SMALL LETTER F WITH HOOK
-"\hC7\h84" p "D\\v Z"   % U+01C4 LATIN CAPITAL LETTER DZ WITH CARON
-"\hC7\h85" p "D\\v z"   % U+01C5 LATIN CAPITAL LETTER D WITH SMALL LETTER Z WITH CARON
-"\hC7\h86" p "d\\v z"   % U+01C6 LATIN SMALL LETTER DZ WITH CARON
-"\hC7\h87" p "LJ"   % U+01C7 LATIN CAPITAL LETTER LJ
-"\hC7\h88" p "Lj"   % U+01C8 LATIN CAPITAL LETTER L WITH SMALL LETTER J
-"\hC7\h89" p "lj"   % U+01C9 LATIN SMALL LETTER LJ
-"\hC7\h8A" p "NJ"   % U+01CA LATIN CAPITAL LETTER NJ
-"\hC7\h8B" p "Nj"   % U+01CB LATIN CAPITAL LETTER N WITH SMALL LETTER J
-"\hC7\h8C" p "nj"   % U+01CC LATIN SMALL LETTER NJ
-"\hC7\h8D" p "\\v{A}"   % U+01CD LATIN CAPITAL LETTER A WITH CARON
-"\hC7\h8E" p "\\v{a}"   % U+01CE LATIN SMALL LETTER A WITH CARON
-"\hC7\h8F" p "\\v{I}"   % U+01CF LATIN CAPITAL LETTER I WITH CARON
-"\hC7\h90" p "\\v{\\i}"   % U+01D0 LATIN SMALL LETTER I WITH CARON
-"\hC7\h91" p "\\v{O}"   % U+01D1 LATIN CAPITAL LETTER O WITH CARON
-"\hC7\h92" p "\\v{o}"   % U+01D2 LATIN SMALL LETTER O WITH CARON
-"\hC7\h93" p "\\v{U}"   % U+01D3 LATIN CAPITAL LETTER U WITH CARON
-"\hC7\h94" p "\\v{u}"   % U+01D4 LATIN SMALL LETTER U WITH CARON
-"\hC7\h95" p "\\={\\\"U}"   % U+01D5 LATIN CAPITAL LETTER U WITH DIAERESIS AND MACRON (built from LaTeX's accents)
-"\hC7\h96" p "\\={\\\"u}"   % U+01D6 LATIN SMALL LETTER U WITH DIAERESIS AND MACRON (built from LaTeX's accents)
-"\hC7\h97" p "\\'{\\\"U}"   % U+01D7 LATIN CAPITAL LETTER U WITH DIAERESIS AND ACUTE (built from LaTeX's accents)
-"\hC7\h98" p "\\'{\\\"u}"   % U+01D8 LATIN SMALL LETTER U WITH DIAERESIS AND ACUTE (built from LaTeX's accents)
-"\hC7\h99" p "\\v{\\\"U}"   % U+01D9 LATIN CAPITAL LETTER U WITH DIAERESIS AND CARON (built from LaTeX's accents)
-"\hC7\h9A" p "\\v{\\\"u}"   % U+01DA LATIN SMALL LETTER U WITH DIAERESIS AND CARON (built from LaTeX's accents)
-"\hC7\h9B" p "\\`{\\\"U}"   % U+01DB LATIN CAPITAL LETTER U WITH DIAERESIS AND GRAVE (built from LaTeX's accents)
-"\hC7\h9C" p "\\`{\\\"u}"   % U+01DC LATIN SMALL LETTER U WITH DIAERESIS AND GRAVE (built from LaTeX's accents)
-"\hC7\h9E" p "\\={\\\"A}"   % U+01DE LATIN CAPITAL LETTER A WITH DIAERESIS AND MACRON (built from LaTeX's accents)
-"\hC7\h9F" p "\\={\\\"a}"   % U+01DF LATIN SMALL LETTER A WITH DIAERESIS AND MACRON (built from LaTeX's accents)
-"\hC7\hA2" p "\\={\\AE}"   % U+01E2 LATIN CAPITAL LETTER AE WITH MACRON
-"\hC7\hA3" p "\\={\\ae}"   % U+01E3 LATIN SMALL LETTER AE WITH MACRON
-"\hC7\hA6" p "\\v{G}"   % U+01E6 LATIN CAPITAL LETTER G WITH CARON
-"\hC7\hA7" p "\\v{g}"   % U+01E7 LATIN SMALL LETTER G WITH CARON
-"\hC7\hA8" p "\\v{K}"   % U+01E8 LATIN CAPITAL LETTER K WITH CARON
-"\hC7\hA9" p "\\v{k}"   % U+01E9 LATIN SMALL LETTER K WITH CARON
-"\hC7\hAA" p "\\k{O}"   % U+01EA LATIN CAPITAL LETTER O WITH OGONEK
-"\hC7\hAB" p "\\k{o}"   % U+01EB LATIN SMALL LETTER O WITH OGONEK
-"\hC7\hAC" p "\\k{\\=O}"   % U+01EC LATIN CAPITAL LETTER O WITH OGONEK AND MACRON (built from LaTeX's accents)
-"\hC7\hAD" p "\\k{\\=o}"   % U+01ED LATIN SMALL LETTER O WITH OGONEK AND MACRON (built from LaTeX's accents)
-"\hC7\hB0" p "\\v{\\j}"   % U+01F0 LATIN SMALL LETTER J WITH CARON
-"\hC7\hB4" p "\\'G"   % U+01F4 LATIN CAPITAL LETTER G WITH ACUTE
-"\hC7\hB5" p "\\'g"   % U+01F5 LATIN SMALL LETTER G WITH ACUTE
-"\hC7\hB8" p "\\`N"   % U+01F8 LATIN CAPITAL LETTER N WITH GRAVE (built from LaTeX's accents)
-"\hC7\hB9" p "\\`n"   % U+01F9 LATIN SMALL LETTER N WITH GRAVE (built from LaTeX's accents)
-"\hC7\hBA" p "\\'{\\r{A}}"   % U+01FA LATIN CAPITAL LETTER A WITH RING ABOVE AND ACUTE (built from LaTeX's accents)
-"\hC7\hBB" p "\\'{\\r{a}}"   % U+01FB LATIN SMALL LETTER A WITH RING ABOVE AND ACUTE (built from LaTeX's accents)
-"\hC8\h98" p "\\textcommabelow{S}"   % U+0218 LATIN CAPITAL LETTER S WITH COMMA BELOW
-"\hC8\h99" p "\\textcommabelow{s}"   % U+0219 LATIN SMALL LETTER S WITH COMMA BELOW
-"\hC8\h9A" p "\\textcommabelow{T}"   % U+021A LATIN CAPITAL LETTER T WITH COMMA BELOW
-"\hC8\h9B" p "\\textcommabelow{t}"   % U+021B LATIN SMALL LETTER T WITH COMMA BELOW
-"\hC8\h9E" p "\\v{H}"   % U+021E LATIN CAPITAL LETTER H WITH CARON (built from LaTeX's accents)
-"\hC8\h9F" p "\\v{h}"   % U+021F LATIN SMALL LETTER H WITH CARON (built from LaTeX's accents)
-"\hC8\hA6" p "\\.A"   % U+0226 LATIN CAPITAL LETTER A WITH DOT ABOVE (built from LaTeX's accents)
-"\hC8\hA7" p "\\.a"   % U+0227 LATIN SMALL LETTER A WITH DOT ABOVE (built from LaTeX's accents)
-"\hC8\hA8" p "\\c{E}"   % U+0228 LATIN CAPITAL LETTER E WITH CEDILLA (built from LaTeX's accents)
-"\hC8\hA9" p "\\c{e}"   % U+0229 LATIN SMALL LETTER E WITH CEDILLA (built from LaTeX's accents)
-"\hC8\hAA" p "\\={\\\"O}"   % U+022A LATIN CAPITAL LETTER O WITH DIAERESIS AND MACRON (built from LaTeX's accents)
-"\hC8\hAB" p "\\={\\\"o}"   % U+022B LATIN SMALL LETTER O WITH DIAERESIS AND MACRON (built from LaTeX's accents)
-"\hC8\hAC" p "\\={\\~O}"   % U+022C LATIN CAPITAL LETTER O WITH TILDE AND MACRON (built from LaTeX's accents)
-"\hC8\hAD" p "\\={\\~o}"   % U+022D LATIN SMALL LETTER O WITH TILDE AND MACRON (built from LaTeX's accents)
-"\hC8\hAE" p "\\.O"   % U+022E LATIN CAPITAL LETTER O WITH DOT ABOVE (built from LaTeX's accents)
-"\hC8\hAF" p "\\.o"   % U+022F LATIN SMALL LETTER O WITH DOT ABOVE (built from LaTeX's accents)
-"\hC8\hB2" p "\\=Y"   % U+0232 LATIN CAPITAL LETTER Y WITH MACRON
-"\hC8\hB3" p "\\=y"   % U+0233 LATIN SMALL LETTER Y WITH MACRON
-"\hC8\hB7" p "\\j "   % U+0237 LATIN SMALL LETTER DOTLESS J
-"\hC8\hB7\h20" p "\\j{} "   % U+0237 LATIN SMALL LETTER DOTLESS J
-"\hC8\hB7\h09" p "\\j{}\t"   % U+0237 LATIN SMALL LETTER DOTLESS J
-"\hC8\hB7\h0A" p "\\j{}\n"   % U+0237 LATIN SMALL LETTER DOTLESS J
-"\hC8\hB7\h0D" p "\\j{}\h0D"   % U+0237 LATIN SMALL LETTER DOTLESS J
-"\hCB\h86" p "\\textasciicircum "   % U+02C6 MODIFIER LETTER CIRCUMFLEX ACCENT
-"\hCB\h86\h20" p "\\textasciicircum{} "   % U+02C6 MODIFIER LETTER CIRCUMFLEX ACCENT
-"\hCB\h86\h09" p "\\textasciicircum{}\t"   % U+02C6 MODIFIER LETTER CIRCUMFLEX ACCENT
-"\hCB\h86\h0A" p "\\textasciicircum{}\n"   % U+02C6 MODIFIER LETTER CIRCUMFLEX ACCENT
-"\hCB\h86\h0D" p "\\textasciicircum{}\h0D"   % U+02C6 MODIFIER LETTER CIRCUMFLEX ACCENT
-"\hCB\h87" p "\\textasciicaron "   % U+02C7 CARON
-"\hCB\h87\h20" p "\\textasciicaron{} "   % U+02C7 CARON
-"\hCB\h87\h09" p "\\textasciicaron{}\t"   % U+02C7 CARON
-"\hCB\h87\h0A" p "\\textasciicaron{}\n"   % U+02C7 CARON
-"\hCB\h87\h0D" p "\\textasciicaron{}\h0D"   % U+02C7 CARON
-"\hCB\h98" p "\\textasciibreve "   % U+02D8 BREVE
-"\hCB\h98\h20" p "\\textasciibreve{} "   % U+02D8 BREVE
-"\hCB\h98\h09" p "\\textasciibreve{}\t"   % U+02D8 BREVE
-"\hCB\h98\h0A" p "\\textasciibreve{}\n"   % U+02D8 BREVE
-"\hCB\h98\h0D" p "\\textasciibreve{}\h0D"   % U+02D8 BREVE
-"\hCB\h99" p "\\.{}"   % U+02D9 DOT ABOVE
-"\hCB\h9B" p "\\k{}"   % U+02DB OGONEK
-"\hCB\h9C" p "\\textasciitilde "   % U+02DC SMALL TILDE
-"\hCB\h9C\h20" p "\\textasciitilde{} "   % U+02DC SMALL TILDE
-"\hCB\h9C\h09" p "\\textasciitilde{}\t"   % U+02DC SMALL TILDE
-"\hCB\h9C\h0A" p "\\textasciitilde{}\n"   % U+02DC SMALL TILDE
-"\hCB\h9C\h0D" p "\\textasciitilde{}\h0D"   % U+02DC SMALL TILDE
-"\hCB\h9D" p "\\textacutedbl "   % U+02DD DOUBLE ACUTE ACCENT
-"\hCB\h9D\h20" p "\\textacutedbl{} "   % U+02DD DOUBLE ACUTE ACCENT
-"\hCB\h9D\h09" p "\\textacutedbl{}\t"   % U+02DD DOUBLE ACUTE ACCENT
-"\hCB\h9D\h0A" p "\\textacutedbl{}\n"   % U+02DD DOUBLE ACUTE ACCENT
-"\hCB\h9D\h0D" p "\\textacutedbl{}\h0D"   % U+02DD DOUBLE ACUTE ACCENT
-"\hE0\hB8\hBF" p "\\textbaht "   % U+0E3F THAI CURRENCY SYMBOL BAHT
-"\hE0\hB8\hBF\h20" p "\\textbaht{} "   % U+0E3F THAI CURRENCY SYMBOL BAHT
-"\hE0\hB8\hBF\h09" p "\\textbaht{}\t"   % U+0E3F THAI CURRENCY SYMBOL BAHT
-"\hE0\hB8\hBF\h0A" p "\\textbaht{}\n"   % U+0E3F THAI CURRENCY SYMBOL BAHT
-"\hE0\hB8\hBF\h0D" p "\\textbaht{}\h0D"   % U+0E3F THAI CURRENCY SYMBOL BAHT
-"\hE1\hB8\h82" p "\\.B"   % U+1E02 LATIN CAPITAL LETTER B WITH DOT ABOVE
-"\hE1\hB8\h83" p "\\.b"   % U+1E03 LATIN SMALL LETTER B WITH DOT ABOVE
-"\hE1\hB8\h84" p "\\d{B}"   % U+1E04 LATIN CAPITAL LETTER B WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\h85" p "\\d{b}"   % U+1E05 LATIN SMALL LETTER B WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\h86" p "\\b{B}"   % U+1E06 LATIN CAPITAL LETTER B WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\h87" p "\\b{b}"   % U+1E07 LATIN SMALL LETTER B WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\h88" p "\\c{\\'C}"   % U+1E08 LATIN CAPITAL LETTER C WITH CEDILLA AND ACUTE (built from LaTeX's accents)
-"\hE1\hB8\h89" p "\\c{\\'c}"   % U+1E09 LATIN SMALL LETTER C WITH CEDILLA AND ACUTE (built from LaTeX's accents)
-"\hE1\hB8\h8A" p "\\.D"   % U+1E0A LATIN CAPITAL LETTER D WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB8\h8B" p "\\.d"   % U+1E0B LATIN SMALL LETTER D WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB8\h8C" p "\\d{D}"   % U+1E0C LATIN CAPITAL LETTER D WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\h8D" p "\\d{d}"   % U+1E0D LATIN SMALL LETTER D WITH DOT BELOW
-"\hE1\hB8\h8E" p "\\b{D}"   % U+1E0E LATIN CAPITAL LETTER D WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\h8F" p "\\b{d}"   % U+1E0F LATIN SMALL LETTER D WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\h90" p "\\c{D}"   % U+1E10 LATIN CAPITAL LETTER D WITH CEDILLA (built from LaTeX's accents)
-"\hE1\hB8\h91" p "\\c{d}"   % U+1E11 LATIN SMALL LETTER D WITH CEDILLA (built from LaTeX's accents)
-"\hE1\hB8\h9C" p "\\c{\\u{E}}"   % U+1E1C LATIN CAPITAL LETTER E WITH CEDILLA AND BREVE (built from LaTeX's accents)
-"\hE1\hB8\h9D" p "\\c{\\u{e}}"   % U+1E1D LATIN SMALL LETTER E WITH CEDILLA AND BREVE (built from LaTeX's accents)
-"\hE1\hB8\h9E" p "\\.F"   % U+1E1E LATIN CAPITAL LETTER F WITH DOT ABOVE
-"\hE1\hB8\h9F" p "\\.f"   % U+1E1F LATIN SMALL LETTER F WITH DOT ABOVE
-"\hE1\hB8\hA0" p "\\=G"   % U+1E20 LATIN CAPITAL LETTER G WITH MACRON
-"\hE1\hB8\hA1" p "\\=g"   % U+1E21 LATIN SMALL LETTER G WITH MACRON
-"\hE1\hB8\hA2" p "\\.H"   % U+1E22 LATIN CAPITAL LETTER H WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB8\hA3" p "\\.h"   % U+1E23 LATIN SMALL LETTER H WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB8\hA4" p "\\d{H}"   % U+1E24 LATIN CAPITAL LETTER H WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\hA5" p "\\d{h}"   % U+1E25 LATIN SMALL LETTER H WITH DOT BELOW
-"\hE1\hB8\hA6" p "\\\"H"   % U+1E26 LATIN CAPITAL LETTER H WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hB8\hA7" p "\\\"h"   % U+1E27 LATIN SMALL LETTER H WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hB8\hA8" p "\\c{H}"   % U+1E28 LATIN CAPITAL LETTER H WITH CEDILLA (built from LaTeX's accents)
-"\hE1\hB8\hA9" p "\\c{h}"   % U+1E29 LATIN SMALL LETTER H WITH CEDILLA (built from LaTeX's accents)
-"\hE1\hB8\hAE" p "\\'{\\\"I}"   % U+1E2E LATIN CAPITAL LETTER I WITH DIAERESIS AND ACUTE (built from LaTeX's accents)
-"\hE1\hB8\hAF" p "\\'{\\\"{\\i}}"   % U+1E2F LATIN SMALL LETTER I WITH DIAERESIS AND ACUTE (built from LaTeX's accents)
-"\hE1\hB8\hB0" p "\\'K"   % U+1E30 LATIN CAPITAL LETTER K WITH ACUTE
-"\hE1\hB8\hB1" p "\\'k"   % U+1E31 LATIN SMALL LETTER K WITH ACUTE
-"\hE1\hB8\hB2" p "\\d{K}"   % U+1E32 LATIN CAPITAL LETTER K WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\hB3" p "\\d{k}"   % U+1E33 LATIN SMALL LETTER K WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\hB4" p "\\b{K}"   % U+1E34 LATIN CAPITAL LETTER K WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\hB5" p "\\b{k}"   % U+1E35 LATIN SMALL LETTER K WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\hB6" p "\\d{L}"   % U+1E36 LATIN CAPITAL LETTER L WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\hB7" p "\\d{l}"   % U+1E37 LATIN SMALL LETTER L WITH DOT BELOW
-"\hE1\hB8\hB8" p "\\d{\\=L}"   % U+1E38 LATIN CAPITAL LETTER L WITH DOT BELOW AND MACRON (built from LaTeX's accents)
-"\hE1\hB8\hB9" p "\\d{\\=l}"   % U+1E39 LATIN SMALL LETTER L WITH DOT BELOW AND MACRON (built from LaTeX's accents)
-"\hE1\hB8\hBA" p "\\b{L}"   % U+1E3A LATIN CAPITAL LETTER L WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\hBB" p "\\b{l}"   % U+1E3B LATIN SMALL LETTER L WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\hBE" p "\\'M"   % U+1E3E LATIN CAPITAL LETTER M WITH ACUTE (built from LaTeX's accents)
-"\hE1\hB8\hBF" p "\\'m"   % U+1E3F LATIN SMALL LETTER M WITH ACUTE (built from LaTeX's accents)
-"\hE1\hB9\h80" p "\\.M"   % U+1E40 LATIN CAPITAL LETTER M WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h81" p "\\.m"   % U+1E41 LATIN SMALL LETTER M WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h82" p "\\d{M}"   % U+1E42 LATIN CAPITAL LETTER M WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB9\h83" p "\\d{m}"   % U+1E43 LATIN SMALL LETTER M WITH DOT BELOW
-"\hE1\hB9\h84" p "\\.N"   % U+1E44 LATIN CAPITAL LETTER N WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h85" p "\\.n"   % U+1E45 LATIN SMALL LETTER N WITH DOT ABOVE
-"\hE1\hB9\h86" p "\\d{N}"   % U+1E46 LATIN CAPITAL LETTER N WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB9\h87" p "\\d{n}"   % U+1E47 LATIN SMALL LETTER N WITH DOT BELOW
-"\hE1\hB9\h88" p "\\b{N}"   % U+1E48 LATIN CAPITAL LETTER N WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB9\h89" p "\\b{n}"   % U+1E49 LATIN SMALL LETTER N WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB9\h8C" p "\\'{\\~O}"   % U+1E4C LATIN CAPITAL LETTER O WITH TILDE AND ACUTE (built from LaTeX's accents)
-"\hE1\hB9\h8D" p "\\'{\\~o}"   % U+1E4D LATIN SMALL LETTER O WITH TILDE AND ACUTE (built from LaTeX's accents)
-"\hE1\hB9\h8E" p "\\\"{\\~O}"   % U+1E4E LATIN CAPITAL LETTER O WITH TILDE AND DIAERESIS (built from LaTeX's accents)
-"\hE1\hB9\h8F" p "\\\"{\\~o}"   % U+1E4F LATIN SMALL LETTER O WITH TILDE AND DIAERESIS (built from LaTeX's accents)
-"\hE1\hB9\h94" p "\\'P"   % U+1E54 LATIN CAPITAL LETTER P WITH ACUTE (built from LaTeX's accents)
-"\hE1\hB9\h95" p "\\'p"   % U+1E55 LATIN SMALL LETTER P WITH ACUTE (built from LaTeX's accents)
-"\hE1\hB9\h96" p "\\.P"   % U+1E56 LATIN CAPITAL LETTER P WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h97" p "\\.p"   % U+1E57 LATIN SMALL LETTER P WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h98" p "\\.R"   % U+1E58 LATIN CAPITAL LETTER R WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h99" p "\\.r"   % U+1E59 LATIN SMALL LETTER R WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h9A" p "\\d{R}"   % U+1E5A LATIN CAPITAL LETTER R WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB9\h9B" p "\\d{r}"   % U+1E5B LATIN SMALL LETTER R WITH DOT BELOW
-"\hE1\hB9\h9C" p "\\d{\\=R}"   % U+1E5C LATIN CAPITAL LETTER R WITH DOT BELOW AND MACRON (built from LaTeX's accents)
-"\hE1\hB9\h9D" p "\\d{\\=r}"   % U+1E5D LATIN SMALL LETTER R WITH DOT BELOW AND MACRON (built from LaTeX's accents)
-"\hE1\hB9\h9E" p "\\b{R}"   % U+1E5E LATIN CAPITAL LETTER R WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB9\h9F" p "\\b{r}"   % U+1E5F LATIN SMALL LETTER R WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB9\hA0" p "\\.S"   % U+1E60 LATIN CAPITAL LETTER S WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA1" p "\\.s"   % U+1E61 LATIN SMALL LETTER S WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA2" p "\\d{S}"   % U+1E62 LATIN CAPITAL LETTER S WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB9\hA3" p "\\d{s}"   % U+1E63 LATIN SMALL LETTER S WITH DOT BELOW
-"\hE1\hB9\hA4" p "\\.{\\'S}"   % U+1E64 LATIN CAPITAL LETTER S WITH ACUTE AND DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA5" p "\\.{\\'s}"   % U+1E65 LATIN SMALL LETTER S WITH ACUTE AND DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA6" p "\\.{\\v{S}}"   % U+1E66 LATIN CAPITAL LETTER S WITH CARON AND DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA7" p "\\.{\\v{s}}"   % U+1E67 LATIN SMALL LETTER S WITH CARON AND DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA8" p "\\d{\\.S}"   % U+1E68 LATIN CAPITAL LETTER S WITH DOT BELOW AND DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA9" p "\\d{\\.s}"   % U+1E69 LATIN SMALL LETTER S WITH DOT BELOW AND DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hAA" p "\\.T"   % U+1E6A LATIN CAPITAL LETTER T WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hAB" p "\\.t"   % U+1E6B LATIN SMALL LETTER T WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hAC" p "\\d{T}"   % U+1E6C LATIN CAPITAL LETTER T WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB9\hAD" p "\\d{t}"   % U+1E6D LATIN SMALL LETTER T WITH DOT BELOW
-"\hE1\hB9\hAE" p "\\b{T}"   % U+1E6E LATIN CAPITAL LETTER T WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB9\hAF" p "\\b{t}"   % U+1E6F LATIN SMALL LETTER T WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB9\hBC" p "\\~V"   % U+1E7C LATIN CAPITAL LETTER V WITH TILDE (built from LaTeX's accents)
-"\hE1\hB9\hBD" p "\\~v"   % U+1E7D LATIN SMALL LETTER V WITH TILDE (built from LaTeX's accents)
-"\hE1\hB9\hBE" p "\\d{V}"   % U+1E7E LATIN CAPITAL LETTER V WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB9\hBF" p "\\d{v}"   % U+1E7F LATIN SMALL LETTER V WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\h80" p "\\`W"   % U+1E80 LATIN CAPITAL LETTER W WITH GRAVE (built from LaTeX's accents)
-"\hE1\hBA\h81" p "\\`w"   % U+1E81 LATIN SMALL LETTER W WITH GRAVE (built from LaTeX's accents)
-"\hE1\hBA\h82" p "\\'W"   % U+1E82 LATIN CAPITAL LETTER W WITH ACUTE (built from LaTeX's accents)
-"\hE1\hBA\h83" p "\\'w"   % U+1E83 LATIN SMALL LETTER W WITH ACUTE (built from LaTeX's accents)
-"\hE1\hBA\h84" p "\\\"W"   % U+1E84 LATIN CAPITAL LETTER W WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hBA\h85" p "\\\"w"   % U+1E85 LATIN SMALL LETTER W WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hBA\h86" p "\\.W"   % U+1E86 LATIN CAPITAL LETTER W WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hBA\h87" p "\\.w"   % U+1E87 LATIN SMALL LETTER W WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hBA\h88" p "\\d{W}"   % U+1E88 LATIN CAPITAL LETTER W WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\h89" p "\\d{w}"   % U+1E89 LATIN SMALL LETTER W WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\h8A" p "\\.X"   % U+1E8A LATIN CAPITAL LETTER X WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hBA\h8B" p "\\.x"   % U+1E8B LATIN SMALL LETTER X WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hBA\h8C" p "\\\"X"   % U+1E8C LATIN CAPITAL LETTER X WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hBA\h8D" p "\\\"x"   % U+1E8D LATIN SMALL LETTER X WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hBA\h8E" p "\\.Y"   % U+1E8E LATIN CAPITAL LETTER Y WITH DOT ABOVE
-"\hE1\hBA\h8F" p "\\.y"   % U+1E8F LATIN SMALL LETTER Y WITH DOT ABOVE
-"\hE1\hBA\h90" p "\\^Z"   % U+1E90 LATIN CAPITAL LETTER Z WITH CIRCUMFLEX
-"\hE1\hBA\h91" p "\\^z"   % U+1E91 LATIN SMALL LETTER Z WITH CIRCUMFLEX
-"\hE1\hBA\h92" p "\\d{Z}"   % U+1E92 LATIN CAPITAL LETTER Z WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\h93" p "\\d{z}"   % U+1E93 LATIN SMALL LETTER Z WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\h94" p "\\b{Z}"   % U+1E94 LATIN CAPITAL LETTER Z WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hBA\h95" p "\\b{z}"   % U+1E95 LATIN SMALL LETTER Z WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hBA\h96" p "\\b{h}"   % U+1E96 LATIN SMALL LETTER H WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hBA\h97" p "\\\"t"   % U+1E97 LATIN SMALL LETTER T WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hBA\h98" p "\\r{w}"   % U+1E98 LATIN SMALL LETTER W WITH RING ABOVE (built from LaTeX's accents)
-"\hE1\hBA\h99" p "\\r{y}"   % U+1E99 LATIN SMALL LETTER Y WITH RING ABOVE (built from LaTeX's accents)
-"\hE1\hBA\h9E" p "\\SS "   % U+1E9E LATIN CAPITAL LETTER SHARP S
-"\hE1\hBA\h9E\h20" p "\\SS{} "   % U+1E9E LATIN CAPITAL LETTER SHARP S
-"\hE1\hBA\h9E\h09" p "\\SS{}\t"   % U+1E9E LATIN CAPITAL LETTER SHARP S
-"\hE1\hBA\h9E\h0A" p "\\SS{}\n"   % U+1E9E LATIN CAPITAL LETTER SHARP S
-"\hE1\hBA\h9E\h0D" p "\\SS{}\h0D"   % U+1E9E LATIN CAPITAL LETTER SHARP S
-"\hE1\hBA\hA0" p "\\d{A}"   % U+1EA0 LATIN CAPITAL LETTER A WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hA1" p "\\d{a}"   % U+1EA1 LATIN SMALL LETTER A WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hA4" p "\\'{\\^A}"   % U+1EA4 LATIN CAPITAL LETTER A WITH CIRCUMFLEX AND ACUTE (built from LaTeX's accents)
-"\hE1\hBA\hA5" p "\\'{\\^a}"   % U+1EA5 LATIN SMALL LETTER A WITH CIRCUMFLEX AND ACUTE (built from LaTeX's accents)
-"\hE1\hBA\hA6" p "\\`{\\^A}"   % U+1EA6 LATIN CAPITAL LETTER A WITH CIRCUMFLEX AND GRAVE (built from LaTeX's accents)
-"\hE1\hBA\hA7" p "\\`{\\^a}"   % U+1EA7 LATIN SMALL LETTER A WITH CIRCUMFLEX AND GRAVE (built from LaTeX's accents)
-"\hE1\hBA\hAA" p "\\~{\\^A}"   % U+1EAA LATIN CAPITAL LETTER A WITH CIRCUMFLEX AND TILDE (built from LaTeX's accents)
-"\hE1\hBA\hAB" p "\\~{\\^a}"   % U+1EAB LATIN SMALL LETTER A WITH CIRCUMFLEX AND TILDE (built from LaTeX's accents)
-"\hE1\hBA\hAC" p "\\d{\\^A}"   % U+1EAC LATIN CAPITAL LETTER A WITH CIRCUMFLEX AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hAD" p "\\d{\\^a}"   % U+1EAD LATIN SMALL LETTER A WITH CIRCUMFLEX AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hAE" p "\\'{\\u{A}}"   % U+1EAE LATIN CAPITAL LETTER A WITH BREVE AND ACUTE (built from LaTeX's accents)
-"\hE1\hBA\hAF" p "\\'{\\u{a}}"   % U+1EAF LATIN SMALL LETTER A WITH BREVE AND ACUTE (built from LaTeX's accents)
-"\hE1\hBA\hB0" p "\\`{\\u{A}}"   % U+1EB0 LATIN CAPITAL LETTER A WITH BREVE AND GRAVE (built from LaTeX's accents)
-"\hE1\hBA\hB1" p "\\`{\\u{a}}"   % U+1EB1 LATIN SMALL LETTER A WITH BREVE AND GRAVE (built from LaTeX's accents)
-"\hE1\hBA\hB4" p "\\~{\\u{A}}"   % U+1EB4 LATIN CAPITAL LETTER A WITH BREVE AND TILDE (built from LaTeX's accents)
-"\hE1\hBA\hB5" p "\\~{\\u{a}}"   % U+1EB5 LATIN SMALL LETTER A WITH BREVE AND TILDE (built from LaTeX's accents)
-"\hE1\hBA\hB6" p "\\d{\\u{A}}"   % U+1EB6 LATIN CAPITAL LETTER A WITH BREVE AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hB7" p "\\d{\\u{a}}"   % U+1EB7 LATIN SMALL LETTER A WITH BREVE AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hB8" p "\\d{E}"   % U+1EB8 LATIN CAPITAL LETTER E WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hB9" p "\\d{e}"   % U+1EB9 LATIN SMALL LETTER E WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hBC" p "\\~E"   % U+1EBC LATIN CAPITAL LETTER E WITH TILDE (built from LaTeX's accents)
-"\hE1\hBA\hBD" p "\\~e"   % U+1EBD LATIN SMALL LETTER E WITH TILDE (built from LaTeX's accents)
-"\hE1\hBA\hBE" p "\\'{\\^E}"   % U+1EBE LATIN CAPITAL LETTER E WITH CIRCUMFLEX AND ACUTE (built from LaTeX's accents)
-"\hE1\hBA\hBF" p "\\'{\\^e}"   % U+1EBF LATIN SMALL LETTER E WITH CIRCUMFLEX AND ACUTE (built from LaTeX's accents)
-"\hE1\hBB\h80" p "\\`{\\^E}"   % U+1EC0 LATIN CAPITAL LETTER E WITH CIRCUMFLEX AND GRAVE (built from LaTeX's accents)
-"\hE1\hBB\h81" p "\\`{\\^e}"   % U+1EC1 LATIN SMALL LETTER E WITH CIRCUMFLEX AND GRAVE (built from LaTeX's accents)
-"\hE1\hBB\h84" p "\\~{\\^E}"   % U+1EC4 LATIN CAPITAL LETTER E WITH CIRCUMFLEX AND TILDE (built from LaTeX's accents)
-"\hE1\hBB\h85" p "\\~{\\^e}"   % U+1EC5 LATIN SMALL LETTER E WITH CIRCUMFLEX AND TILDE (built from LaTeX's accents)
-"\hE1\hBB\h86" p "\\d{\\^E}"   % U+1EC6 LATIN CAPITAL LETTER E WITH CIRCUMFLEX AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h87" p "\\d{\\^e}"   % U+1EC7 LATIN SMALL LETTER E WITH CIRCUMFLEX AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h8A" p "\\d{I}"   % U+1ECA LATIN CAPITAL LETTER I WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h8B" p "\\d{i}"   % U+1ECB LATIN SMALL LETTER I WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h8C" p "\\d{O}"   % U+1ECC LATIN CAPITAL LETTER O WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h8D" p "\\d{o}"   % U+1ECD LATIN SMALL LETTER O WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h90" p "\\'{\\^O}"   % U+1ED0 LATIN CAPITAL LETTER O WITH CIRCUMFLEX AND ACUTE (built from LaTeX's accents)
-"\hE1\hBB\h91" p "\\'{\\^o}"   % U+1ED1 LATIN SMALL LETTER O WITH CIRCUMFLEX AND ACUTE (built from LaTeX's accents)
-"\hE1\hBB\h92" p "\\`{\\^O}"   % U+1ED2 LATIN CAPITAL LETTER O WITH CIRCUMFLEX AND GRAVE (built from LaTeX's accents)
-"\hE1\hBB\h93" p "\\`{\\^o}"   % U+1ED3 LATIN SMALL LETTER O WITH CIRCUMFLEX AND GRAVE (built from LaTeX's accents)
-"\hE1\hBB\h96" p "\\~{\\^O}"   % U+1ED6 LATIN CAPITAL LETTER O WITH CIRCUMFLEX AND TILDE (built from LaTeX's accents)
-"\hE1\hBB\h97" p "\\~{\\^o}"   % U+1ED7 LATIN SMALL LETTER O WITH CIRCUMFLEX AND TILDE (built from LaTeX's accents)
-"\hE1\hBB\h98" p "\\d{\\^O}"   % U+1ED8 LATIN CAPITAL LETTER O WITH CIRCUMFLEX AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h99" p "\\d{\\^o}"   % U+1ED9 LATIN SMALL LETTER O WITH CIRCUMFLEX AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\hA4" p "\\d{U}"   % U+1EE4 LATIN CAPITAL LETTER U WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\hA5" p "\\d{u}"   % U+1EE5 LATIN SMALL LETTER U WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\hB2" p "\\`Y"   % U+1EF2 LATIN CAPITAL LETTER Y WITH GRAVE
-"\hE1\hBB\hB3" p "\\`y"   % U+1EF3 LATIN SMALL LETTER Y WITH GRAVE
-"\hE1\hBB\hB4" p "\\d{Y}"   % U+1EF4 LATIN CAPITAL LETTER Y WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\hB5" p "\\d{y}"   % U+1EF5 LATIN SMALL LETTER Y WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\hB8" p "\\~Y"   % U+1EF8 LATIN CAPITAL LETTER Y WITH TILDE (built from LaTeX's accents)
-"\hE1\hBB\hB9" p "\\~y"   % U+1EF9 LATIN SMALL LETTER Y WITH TILDE (built from LaTeX's accents)
-"\hE2\h80\h82" p "\\enspace "   % U+2002 EN SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h82\h20" p "\\enspace{} "   % U+2002 EN SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h82\h09" p "\\enspace{}\t"   % U+2002 EN SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h82\h0A" p "\\enspace{}\n"   % U+2002 EN SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h82\h0D" p "\\enspace{}\h0D"   % U+2002 EN SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h83" p "\\quad "   % U+2003 EM SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h83\h20" p "\\quad{} "   % U+2003 EM SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h83\h09" p "\\quad{}\t"   % U+2003 EM SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h83\h0A" p "\\quad{}\n"   % U+2003 EM SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h83\h0D" p "\\quad{}\h0D"   % U+2003 EM SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h89" p "\\,"   % U+2009 THIN SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h8A" p "\\,"   % U+200A HAIR SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h8B" p "\\hspace{0pt}"   % U+200B ZERO WIDTH SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h8C" p "\\textcompwordmark "   % U+200C ZERO WIDTH NON-JOINER
-"\hE2\h80\h8C\h20" p "\\textcompwordmark{} "   % U+200C ZERO WIDTH NON-JOINER
-"\hE2\h80\h8C\h09" p "\\textcompwordmark{}\t"   % U+200C ZERO WIDTH NON-JOINER
-"\hE2\h80\h8C\h0A" p "\\textcompwordmark{}\n"   % U+200C ZERO WIDTH NON-JOINER
-"\hE2\h80\h8C\h0D" p "\\textcompwordmark{}\h0D"   % U+200C ZERO WIDTH NON-JOINER
-"\hE2\h80\h90" p "-"   % U+2010 HYPHEN
-"\hE2\h80\h91" p "\\mbox{-}"   % U+2011 NON-BREAKING HYPHEN
-"\hE2\h80\h92" p "\\textendash "   % U+2012 FIGURE DASH
-"\hE2\h80\h92\h20" p "\\textendash{} "   % U+2012 FIGURE DASH
-"\hE2\h80\h92\h09" p "\\textendash{}\t"   % U+2012 FIGURE DASH
-"\hE2\h80\h92\h0A" p "\\textendash{}\n"   % U+2012 FIGURE DASH
-"\hE2\h80\h92\h0D" p "\\textendash{}\h0D"   % U+2012 FIGURE DASH
-"\hE2\h80\h93" p "\\textendash "   % U+2013 EN DASH
-"\hE2\h80\h93\h20" p "\\textendash{} "   % U+2013 EN DASH
-"\hE2\h80\h93\h09" p "\\textendash{}\t"   % U+2013 EN DASH
-"\hE2\h80\h93\h0A" p "\\textendash{}\n"   % U+2013 EN DASH
-"\hE2\h80\h93\h0D" p "\\textendash{}\h0D"   % U+2013 EN DASH
-"\hE2\h80\h94" p "\\textemdash "   % U+2014 EM DASH
-"\hE2\h80\h94\h20" p "\\textemdash{} "   % U+2014 EM DASH
-"\hE2\h80\h94\h09" p "\\textemdash{}\t"   % U+2014 EM DASH
-"\hE2\h80\h94\h0A" p "\\textemdash{}\n"   % U+2014 EM DASH
-"\hE2\h80\h94\h0D" p "\\textemdash{}\h0D"   % U+2014 EM DASH
-"\hE2\h80\h95" p "\\textemdash "   % U+2015 HORIZONTAL BAR
-"\hE2\h80\h95\h20" p "\\textemdash{} "   % U+2015 HORIZONTAL BAR
-"\hE2\h80\h95\h09" p "\\textemdash{}\t"   % U+2015 HORIZONTAL BAR
-"\hE2\h80\h95\h0A" p "\\textemdash{}\n"   % U+2015 HORIZONTAL BAR
-"\hE2\h80\h95\h0D" p "\\textemdash{}\h0D"   % U+2015 HORIZONTAL BAR
-"\hE2\h80\h96" p "\\textbardbl "   % U+2016 DOUBLE VERTICAL LINE
-"\hE2\h80\h96\h20" p "\\textbardbl{} "   % U+2016 DOUBLE VERTICAL LINE
-"\hE2\h80\h96\h09" p "\\textbardbl{}\t"   % U+2016 DOUBLE VERTICAL LINE
-"\hE2\h80\h96\h0A" p "\\textbardbl{}\n"   % U+2016 DOUBLE VERTICAL LINE
-"\hE2\h80\h96\h0D" p "\\textbardbl{}\h0D"   % U+2016 DOUBLE VERTICAL LINE
-"\hE2\h80\h98" p "\\textquoteleft "   % U+2018 LEFT SINGLE QUOTATION MARK
-"\hE2\h80\h98\h20" p "\\textquoteleft{} "   % U+2018 LEFT SINGLE QUOTATION MARK
-"\hE2\h80\h98\h09" p "\\textquoteleft{}\t"   % U+2018 LEFT SINGLE QUOTATION MARK
-"\hE2\h80\h98\h0A" p "\\textquoteleft{}\n"   % U+2018 LEFT SINGLE QUOTATION MARK
-"\hE2\h80\h98\h0D" p "\\textquoteleft{}\h0D"   % U+2018 LEFT SINGLE QUOTATION MARK
-"\hE2\h80\h99" p "\\textquoteright "   % U+2019 RIGHT SINGLE QUOTATION MARK
-"\hE2\h80\h99\h20" p "\\textquoteright{} "   % U+2019 RIGHT SINGLE QUOTATION MARK
-"\hE2\h80\h99\h09" p "\\textquoteright{}\t"   % U+2019 RIGHT SINGLE QUOTATION MARK
-"\hE2\h80\h99\h0A" p "\\textquoteright{}\n"   % U+2019 RIGHT SINGLE QUOTATION MARK
-"\hE2\h80\h99\h0D" p "\\textquoteright{}\h0D"   % U+2019 RIGHT SINGLE QUOTATION MARK
-"\hE2\h80\h9A" p "\\quotesinglbase "   % U+201A SINGLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9A\h20" p "\\quotesinglbase{} "   % U+201A SINGLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9A\h09" p "\\quotesinglbase{}\t"   % U+201A SINGLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9A\h0A" p "\\quotesinglbase{}\n"   % U+201A SINGLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9A\h0D" p "\\quotesinglbase{}\h0D"   % U+201A SINGLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9C" p "\\textquotedblleft "   % U+201C LEFT DOUBLE QUOTATION MARK
-"\hE2\h80\h9C\h20" p "\\textquotedblleft{} "   % U+201C LEFT DOUBLE QUOTATION MARK
-"\hE2\h80\h9C\h09" p "\\textquotedblleft{}\t"   % U+201C LEFT DOUBLE QUOTATION MARK
-"\hE2\h80\h9C\h0A" p "\\textquotedblleft{}\n"   % U+201C LEFT DOUBLE QUOTATION MARK
-"\hE2\h80\h9C\h0D" p "\\textquotedblleft{}\h0D"   % U+201C LEFT DOUBLE QUOTATION MARK
-"\hE2\h80\h9D" p "\\textquotedblright "   % U+201D RIGHT DOUBLE QUOTATION MARK
-"\hE2\h80\h9D\h20" p "\\textquotedblright{} "   % U+201D RIGHT DOUBLE QUOTATION MARK
-"\hE2\h80\h9D\h09" p "\\textquotedblright{}\t"   % U+201D RIGHT DOUBLE QUOTATION MARK
-"\hE2\h80\h9D\h0A" p "\\textquotedblright{}\n"   % U+201D RIGHT DOUBLE QUOTATION MARK
-"\hE2\h80\h9D\h0D" p "\\textquotedblright{}\h0D"   % U+201D RIGHT DOUBLE QUOTATION MARK
-"\hE2\h80\h9E" p "\\quotedblbase "   % U+201E DOUBLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9E\h20" p "\\quotedblbase{} "   % U+201E DOUBLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9E\h09" p "\\quotedblbase{}\t"   % U+201E DOUBLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9E\h0A" p "\\quotedblbase{}\n"   % U+201E DOUBLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9E\h0D" p "\\quotedblbase{}\h0D"   % U+201E DOUBLE LOW-9 QUOTATION MARK
-"\hE2\h80\hA0" p "\\textdagger "   % U+2020 DAGGER
-"\hE2\h80\hA0\h20" p "\\textdagger{} "   % U+2020 DAGGER
-"\hE2\h80\hA0\h09" p "\\textdagger{}\t"   % U+2020 DAGGER
-"\hE2\h80\hA0\h0A" p "\\textdagger{}\n"   % U+2020 DAGGER
-"\hE2\h80\hA0\h0D" p "\\textdagger{}\h0D"   % U+2020 DAGGER
-"\hE2\h80\hA1" p "\\textdaggerdbl "   % U+2021 DOUBLE DAGGER
-"\hE2\h80\hA1\h20" p "\\textdaggerdbl{} "   % U+2021 DOUBLE DAGGER
-"\hE2\h80\hA1\h09" p "\\textdaggerdbl{}\t"   % U+2021 DOUBLE DAGGER
-"\hE2\h80\hA1\h0A" p "\\textdaggerdbl{}\n"   % U+2021 DOUBLE DAGGER
-"\hE2\h80\hA1\h0D" p "\\textdaggerdbl{}\h0D"   % U+2021 DOUBLE DAGGER
-"\hE2\h80\hA2" p "\\textbullet "   % U+2022 BULLET
-"\hE2\h80\hA2\h20" p "\\textbullet{} "   % U+2022 BULLET
-"\hE2\h80\hA2\h09" p "\\textbullet{}\t"   % U+2022 BULLET
-"\hE2\h80\hA2\h0A" p "\\textbullet{}\n"   % U+2022 BULLET
-"\hE2\h80\hA2\h0D" p "\\textbullet{}\h0D"   % U+2022 BULLET
-"\hE2\h80\hA6" p "\\textellipsis "   % U+2026 HORIZONTAL ELLIPSIS
-"\hE2\h80\hA6\h20" p "\\textellipsis{} "   % U+2026 HORIZONTAL ELLIPSIS
-"\hE2\h80\hA6\h09" p "\\textellipsis{}\t"   % U+2026 HORIZONTAL ELLIPSIS
-"\hE2\h80\hA6\h0A" p "\\textellipsis{}\n"   % U+2026 HORIZONTAL ELLIPSIS
-"\hE2\h80\hA6\h0D" p "\\textellipsis{}\h0D"   % U+2026 HORIZONTAL ELLIPSIS
-"\hE2\h80\hAF" p "\\nobreak\\,"   % U+202F NARROW NO-BREAK SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\hB0" p "\\textperthousand "   % U+2030 PER MILLE SIGN
-"\hE2\h80\hB0\h20" p "\\textperthousand{} "   % U+2030 PER MILLE SIGN
-"\hE2\h80\hB0\h09" p "\\textperthousand{}\t"   % U+2030 PER MILLE SIGN
-"\hE2\h80\hB0\h0A" p "\\textperthousand{}\n"   % U+2030 PER MILLE SIGN
-"\hE2\h80\hB0\h0D" p "\\textperthousand{}\h0D"   % U+2030 PER MILLE SIGN
-"\hE2\h80\hB1" p "\\textpertenthousand "   % U+2031 PER TEN THOUSAND SIGN
-"\hE2\h80\hB1\h20" p "\\textpertenthousand{} "   % U+2031 PER TEN THOUSAND SIGN
-"\hE2\h80\hB1\h09" p "\\textpertenthousand{}\t"   % U+2031 PER TEN THOUSAND SIGN
-"\hE2\h80\hB1\h0A" p "\\textpertenthousand{}\n"   % U+2031 PER TEN THOUSAND SIGN
-"\hE2\h80\hB1\h0D" p "\\textpertenthousand{}\h0D"   % U+2031 PER TEN THOUSAND SIGN
-"\hE2\h80\hB9" p "\\guilsinglleft "   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hB9\h20" p "\\guilsinglleft{} "   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hB9\h09" p "\\guilsinglleft{}\t"   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hB9\h0A" p "\\guilsinglleft{}\n"   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hB9\h0D" p "\\guilsinglleft{}\h0D"   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hBA" p "\\guilsinglright "   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hBA\h20" p "\\guilsinglright{} "   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hBA\h09" p "\\guilsinglright{}\t"   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hBA\h0A" p "\\guilsinglright{}\n"   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hBA\h0D" p "\\guilsinglright{}\h0D"   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hBB" p "\\textreferencemark "   % U+203B REFERENCE MARK
-"\hE2\h80\hBB\h20" p "\\textreferencemark{} "   % U+203B REFERENCE MARK
-"\hE2\h80\hBB\h09" p "\\textreferencemark{}\t"   % U+203B REFERENCE MARK
-"\hE2\h80\hBB\h0A" p "\\textreferencemark{}\n"   % U+203B REFERENCE MARK
-"\hE2\h80\hBB\h0D" p "\\textreferencemark{}\h0D"   % U+203B REFERENCE MARK
-"\hE2\h80\hBD" p "\\textinterrobang "   % U+203D INTERROBANG
-"\hE2\h80\hBD\h20" p "\\textinterrobang{} "   % U+203D INTERROBANG
-"\hE2\h80\hBD\h09" p "\\textinterrobang{}\t"   % U+203D INTERROBANG
-"\hE2\h80\hBD\h0A" p "\\textinterrobang{}\n"   % U+203D INTERROBANG
-"\hE2\h80\hBD\h0D" p "\\textinterrobang{}\h0D"   % U+203D INTERROBANG
-"\hE2\h81\h84" p "\\textfractionsolidus "   % U+2044 FRACTION SLASH
-"\hE2\h81\h84\h20" p "\\textfractionsolidus{} "   % U+2044 FRACTION SLASH
-"\hE2\h81\h84\h09" p "\\textfractionsolidus{}\t"   % U+2044 FRACTION SLASH
-"\hE2\h81\h84\h0A" p "\\textfractionsolidus{}\n"   % U+2044 FRACTION SLASH
-"\hE2\h81\h84\h0D" p "\\textfractionsolidus{}\h0D"   % U+2044 FRACTION SLASH
-"\hE2\h81\h8E" p "\\textasteriskcentered "   % U+204E LOW ASTERISK
-"\hE2\h81\h8E\h20" p "\\textasteriskcentered{} "   % U+204E LOW ASTERISK
-"\hE2\h81\h8E\h09" p "\\textasteriskcentered{}\t"   % U+204E LOW ASTERISK
-"\hE2\h81\h8E\h0A" p "\\textasteriskcentered{}\n"   % U+204E LOW ASTERISK
-"\hE2\h81\h8E\h0D" p "\\textasteriskcentered{}\h0D"   % U+204E LOW ASTERISK
-"\hE2\h81\h92" p "\\textdiscount "   % U+2052 COMMERCIAL MINUS SIGN
-"\hE2\h81\h92\h20" p "\\textdiscount{} "   % U+2052 COMMERCIAL MINUS SIGN
-"\hE2\h81\h92\h09" p "\\textdiscount{}\t"   % U+2052 COMMERCIAL MINUS SIGN
-"\hE2\h81\h92\h0A" p "\\textdiscount{}\n"   % U+2052 COMMERCIAL MINUS SIGN
-"\hE2\h81\h92\h0D" p "\\textdiscount{}\h0D"   % U+2052 COMMERCIAL MINUS SIGN
-"\hE2\h81\hA0" p "\\nobreak "   % U+2060 WORD JOINER (not in LaTeX's own UTF-8 support)
-"\hE2\h81\hA0\h20" p "\\nobreak{} "   % U+2060 WORD JOINER (not in LaTeX's own UTF-8 support)
-"\hE2\h81\hA0\h09" p "\\nobreak{}\t"   % U+2060 WORD JOINER (not in LaTeX's own UTF-8 support)
-"\hE2\h81\hA0\h0A" p "\\nobreak{}\n"   % U+2060 WORD JOINER (not in LaTeX's own UTF-8 support)
-"\hE2\h81\hA0\h0D" p "\\nobreak{}\h0D"   % U+2060 WORD JOINER (not in LaTeX's own UTF-8 support)
-"\hE2\h82\hA1" p "\\textcolonmonetary "   % U+20A1 COLON SIGN
-"\hE2\h82\hA1\h20" p "\\textcolonmonetary{} "   % U+20A1 COLON SIGN
-"\hE2\h82\hA1\h09" p "\\textcolonmonetary{}\t"   % U+20A1 COLON SIGN
-"\hE2\h82\hA1\h0A" p "\\textcolonmonetary{}\n"   % U+20A1 COLON SIGN
-"\hE2\h82\hA1\h0D" p "\\textcolonmonetary{}\h0D"   % U+20A1 COLON SIGN
-"\hE2\h82\hA4" p "\\textlira "   % U+20A4 LIRA SIGN
-"\hE2\h82\hA4\h20" p "\\textlira{} "   % U+20A4 LIRA SIGN
-"\hE2\h82\hA4\h09" p "\\textlira{}\t"   % U+20A4 LIRA SIGN
-"\hE2\h82\hA4\h0A" p "\\textlira{}\n"   % U+20A4 LIRA SIGN
-"\hE2\h82\hA4\h0D" p "\\textlira{}\h0D"   % U+20A4 LIRA SIGN
-"\hE2\h82\hA6" p "\\textnaira "   % U+20A6 NAIRA SIGN
-"\hE2\h82\hA6\h20" p "\\textnaira{} "   % U+20A6 NAIRA SIGN
-"\hE2\h82\hA6\h09" p "\\textnaira{}\t"   % U+20A6 NAIRA SIGN
-"\hE2\h82\hA6\h0A" p "\\textnaira{}\n"   % U+20A6 NAIRA SIGN
-"\hE2\h82\hA6\h0D" p "\\textnaira{}\h0D"   % U+20A6 NAIRA SIGN
-"\hE2\h82\hA9" p "\\textwon "   % U+20A9 WON SIGN
-"\hE2\h82\hA9\h20" p "\\textwon{} "   % U+20A9 WON SIGN
-"\hE2\h82\hA9\h09" p "\\textwon{}\t"   % U+20A9 WON SIGN
-"\hE2\h82\hA9\h0A" p "\\textwon{}\n"   % U+20A9 WON SIGN
-"\hE2\h82\hA9\h0D" p "\\textwon{}\h0D"   % U+20A9 WON SIGN
-"\hE2\h82\hAB" p "\\textdong "   % U+20AB DONG SIGN
-"\hE2\h82\hAB\h20" p "\\textdong{} "   % U+20AB DONG SIGN
-"\hE2\h82\hAB\h09" p "\\textdong{}\t"   % U+20AB DONG SIGN
-"\hE2\h82\hAB\h0A" p "\\textdong{}\n"   % U+20AB DONG SIGN
-"\hE2\h82\hAB\h0D" p "\\textdong{}\h0D"   % U+20AB DONG SIGN
-"\hE2\h82\hAC" p "\\texteuro "   % U+20AC EURO SIGN
-"\hE2\h82\hAC\h20" p "\\texteuro{} "   % U+20AC EURO SIGN
-"\hE2\h82\hAC\h09" p "\\texteuro{}\t"   % U+20AC EURO SIGN
-"\hE2\h82\hAC\h0A" p "\\texteuro{}\n"   % U+20AC EURO SIGN
-"\hE2\h82\hAC\h0D" p "\\texteuro{}\h0D"   % U+20AC EURO SIGN
-"\hE2\h82\hB1" p "\\textpeso "   % U+20B1 PESO SIGN
-"\hE2\h82\hB1\h20" p "\\textpeso{} "   % U+20B1 PESO SIGN
-"\hE2\h82\hB1\h09" p "\\textpeso{}\t"   % U+20B1 PESO SIGN
-"\hE2\h82\hB1\h0A" p "\\textpeso{}\n"   % U+20B1 PESO SIGN
-"\hE2\h82\hB1\h0D" p "\\textpeso{}\h0D"   % U+20B1 PESO SIGN
-"\hE2\h84\h83" p "\\textcelsius "   % U+2103 DEGREE CELSIUS
-"\hE2\h84\h83\h20" p "\\textcelsius{} "   % U+2103 DEGREE CELSIUS
-"\hE2\h84\h83\h09" p "\\textcelsius{}\t"   % U+2103 DEGREE CELSIUS
-"\hE2\h84\h83\h0A" p "\\textcelsius{}\n"   % U+2103 DEGREE CELSIUS
-"\hE2\h84\h83\h0D" p "\\textcelsius{}\h0D"   % U+2103 DEGREE CELSIUS
-"\hE2\h84\h96" p "\\textnumero "   % U+2116 NUMERO SIGN
-"\hE2\h84\h96\h20" p "\\textnumero{} "   % U+2116 NUMERO SIGN
-"\hE2\h84\h96\h09" p "\\textnumero{}\t"   % U+2116 NUMERO SIGN
-"\hE2\h84\h96\h0A" p "\\textnumero{}\n"   % U+2116 NUMERO SIGN
-"\hE2\h84\h96\h0D" p "\\textnumero{}\h0D"   % U+2116 NUMERO SIGN
-"\hE2\h84\h97" p "\\textcircledP "   % U+2117 SOUND RECORDING COPYRIGHT
-"\hE2\h84\h97\h20" p "\\textcircledP{} "   % U+2117 SOUND RECORDING COPYRIGHT
-"\hE2\h84\h97\h09" p "\\textcircledP{}\t"   % U+2117 SOUND RECORDING COPYRIGHT
-"\hE2\h84\h97\h0A" p "\\textcircledP{}\n"   % U+2117 SOUND RECORDING COPYRIGHT
-"\hE2\h84\h97\h0D" p "\\textcircledP{}\h0D"   % U+2117 SOUND RECORDING COPYRIGHT
-"\hE2\h84\h9E" p "\\textrecipe "   % U+211E PRESCRIPTION TAKE
-"\hE2\h84\h9E\h20" p "\\textrecipe{} "   % U+211E PRESCRIPTION TAKE
-"\hE2\h84\h9E\h09" p "\\textrecipe{}\t"   % U+211E PRESCRIPTION TAKE
-"\hE2\h84\h9E\h0A" p "\\textrecipe{}\n"   % U+211E PRESCRIPTION TAKE
-"\hE2\h84\h9E\h0D" p "\\textrecipe{}\h0D"   % U+211E PRESCRIPTION TAKE
-"\hE2\h84\hA0" p "\\textservicemark "   % U+2120 SERVICE MARK
-"\hE2\h84\hA0\h20" p "\\textservicemark{} "   % U+2120 SERVICE MARK
-"\hE2\h84\hA0\h09" p "\\textservicemark{}\t"   % U+2120 SERVICE MARK
-"\hE2\h84\hA0\h0A" p "\\textservicemark{}\n"   % U+2120 SERVICE MARK
-"\hE2\h84\hA0\h0D" p "\\textservicemark{}\h0D"   % U+2120 SERVICE MARK
-"\hE2\h84\hA2" p "\\texttrademark "   % U+2122 TRADE MARK SIGN
-"\hE2\h84\hA2\h20" p "\\texttrademark{} "   % U+2122 TRADE MARK SIGN
-"\hE2\h84\hA2\h09" p "\\texttrademark{}\t"   % U+2122 TRADE MARK SIGN
-"\hE2\h84\hA2\h0A" p "\\texttrademark{}\n"   % U+2122 TRADE MARK SIGN
-"\hE2\h84\hA2\h0D" p "\\texttrademark{}\h0D"   % U+2122 TRADE MARK SIGN
-"\hE2\h84\hA6" p "\\textohm "   % U+2126 OHM SIGN
-"\hE2\h84\hA6\h20" p "\\textohm{} "   % U+2126 OHM SIGN
-"\hE2\h84\hA6\h09" p "\\textohm{}\t"   % U+2126 OHM SIGN
-"\hE2\h84\hA6\h0A" p "\\textohm{}\n"   % U+2126 OHM SIGN
-"\hE2\h84\hA6\h0D" p "\\textohm{}\h0D"   % U+2126 OHM SIGN
-"\hE2\h84\hA7" p "\\textmho "   % U+2127 INVERTED OHM SIGN
-"\hE2\h84\hA7\h20" p "\\textmho{} "   % U+2127 INVERTED OHM SIGN
-"\hE2\h84\hA7\h09" p "\\textmho{}\t"   % U+2127 INVERTED OHM SIGN
-"\hE2\h84\hA7\h0A" p "\\textmho{}\n"   % U+2127 INVERTED OHM SIGN
-"\hE2\h84\hA7\h0D" p "\\textmho{}\h0D"   % U+2127 INVERTED OHM SIGN
-"\hE2\h84\hAE" p "\\textestimated "   % U+212E ESTIMATED SYMBOL
-"\hE2\h84\hAE\h20" p "\\textestimated{} "   % U+212E ESTIMATED SYMBOL
-"\hE2\h84\hAE\h09" p "\\textestimated{}\t"   % U+212E ESTIMATED SYMBOL
-"\hE2\h84\hAE\h0A" p "\\textestimated{}\n"   % U+212E ESTIMATED SYMBOL
-"\hE2\h84\hAE\h0D" p "\\textestimated{}\h0D"   % U+212E ESTIMATED SYMBOL
-"\hE2\h86\h90" p "\\textleftarrow "   % U+2190 LEFTWARDS ARROW
-"\hE2\h86\h90\h20" p "\\textleftarrow{} "   % U+2190 LEFTWARDS ARROW
-"\hE2\h86\h90\h09" p "\\textleftarrow{}\t"   % U+2190 LEFTWARDS ARROW
-"\hE2\h86\h90\h0A" p "\\textleftarrow{}\n"   % U+2190 LEFTWARDS ARROW
-"\hE2\h86\h90\h0D" p "\\textleftarrow{}\h0D"   % U+2190 LEFTWARDS ARROW
-"\hE2\h86\h91" p "\\textuparrow "   % U+2191 UPWARDS ARROW
-"\hE2\h86\h91\h20" p "\\textuparrow{} "   % U+2191 UPWARDS ARROW
-"\hE2\h86\h91\h09" p "\\textuparrow{}\t"   % U+2191 UPWARDS ARROW
-"\hE2\h86\h91\h0A" p "\\textuparrow{}\n"   % U+2191 UPWARDS ARROW
-"\hE2\h86\h91\h0D" p "\\textuparrow{}\h0D"   % U+2191 UPWARDS ARROW
-"\hE2\h86\h92" p "\\textrightarrow "   % U+2192 RIGHTWARDS ARROW
-"\hE2\h86\h92\h20" p "\\textrightarrow{} "   % U+2192 RIGHTWARDS ARROW
-"\hE2\h86\h92\h09" p "\\textrightarrow{}\t"   % U+2192 RIGHTWARDS ARROW
-"\hE2\h86\h92\h0A" p "\\textrightarrow{}\n"   % U+2192 RIGHTWARDS ARROW
-"\hE2\h86\h92\h0D" p "\\textrightarrow{}\h0D"   % U+2192 RIGHTWARDS ARROW
-"\hE2\h86\h93" p "\\textdownarrow "   % U+2193 DOWNWARDS ARROW
-"\hE2\h86\h93\h20" p "\\textdownarrow{} "   % U+2193 DOWNWARDS ARROW
-"\hE2\h86\h93\h09" p "\\textdownarrow{}\t"   % U+2193 DOWNWARDS ARROW
-"\hE2\h86\h93\h0A" p "\\textdownarrow{}\n"   % U+2193 DOWNWARDS ARROW
-"\hE2\h86\h93\h0D" p "\\textdownarrow{}\h0D"   % U+2193 DOWNWARDS ARROW
-"\hE2\h8C\hA9" p "\\textlangle "   % U+2329 LEFT-POINTING ANGLE BRACKET
-"\hE2\h8C\hA9\h20" p "\\textlangle{} "   % U+2329 LEFT-POINTING ANGLE BRACKET
-"\hE2\h8C\hA9\h09" p "\\textlangle{}\t"   % U+2329 LEFT-POINTING ANGLE BRACKET
-"\hE2\h8C\hA9\h0A" p "\\textlangle{}\n"   % U+2329 LEFT-POINTING ANGLE BRACKET
-"\hE2\h8C\hA9\h0D" p "\\textlangle{}\h0D"   % U+2329 LEFT-POINTING ANGLE BRACKET
-"\hE2\h8C\hAA" p "\\textrangle "   % U+232A RIGHT-POINTING ANGLE BRACKET
-"\hE2\h8C\hAA\h20" p "\\textrangle{} "   % U+232A RIGHT-POINTING ANGLE BRACKET
-"\hE2\h8C\hAA\h09" p "\\textrangle{}\t"   % U+232A RIGHT-POINTING ANGLE BRACKET
-"\hE2\h8C\hAA\h0A" p "\\textrangle{}\n"   % U+232A RIGHT-POINTING ANGLE BRACKET
-"\hE2\h8C\hAA\h0D" p "\\textrangle{}\h0D"   % U+232A RIGHT-POINTING ANGLE BRACKET
-"\hE2\h90\hA2" p "\\textblank "   % U+2422 BLANK SYMBOL
-"\hE2\h90\hA2\h20" p "\\textblank{} "   % U+2422 BLANK SYMBOL
-"\hE2\h90\hA2\h09" p "\\textblank{}\t"   % U+2422 BLANK SYMBOL
-"\hE2\h90\hA2\h0A" p "\\textblank{}\n"   % U+2422 BLANK SYMBOL
-"\hE2\h90\hA2\h0D" p "\\textblank{}\h0D"   % U+2422 BLANK SYMBOL
-"\hE2\h90\hA3" p "\\textvisiblespace "   % U+2423 OPEN BOX
-"\hE2\h90\hA3\h20" p "\\textvisiblespace{} "   % U+2423 OPEN BOX
-"\hE2\h90\hA3\h09" p "\\textvisiblespace{}\t"   % U+2423 OPEN BOX
-"\hE2\h90\hA3\h0A" p "\\textvisiblespace{}\n"   % U+2423 OPEN BOX
-"\hE2\h90\hA3\h0D" p "\\textvisiblespace{}\h0D"   % U+2423 OPEN BOX
-"\hE2\h92\hB6" p "\\textcircled{A}"   % U+24B6 CIRCLED LATIN CAPITAL LETTER A (built from LaTeX's accents)
-"\hE2\h92\hB7" p "\\textcircled{B}"   % U+24B7 CIRCLED LATIN CAPITAL LETTER B (built from LaTeX's accents)
-"\hE2\h92\hB8" p "\\textcircled{C}"   % U+24B8 CIRCLED LATIN CAPITAL LETTER C (built from LaTeX's accents)
-"\hE2\h92\hB9" p "\\textcircled{D}"   % U+24B9 CIRCLED LATIN CAPITAL LETTER D (built from LaTeX's accents)
-"\hE2\h92\hBA" p "\\textcircled{E}"   % U+24BA CIRCLED LATIN CAPITAL LETTER E (built from LaTeX's accents)
-"\hE2\h92\hBB" p "\\textcircled{F}"   % U+24BB CIRCLED LATIN CAPITAL LETTER F (built from LaTeX's accents)
-"\hE2\h92\hBC" p "\\textcircled{G}"   % U+24BC CIRCLED LATIN CAPITAL LETTER G (built from LaTeX's accents)
-"\hE2\h92\hBD" p "\\textcircled{H}"   % U+24BD CIRCLED LATIN CAPITAL LETTER H (built from LaTeX's accents)
-"\hE2\h92\hBE" p "\\textcircled{I}"   % U+24BE CIRCLED LATIN CAPITAL LETTER I (built from LaTeX's accents)
-"\hE2\h92\hBF" p "\\textcircled{J}"   % U+24BF CIRCLED LATIN CAPITAL LETTER J (built from LaTeX's accents)
-"\hE2\h93\h80" p "\\textcircled{K}"   % U+24C0 CIRCLED LATIN CAPITAL LETTER K (built from LaTeX's accents)
-"\hE2\h93\h81" p "\\textcircled{L}"   % U+24C1 CIRCLED LATIN CAPITAL LETTER L (built from LaTeX's accents)
-"\hE2\h93\h82" p "\\textcircled{M}"   % U+24C2 CIRCLED LATIN CAPITAL LETTER M (built from LaTeX's accents)
-"\hE2\h93\h83" p "\\textcircled{N}"   % U+24C3 CIRCLED LATIN CAPITAL LETTER N (built from LaTeX's accents)
-"\hE2\h93\h84" p "\\textcircled{O}"   % U+24C4 CIRCLED LATIN CAPITAL LETTER O (built from LaTeX's accents)
-"\hE2\h93\h85" p "\\textcircled{P}"   % U+24C5 CIRCLED LATIN CAPITAL LETTER P (built from LaTeX's accents)
-"\hE2\h93\h86" p "\\textcircled{Q}"   % U+24C6 CIRCLED LATIN CAPITAL LETTER Q (built from LaTeX's accents)
-"\hE2\h93\h87" p "\\textcircled{R}"   % U+24C7 CIRCLED LATIN CAPITAL LETTER R (built from LaTeX's accents)
-"\hE2\h93\h88" p "\\textcircled{S}"   % U+24C8 CIRCLED LATIN CAPITAL LETTER S (built from LaTeX's accents)
-"\hE2\h93\h89" p "\\textcircled{T}"   % U+24C9 CIRCLED LATIN CAPITAL LETTER T (built from LaTeX's accents)
-"\hE2\h93\h8A" p "\\textcircled{U}"   % U+24CA CIRCLED LATIN CAPITAL LETTER U (built from LaTeX's accents)
-"\hE2\h93\h8B" p "\\textcircled{V}"   % U+24CB CIRCLED LATIN CAPITAL LETTER V (built from LaTeX's accents)
-"\hE2\h93\h8C" p "\\textcircled{W}"   % U+24CC CIRCLED LATIN CAPITAL LETTER W (built from LaTeX's accents)
-"\hE2\h93\h8D" p "\\textcircled{X}"   % U+24CD CIRCLED LATIN CAPITAL LETTER X (built from LaTeX's accents)
-"\hE2\h93\h8E" p "\\textcircled{Y}"   % U+24CE CIRCLED LATIN CAPITAL LETTER Y (built from LaTeX's accents)
-"\hE2\h93\h8F" p "\\textcircled{Z}"   % U+24CF CIRCLED LATIN CAPITAL LETTER Z (built from LaTeX's accents)
-"\hE2\h93\h90" p "\\textcircled{a}"   % U+24D0 CIRCLED LATIN SMALL LETTER A (built from LaTeX's accents)
-"\hE2\h93\h91" p "\\textcircled{b}"   % U+24D1 CIRCLED LATIN SMALL LETTER B (built from LaTeX's accents)
-"\hE2\h93\h92" p "\\textcircled{c}"   % U+24D2 CIRCLED LATIN SMALL LETTER C (built from LaTeX's accents)
-"\hE2\h93\h93" p "\\textcircled{d}"   % U+24D3 CIRCLED LATIN SMALL LETTER D (built from LaTeX's accents)
-"\hE2\h93\h94" p "\\textcircled{e}"   % U+24D4 CIRCLED LATIN SMALL LETTER E (built from LaTeX's accents)
-"\hE2\h93\h95" p "\\textcircled{f}"   % U+24D5 CIRCLED LATIN SMALL LETTER F (built from LaTeX's accents)
-"\hE2\h93\h96" p "\\textcircled{g}"   % U+24D6 CIRCLED LATIN SMALL LETTER G (built from LaTeX's accents)
-"\hE2\h93\h97" p "\\textcircled{h}"   % U+24D7 CIRCLED LATIN SMALL LETTER H (built from LaTeX's accents)
-"\hE2\h93\h98" p "\\textcircled{i}"   % U+24D8 CIRCLED LATIN SMALL LETTER I (built from LaTeX's accents)
-"\hE2\h93\h99" p "\\textcircled{j}"   % U+24D9 CIRCLED LATIN SMALL LETTER J (built from LaTeX's accents)
-"\hE2\h93\h9A" p "\\textcircled{k}"   % U+24DA CIRCLED LATIN SMALL LETTER K (built from LaTeX's accents)
-"\hE2\h93\h9B" p "\\textcircled{l}"   % U+24DB CIRCLED LATIN SMALL LETTER L (built from LaTeX's accents)
-"\hE2\h93\h9C" p "\\textcircled{m}"   % U+24DC CIRCLED LATIN SMALL LETTER M (built from LaTeX's accents)
-"\hE2\h93\h9D" p "\\textcircled{n}"   % U+24DD CIRCLED LATIN SMALL LETTER N (built from LaTeX's accents)
-"\hE2\h93\h9E" p "\\textcircled{o}"   % U+24DE CIRCLED LATIN SMALL LETTER O (built from LaTeX's accents)
-"\hE2\h93\h9F" p "\\textcircled{p}"   % U+24DF CIRCLED LATIN SMALL LETTER P (built from LaTeX's accents)
-"\hE2\h93\hA0" p "\\textcircled{q}"   % U+24E0 CIRCLED LATIN SMALL LETTER Q (built from LaTeX's accents)
-"\hE2\h93\hA1" p "\\textcircled{r}"   % U+24E1 CIRCLED LATIN SMALL LETTER R (built from LaTeX's accents)
-"\hE2\h93\hA2" p "\\textcircled{s}"   % U+24E2 CIRCLED LATIN SMALL LETTER S (built from LaTeX's accents)
-"\hE2\h93\hA3" p "\\textcircled{t}"   % U+24E3 CIRCLED LATIN SMALL LETTER T (built from LaTeX's accents)
-"\hE2\h93\hA4" p "\\textcircled{u}"   % U+24E4 CIRCLED LATIN SMALL LETTER U (built from LaTeX's accents)
-"\hE2\h93\hA5" p "\\textcircled{v}"   % U+24E5 CIRCLED LATIN SMALL LETTER V (built from LaTeX's accents)
-"\hE2\h93\hA6" p "\\textcircled{w}"   % U+24E6 CIRCLED LATIN SMALL LETTER W (built from LaTeX's accents)
-"\hE2\h93\hA7" p "\\textcircled{x}"   % U+24E7 CIRCLED LATIN SMALL LETTER X (built from LaTeX's accents)
-"\hE2\h93\hA8" p "\\textcircled{y}"   % U+24E8 CIRCLED LATIN SMALL LETTER Y (built from LaTeX's accents)
-"\hE2\h93\hA9" p "\\textcircled{z}"   % U+24E9 CIRCLED LATIN SMALL LETTER Z (built from LaTeX's accents)
-"\hE2\h97\hA6" p "\\textopenbullet "   % U+25E6 WHITE BULLET
-"\hE2\h97\hA6\h20" p "\\textopenbullet{} "   % U+25E6 WHITE BULLET
-"\hE2\h97\hA6\h09" p "\\textopenbullet{}\t"   % U+25E6 WHITE BULLET
-"\hE2\h97\hA6\h0A" p "\\textopenbullet{}\n"   % U+25E6 WHITE BULLET
-"\hE2\h97\hA6\h0D" p "\\textopenbullet{}\h0D"   % U+25E6 WHITE BULLET
-"\hE2\h97\hAF" p "\\textbigcircle "   % U+25EF LARGE CIRCLE
-"\hE2\h97\hAF\h20" p "\\textbigcircle{} "   % U+25EF LARGE CIRCLE
-"\hE2\h97\hAF\h09" p "\\textbigcircle{}\t"   % U+25EF LARGE CIRCLE
-"\hE2\h97\hAF\h0A" p "\\textbigcircle{}\n"   % U+25EF LARGE CIRCLE
-"\hE2\h97\hAF\h0D" p "\\textbigcircle{}\h0D"   % U+25EF LARGE CIRCLE
-"\hE2\h99\hAA" p "\\textmusicalnote "   % U+266A EIGHTH NOTE
-"\hE2\h99\hAA\h20" p "\\textmusicalnote{} "   % U+266A EIGHTH NOTE
-"\hE2\h99\hAA\h09" p "\\textmusicalnote{}\t"   % U+266A EIGHTH NOTE
-"\hE2\h99\hAA\h0A" p "\\textmusicalnote{}\n"   % U+266A EIGHTH NOTE
-"\hE2\h99\hAA\h0D" p "\\textmusicalnote{}\h0D"   % U+266A EIGHTH NOTE
-"\hE2\h9F\hA8" p "\\textlangle "   % U+27E8 MATHEMATICAL LEFT ANGLE BRACKET
-"\hE2\h9F\hA8\h20" p "\\textlangle{} "   % U+27E8 MATHEMATICAL LEFT ANGLE BRACKET
-"\hE2\h9F\hA8\h09" p "\\textlangle{}\t"   % U+27E8 MATHEMATICAL LEFT ANGLE BRACKET
-"\hE2\h9F\hA8\h0A" p "\\textlangle{}\n"   % U+27E8 MATHEMATICAL LEFT ANGLE BRACKET
-"\hE2\h9F\hA8\h0D" p "\\textlangle{}\h0D"   % U+27E8 MATHEMATICAL LEFT ANGLE BRACKET
-"\hE2\h9F\hA9" p "\\textrangle "   % U+27E9 MATHEMATICAL RIGHT ANGLE BRACKET
-"\hE2\h9F\hA9\h20" p "\\textrangle{} "   % U+27E9 MATHEMATICAL RIGHT ANGLE BRACKET
-"\hE2\h9F\hA9\h09" p "\\textrangle{}\t"   % U+27E9 MATHEMATICAL RIGHT ANGLE BRACKET
-"\hE2\h9F\hA9\h0A" p "\\textrangle{}\n"   % U+27E9 MATHEMATICAL RIGHT ANGLE BRACKET
-"\hE2\h9F\hA9\h0D" p "\\textrangle{}\h0D"   % U+27E9 MATHEMATICAL RIGHT ANGLE BRACKET
-"\hE3\h80\h88" p "\\textlangle "   % U+3008 LEFT ANGLE BRACKET
-"\hE3\h80\h88\h20" p "\\textlangle{} "   % U+3008 LEFT ANGLE BRACKET
-"\hE3\h80\h88\h09" p "\\textlangle{}\t"   % U+3008 LEFT ANGLE BRACKET
-"\hE3\h80\h88\h0A" p "\\textlangle{}\n"   % U+3008 LEFT ANGLE BRACKET
-"\hE3\h80\h88\h0D" p "\\textlangle{}\h0D"   % U+3008 LEFT ANGLE BRACKET
-"\hE3\h80\h89" p "\\textrangle "   % U+3009 RIGHT ANGLE BRACKET
-"\hE3\h80\h89\h20" p "\\textrangle{} "   % U+3009 RIGHT ANGLE BRACKET
-"\hE3\h80\h89\h09" p "\\textrangle{}\t"   % U+3009 RIGHT ANGLE BRACKET
-"\hE3\h80\h89\h0A" p "\\textrangle{}\n"   % U+3009 RIGHT ANGLE BRACKET
-"\hE3\h80\h89\h0D" p "\\textrangle{}\h0D"   % U+3009 RIGHT ANGLE BRACKET
-"\hEF\hAC\h80" p "ff"   % U+FB00 LATIN SMALL LIGATURE FF
-"\hEF\hAC\h81" p "fi"   % U+FB01 LATIN SMALL LIGATURE FI
-"\hEF\hAC\h82" p "fl"   % U+FB02 LATIN SMALL LIGATURE FL
-"\hEF\hAC\h83" p "ffi"   % U+FB03 LATIN SMALL LIGATURE FFI
-"\hEF\hAC\h84" p "ffl"   % U+FB04 LATIN SMALL LIGATURE FFL
-"\hEF\hAC\h85" p "st"   % U+FB05 LATIN SMALL LIGATURE LONG S T
-"\hEF\hAC\h86" p "st"   % U+FB06 LATIN SMALL LIGATURE ST
-"\h41\hCC\h80" p "\\`A"   % U+00C0 decomposed
-"\h41\hCC\h81" p "\\'A"   % U+00C1 decomposed
-"\h41\hCC\h82" p "\\^A"   % U+00C2 decomposed
-"\h41\hCC\h83" p "\\~A"   % U+00C3 decomposed
-"\h41\hCC\h88" p "\\\"A"   % U+00C4 decomposed
-"\h41\hCC\h8A" p "\\r{A}"   % U+00C5 decomposed
-"\h43\hCC\hA7" p "\\c{C}"   % U+00C7 decomposed
-"\h45\hCC\h80" p "\\`E"   % U+00C8 decomposed
-"\h45\hCC\h81" p "\\'E"   % U+00C9 decomposed
-"\h45\hCC\h82" p "\\^E"   % U+00CA decomposed
-"\h45\hCC\h88" p "\\\"E"   % U+00CB decomposed
-"\h49\hCC\h80" p "\\`I"   % U+00CC decomposed
-"\h49\hCC\h81" p "\\'I"   % U+00CD decomposed
-"\h49\hCC\h82" p "\\^I"   % U+00CE decomposed
-"\h49\hCC\h88" p "\\\"I"   % U+00CF decomposed
-"\h4E\hCC\h83" p "\\~N"   % U+00D1 decomposed
-"\h4F\hCC\h80" p "\\`O"   % U+00D2 decomposed
-"\h4F\hCC\h81" p "\\'O"   % U+00D3 decomposed
-"\h4F\hCC\h82" p "\\^O"   % U+00D4 decomposed
-"\h4F\hCC\h83" p "\\~O"   % U+00D5 decomposed
-"\h4F\hCC\h88" p "\\\"O"   % U+00D6 decomposed
-"\h55\hCC\h80" p "\\`U"   % U+00D9 decomposed
-"\h55\hCC\h81" p "\\'U"   % U+00DA decomposed
-"\h55\hCC\h82" p "\\^U"   % U+00DB decomposed
-"\h55\hCC\h88" p "\\\"U"   % U+00DC decomposed
-"\h59\hCC\h81" p "\\'Y"   % U+00DD decomposed
-"\h61\hCC\h80" p "\\`a"   % U+00E0 decomposed
-"\h61\hCC\h81" p "\\'a"   % U+00E1 decomposed
-"\h61\hCC\h82" p "\\^a"   % U+00E2 decomposed
-"\h61\hCC\h83" p "\\~a"   % U+00E3 decomposed
-"\h61\hCC\h88" p "\\\"a"   % U+00E4 decomposed
-"\h61\hCC\h8A" p "\\r{a}"   % U+00E5 decomposed
-"\h63\hCC\hA7" p "\\c{c}"   % U+00E7 decomposed
-"\h65\hCC\h80" p "\\`e"   % U+00E8 decomposed
-"\h65\hCC\h81" p "\\'e"   % U+00E9 decomposed
-"\h65\hCC\h82" p "\\^e"   % U+00EA decomposed
-"\h65\hCC\h88" p "\\\"e"   % U+00EB decomposed
-"\h69\hCC\h80" p "\\`{\\i}"   % U+00EC decomposed
-"\h69\hCC\h81" p "\\'{\\i}"   % U+00ED decomposed
-"\h69\hCC\h82" p "\\^{\\i}"   % U+00EE decomposed
-"\h69\hCC\h88" p "\\\"{\\i}"   % U+00EF decomposed
-"\h6E\hCC\h83" p "\\~n"   % U+00F1 decomposed
-"\h6F\hCC\h80" p "\\`o"   % U+00F2 decomposed
-"\h6F\hCC\h81" p "\\'o"   % U+00F3 decomposed
-"\h6F\hCC\h82" p "\\^o"   % U+00F4 decomposed
-"\h6F\hCC\h83" p "\\~o"   % U+00F5 decomposed
-"\h6F\hCC\h88" p "\\\"o"   % U+00F6 decomposed
-"\h75\hCC\h80" p "\\`u"   % U+00F9 decomposed
-"\h75\hCC\h81" p "\\'u"   % U+00FA decomposed
-"\h75\hCC\h82" p "\\^u"   % U+00FB decomposed
-"\h75\hCC\h88" p "\\\"u"   % U+00FC decomposed
-"\h79\hCC\h81" p "\\'y"   % U+00FD decomposed
-"\h79\hCC\h88" p "\\\"y"   % U+00FF decomposed
-"\h41\hCC\h84" p "\\=A"   % U+0100 decomposed
-"\h61\hCC\h84" p "\\=a"   % U+0101 decomposed
-"\h41\hCC\h86" p "\\u{A}"   % U+0102 decomposed
-"\h61\hCC\h86" p "\\u{a}"   % U+0103 decomposed
-"\h41\hCC\hA8" p "\\k{A}"   % U+0104 decomposed
-"\h61\hCC\hA8" p "\\k{a}"   % U+0105 decomposed
-"\h43\hCC\h81" p "\\'C"   % U+0106 decomposed
-"\h63\hCC\h81" p "\\'c"   % U+0107 decomposed
-"\h43\hCC\h82" p "\\^C"   % U+0108 decomposed
-"\h63\hCC\h82" p "\\^c"   % U+0109 decomposed
-"\h43\hCC\h87" p "\\.C"   % U+010A decomposed
-"\h63\hCC\h87" p "\\.c"   % U+010B decomposed
-"\h43\hCC\h8C" p "\\v{C}"   % U+010C decomposed
-"\h63\hCC\h8C" p "\\v{c}"   % U+010D decomposed
-"\h44\hCC\h8C" p "\\v{D}"   % U+010E decomposed
-"\h64\hCC\h8C" p "\\v{d}"   % U+010F decomposed
-"\h45\hCC\h84" p "\\=E"   % U+0112 decomposed
-"\h65\hCC\h84" p "\\=e"   % U+0113 decomposed
-"\h45\hCC\h86" p "\\u{E}"   % U+0114 decomposed
-"\h65\hCC\h86" p "\\u{e}"   % U+0115 decomposed
-"\h45\hCC\h87" p "\\.E"   % U+0116 decomposed
-"\h65\hCC\h87" p "\\.e"   % U+0117 decomposed
-"\h45\hCC\hA8" p "\\k{E}"   % U+0118 decomposed
-"\h65\hCC\hA8" p "\\k{e}"   % U+0119 decomposed
-"\h45\hCC\h8C" p "\\v{E}"   % U+011A decomposed
-"\h65\hCC\h8C" p "\\v{e}"   % U+011B decomposed
-"\h47\hCC\h82" p "\\^G"   % U+011C decomposed
-"\h67\hCC\h82" p "\\^g"   % U+011D decomposed
-"\h47\hCC\h86" p "\\u{G}"   % U+011E decomposed
-"\h67\hCC\h86" p "\\u{g}"   % U+011F decomposed
-"\h47\hCC\h87" p "\\.G"   % U+0120 decomposed
-"\h67\hCC\h87" p "\\.g"   % U+0121 decomposed
-"\h47\hCC\hA7" p "\\c{G}"   % U+0122 decomposed
-"\h67\hCC\hA7" p "\\c{g}"   % U+0123 decomposed
-"\h48\hCC\h82" p "\\^H"   % U+0124 decomposed
-"\h68\hCC\h82" p "\\^h"   % U+0125 decomposed
-"\h49\hCC\h83" p "\\~I"   % U+0128 decomposed
-"\h69\hCC\h83" p "\\~{\\i}"   % U+0129 decomposed
-"\h49\hCC\h84" p "\\=I"   % U+012A decomposed
-"\h69\hCC\h84" p "\\={\\i}"   % U+012B decomposed
-"\h49\hCC\h86" p "\\u{I}"   % U+012C decomposed
-"\h69\hCC\h86" p "\\u{\\i}"   % U+012D decomposed
-"\h49\hCC\hA8" p "\\k{I}"   % U+012E decomposed
-"\h69\hCC\hA8" p "\\k{i}"   % U+012F decomposed
-"\h49\hCC\h87" p "\\.I"   % U+0130 decomposed
-"\h4A\hCC\h82" p "\\^J"   % U+0134 decomposed
-"\h6A\hCC\h82" p "\\^{\\j}"   % U+0135 decomposed
-"\h4B\hCC\hA7" p "\\c{K}"   % U+0136 decomposed
-"\h6B\hCC\hA7" p "\\c{k}"   % U+0137 decomposed
-"\h4C\hCC\h81" p "\\'L"   % U+0139 decomposed
-"\h6C\hCC\h81" p "\\'l"   % U+013A decomposed
-"\h4C\hCC\hA7" p "\\c{L}"   % U+013B decomposed
-"\h6C\hCC\hA7" p "\\c{l}"   % U+013C decomposed
-"\h4C\hCC\h8C" p "\\v{L}"   % U+013D decomposed
-"\h6C\hCC\h8C" p "\\v{l}"   % U+013E decomposed
-"\h4E\hCC\h81" p "\\'N"   % U+0143 decomposed
-"\h6E\hCC\h81" p "\\'n"   % U+0144 decomposed
-"\h4E\hCC\hA7" p "\\c{N}"   % U+0145 decomposed
-"\h6E\hCC\hA7" p "\\c{n}"   % U+0146 decomposed
-"\h4E\hCC\h8C" p "\\v{N}"   % U+0147 decomposed
-"\h6E\hCC\h8C" p "\\v{n}"   % U+0148 decomposed
-"\h4F\hCC\h84" p "\\=O"   % U+014C decomposed
-"\h6F\hCC\h84" p "\\=o"   % U+014D decomposed
-"\h4F\hCC\h86" p "\\u{O}"   % U+014E decomposed
-"\h6F\hCC\h86" p "\\u{o}"   % U+014F decomposed
-"\h4F\hCC\h8B" p "\\H{O}"   % U+0150 decomposed
-"\h6F\hCC\h8B" p "\\H{o}"   % U+0151 decomposed
-"\h52\hCC\h81" p "\\'R"   % U+0154 decomposed
-"\h72\hCC\h81" p "\\'r"   % U+0155 decomposed
-"\h52\hCC\hA7" p "\\c{R}"   % U+0156 decomposed
-"\h72\hCC\hA7" p "\\c{r}"   % U+0157 decomposed
-"\h52\hCC\h8C" p "\\v{R}"   % U+0158 decomposed
-"\h72\hCC\h8C" p "\\v{r}"   % U+0159 decomposed
-"\h53\hCC\h81" p "\\'S"   % U+015A decomposed
-"\h73\hCC\h81" p "\\'s"   % U+015B decomposed
-"\h53\hCC\h82" p "\\^S"   % U+015C decomposed
-"\h73\hCC\h82" p "\\^s"   % U+015D decomposed
-"\h53\hCC\hA7" p "\\c{S}"   % U+015E decomposed
-"\h73\hCC\hA7" p "\\c{s}"   % U+015F decomposed
-"\h53\hCC\h8C" p "\\v{S}"   % U+0160 decomposed
-"\h73\hCC\h8C" p "\\v{s}"   % U+0161 decomposed
-"\h54\hCC\hA7" p "\\c{T}"   % U+0162 decomposed
-"\h74\hCC\hA7" p "\\c{t}"   % U+0163 decomposed
-"\h54\hCC\h8C" p "\\v{T}"   % U+0164 decomposed
-"\h74\hCC\h8C" p "\\v{t}"   % U+0165 decomposed
-"\h55\hCC\h83" p "\\~U"   % U+0168 decomposed
-"\h75\hCC\h83" p "\\~u"   % U+0169 decomposed
-"\h55\hCC\h84" p "\\=U"   % U+016A decomposed
-"\h75\hCC\h84" p "\\=u"   % U+016B decomposed
-"\h55\hCC\h86" p "\\u{U}"   % U+016C decomposed
-"\h75\hCC\h86" p "\\u{u}"   % U+016D decomposed
-"\h55\hCC\h8A" p "\\r{U}"   % U+016E decomposed
-"\h75\hCC\h8A" p "\\r{u}"   % U+016F decomposed
-"\h55\hCC\h8B" p "\\H{U}"   % U+0170 decomposed
-"\h75\hCC\h8B" p "\\H{u}"   % U+0171 decomposed
-"\h55\hCC\hA8" p "\\k{U}"   % U+0172 decomposed
-"\h75\hCC\hA8" p "\\k{u}"   % U+0173 decomposed
-"\h57\hCC\h82" p "\\^W"   % U+0174 decomposed
-"\h77\hCC\h82" p "\\^w"   % U+0175 decomposed
-"\h59\hCC\h82" p "\\^Y"   % U+0176 decomposed
-"\h79\hCC\h82" p "\\^y"   % U+0177 decomposed
-"\h59\hCC\h88" p "\\\"Y"   % U+0178 decomposed
-"\h5A\hCC\h81" p "\\'Z"   % U+0179 decomposed
-"\h7A\hCC\h81" p "\\'z"   % U+017A decomposed
-"\h5A\hCC\h87" p "\\.Z"   % U+017B decomposed
-"\h7A\hCC\h87" p "\\.z"   % U+017C decomposed
-"\h5A\hCC\h8C" p "\\v{Z}"   % U+017D decomposed
-"\h7A\hCC\h8C" p "\\v{z}"   % U+017E decomposed
-"\h41\hCC\h8C" p "\\v{A}"   % U+01CD decomposed
-"\h61\hCC\h8C" p "\\v{a}"   % U+01CE decomposed
-"\h49\hCC\h8C" p "\\v{I}"   % U+01CF decomposed
-"\h69\hCC\h8C" p "\\v{\\i}"   % U+01D0 decomposed
-"\h4F\hCC\h8C" p "\\v{O}"   % U+01D1 decomposed
-"\h6F\hCC\h8C" p "\\v{o}"   % U+01D2 decomposed
-"\h55\hCC\h8C" p "\\v{U}"   % U+01D3 decomposed
-"\h75\hCC\h8C" p "\\v{u}"   % U+01D4 decomposed
-"\h55\hCC\h88\hCC\h84" p "\\={\\\"U}"   % U+01D5 decomposed
-"\h75\hCC\h88\hCC\h84" p "\\={\\\"u}"   % U+01D6 decomposed
-"\h55\hCC\h88\hCC\h81" p "\\'{\\\"U}"   % U+01D7 decomposed
-"\h75\hCC\h88\hCC\h81" p "\\'{\\\"u}"   % U+01D8 decomposed
-"\h55\hCC\h88\hCC\h8C" p "\\v{\\\"U}"   % U+01D9 decomposed
-"\h75\hCC\h88\hCC\h8C" p "\\v{\\\"u}"   % U+01DA decomposed
-"\h55\hCC\h88\hCC\h80" p "\\`{\\\"U}"   % U+01DB decomposed
-"\h75\hCC\h88\hCC\h80" p "\\`{\\\"u}"   % U+01DC decomposed
-"\h41\hCC\h88\hCC\h84" p "\\={\\\"A}"   % U+01DE decomposed
-"\h61\hCC\h88\hCC\h84" p "\\={\\\"a}"   % U+01DF decomposed
-"\h47\hCC\h8C" p "\\v{G}"   % U+01E6 decomposed
-"\h67\hCC\h8C" p "\\v{g}"   % U+01E7 decomposed
-"\h4B\hCC\h8C" p "\\v{K}"   % U+01E8 decomposed
-"\h6B\hCC\h8C" p "\\v{k}"   % U+01E9 decomposed
-"\h4F\hCC\hA8" p "\\k{O}"   % U+01EA decomposed
-"\h6F\hCC\hA8" p "\\k{o}"   % U+01EB decomposed
-"\h4F\hCC\hA8\hCC\h84" p "\\k{\\=O}"   % U+01EC decomposed
-"\h6F\hCC\hA8\hCC\h84" p "\\k{\\=o}"   % U+01ED decomposed
-"\h6A\hCC\h8C" p "\\v{\\j}"   % U+01F0 decomposed
-"\h47\hCC\h81" p "\\'G"   % U+01F4 decomposed
-"\h67\hCC\h81" p "\\'g"   % U+01F5 decomposed
-"\h4E\hCC\h80" p "\\`N"   % U+01F8 decomposed
-"\h6E\hCC\h80" p "\\`n"   % U+01F9 decomposed
-"\h41\hCC\h8A\hCC\h81" p "\\'{\\r{A}}"   % U+01FA decomposed
-"\h61\hCC\h8A\hCC\h81" p "\\'{\\r{a}}"   % U+01FB decomposed
-"\h53\hCC\hA6" p "\\textcommabelow{S}"   % U+0218 decomposed
-"\h73\hCC\hA6" p "\\textcommabelow{s}"   % U+0219 decomposed
-"\h54\hCC\hA6" p "\\textcommabelow{T}"   % U+021A decomposed
-"\h74\hCC\hA6" p "\\textcommabelow{t}"   % U+021B decomposed
-"\h48\hCC\h8C" p "\\v{H}"   % U+021E decomposed
-"\h68\hCC\h8C" p "\\v{h}"   % U+021F decomposed
-"\h41\hCC\h87" p "\\.A"   % U+0226 decomposed
-"\h61\hCC\h87" p "\\.a"   % U+0227 decomposed
-"\h45\hCC\hA7" p "\\c{E}"   % U+0228 decomposed
-"\h65\hCC\hA7" p "\\c{e}"   % U+0229 decomposed
-"\h4F\hCC\h88\hCC\h84" p "\\={\\\"O}"   % U+022A decomposed
-"\h6F\hCC\h88\hCC\h84" p "\\={\\\"o}"   % U+022B decomposed
-"\h4F\hCC\h83\hCC\h84" p "\\={\\~O}"   % U+022C decomposed
-"\h6F\hCC\h83\hCC\h84" p "\\={\\~o}"   % U+022D decomposed
-"\h4F\hCC\h87" p "\\.O"   % U+022E decomposed
-"\h6F\hCC\h87" p "\\.o"   % U+022F decomposed
-"\h59\hCC\h84" p "\\=Y"   % U+0232 decomposed
-"\h79\hCC\h84" p "\\=y"   % U+0233 decomposed
-"\h42\hCC\h87" p "\\.B"   % U+1E02 decomposed
-"\h62\hCC\h87" p "\\.b"   % U+1E03 decomposed
-"\h42\hCC\hA3" p "\\d{B}"   % U+1E04 decomposed
-"\h62\hCC\hA3" p "\\d{b}"   % U+1E05 decomposed
-"\h42\hCC\hB1" p "\\b{B}"   % U+1E06 decomposed
-"\h62\hCC\hB1" p "\\b{b}"   % U+1E07 decomposed
-"\h43\hCC\hA7\hCC\h81" p "\\c{\\'C}"   % U+1E08 decomposed
-"\h63\hCC\hA7\hCC\h81" p "\\c{\\'c}"   % U+1E09 decomposed
-"\h44\hCC\h87" p "\\.D"   % U+1E0A decomposed
-"\h64\hCC\h87" p "\\.d"   % U+1E0B decomposed
-"\h44\hCC\hA3" p "\\d{D}"   % U+1E0C decomposed
-"\h64\hCC\hA3" p "\\d{d}"   % U+1E0D decomposed
-"\h44\hCC\hB1" p "\\b{D}"   % U+1E0E decomposed
-"\h64\hCC\hB1" p "\\b{d}"   % U+1E0F decomposed
-"\h44\hCC\hA7" p "\\c{D}"   % U+1E10 decomposed
-"\h64\hCC\hA7" p "\\c{d}"   % U+1E11 decomposed
-"\h45\hCC\hA7\hCC\h86" p "\\c{\\u{E}}"   % U+1E1C decomposed
-"\h65\hCC\hA7\hCC\h86" p "\\c{\\u{e}}"   % U+1E1D decomposed
-"\h46\hCC\h87" p "\\.F"   % U+1E1E decomposed
-"\h66\hCC\h87" p "\\.f"   % U+1E1F decomposed
-"\h47\hCC\h84" p "\\=G"   % U+1E20 decomposed
-"\h67\hCC\h84" p "\\=g"   % U+1E21 decomposed
-"\h48\hCC\h87" p "\\.H"   % U+1E22 decomposed
-"\h68\hCC\h87" p "\\.h"   % U+1E23 decomposed
-"\h48\hCC\hA3" p "\\d{H}"   % U+1E24 decomposed
-"\h68\hCC\hA3" p "\\d{h}"   % U+1E25 decomposed
-"\h48\hCC\h88" p "\\\"H"   % U+1E26 decomposed
-"\h68\hCC\h88" p "\\\"h"   % U+1E27 decomposed
-"\h48\hCC\hA7" p "\\c{H}"   % U+1E28 decomposed
-"\h68\hCC\hA7" p "\\c{h}"   % U+1E29 decomposed
-"\h49\hCC\h88\hCC\h81" p "\\'{\\\"I}"   % U+1E2E decomposed
-"\h69\hCC\h88\hCC\h81" p "\\'{\\\"{\\i}}"   % U+1E2F decomposed
-"\h4B\hCC\h81" p "\\'K"   % U+1E30 decomposed
-"\h6B\hCC\h81" p "\\'k"   % U+1E31 decomposed
-"\h4B\hCC\hA3" p "\\d{K}"   % U+1E32 decomposed
-"\h6B\hCC\hA3" p "\\d{k}"   % U+1E33 decomposed
-"\h4B\hCC\hB1" p "\\b{K}"   % U+1E34 decomposed
-"\h6B\hCC\hB1" p "\\b{k}"   % U+1E35 decomposed
-"\h4C\hCC\hA3" p "\\d{L}"   % U+1E36 decomposed
-"\h6C\hCC\hA3" p "\\d{l}"   % U+1E37 decomposed
-"\h4C\hCC\hA3\hCC\h84" p "\\d{\\=L}"   % U+1E38 decomposed
-"\h6C\hCC\hA3\hCC\h84" p "\\d{\\=l}"   % U+1E39 decomposed
-"\h4C\hCC\hB1" p "\\b{L}"   % U+1E3A decomposed
-"\h6C\hCC\hB1" p "\\b{l}"   % U+1E3B decomposed
-"\h4D\hCC\h81" p "\\'M"   % U+1E3E decomposed
-"\h6D\hCC\h81" p "\\'m"   % U+1E3F decomposed
-"\h4D\hCC\h87" p "\\.M"   % U+1E40 decomposed
-"\h6D\hCC\h87" p "\\.m"   % U+1E41 decomposed
-"\h4D\hCC\hA3" p "\\d{M}"   % U+1E42 decomposed
-"\h6D\hCC\hA3" p "\\d{m}"   % U+1E43 decomposed
-"\h4E\hCC\h87" p "\\.N"   % U+1E44 decomposed
-"\h6E\hCC\h87" p "\\.n"   % U+1E45 decomposed
-"\h4E\hCC\hA3" p "\\d{N}"   % U+1E46 decomposed
-"\h6E\hCC\hA3" p "\\d{n}"   % U+1E47 decomposed
-"\h4E\hCC\hB1" p "\\b{N}"   % U+1E48 decomposed
-"\h6E\hCC\hB1" p "\\b{n}"   % U+1E49 decomposed
-"\h4F\hCC\h83\hCC\h81" p "\\'{\\~O}"   % U+1E4C decomposed
-"\h6F\hCC\h83\hCC\h81" p "\\'{\\~o}"   % U+1E4D decomposed
-"\h4F\hCC\h83\hCC\h88" p "\\\"{\\~O}"   % U+1E4E decomposed
-"\h6F\hCC\h83\hCC\h88" p "\\\"{\\~o}"   % U+1E4F decomposed
-"\h50\hCC\h81" p "\\'P"   % U+1E54 decomposed
-"\h70\hCC\h81" p "\\'p"   % U+1E55 decomposed
-"\h50\hCC\h87" p "\\.P"   % U+1E56 decomposed
-"\h70\hCC\h87" p "\\.p"   % U+1E57 decomposed
-"\h52\hCC\h87" p "\\.R"   % U+1E58 decomposed
-"\h72\hCC\h87" p "\\.r"   % U+1E59 decomposed
-"\h52\hCC\hA3" p "\\d{R}"   % U+1E5A decomposed
-"\h72\hCC\hA3" p "\\d{r}"   % U+1E5B decomposed
-"\h52\hCC\hA3\hCC\h84" p "\\d{\\=R}"   % U+1E5C decomposed
-"\h72\hCC\hA3\hCC\h84" p "\\d{\\=r}"   % U+1E5D decomposed
-"\h52\hCC\hB1" p "\\b{R}"   % U+1E5E decomposed
-"\h72\hCC\hB1" p "\\b{r}"   % U+1E5F decomposed
-"\h53\hCC\h87" p "\\.S"   % U+1E60 decomposed
-"\h73\hCC\h87" p "\\.s"   % U+1E61 decomposed
-"\h53\hCC\hA3" p "\\d{S}"   % U+1E62 decomposed
-"\h73\hCC\hA3" p "\\d{s}"   % U+1E63 decomposed
-"\h53\hCC\h81\hCC\h87" p "\\.{\\'S}"   % U+1E64 decomposed
-"\h73\hCC\h81\hCC\h87" p "\\.{\\'s}"   % U+1E65 decomposed
-"\h53\hCC\h8C\hCC\h87" p "\\.{\\v{S}}"   % U+1E66 decomposed
-"\h73\hCC\h8C\hCC\h87" p "\\.{\\v{s}}"   % U+1E67 decomposed
-"\h53\hCC\hA3\hCC\h87" p "\\d{\\.S}"   % U+1E68 decomposed
-"\h73\hCC\hA3\hCC\h87" p "\\d{\\.s}"   % U+1E69 decomposed
-"\h54\hCC\h87" p "\\.T"   % U+1E6A decomposed
-"\h74\hCC\h87" p "\\.t"   % U+1E6B decomposed
-"\h54\hCC\hA3" p "\\d{T}"   % U+1E6C decomposed
-"\h74\hCC\hA3" p "\\d{t}"   % U+1E6D decomposed
-"\h54\hCC\hB1" p "\\b{T}"   % U+1E6E decomposed
-"\h74\hCC\hB1" p "\\b{t}"   % U+1E6F decomposed
-"\h56\hCC\h83" p "\\~V"   % U+1E7C decomposed
-"\h76\hCC\h83" p "\\~v"   % U+1E7D decomposed
-"\h56\hCC\hA3" p "\\d{V}"   % U+1E7E decomposed
-"\h76\hCC\hA3" p "\\d{v}"   % U+1E7F decomposed
-"\h57\hCC\h80" p "\\`W"   % U+1E80 decomposed
-"\h77\hCC\h80" p "\\`w"   % U+1E81 decomposed
-"\h57\hCC\h81" p "\\'W"   % U+1E82 decomposed
-"\h77\hCC\h81" p "\\'w"   % U+1E83 decomposed
-"\h57\hCC\h88" p "\\\"W"   % U+1E84 decomposed
-"\h77\hCC\h88" p "\\\"w"   % U+1E85 decomposed
-"\h57\hCC\h87" p "\\.W"   % U+1E86 decomposed
-"\h77\hCC\h87" p "\\.w"   % U+1E87 decomposed
-"\h57\hCC\hA3" p "\\d{W}"   % U+1E88 decomposed
-"\h77\hCC\hA3" p "\\d{w}"   % U+1E89 decomposed
-"\h58\hCC\h87" p "\\.X"   % U+1E8A decomposed
-"\h78\hCC\h87" p "\\.x"   % U+1E8B decomposed
-"\h58\hCC\h88" p "\\\"X"   % U+1E8C decomposed
-"\h78\hCC\h88" p "\\\"x"   % U+1E8D decomposed
-"\h59\hCC\h87" p "\\.Y"   % U+1E8E decomposed
-"\h79\hCC\h87" p "\\.y"   % U+1E8F decomposed
-"\h5A\hCC\h82" p "\\^Z"   % U+1E90 decomposed
-"\h7A\hCC\h82" p "\\^z"   % U+1E91 decomposed
-"\h5A\hCC\hA3" p "\\d{Z}"   % U+1E92 decomposed
-"\h7A\hCC\hA3" p "\\d{z}"   % U+1E93 decomposed
-"\h5A\hCC\hB1" p "\\b{Z}"   % U+1E94 decomposed
-"\h7A\hCC\hB1" p "\\b{z}"   % U+1E95 decomposed
-"\h68\hCC\hB1" p "\\b{h}"   % U+1E96 decomposed
-"\h74\hCC\h88" p "\\\"t"   % U+1E97 decomposed
-"\h77\hCC\h8A" p "\\r{w}"   % U+1E98 decomposed
-"\h79\hCC\h8A" p "\\r{y}"   % U+1E99 decomposed
-"\h41\hCC\hA3" p "\\d{A}"   % U+1EA0 decomposed
-"\h61\hCC\hA3" p "\\d{a}"   % U+1EA1 decomposed
-"\h41\hCC\h82\hCC\h81" p "\\'{\\^A}"   % U+1EA4 decomposed
-"\h61\hCC\h82\hCC\h81" p "\\'{\\^a}"   % U+1EA5 decomposed
-"\h41\hCC\h82\hCC\h80" p "\\`{\\^A}"   % U+1EA6 decomposed
-"\h61\hCC\h82\hCC\h80" p "\\`{\\^a}"   % U+1EA7 decomposed
-"\h41\hCC\h82\hCC\h83" p "\\~{\\^A}"   % U+1EAA decomposed
-"\h61\hCC\h82\hCC\h83" p "\\~{\\^a}"   % U+1EAB decomposed
-"\h41\hCC\hA3\hCC\h82" p "\\d{\\^A}"   % U+1EAC decomposed
-"\h61\hCC\hA3\hCC\h82" p "\\d{\\^a}"   % U+1EAD decomposed
-"\h41\hCC\h86\hCC\h81" p "\\'{\\u{A}}"   % U+1EAE decomposed
-"\h61\hCC\h86\hCC\h81" p "\\'{\\u{a}}"   % U+1EAF decomposed
-"\h41\hCC\h86\hCC\h80" p "\\`{\\u{A}}"   % U+1EB0 decomposed
-"\h61\hCC\h86\hCC\h80" p "\\`{\\u{a}}"   % U+1EB1 decomposed
-"\h41\hCC\h86\hCC\h83" p "\\~{\\u{A}}"   % U+1EB4 decomposed
-"\h61\hCC\h86\hCC\h83" p "\\~{\\u{a}}"   % U+1EB5 decomposed
-"\h41\hCC\hA3\hCC\h86" p "\\d{\\u{A}}"   % U+1EB6 decomposed
-"\h61\hCC\hA3\hCC\h86" p "\\d{\\u{a}}"   % U+1EB7 decomposed
-"\h45\hCC\hA3" p "\\d{E}"   % U+1EB8 decomposed
-"\h65\hCC\hA3" p "\\d{e}"   % U+1EB9 decomposed
-"\h45\hCC\h83" p "\\~E"   % U+1EBC decomposed
-"\h65\hCC\h83" p "\\~e"   % U+1EBD decomposed
-"\h45\hCC\h82\hCC\h81" p "\\'{\\^E}"   % U+1EBE decomposed
-"\h65\hCC\h82\hCC\h81" p "\\'{\\^e}"   % U+1EBF decomposed
-"\h45\hCC\h82\hCC\h80" p "\\`{\\^E}"   % U+1EC0 decomposed
-"\h65\hCC\h82\hCC\h80" p "\\`{\\^e}"   % U+1EC1 decomposed
-"\h45\hCC\h82\hCC\h83" p "\\~{\\^E}"   % U+1EC4 decomposed
-"\h65\hCC\h82\hCC\h83" p "\\~{\\^e}"   % U+1EC5 decomposed
-"\h45\hCC\hA3\hCC\h82" p "\\d{\\^E}"   % U+1EC6 decomposed
-"\h65\hCC\hA3\hCC\h82" p "\\d{\\^e}"   % U+1EC7 decomposed
-"\h49\hCC\hA3" p "\\d{I}"   % U+1ECA decomposed
-"\h69\hCC\hA3" p "\\d{i}"   % U+1ECB decomposed
-"\h4F\hCC\hA3" p "\\d{O}"   % U+1ECC decomposed
-"\h6F\hCC\hA3" p "\\d{o}"   % U+1ECD decomposed
-"\h4F\hCC\h82\hCC\h81" p "\\'{\\^O}"   % U+1ED0 decomposed
-"\h6F\hCC\h82\hCC\h81" p "\\'{\\^o}"   % U+1ED1 decomposed
-"\h4F\hCC\h82\hCC\h80" p "\\`{\\^O}"   % U+1ED2 decomposed
-"\h6F\hCC\h82\hCC\h80" p "\\`{\\^o}"   % U+1ED3 decomposed
-"\h4F\hCC\h82\hCC\h83" p "\\~{\\^O}"   % U+1ED6 decomposed
-"\h6F\hCC\h82\hCC\h83" p "\\~{\\^o}"   % U+1ED7 decomposed
-"\h4F\hCC\hA3\hCC\h82" p "\\d{\\^O}"   % U+1ED8 decomposed
-"\h6F\hCC\hA3\hCC\h82" p "\\d{\\^o}"   % U+1ED9 decomposed
-"\h55\hCC\hA3" p "\\d{U}"   % U+1EE4 decomposed
-"\h75\hCC\hA3" p "\\d{u}"   % U+1EE5 decomposed
-"\h59\hCC\h80" p "\\`Y"   % U+1EF2 decomposed
-"\h79\hCC\h80" p "\\`y"   % U+1EF3 decomposed
-"\h59\hCC\hA3" p "\\d{Y}"   % U+1EF4 decomposed
-"\h79\hCC\hA3" p "\\d{y}"   % U+1EF5 decomposed
-"\h59\hCC\h83" p "\\~Y"   % U+1EF8 decomposed
-"\h79\hCC\h83" p "\\~y"   % U+1EF9 decomposed
-"\hEF\hBB\hBF" f   % U+FEFF, read as nothing
-"\h5C\hC2" e "UTF-8 character after a backslash"
-"\h5C\hC3" e "UTF-8 character after a backslash"
-"\h5C\hC4" e "UTF-8 character after a backslash"
-"\h5C\hC5" e "UTF-8 character after a backslash"
-"\h5C\hC6" e "UTF-8 character after a backslash"
-"\h5C\hC7" e "UTF-8 character after a backslash"
-"\h5C\hC8" e "UTF-8 character after a backslash"
-"\h5C\hC9" e "UTF-8 character after a backslash"
-"\h5C\hCA" e "UTF-8 character after a backslash"
-"\h5C\hCB" e "UTF-8 character after a backslash"
-"\h5C\hCC" e "UTF-8 character after a backslash"
-"\h5C\hCD" e "UTF-8 character after a backslash"
-"\h5C\hCE" e "UTF-8 character after a backslash"
-"\h5C\hCF" e "UTF-8 character after a backslash"
-"\h5C\hD0" e "UTF-8 character after a backslash"
-"\h5C\hD1" e "UTF-8 character after a backslash"
-"\h5C\hD2" e "UTF-8 character after a backslash"
-"\h5C\hD3" e "UTF-8 character after a backslash"
-"\h5C\hD4" e "UTF-8 character after a backslash"
-"\h5C\hD5" e "UTF-8 character after a backslash"
-"\h5C\hD6" e "UTF-8 character after a backslash"
-"\h5C\hD7" e "UTF-8 character after a backslash"
-"\h5C\hD8" e "UTF-8 character after a backslash"
-"\h5C\hD9" e "UTF-8 character after a backslash"
-"\h5C\hDA" e "UTF-8 character after a backslash"
-"\h5C\hDB" e "UTF-8 character after a backslash"
-"\h5C\hDC" e "UTF-8 character after a backslash"
-"\h5C\hDD" e "UTF-8 character after a backslash"
-"\h5C\hDE" e "UTF-8 character after a backslash"
-"\h5C\hDF" e "UTF-8 character after a backslash"
-"\h5C\hE0" e "UTF-8 character after a backslash"
-"\h5C\hE1" e "UTF-8 character after a backslash"
-"\h5C\hE2" e "UTF-8 character after a backslash"
-"\h5C\hE3" e "UTF-8 character after a backslash"
-"\h5C\hE4" e "UTF-8 character after a backslash"
-"\h5C\hE5" e "UTF-8 character after a backslash"
-"\h5C\hE6" e "UTF-8 character after a backslash"
-"\h5C\hE7" e "UTF-8 character after a backslash"
-"\h5C\hE8" e "UTF-8 character after a backslash"
-"\h5C\hE9" e "UTF-8 character after a backslash"
-"\h5C\hEA" e "UTF-8 character after a backslash"
-"\h5C\hEB" e "UTF-8 character after a backslash"
-"\h5C\hEC" e "UTF-8 character after a backslash"
-"\h5C\hED" e "UTF-8 character after a backslash"
-"\h5C\hEE" e "UTF-8 character after a backslash"
-"\h5C\hEF" e "UTF-8 character after a backslash"
-"\h5C\hF0" e "UTF-8 character after a backslash"
-"\h5C\hF1" e "UTF-8 character after a backslash"
-"\h5C\hF2" e "UTF-8 character after a backslash"
-"\h5C\hF3" e "UTF-8 character after a backslash"
-"\h5C\hF4" e "UTF-8 character after a backslash"
+"\hE2\h80\h82" p "\\enspace "
+"\hE2\h80\h80" p "\\enspace "
+"\hE2\h80\h83" p "\\quad "
+"\hE2\h80\h81" p "\\quad "
+"\hE2\h81\hA0" p "\\nobreak "
+"\hC2\hA0" p "\\nobreakspace "
+"\hC2\hA1" p "\\textexclamdown "
+"\hC2\hA2" p "\\textcent "
+"\hC2\hA3" p "\\textsterling "
+"\hC2\hA4" p "\\textcurrency "
+"\hC2\hA5" p "\\textyen "
+"\hC2\hA6" p "\\textbrokenbar "
+"\hC2\hA7" p "\\textsection "
+"\hC2\hA8" p "\\textasciidieresis "
+"\hC2\hA9" p "\\textcopyright "
+"\hC2\hAA" p "\\textordfeminine "
+"\hC2\hAB" p "\\guillemetleft "
+"\hC2\hAC" p "\\textlnot "
+"\hC2\hAE" p "\\textregistered "
+"\hC2\hAF" p "\\textasciimacron "
+"\hC2\hB0" p "\\textdegree "
+"\hC2\hB1" p "\\textpm "
+"\hC2\hB2" p "\\texttwosuperior "
+"\hC2\hB3" p "\\textthreesuperior "
+"\hC2\hB4" p "\\textasciiacute "
+"\hE1\hBF\hBD" p "\\textasciiacute "
+"\hC2\hB5" p "\\textmu "
+"\hC2\hB6" p "\\textparagraph "
+"\hC2\hB7" p "\\textperiodcentered "
+"\hCE\h87" p "\\textperiodcentered "
+"\hC2\hB9" p "\\textonesuperior "
+"\hC2\hBA" p "\\textordmasculine "
+"\hC2\hBB" p "\\guillemetright "
+"\hC2\hBC" p "\\textonequarter "
+"\hC2\hBD" p "\\textonehalf "
+"\hC2\hBE" p "\\textthreequarters "
+"\hC2\hBF" p "\\textquestiondown "
+"\hC3\h86" p "\\AE "
+"\hC3\h90" p "\\DH "
+"\hC3\h97" p "\\texttimes "
+"\hC3\h98" p "\\O "
+"\hC3\h9E" p "\\TH "
+"\hC3\h9F" p "\\ss "
+"\hC3\hA6" p "\\ae "
+"\hC3\hB0" p "\\dh "
+"\hC3\hB7" p "\\textdiv "
+"\hC3\hB8" p "\\o "
+"\hC3\hBE" p "\\th "
+"\hC4\h90" p "\\DJ "
+"\hC4\h91" p "\\dj "
+"\hC4\hB1" p "\\i "
+"\hC4\hB2" p "\\IJ "
+"\hC4\hB3" p "\\ij "
+"\hC5\h81" p "\\L "
+"\hC5\h82" p "\\l "
+"\hC5\h8A" p "\\NG "
+"\hC5\h8B" p "\\ng "
+"\hC5\h92" p "\\OE "
+"\hC5\h93" p "\\oe "
+"\hC6\h92" p "\\textflorin "
+"\hC8\hB7" p "\\j "
+"\hCB\h86" p "\\textasciicircum "
+"\hCB\h87" p "\\textasciicaron "
+"\hCB\h98" p "\\textasciibreve "
+"\hCB\h9C" p "\\textasciitilde "
+"\hCB\h9D" p "\\textacutedbl "
+"\hE0\hB8\hBF" p "\\textbaht "
+"\hE1\hBA\h9E" p "\\SS "
+"\hE2\h80\h8C" p "\\textcompwordmark "
+"\hE2\h80\h93" p "\\textendash "
+"\hE2\h80\h94" p "\\textemdash "
+"\hE2\h80\h96" p "\\textbardbl "
+"\hE2\h80\h98" p "\\textquoteleft "
+"\hE2\h80\h99" p "\\textquoteright "
+"\hE2\h80\h9A" p "\\quotesinglbase "
+"\hE2\h80\h9C" p "\\textquotedblleft "
+"\hE2\h80\h9D" p "\\textquotedblright "
+"\hE2\h80\h9E" p "\\quotedblbase "
+"\hE2\h80\hA0" p "\\textdagger "
+"\hE2\h80\hA1" p "\\textdaggerdbl "
+"\hE2\h80\hA2" p "\\textbullet "
+"\hE2\h80\hA6" p "\\textellipsis "
+"\hE2\h80\hB0" p "\\textperthousand "
+"\hE2\h80\hB1" p "\\textpertenthousand "
+"\hE2\h80\hB9" p "\\guilsinglleft "
+"\hE2\h80\hBA" p "\\guilsinglright "
+"\hE2\h80\hBB" p "\\textreferencemark "
+"\hE2\h80\hBD" p "\\textinterrobang "
+"\hE2\h81\h84" p "\\textfractionsolidus "
+"\hE2\h81\h8E" p "\\textasteriskcentered "
+"\hE2\h81\h92" p "\\textdiscount "
+"\hE2\h82\hA1" p "\\textcolonmonetary "
+"\hE2\h82\hA4" p "\\textlira "
+"\hE2\h82\hA6" p "\\textnaira "
+"\hE2\h82\hA9" p "\\textwon "
+"\hE2\h82\hAB" p "\\textdong "
+"\hE2\h82\hAC" p "\\texteuro "
+"\hE2\h82\hB1" p "\\textpeso "
+"\hE2\h84\h83" p "\\textcelsius "
+"\hE2\h84\h96" p "\\textnumero "
+"\hE2\h84\h97" p "\\textcircledP "
+"\hE2\h84\h9E" p "\\textrecipe "
+"\hE2\h84\hA0" p "\\textservicemark "
+"\hE2\h84\hA2" p "\\texttrademark "
+"\hE2\h84\hA6" p "\\textohm "
+"\hCE\hA9" p "\\textohm "
+"\hE2\h84\hA7" p "\\textmho "
+"\hE2\h84\hAE" p "\\textestimated "
+"\hE2\h86\h90" p "\\textleftarrow "
+"\hE2\h86\h91" p "\\textuparrow "
+"\hE2\h86\h92" p "\\textrightarrow "
+"\hE2\h86\h93" p "\\textdownarrow "
+"\hE2\h8C\hA9" p "\\textlangle "
+"\hE2\h8C\hAA" p "\\textrangle "
+"\hE2\h90\hA2" p "\\textblank "
+"\hE2\h90\hA3" p "\\textvisiblespace "
+"\hE2\h97\hA6" p "\\textopenbullet "
+"\hE2\h97\hAF" p "\\textbigcircle "
+"\hE2\h99\hAA" p "\\textmusicalnote "
+"\hE2\h80\h92" p "\\textendash "
+"\hE2\h80\h95" p "\\textemdash "
+"\hE2\h9F\hA8" p "\\textlangle "
+"\hE2\h9F\hA9" p "\\textrangle "
+"\hE3\h80\h88" p "\\textlangle "
+"\hE3\h80\h89" p "\\textrangle "
+"\hE2\h80\h82 " p "\\enspace{} "
+"\hE2\h80\h80 " p "\\enspace{} "
+"\hE2\h80\h83 " p "\\quad{} "
+"\hE2\h80\h81 " p "\\quad{} "
+"\hE2\h81\hA0 " p "\\nobreak{} "
+"\hC2\hA0 " p "\\nobreakspace{} "
+"\hC2\hA1 " p "\\textexclamdown{} "
+"\hC2\hA2 " p "\\textcent{} "
+"\hC2\hA3 " p "\\textsterling{} "
+"\hC2\hA4 " p "\\textcurrency{} "
+"\hC2\hA5 " p "\\textyen{} "
+"\hC2\hA6 " p "\\textbrokenbar{} "
+"\hC2\hA7 " p "\\textsection{} "
+"\hC2\hA8 " p "\\textasciidieresis{} "
+"\hC2\hA9 " p "\\textcopyright{} "
+"\hC2\hAA " p "\\textordfeminine{} "
+"\hC2\hAB " p "\\guillemetleft{} "
+"\hC2\hAC " p "\\textlnot{} "
+"\hC2\hAE " p "\\textregistered{} "
+"\hC2\hAF " p "\\textasciimacron{} "
+"\hC2\hB0 " p "\\textdegree{} "
+"\hC2\hB1 " p "\\textpm{} "
+"\hC2\hB2 " p "\\texttwosuperior{} "
+"\hC2\hB3 " p "\\textthreesuperior{} "
+"\hC2\hB4 " p "\\textasciiacute{} "
+"\hE1\hBF\hBD " p "\\textasciiacute{} "
+"\hC2\hB5 " p "\\textmu{} "
+"\hC2\hB6 " p "\\textparagraph{} "
+"\hC2\hB7 " p "\\textperiodcentered{} "
+"\hCE\h87 " p "\\textperiodcentered{} "
+"\hC2\hB9 " p "\\textonesuperior{} "
+"\hC2\hBA " p "\\textordmasculine{} "
+"\hC2\hBB " p "\\guillemetright{} "
+"\hC2\hBC " p "\\textonequarter{} "
+"\hC2\hBD " p "\\textonehalf{} "
+"\hC2\hBE " p "\\textthreequarters{} "
+"\hC2\hBF " p "\\textquestiondown{} "
+"\hC3\h86 " p "\\AE{} "
+"\hC3\h90 " p "\\DH{} "
+"\hC3\h97 " p "\\texttimes{} "
+"\hC3\h98 " p "\\O{} "
+"\hC3\h9E " p "\\TH{} "
+"\hC3\h9F " p "\\ss{} "
+"\hC3\hA6 " p "\\ae{} "
+"\hC3\hB0 " p "\\dh{} "
+"\hC3\hB7 " p "\\textdiv{} "
+"\hC3\hB8 " p "\\o{} "
+"\hC3\hBE " p "\\th{} "
+"\hC4\h90 " p "\\DJ{} "
+"\hC4\h91 " p "\\dj{} "
+"\hC4\hB1 " p "\\i{} "
+"\hC4\hB2 " p "\\IJ{} "
+"\hC4\hB3 " p "\\ij{} "
+"\hC5\h81 " p "\\L{} "
+"\hC5\h82 " p "\\l{} "
+"\hC5\h8A " p "\\NG{} "
+"\hC5\h8B " p "\\ng{} "
+"\hC5\h92 " p "\\OE{} "
+"\hC5\h93 " p "\\oe{} "
+"\hC6\h92 " p "\\textflorin{} "
+"\hC8\hB7 " p "\\j{} "
+"\hCB\h86 " p "\\textasciicircum{} "
+"\hCB\h87 " p "\\textasciicaron{} "
+"\hCB\h98 " p "\\textasciibreve{} "
+"\hCB\h9C " p "\\textasciitilde{} "
+"\hCB\h9D " p "\\textacutedbl{} "
+"\hE0\hB8\hBF " p "\\textbaht{} "
+"\hE1\hBA\h9E " p "\\SS{} "
+"\hE2\h80\h8C " p "\\textcompwordmark{} "
+"\hE2\h80\h93 " p "\\textendash{} "
+"\hE2\h80\h94 " p "\\textemdash{} "
+"\hE2\h80\h96 " p "\\textbardbl{} "
+"\hE2\h80\h98 " p "\\textquoteleft{} "
+"\hE2\h80\h99 " p "\\textquoteright{} "
+"\hE2\h80\h9A " p "\\quotesinglbase{} "
+"\hE2\h80\h9C " p "\\textquotedblleft{} "
+"\hE2\h80\h9D " p "\\textquotedblright{} "
+"\hE2\h80\h9E " p "\\quotedblbase{} "
+"\hE2\h80\hA0 " p "\\textdagger{} "
+"\hE2\h80\hA1 " p "\\textdaggerdbl{} "
+"\hE2\h80\hA2 " p "\\textbullet{} "
+"\hE2\h80\hA6 " p "\\textellipsis{} "
+"\hE2\h80\hB0 " p "\\textperthousand{} "
+"\hE2\h80\hB1 " p "\\textpertenthousand{} "
+"\hE2\h80\hB9 " p "\\guilsinglleft{} "
+"\hE2\h80\hBA " p "\\guilsinglright{} "
+"\hE2\h80\hBB " p "\\textreferencemark{} "
+"\hE2\h80\hBD " p "\\textinterrobang{} "
+"\hE2\h81\h84 " p "\\textfractionsolidus{} "
+"\hE2\h81\h8E " p "\\textasteriskcentered{} "
+"\hE2\h81\h92 " p "\\textdiscount{} "
+"\hE2\h82\hA1 " p "\\textcolonmonetary{} "
+"\hE2\h82\hA4 " p "\\textlira{} "
+"\hE2\h82\hA6 " p "\\textnaira{} "
+"\hE2\h82\hA9 " p "\\textwon{} "
+"\hE2\h82\hAB " p "\\textdong{} "
+"\hE2\h82\hAC " p "\\texteuro{} "
+"\hE2\h82\hB1 " p "\\textpeso{} "
+"\hE2\h84\h83 " p "\\textcelsius{} "
+"\hE2\h84\h96 " p "\\textnumero{} "
+"\hE2\h84\h97 " p "\\textcircledP{} "
+"\hE2\h84\h9E " p "\\textrecipe{} "
+"\hE2\h84\hA0 " p "\\textservicemark{} "
+"\hE2\h84\hA2 " p "\\texttrademark{} "
+"\hE2\h84\hA6 " p "\\textohm{} "
+"\hCE\hA9 " p "\\textohm{} "
+"\hE2\h84\hA7 " p "\\textmho{} "
+"\hE2\h84\hAE " p "\\textestimated{} "
+"\hE2\h86\h90 " p "\\textleftarrow{} "
+"\hE2\h86\h91 " p "\\textuparrow{} "
+"\hE2\h86\h92 " p "\\textrightarrow{} "
+"\hE2\h86\h93 " p "\\textdownarrow{} "
+"\hE2\h8C\hA9 " p "\\textlangle{} "
+"\hE2\h8C\hAA " p "\\textrangle{} "
+"\hE2\h90\hA2 " p "\\textblank{} "
+"\hE2\h90\hA3 " p "\\textvisiblespace{} "
+"\hE2\h97\hA6 " p "\\textopenbullet{} "
+"\hE2\h97\hAF " p "\\textbigcircle{} "
+"\hE2\h99\hAA " p "\\textmusicalnote{} "
+"\hE2\h80\h92 " p "\\textendash{} "
+"\hE2\h80\h95 " p "\\textemdash{} "
+"\hE2\h9F\hA8 " p "\\textlangle{} "
+"\hE2\h9F\hA9 " p "\\textrangle{} "
+"\hE3\h80\h88 " p "\\textlangle{} "
+"\hE3\h80\h89 " p "\\textrangle{} "
+"\hE2\h80\h82\t" p "\\enspace{}\t"
+"\hE2\h80\h80\t" p "\\enspace{}\t"
+"\hE2\h80\h83\t" p "\\quad{}\t"
+"\hE2\h80\h81\t" p "\\quad{}\t"
+"\hE2\h81\hA0\t" p "\\nobreak{}\t"
+"\hC2\hA0\t" p "\\nobreakspace{}\t"
+"\hC2\hA1\t" p "\\textexclamdown{}\t"
+"\hC2\hA2\t" p "\\textcent{}\t"
+"\hC2\hA3\t" p "\\textsterling{}\t"
+"\hC2\hA4\t" p "\\textcurrency{}\t"
+"\hC2\hA5\t" p "\\textyen{}\t"
+"\hC2\hA6\t" p "\\textbrokenbar{}\t"
+"\hC2\hA7\t" p "\\textsection{}\t"
+"\hC2\hA8\t" p "\\textasciidieresis{}\t"
+"\hC2\hA9\t" p "\\textcopyright{}\t"
+"\hC2\hAA\t" p "\\textordfeminine{}\t"
+"\hC2\hAB\t" p "\\guillemetleft{}\t"
+"\hC2\hAC\t" p "\\textlnot{}\t"
+"\hC2\hAE\t" p "\\textregistered{}\t"
+"\hC2\hAF\t" p "\\textasciimacron{}\t"
+"\hC2\hB0\t" p "\\textdegree{}\t"
+"\hC2\hB1\t" p "\\textpm{}\t"
+"\hC2\hB2\t" p "\\texttwosuperior{}\t"
+"\hC2\hB3\t" p "\\textthreesuperior{}\t"
+"\hC2\hB4\t" p "\\textasciiacute{}\t"
+"\hE1\hBF\hBD\t" p "\\textasciiacute{}\t"
+"\hC2\hB5\t" p "\\textmu{}\t"
+"\hC2\hB6\t" p "\\textparagraph{}\t"
+"\hC2\hB7\t" p "\\textperiodcentered{}\t"
+"\hCE\h87\t" p "\\textperiodcentered{}\t"
+"\hC2\hB9\t" p "\\textonesuperior{}\t"
+"\hC2\hBA\t" p "\\textordmasculine{}\t"
+"\hC2\hBB\t" p "\\guillemetright{}\t"
+"\hC2\hBC\t" p "\\textonequarter{}\t"
+"\hC2\hBD\t" p "\\textonehalf{}\t"
+"\hC2\hBE\t" p "\\textthreequarters{}\t"
+"\hC2\hBF\t" p "\\textquestiondown{}\t"
+"\hC3\h86\t" p "\\AE{}\t"
+"\hC3\h90\t" p "\\DH{}\t"
+"\hC3\h97\t" p "\\texttimes{}\t"
+"\hC3\h98\t" p "\\O{}\t"
+"\hC3\h9E\t" p "\\TH{}\t"
+"\hC3\h9F\t" p "\\ss{}\t"
+"\hC3\hA6\t" p "\\ae{}\t"
+"\hC3\hB0\t" p "\\dh{}\t"
+"\hC3\hB7\t" p "\\textdiv{}\t"
+"\hC3\hB8\t" p "\\o{}\t"
+"\hC3\hBE\t" p "\\th{}\t"
+"\hC4\h90\t" p "\\DJ{}\t"
+"\hC4\h91\t" p "\\dj{}\t"
+"\hC4\hB1\t" p "\\i{}\t"
+"\hC4\hB2\t" p "\\IJ{}\t"
+"\hC4\hB3\t" p "\\ij{}\t"
+"\hC5\h81\t" p "\\L{}\t"
+"\hC5\h82\t" p "\\l{}\t"
+"\hC5\h8A\t" p "\\NG{}\t"
+"\hC5\h8B\t" p "\\ng{}\t"
+"\hC5\h92\t" p "\\OE{}\t"
+"\hC5\h93\t" p "\\oe{}\t"
+"\hC6\h92\t" p "\\textflorin{}\t"
+"\hC8\hB7\t" p "\\j{}\t"
+"\hCB\h86\t" p "\\textasciicircum{}\t"
+"\hCB\h87\t" p "\\textasciicaron{}\t"
+"\hCB\h98\t" p "\\textasciibreve{}\t"
+"\hCB\h9C\t" p "\\textasciitilde{}\t"
+"\hCB\h9D\t" p "\\textacutedbl{}\t"
+"\hE0\hB8\hBF\t" p "\\textbaht{}\t"
+"\hE1\hBA\h9E\t" p "\\SS{}\t"
+"\hE2\h80\h8C\t" p "\\textcompwordmark{}\t"
+"\hE2\h80\h93\t" p "\\textendash{}\t"
+"\hE2\h80\h94\t" p "\\textemdash{}\t"
+"\hE2\h80\h96\t" p "\\textbardbl{}\t"
+"\hE2\h80\h98\t" p "\\textquoteleft{}\t"
+"\hE2\h80\h99\t" p "\\textquoteright{}\t"
+"\hE2\h80\h9A\t" p "\\quotesinglbase{}\t"
+"\hE2\h80\h9C\t" p "\\textquotedblleft{}\t"
+"\hE2\h80\h9D\t" p "\\textquotedblright{}\t"
+"\hE2\h80\h9E\t" p "\\quotedblbase{}\t"
+"\hE2\h80\hA0\t" p "\\textdagger{}\t"
+"\hE2\h80\hA1\t" p "\\textdaggerdbl{}\t"
+"\hE2\h80\hA2\t" p "\\textbullet{}\t"
+"\hE2\h80\hA6\t" p "\\textellipsis{}\t"
+"\hE2\h80\hB0\t" p "\\textperthousand{}\t"
+"\hE2\h80\hB1\t" p "\\textpertenthousand{}\t"
+"\hE2\h80\hB9\t" p "\\guilsinglleft{}\t"
+"\hE2\h80\hBA\t" p "\\guilsinglright{}\t"
+"\hE2\h80\hBB\t" p "\\textreferencemark{}\t"
+"\hE2\h80\hBD\t" p "\\textinterrobang{}\t"
+"\hE2\h81\h84\t" p "\\textfractionsolidus{}\t"
+"\hE2\h81\h8E\t" p "\\textasteriskcentered{}\t"
+"\hE2\h81\h92\t" p "\\textdiscount{}\t"
+"\hE2\h82\hA1\t" p "\\textcolonmonetary{}\t"
+"\hE2\h82\hA4\t" p "\\textlira{}\t"
+"\hE2\h82\hA6\t" p "\\textnaira{}\t"
+"\hE2\h82\hA9\t" p "\\textwon{}\t"
+"\hE2\h82\hAB\t" p "\\textdong{}\t"
+"\hE2\h82\hAC\t" p "\\texteuro{}\t"
+"\hE2\h82\hB1\t" p "\\textpeso{}\t"
+"\hE2\h84\h83\t" p "\\textcelsius{}\t"
+"\hE2\h84\h96\t" p "\\textnumero{}\t"
+"\hE2\h84\h97\t" p "\\textcircledP{}\t"
+"\hE2\h84\h9E\t" p "\\textrecipe{}\t"
+"\hE2\h84\hA0\t" p "\\textservicemark{}\t"
+"\hE2\h84\hA2\t" p "\\texttrademark{}\t"
+"\hE2\h84\hA6\t" p "\\textohm{}\t"
+"\hCE\hA9\t" p "\\textohm{}\t"
+"\hE2\h84\hA7\t" p "\\textmho{}\t"
+"\hE2\h84\hAE\t" p "\\textestimated{}\t"
+"\hE2\h86\h90\t" p "\\textleftarrow{}\t"
+"\hE2\h86\h91\t" p "\\textuparrow{}\t"
+"\hE2\h86\h92\t" p "\\textrightarrow{}\t"
+"\hE2\h86\h93\t" p "\\textdownarrow{}\t"
+"\hE2\h8C\hA9\t" p "\\textlangle{}\t"
+"\hE2\h8C\hAA\t" p "\\textrangle{}\t"
+"\hE2\h90\hA2\t" p "\\textblank{}\t"
+"\hE2\h90\hA3\t" p "\\textvisiblespace{}\t"
+"\hE2\h97\hA6\t" p "\\textopenbullet{}\t"
+"\hE2\h97\hAF\t" p "\\textbigcircle{}\t"
+"\hE2\h99\hAA\t" p "\\textmusicalnote{}\t"
+"\hE2\h80\h92\t" p "\\textendash{}\t"
+"\hE2\h80\h95\t" p "\\textemdash{}\t"
+"\hE2\h9F\hA8\t" p "\\textlangle{}\t"
+"\hE2\h9F\hA9\t" p "\\textrangle{}\t"
+"\hE3\h80\h88\t" p "\\textlangle{}\t"
+"\hE3\h80\h89\t" p "\\textrangle{}\t"
+"\hE2\h80\h82\n" p "\\enspace{}\n"
+"\hE2\h80\h80\n" p "\\enspace{}\n"
+"\hE2\h80\h83\n" p "\\quad{}\n"
+"\hE2\h80\h81\n" p "\\quad{}\n"
+"\hE2\h81\hA0\n" p "\\nobreak{}\n"
+"\hC2\hA0\n" p "\\nobreakspace{}\n"
+"\hC2\hA1\n" p "\\textexclamdown{}\n"
+"\hC2\hA2\n" p "\\textcent{}\n"
+"\hC2\hA3\n" p "\\textsterling{}\n"
+"\hC2\hA4\n" p "\\textcurrency{}\n"
+"\hC2\hA5\n" p "\\textyen{}\n"
+"\hC2\hA6\n" p "\\textbrokenbar{}\n"
+"\hC2\hA7\n" p "\\textsection{}\n"
+"\hC2\hA8\n" p "\\textasciidieresis{}\n"
+"\hC2\hA9\n" p "\\textcopyright{}\n"
+"\hC2\hAA\n" p "\\textordfeminine{}\n"
+"\hC2\hAB\n" p "\\guillemetleft{}\n"
+"\hC2\hAC\n" p "\\textlnot{}\n"
+"\hC2\hAE\n" p "\\textregistered{}\n"
+"\hC2\hAF\n" p "\\textasciimacron{}\n"
+"\hC2\hB0\n" p "\\textdegree{}\n"
+"\hC2\hB1\n" p "\\textpm{}\n"
+"\hC2\hB2\n" p "\\texttwosuperior{}\n"
+"\hC2\hB3\n" p "\\textthreesuperior{}\n"
+"\hC2\hB4\n" p "\\textasciiacute{}\n"
+"\hE1\hBF\hBD\n" p "\\textasciiacute{}\n"
+"\hC2\hB5\n" p "\\textmu{}\n"
+"\hC2\hB6\n" p "\\textparagraph{}\n"
+"\hC2\hB7\n" p "\\textperiodcentered{}\n"
+"\hCE\h87\n" p "\\textperiodcentered{}\n"
+"\hC2\hB9\n" p "\\textonesuperior{}\n"
+"\hC2\hBA\n" p "\\textordmasculine{}\n"
+"\hC2\hBB\n" p "\\guillemetright{}\n"
+"\hC2\hBC\n" p "\\textonequarter{}\n"
+"\hC2\hBD\n" p "\\textonehalf{}\n"
+"\hC2\hBE\n" p "\\textthreequarters{}\n"
+"\hC2\hBF\n" p "\\textquestiondown{}\n"
+"\hC3\h86\n" p "\\AE{}\n"
+"\hC3\h90\n" p "\\DH{}\n"
+"\hC3\h97\n" p "\\texttimes{}\n"
+"\hC3\h98\n" p "\\O{}\n"
+"\hC3\h9E\n" p "\\TH{}\n"
+"\hC3\h9F\n" p "\\ss{}\n"
+"\hC3\hA6\n" p "\\ae{}\n"
+"\hC3\hB0\n" p "\\dh{}\n"
+"\hC3\hB7\n" p "\\textdiv{}\n"
+"\hC3\hB8\n" p "\\o{}\n"
+"\hC3\hBE\n" p "\\th{}\n"
+"\hC4\h90\n" p "\\DJ{}\n"
+"\hC4\h91\n" p "\\dj{}\n"
+"\hC4\hB1\n" p "\\i{}\n"
+"\hC4\hB2\n" p "\\IJ{}\n"
+"\hC4\hB3\n" p "\\ij{}\n"
+"\hC5\h81\n" p "\\L{}\n"
+"\hC5\h82\n" p "\\l{}\n"
+"\hC5\h8A\n" p "\\NG{}\n"
+"\hC5\h8B\n" p "\\ng{}\n"
+"\hC5\h92\n" p "\\OE{}\n"
+"\hC5\h93\n" p "\\oe{}\n"
+"\hC6\h92\n" p "\\textflorin{}\n"
+"\hC8\hB7\n" p "\\j{}\n"
+"\hCB\h86\n" p "\\textasciicircum{}\n"
+"\hCB\h87\n" p "\\textasciicaron{}\n"
+"\hCB\h98\n" p "\\textasciibreve{}\n"
+"\hCB\h9C\n" p "\\textasciitilde{}\n"
+"\hCB\h9D\n" p "\\textacutedbl{}\n"
+"\hE0\hB8\hBF\n" p "\\textbaht{}\n"
+"\hE1\hBA\h9E\n" p "\\SS{}\n"
+"\hE2\h80\h8C\n" p "\\textcompwordmark{}\n"
+"\hE2\h80\h93\n" p "\\textendash{}\n"
+"\hE2\h80\h94\n" p "\\textemdash{}\n"
+"\hE2\h80\h96\n" p "\\textbardbl{}\n"
+"\hE2\h80\h98\n" p "\\textquoteleft{}\n"
+"\hE2\h80\h99\n" p "\\textquoteright{}\n"
+"\hE2\h80\h9A\n" p "\\quotesinglbase{}\n"
+"\hE2\h80\h9C\n" p "\\textquotedblleft{}\n"
+"\hE2\h80\h9D\n" p "\\textquotedblright{}\n"
+"\hE2\h80\h9E\n" p "\\quotedblbase{}\n"
+"\hE2\h80\hA0\n" p "\\textdagger{}\n"
+"\hE2\h80\hA1\n" p "\\textdaggerdbl{}\n"
+"\hE2\h80\hA2\n" p "\\textbullet{}\n"
+"\hE2\h80\hA6\n" p "\\textellipsis{}\n"
+"\hE2\h80\hB0\n" p "\\textperthousand{}\n"
+"\hE2\h80\hB1\n" p "\\textpertenthousand{}\n"
+"\hE2\h80\hB9\n" p "\\guilsinglleft{}\n"
+"\hE2\h80\hBA\n" p "\\guilsinglright{}\n"
+"\hE2\h80\hBB\n" p "\\textreferencemark{}\n"
+"\hE2\h80\hBD\n" p "\\textinterrobang{}\n"
+"\hE2\h81\h84\n" p "\\textfractionsolidus{}\n"
+"\hE2\h81\h8E\n" p "\\textasteriskcentered{}\n"
+"\hE2\h81\h92\n" p "\\textdiscount{}\n"
+"\hE2\h82\hA1\n" p "\\textcolonmonetary{}\n"
+"\hE2\h82\hA4\n" p "\\textlira{}\n"
+"\hE2\h82\hA6\n" p "\\textnaira{}\n"
+"\hE2\h82\hA9\n" p "\\textwon{}\n"
+"\hE2\h82\hAB\n" p "\\textdong{}\n"
+"\hE2\h82\hAC\n" p "\\texteuro{}\n"
+"\hE2\h82\hB1\n" p "\\textpeso{}\n"
+"\hE2\h84\h83\n" p "\\textcelsius{}\n"
+"\hE2\h84\h96\n" p "\\textnumero{}\n"
+"\hE2\h84\h97\n" p "\\textcircledP{}\n"
+"\hE2\h84\h9E\n" p "\\textrecipe{}\n"
+"\hE2\h84\hA0\n" p "\\textservicemark{}\n"
+"\hE2\h84\hA2\n" p "\\texttrademark{}\n"
+"\hE2\h84\hA6\n" p "\\textohm{}\n"
+"\hCE\hA9\n" p "\\textohm{}\n"
+"\hE2\h84\hA7\n" p "\\textmho{}\n"
+"\hE2\h84\hAE\n" p "\\textestimated{}\n"
+"\hE2\h86\h90\n" p "\\textleftarrow{}\n"
+"\hE2\h86\h91\n" p "\\textuparrow{}\n"
+"\hE2\h86\h92\n" p "\\textrightarrow{}\n"
+"\hE2\h86\h93\n" p "\\textdownarrow{}\n"
+"\hE2\h8C\hA9\n" p "\\textlangle{}\n"
+"\hE2\h8C\hAA\n" p "\\textrangle{}\n"
+"\hE2\h90\hA2\n" p "\\textblank{}\n"
+"\hE2\h90\hA3\n" p "\\textvisiblespace{}\n"
+"\hE2\h97\hA6\n" p "\\textopenbullet{}\n"
+"\hE2\h97\hAF\n" p "\\textbigcircle{}\n"
+"\hE2\h99\hAA\n" p "\\textmusicalnote{}\n"
+"\hE2\h80\h92\n" p "\\textendash{}\n"
+"\hE2\h80\h95\n" p "\\textemdash{}\n"
+"\hE2\h9F\hA8\n" p "\\textlangle{}\n"
+"\hE2\h9F\hA9\n" p "\\textrangle{}\n"
+"\hE3\h80\h88\n" p "\\textlangle{}\n"
+"\hE3\h80\h89\n" p "\\textrangle{}\n"
+"\hE2\h80\h82\h0D" p "\\enspace{}\h0D"
+"\hE2\h80\h80\h0D" p "\\enspace{}\h0D"
+"\hE2\h80\h83\h0D" p "\\quad{}\h0D"
+"\hE2\h80\h81\h0D" p "\\quad{}\h0D"
+"\hE2\h81\hA0\h0D" p "\\nobreak{}\h0D"
+"\hC2\hA0\h0D" p "\\nobreakspace{}\h0D"
+"\hC2\hA1\h0D" p "\\textexclamdown{}\h0D"
+"\hC2\hA2\h0D" p "\\textcent{}\h0D"
+"\hC2\hA3\h0D" p "\\textsterling{}\h0D"
+"\hC2\hA4\h0D" p "\\textcurrency{}\h0D"
+"\hC2\hA5\h0D" p "\\textyen{}\h0D"
+"\hC2\hA6\h0D" p "\\textbrokenbar{}\h0D"
+"\hC2\hA7\h0D" p "\\textsection{}\h0D"
+"\hC2\hA8\h0D" p "\\textasciidieresis{}\h0D"
+"\hC2\hA9\h0D" p "\\textcopyright{}\h0D"
+"\hC2\hAA\h0D" p "\\textordfeminine{}\h0D"
+"\hC2\hAB\h0D" p "\\guillemetleft{}\h0D"
+"\hC2\hAC\h0D" p "\\textlnot{}\h0D"
+"\hC2\hAE\h0D" p "\\textregistered{}\h0D"
+"\hC2\hAF\h0D" p "\\textasciimacron{}\h0D"
+"\hC2\hB0\h0D" p "\\textdegree{}\h0D"
+"\hC2\hB1\h0D" p "\\textpm{}\h0D"
+"\hC2\hB2\h0D" p "\\texttwosuperior{}\h0D"
+"\hC2\hB3\h0D" p "\\textthreesuperior{}\h0D"
+"\hC2\hB4\h0D" p "\\textasciiacute{}\h0D"
+"\hE1\hBF\hBD\h0D" p "\\textasciiacute{}\h0D"
+"\hC2\hB5\h0D" p "\\textmu{}\h0D"
+"\hC2\hB6\h0D" p "\\textparagraph{}\h0D"
+"\hC2\hB7\h0D" p "\\textperiodcentered{}\h0D"
+"\hCE\h87\h0D" p "\\textperiodcentered{}\h0D"
+"\hC2\hB9\h0D" p "\\textonesuperior{}\h0D"
+"\hC2\hBA\h0D" p "\\textordmasculine{}\h0D"
+"\hC2\hBB\h0D" p "\\guillemetright{}\h0D"
+"\hC2\hBC\h0D" p "\\textonequarter{}\h0D"
+"\hC2\hBD\h0D" p "\\textonehalf{}\h0D"
+"\hC2\hBE\h0D" p "\\textthreequarters{}\h0D"
+"\hC2\hBF\h0D" p "\\textquestiondown{}\h0D"
+"\hC3\h86\h0D" p "\\AE{}\h0D"
+"\hC3\h90\h0D" p "\\DH{}\h0D"
+"\hC3\h97\h0D" p "\\texttimes{}\h0D"
+"\hC3\h98\h0D" p "\\O{}\h0D"
+"\hC3\h9E\h0D" p "\\TH{}\h0D"
+"\hC3\h9F\h0D" p "\\ss{}\h0D"
+"\hC3\hA6\h0D" p "\\ae{}\h0D"
+"\hC3\hB0\h0D" p "\\dh{}\h0D"
+"\hC3\hB7\h0D" p "\\textdiv{}\h0D"
+"\hC3\hB8\h0D" p "\\o{}\h0D"
+"\hC3\hBE\h0D" p "\\th{}\h0D"
+"\hC4\h90\h0D" p "\\DJ{}\h0D"
+"\hC4\h91\h0D" p "\\dj{}\h0D"
+"\hC4\hB1\h0D" p "\\i{}\h0D"
+"\hC4\hB2\h0D" p "\\IJ{}\h0D"
+"\hC4\hB3\h0D" p "\\ij{}\h0D"
+"\hC5\h81\h0D" p "\\L{}\h0D"
+"\hC5\h82\h0D" p "\\l{}\h0D"
+"\hC5\h8A\h0D" p "\\NG{}\h0D"
+"\hC5\h8B\h0D" p "\\ng{}\h0D"
+"\hC5\h92\h0D" p "\\OE{}\h0D"
+"\hC5\h93\h0D" p "\\oe{}\h0D"
+"\hC6\h92\h0D" p "\\textflorin{}\h0D"
+"\hC8\hB7\h0D" p "\\j{}\h0D"
+"\hCB\h86\h0D" p "\\textasciicircum{}\h0D"
+"\hCB\h87\h0D" p "\\textasciicaron{}\h0D"
+"\hCB\h98\h0D" p "\\textasciibreve{}\h0D"
+"\hCB\h9C\h0D" p "\\textasciitilde{}\h0D"
+"\hCB\h9D\h0D" p "\\textacutedbl{}\h0D"
+"\hE0\hB8\hBF\h0D" p "\\textbaht{}\h0D"
+"\hE1\hBA\h9E\h0D" p "\\SS{}\h0D"
+"\hE2\h80\h8C\h0D" p "\\textcompwordmark{}\h0D"
+"\hE2\h80\h93\h0D" p "\\textendash{}\h0D"
+"\hE2\h80\h94\h0D" p "\\textemdash{}\h0D"
+"\hE2\h80\h96\h0D" p "\\textbardbl{}\h0D"
+"\hE2\h80\h98\h0D" p "\\textquoteleft{}\h0D"
+"\hE2\h80\h99\h0D" p "\\textquoteright{}\h0D"
+"\hE2\h80\h9A\h0D" p "\\quotesinglbase{}\h0D"
+"\hE2\h80\h9C\h0D" p "\\textquotedblleft{}\h0D"
+"\hE2\h80\h9D\h0D" p "\\textquotedblright{}\h0D"
+"\hE2\h80\h9E\h0D" p "\\quotedblbase{}\h0D"
+"\hE2\h80\hA0\h0D" p "\\textdagger{}\h0D"
+"\hE2\h80\hA1\h0D" p "\\textdaggerdbl{}\h0D"
+"\hE2\h80\hA2\h0D" p "\\textbullet{}\h0D"
+"\hE2\h80\hA6\h0D" p "\\textellipsis{}\h0D"
+"\hE2\h80\hB0\h0D" p "\\textperthousand{}\h0D"
+"\hE2\h80\hB1\h0D" p "\\textpertenthousand{}\h0D"
+"\hE2\h80\hB9\h0D" p "\\guilsinglleft{}\h0D"
+"\hE2\h80\hBA\h0D" p "\\guilsinglright{}\h0D"
+"\hE2\h80\hBB\h0D" p "\\textreferencemark{}\h0D"
+"\hE2\h80\hBD\h0D" p "\\textinterrobang{}\h0D"
+"\hE2\h81\h84\h0D" p "\\textfractionsolidus{}\h0D"
+"\hE2\h81\h8E\h0D" p "\\textasteriskcentered{}\h0D"
+"\hE2\h81\h92\h0D" p "\\textdiscount{}\h0D"
+"\hE2\h82\hA1\h0D" p "\\textcolonmonetary{}\h0D"
+"\hE2\h82\hA4\h0D" p "\\textlira{}\h0D"
+"\hE2\h82\hA6\h0D" p "\\textnaira{}\h0D"
+"\hE2\h82\hA9\h0D" p "\\textwon{}\h0D"
+"\hE2\h82\hAB\h0D" p "\\textdong{}\h0D"
+"\hE2\h82\hAC\h0D" p "\\texteuro{}\h0D"
+"\hE2\h82\hB1\h0D" p "\\textpeso{}\h0D"
+"\hE2\h84\h83\h0D" p "\\textcelsius{}\h0D"
+"\hE2\h84\h96\h0D" p "\\textnumero{}\h0D"
+"\hE2\h84\h97\h0D" p "\\textcircledP{}\h0D"
+"\hE2\h84\h9E\h0D" p "\\textrecipe{}\h0D"
+"\hE2\h84\hA0\h0D" p "\\textservicemark{}\h0D"
+"\hE2\h84\hA2\h0D" p "\\texttrademark{}\h0D"
+"\hE2\h84\hA6\h0D" p "\\textohm{}\h0D"
+"\hCE\hA9\h0D" p "\\textohm{}\h0D"
+"\hE2\h84\hA7\h0D" p "\\textmho{}\h0D"
+"\hE2\h84\hAE\h0D" p "\\textestimated{}\h0D"
+"\hE2\h86\h90\h0D" p "\\textleftarrow{}\h0D"
+"\hE2\h86\h91\h0D" p "\\textuparrow{}\h0D"
+"\hE2\h86\h92\h0D" p "\\textrightarrow{}\h0D"
+"\hE2\h86\h93\h0D" p "\\textdownarrow{}\h0D"
+"\hE2\h8C\hA9\h0D" p "\\textlangle{}\h0D"
+"\hE2\h8C\hAA\h0D" p "\\textrangle{}\h0D"
+"\hE2\h90\hA2\h0D" p "\\textblank{}\h0D"
+"\hE2\h90\hA3\h0D" p "\\textvisiblespace{}\h0D"
+"\hE2\h97\hA6\h0D" p "\\textopenbullet{}\h0D"
+"\hE2\h97\hAF\h0D" p "\\textbigcircle{}\h0D"
+"\hE2\h99\hAA\h0D" p "\\textmusicalnote{}\h0D"
+"\hE2\h80\h92\h0D" p "\\textendash{}\h0D"
+"\hE2\h80\h95\h0D" p "\\textemdash{}\h0D"
+"\hE2\h9F\hA8\h0D" p "\\textlangle{}\h0D"
+"\hE2\h9F\hA9\h0D" p "\\textrangle{}\h0D"
+"\hE3\h80\h88\h0D" p "\\textlangle{}\h0D"
+"\hE3\h80\h89\h0D" p "\\textrangle{}\h0D"
+"\hE2\h80\h89" p "\\,"
+"\hE2\h80\h8A" p "\\,"
+"\hE2\h80\h8B" p "\\hspace{0pt}"
+"\hE2\h80\hAF" p "\\nobreak\\,"
+"\hC2\hAD" p "\\-"
+"\hCB\h99" p "\\.{}"
+"\hCB\h9B" p "\\k{}"
+"\hE2\h80\h91" p "\\mbox{-}"
+"\hC7\h84" p "D\\v Z"
+"\hC7\h85" p "D\\v z"
+"\hC7\h86" p "d\\v z"
+"\hC7\h87" p "LJ"
+"\hC7\h88" p "Lj"
+"\hC7\h89" p "lj"
+"\hC7\h8A" p "NJ"
+"\hC7\h8B" p "Nj"
+"\hC7\h8C" p "nj"
+"\hE2\h80\h90" p "-"
+"\hEF\hAC\h80" p "ff"
+"\hEF\hAC\h81" p "fi"
+"\hEF\hAC\h82" p "fl"
+"\hEF\hAC\h83" p "ffi"
+"\hEF\hAC\h84" p "ffl"
+"\hEF\hAC\h85" p "st"
+"\hEF\hAC\h86" p "st"
+"\hC3\h80" p "\\`A"
+"A\hCC\h80" p "\\`A"
+"A\hCD\h80" p "\\`A"
+"\hC3\h88" p "\\`E"
+"E\hCC\h80" p "\\`E"
+"E\hCD\h80" p "\\`E"
+"\hC3\h8C" p "\\`I"
+"I\hCC\h80" p "\\`I"
+"I\hCD\h80" p "\\`I"
+"\hC3\h92" p "\\`O"
+"O\hCC\h80" p "\\`O"
+"O\hCD\h80" p "\\`O"
+"\hC3\h99" p "\\`U"
+"U\hCC\h80" p "\\`U"
+"U\hCD\h80" p "\\`U"
+"\hC3\hA0" p "\\`a"
+"a\hCC\h80" p "\\`a"
+"a\hCD\h80" p "\\`a"
+"\hC3\hA8" p "\\`e"
+"e\hCC\h80" p "\\`e"
+"e\hCD\h80" p "\\`e"
+"\hC3\hB2" p "\\`o"
+"o\hCC\h80" p "\\`o"
+"o\hCD\h80" p "\\`o"
+"\hC3\hB9" p "\\`u"
+"u\hCC\h80" p "\\`u"
+"u\hCD\h80" p "\\`u"
+"\hE1\hBB\hB2" p "\\`Y"
+"Y\hCC\h80" p "\\`Y"
+"Y\hCD\h80" p "\\`Y"
+"\hE1\hBB\hB3" p "\\`y"
+"y\hCC\h80" p "\\`y"
+"y\hCD\h80" p "\\`y"
+"\hC7\hB8" p "\\`N"
+"N\hCC\h80" p "\\`N"
+"N\hCD\h80" p "\\`N"
+"\hC7\hB9" p "\\`n"
+"n\hCC\h80" p "\\`n"
+"n\hCD\h80" p "\\`n"
+"\hE1\hBA\h80" p "\\`W"
+"W\hCC\h80" p "\\`W"
+"W\hCD\h80" p "\\`W"
+"\hE1\hBA\h81" p "\\`w"
+"w\hCC\h80" p "\\`w"
+"w\hCD\h80" p "\\`w"
+"\hC3\hAC" p "\\`{\\i}"
+"i\hCC\h80" p "\\`{\\i}"
+"i\hCD\h80" p "\\`{\\i}"
+"\hC3\h81" p "\\'A"
+"A\hCC\h81" p "\\'A"
+"A\hCD\h81" p "\\'A"
+"\hC3\h89" p "\\'E"
+"E\hCC\h81" p "\\'E"
+"E\hCD\h81" p "\\'E"
+"\hC3\h8D" p "\\'I"
+"I\hCC\h81" p "\\'I"
+"I\hCD\h81" p "\\'I"
+"\hC3\h93" p "\\'O"
+"O\hCC\h81" p "\\'O"
+"O\hCD\h81" p "\\'O"
+"\hC3\h9A" p "\\'U"
+"U\hCC\h81" p "\\'U"
+"U\hCD\h81" p "\\'U"
+"\hC3\h9D" p "\\'Y"
+"Y\hCC\h81" p "\\'Y"
+"Y\hCD\h81" p "\\'Y"
+"\hC3\hA1" p "\\'a"
+"a\hCC\h81" p "\\'a"
+"a\hCD\h81" p "\\'a"
+"\hC3\hA9" p "\\'e"
+"e\hCC\h81" p "\\'e"
+"e\hCD\h81" p "\\'e"
+"\hC3\hB3" p "\\'o"
+"o\hCC\h81" p "\\'o"
+"o\hCD\h81" p "\\'o"
+"\hC3\hBA" p "\\'u"
+"u\hCC\h81" p "\\'u"
+"u\hCD\h81" p "\\'u"
+"\hC3\hBD" p "\\'y"
+"y\hCC\h81" p "\\'y"
+"y\hCD\h81" p "\\'y"
+"\hC4\h86" p "\\'C"
+"C\hCC\h81" p "\\'C"
+"C\hCD\h81" p "\\'C"
+"\hC4\h87" p "\\'c"
+"c\hCC\h81" p "\\'c"
+"c\hCD\h81" p "\\'c"
+"\hC4\hB9" p "\\'L"
+"L\hCC\h81" p "\\'L"
+"L\hCD\h81" p "\\'L"
+"\hC4\hBA" p "\\'l"
+"l\hCC\h81" p "\\'l"
+"l\hCD\h81" p "\\'l"
+"\hC5\h83" p "\\'N"
+"N\hCC\h81" p "\\'N"
+"N\hCD\h81" p "\\'N"
+"\hC5\h84" p "\\'n"
+"n\hCC\h81" p "\\'n"
+"n\hCD\h81" p "\\'n"
+"\hC5\h94" p "\\'R"
+"R\hCC\h81" p "\\'R"
+"R\hCD\h81" p "\\'R"
+"\hC5\h95" p "\\'r"
+"r\hCC\h81" p "\\'r"
+"r\hCD\h81" p "\\'r"
+"\hC5\h9A" p "\\'S"
+"S\hCC\h81" p "\\'S"
+"S\hCD\h81" p "\\'S"
+"\hC5\h9B" p "\\'s"
+"s\hCC\h81" p "\\'s"
+"s\hCD\h81" p "\\'s"
+"\hC5\hB9" p "\\'Z"
+"Z\hCC\h81" p "\\'Z"
+"Z\hCD\h81" p "\\'Z"
+"\hC5\hBA" p "\\'z"
+"z\hCC\h81" p "\\'z"
+"z\hCD\h81" p "\\'z"
+"\hC7\hB4" p "\\'G"
+"G\hCC\h81" p "\\'G"
+"G\hCD\h81" p "\\'G"
+"\hC7\hB5" p "\\'g"
+"g\hCC\h81" p "\\'g"
+"g\hCD\h81" p "\\'g"
+"\hE1\hB8\hB0" p "\\'K"
+"K\hCC\h81" p "\\'K"
+"K\hCD\h81" p "\\'K"
+"\hE2\h84\hAA\hCC\h81" p "\\'K"
+"\hE2\h84\hAA\hCD\h81" p "\\'K"
+"\hE1\hB8\hB1" p "\\'k"
+"k\hCC\h81" p "\\'k"
+"k\hCD\h81" p "\\'k"
+"\hE1\hB8\hBE" p "\\'M"
+"M\hCC\h81" p "\\'M"
+"M\hCD\h81" p "\\'M"
+"\hE1\hB8\hBF" p "\\'m"
+"m\hCC\h81" p "\\'m"
+"m\hCD\h81" p "\\'m"
+"\hE1\hB9\h94" p "\\'P"
+"P\hCC\h81" p "\\'P"
+"P\hCD\h81" p "\\'P"
+"\hE1\hB9\h95" p "\\'p"
+"p\hCC\h81" p "\\'p"
+"p\hCD\h81" p "\\'p"
+"\hE1\hBA\h82" p "\\'W"
+"W\hCC\h81" p "\\'W"
+"W\hCD\h81" p "\\'W"
+"\hE1\hBA\h83" p "\\'w"
+"w\hCC\h81" p "\\'w"
+"w\hCD\h81" p "\\'w"
+"\hC3\hAD" p "\\'{\\i}"
+"i\hCC\h81" p "\\'{\\i}"
+"i\hCD\h81" p "\\'{\\i}"
+"\hC3\h82" p "\\^A"
+"A\hCC\h82" p "\\^A"
+"\hC3\h8A" p "\\^E"
+"E\hCC\h82" p "\\^E"
+"\hC3\h8E" p "\\^I"
+"I\hCC\h82" p "\\^I"
+"\hC3\h94" p "\\^O"
+"O\hCC\h82" p "\\^O"
+"\hC3\h9B" p "\\^U"
+"U\hCC\h82" p "\\^U"
+"\hC3\hA2" p "\\^a"
+"a\hCC\h82" p "\\^a"
+"\hC3\hAA" p "\\^e"
+"e\hCC\h82" p "\\^e"
+"\hC3\hB4" p "\\^o"
+"o\hCC\h82" p "\\^o"
+"\hC3\hBB" p "\\^u"
+"u\hCC\h82" p "\\^u"
+"\hC4\h88" p "\\^C"
+"C\hCC\h82" p "\\^C"
+"\hC4\h89" p "\\^c"
+"c\hCC\h82" p "\\^c"
+"\hC4\h9C" p "\\^G"
+"G\hCC\h82" p "\\^G"
+"\hC4\h9D" p "\\^g"
+"g\hCC\h82" p "\\^g"
+"\hC4\hA4" p "\\^H"
+"H\hCC\h82" p "\\^H"
+"\hC4\hA5" p "\\^h"
+"h\hCC\h82" p "\\^h"
+"\hC4\hB4" p "\\^J"
+"J\hCC\h82" p "\\^J"
+"\hC5\h9C" p "\\^S"
+"S\hCC\h82" p "\\^S"
+"\hC5\h9D" p "\\^s"
+"s\hCC\h82" p "\\^s"
+"\hC5\hB4" p "\\^W"
+"W\hCC\h82" p "\\^W"
+"\hC5\hB5" p "\\^w"
+"w\hCC\h82" p "\\^w"
+"\hC5\hB6" p "\\^Y"
+"Y\hCC\h82" p "\\^Y"
+"\hC5\hB7" p "\\^y"
+"y\hCC\h82" p "\\^y"
+"\hE1\hBA\h90" p "\\^Z"
+"Z\hCC\h82" p "\\^Z"
+"\hE1\hBA\h91" p "\\^z"
+"z\hCC\h82" p "\\^z"
+"\hC3\hAE" p "\\^{\\i}"
+"i\hCC\h82" p "\\^{\\i}"
+"\hC4\hB5" p "\\^{\\j}"
+"j\hCC\h82" p "\\^{\\j}"
+"\hC3\h83" p "\\~A"
+"A\hCC\h83" p "\\~A"
+"\hC3\h91" p "\\~N"
+"N\hCC\h83" p "\\~N"
+"\hC3\h95" p "\\~O"
+"O\hCC\h83" p "\\~O"
+"\hC3\hA3" p "\\~a"
+"a\hCC\h83" p "\\~a"
+"\hC3\hB1" p "\\~n"
+"n\hCC\h83" p "\\~n"
+"\hC3\hB5" p "\\~o"
+"o\hCC\h83" p "\\~o"
+"\hC4\hA8" p "\\~I"
+"I\hCC\h83" p "\\~I"
+"\hC5\hA8" p "\\~U"
+"U\hCC\h83" p "\\~U"
+"\hC5\hA9" p "\\~u"
+"u\hCC\h83" p "\\~u"
+"\hE1\hB9\hBC" p "\\~V"
+"V\hCC\h83" p "\\~V"
+"\hE1\hB9\hBD" p "\\~v"
+"v\hCC\h83" p "\\~v"
+"\hE1\hBA\hBC" p "\\~E"
+"E\hCC\h83" p "\\~E"
+"\hE1\hBA\hBD" p "\\~e"
+"e\hCC\h83" p "\\~e"
+"\hE1\hBB\hB8" p "\\~Y"
+"Y\hCC\h83" p "\\~Y"
+"\hE1\hBB\hB9" p "\\~y"
+"y\hCC\h83" p "\\~y"
+"\hC4\hA9" p "\\~{\\i}"
+"i\hCC\h83" p "\\~{\\i}"
+"\hC4\h80" p "\\=A"
+"A\hCC\h84" p "\\=A"
+"\hC4\h81" p "\\=a"
+"a\hCC\h84" p "\\=a"
+"\hC4\h92" p "\\=E"
+"E\hCC\h84" p "\\=E"
+"\hC4\h93" p "\\=e"
+"e\hCC\h84" p "\\=e"
+"\hC4\hAA" p "\\=I"
+"I\hCC\h84" p "\\=I"
+"\hC5\h8C" p "\\=O"
+"O\hCC\h84" p "\\=O"
+"\hC5\h8D" p "\\=o"
+"o\hCC\h84" p "\\=o"
+"\hC5\hAA" p "\\=U"
+"U\hCC\h84" p "\\=U"
+"\hC5\hAB" p "\\=u"
+"u\hCC\h84" p "\\=u"
+"\hC8\hB2" p "\\=Y"
+"Y\hCC\h84" p "\\=Y"
+"\hC8\hB3" p "\\=y"
+"y\hCC\h84" p "\\=y"
+"\hE1\hB8\hA0" p "\\=G"
+"G\hCC\h84" p "\\=G"
+"\hE1\hB8\hA1" p "\\=g"
+"g\hCC\h84" p "\\=g"
+"\hC4\hAB" p "\\={\\i}"
+"i\hCC\h84" p "\\={\\i}"
+"\hC7\hA2" p "\\={\\AE}"
+"\hC3\h86\hCC\h84" p "\\={\\AE}"
+"\hC7\hA3" p "\\={\\ae}"
+"\hC3\hA6\hCC\h84" p "\\={\\ae}"
+"\hC4\h8A" p "\\.C"
+"C\hCC\h87" p "\\.C"
+"\hC4\h8B" p "\\.c"
+"c\hCC\h87" p "\\.c"
+"\hC4\h96" p "\\.E"
+"E\hCC\h87" p "\\.E"
+"\hC4\h97" p "\\.e"
+"e\hCC\h87" p "\\.e"
+"\hC4\hA0" p "\\.G"
+"G\hCC\h87" p "\\.G"
+"\hC4\hA1" p "\\.g"
+"g\hCC\h87" p "\\.g"
+"\hC4\hB0" p "\\.I"
+"I\hCC\h87" p "\\.I"
+"\hC5\hBB" p "\\.Z"
+"Z\hCC\h87" p "\\.Z"
+"\hC5\hBC" p "\\.z"
+"z\hCC\h87" p "\\.z"
+"\hE1\hB8\h82" p "\\.B"
+"B\hCC\h87" p "\\.B"
+"\hE1\hB8\h83" p "\\.b"
+"b\hCC\h87" p "\\.b"
+"\hE1\hB8\h9E" p "\\.F"
+"F\hCC\h87" p "\\.F"
+"\hE1\hB8\h9F" p "\\.f"
+"f\hCC\h87" p "\\.f"
+"\hE1\hB9\h85" p "\\.n"
+"n\hCC\h87" p "\\.n"
+"\hE1\hBA\h8E" p "\\.Y"
+"Y\hCC\h87" p "\\.Y"
+"\hE1\hBA\h8F" p "\\.y"
+"y\hCC\h87" p "\\.y"
+"\hC8\hA6" p "\\.A"
+"A\hCC\h87" p "\\.A"
+"\hC8\hA7" p "\\.a"
+"a\hCC\h87" p "\\.a"
+"\hC8\hAE" p "\\.O"
+"O\hCC\h87" p "\\.O"
+"\hC8\hAF" p "\\.o"
+"o\hCC\h87" p "\\.o"
+"\hE1\hB8\h8A" p "\\.D"
+"D\hCC\h87" p "\\.D"
+"\hE1\hB8\h8B" p "\\.d"
+"d\hCC\h87" p "\\.d"
+"\hE1\hB8\hA2" p "\\.H"
+"H\hCC\h87" p "\\.H"
+"\hE1\hB8\hA3" p "\\.h"
+"h\hCC\h87" p "\\.h"
+"\hE1\hB9\h80" p "\\.M"
+"M\hCC\h87" p "\\.M"
+"\hE1\hB9\h81" p "\\.m"
+"m\hCC\h87" p "\\.m"
+"\hE1\hB9\h84" p "\\.N"
+"N\hCC\h87" p "\\.N"
+"\hE1\hB9\h96" p "\\.P"
+"P\hCC\h87" p "\\.P"
+"\hE1\hB9\h97" p "\\.p"
+"p\hCC\h87" p "\\.p"
+"\hE1\hB9\h98" p "\\.R"
+"R\hCC\h87" p "\\.R"
+"\hE1\hB9\h99" p "\\.r"
+"r\hCC\h87" p "\\.r"
+"\hE1\hB9\hA0" p "\\.S"
+"S\hCC\h87" p "\\.S"
+"\hE1\hB9\hA1" p "\\.s"
+"s\hCC\h87" p "\\.s"
+"\hE1\hB9\hAA" p "\\.T"
+"T\hCC\h87" p "\\.T"
+"\hE1\hB9\hAB" p "\\.t"
+"t\hCC\h87" p "\\.t"
+"\hE1\hBA\h86" p "\\.W"
+"W\hCC\h87" p "\\.W"
+"\hE1\hBA\h87" p "\\.w"
+"w\hCC\h87" p "\\.w"
+"\hE1\hBA\h8A" p "\\.X"
+"X\hCC\h87" p "\\.X"
+"\hE1\hBA\h8B" p "\\.x"
+"x\hCC\h87" p "\\.x"
+"\hC3\h84" p "\\\"A"
+"A\hCC\h88" p "\\\"A"
+"\hC3\h8B" p "\\\"E"
+"E\hCC\h88" p "\\\"E"
+"\hC3\h8F" p "\\\"I"
+"I\hCC\h88" p "\\\"I"
+"\hC3\h96" p "\\\"O"
+"O\hCC\h88" p "\\\"O"
+"\hC3\h9C" p "\\\"U"
+"U\hCC\h88" p "\\\"U"
+"\hC3\hA4" p "\\\"a"
+"a\hCC\h88" p "\\\"a"
+"\hC3\hAB" p "\\\"e"
+"e\hCC\h88" p "\\\"e"
+"\hC3\hB6" p "\\\"o"
+"o\hCC\h88" p "\\\"o"
+"\hC3\hBC" p "\\\"u"
+"u\hCC\h88" p "\\\"u"
+"\hC3\hBF" p "\\\"y"
+"y\hCC\h88" p "\\\"y"
+"\hC5\hB8" p "\\\"Y"
+"Y\hCC\h88" p "\\\"Y"
+"\hE1\hB8\hA6" p "\\\"H"
+"H\hCC\h88" p "\\\"H"
+"\hE1\hB8\hA7" p "\\\"h"
+"h\hCC\h88" p "\\\"h"
+"\hE1\hBA\h84" p "\\\"W"
+"W\hCC\h88" p "\\\"W"
+"\hE1\hBA\h85" p "\\\"w"
+"w\hCC\h88" p "\\\"w"
+"\hE1\hBA\h8C" p "\\\"X"
+"X\hCC\h88" p "\\\"X"
+"\hE1\hBA\h8D" p "\\\"x"
+"x\hCC\h88" p "\\\"x"
+"\hE1\hBA\h97" p "\\\"t"
+"t\hCC\h88" p "\\\"t"
+"\hC3\hAF" p "\\\"{\\i}"
+"i\hCC\h88" p "\\\"{\\i}"
+"\hC4\h82" p "\\u{A}"
+"A\hCC\h86" p "\\u{A}"
+"\hC4\h83" p "\\u{a}"
+"a\hCC\h86" p "\\u{a}"
+"\hC4\h94" p "\\u{E}"
+"E\hCC\h86" p "\\u{E}"
+"\hC4\h95" p "\\u{e}"
+"e\hCC\h86" p "\\u{e}"
+"\hC4\h9E" p "\\u{G}"
+"G\hCC\h86" p "\\u{G}"
+"\hC4\h9F" p "\\u{g}"
+"g\hCC\h86" p "\\u{g}"
+"\hC4\hAC" p "\\u{I}"
+"I\hCC\h86" p "\\u{I}"
+"\hC5\h8E" p "\\u{O}"
+"O\hCC\h86" p "\\u{O}"
+"\hC5\h8F" p "\\u{o}"
+"o\hCC\h86" p "\\u{o}"
+"\hC5\hAC" p "\\u{U}"
+"U\hCC\h86" p "\\u{U}"
+"\hC5\hAD" p "\\u{u}"
+"u\hCC\h86" p "\\u{u}"
+"\hC4\hAD" p "\\u{\\i}"
+"i\hCC\h86" p "\\u{\\i}"
+"\hC4\h8C" p "\\v{C}"
+"C\hCC\h8C" p "\\v{C}"
+"\hC4\h8D" p "\\v{c}"
+"c\hCC\h8C" p "\\v{c}"
+"\hC4\h8E" p "\\v{D}"
+"D\hCC\h8C" p "\\v{D}"
+"\hC4\h8F" p "\\v{d}"
+"d\hCC\h8C" p "\\v{d}"
+"\hC4\h9A" p "\\v{E}"
+"E\hCC\h8C" p "\\v{E}"
+"\hC4\h9B" p "\\v{e}"
+"e\hCC\h8C" p "\\v{e}"
+"\hC4\hBD" p "\\v{L}"
+"L\hCC\h8C" p "\\v{L}"
+"\hC4\hBE" p "\\v{l}"
+"l\hCC\h8C" p "\\v{l}"
+"\hC5\h87" p "\\v{N}"
+"N\hCC\h8C" p "\\v{N}"
+"\hC5\h88" p "\\v{n}"
+"n\hCC\h8C" p "\\v{n}"
+"\hC5\h98" p "\\v{R}"
+"R\hCC\h8C" p "\\v{R}"
+"\hC5\h99" p "\\v{r}"
+"r\hCC\h8C" p "\\v{r}"
+"\hC5\hA0" p "\\v{S}"
+"S\hCC\h8C" p "\\v{S}"
+"\hC5\hA1" p "\\v{s}"
+"s\hCC\h8C" p "\\v{s}"
+"\hC5\hA4" p "\\v{T}"
+"T\hCC\h8C" p "\\v{T}"
+"\hC5\hA5" p "\\v{t}"
+"t\hCC\h8C" p "\\v{t}"
+"\hC5\hBD" p "\\v{Z}"
+"Z\hCC\h8C" p "\\v{Z}"
+"\hC5\hBE" p "\\v{z}"
+"z\hCC\h8C" p "\\v{z}"
+"\hC7\h8D" p "\\v{A}"
+"A\hCC\h8C" p "\\v{A}"
+"\hC7\h8E" p "\\v{a}"
+"a\hCC\h8C" p "\\v{a}"
+"\hC7\h8F" p "\\v{I}"
+"I\hCC\h8C" p "\\v{I}"
+"\hC7\h91" p "\\v{O}"
+"O\hCC\h8C" p "\\v{O}"
+"\hC7\h92" p "\\v{o}"
+"o\hCC\h8C" p "\\v{o}"
+"\hC7\h93" p "\\v{U}"
+"U\hCC\h8C" p "\\v{U}"
+"\hC7\h94" p "\\v{u}"
+"u\hCC\h8C" p "\\v{u}"
+"\hC7\hA6" p "\\v{G}"
+"G\hCC\h8C" p "\\v{G}"
+"\hC7\hA7" p "\\v{g}"
+"g\hCC\h8C" p "\\v{g}"
+"\hC7\hA8" p "\\v{K}"
+"K\hCC\h8C" p "\\v{K}"
+"\hE2\h84\hAA\hCC\h8C" p "\\v{K}"
+"\hC7\hA9" p "\\v{k}"
+"k\hCC\h8C" p "\\v{k}"
+"\hC8\h9E" p "\\v{H}"
+"H\hCC\h8C" p "\\v{H}"
+"\hC8\h9F" p "\\v{h}"
+"h\hCC\h8C" p "\\v{h}"
+"\hC7\h90" p "\\v{\\i}"
+"i\hCC\h8C" p "\\v{\\i}"
+"\hC7\hB0" p "\\v{\\j}"
+"j\hCC\h8C" p "\\v{\\j}"
+"\hC3\h85" p "\\r{A}"
+"A\hCC\h8A" p "\\r{A}"
+"\hE2\h84\hAB" p "\\r{A}"
+"\hC3\hA5" p "\\r{a}"
+"a\hCC\h8A" p "\\r{a}"
+"\hC5\hAE" p "\\r{U}"
+"U\hCC\h8A" p "\\r{U}"
+"\hC5\hAF" p "\\r{u}"
+"u\hCC\h8A" p "\\r{u}"
+"\hE1\hBA\h98" p "\\r{w}"
+"w\hCC\h8A" p "\\r{w}"
+"\hE1\hBA\h99" p "\\r{y}"
+"y\hCC\h8A" p "\\r{y}"
+"\hC5\h90" p "\\H{O}"
+"O\hCC\h8B" p "\\H{O}"
+"\hC5\h91" p "\\H{o}"
+"o\hCC\h8B" p "\\H{o}"
+"\hC5\hB0" p "\\H{U}"
+"U\hCC\h8B" p "\\H{U}"
+"\hC5\hB1" p "\\H{u}"
+"u\hCC\h8B" p "\\H{u}"
+"\hE1\hB8\h8D" p "\\d{d}"
+"d\hCC\hA3" p "\\d{d}"
+"\hE1\hB8\hA5" p "\\d{h}"
+"h\hCC\hA3" p "\\d{h}"
+"\hE1\hB8\hB7" p "\\d{l}"
+"l\hCC\hA3" p "\\d{l}"
+"\hE1\hB9\h83" p "\\d{m}"
+"m\hCC\hA3" p "\\d{m}"
+"\hE1\hB9\h87" p "\\d{n}"
+"n\hCC\hA3" p "\\d{n}"
+"\hE1\hB9\h9B" p "\\d{r}"
+"r\hCC\hA3" p "\\d{r}"
+"\hE1\hB9\hA3" p "\\d{s}"
+"s\hCC\hA3" p "\\d{s}"
+"\hE1\hB9\hAD" p "\\d{t}"
+"t\hCC\hA3" p "\\d{t}"
+"\hE1\hB8\h84" p "\\d{B}"
+"B\hCC\hA3" p "\\d{B}"
+"\hE1\hB8\h85" p "\\d{b}"
+"b\hCC\hA3" p "\\d{b}"
+"\hE1\hB8\h8C" p "\\d{D}"
+"D\hCC\hA3" p "\\d{D}"
+"\hE1\hB8\hA4" p "\\d{H}"
+"H\hCC\hA3" p "\\d{H}"
+"\hE1\hB8\hB2" p "\\d{K}"
+"K\hCC\hA3" p "\\d{K}"
+"\hE2\h84\hAA\hCC\hA3" p "\\d{K}"
+"\hE1\hB8\hB3" p "\\d{k}"
+"k\hCC\hA3" p "\\d{k}"
+"\hE1\hB8\hB6" p "\\d{L}"
+"L\hCC\hA3" p "\\d{L}"
+"\hE1\hB9\h82" p "\\d{M}"
+"M\hCC\hA3" p "\\d{M}"
+"\hE1\hB9\h86" p "\\d{N}"
+"N\hCC\hA3" p "\\d{N}"
+"\hE1\hB9\h9A" p "\\d{R}"
+"R\hCC\hA3" p "\\d{R}"
+"\hE1\hB9\hA2" p "\\d{S}"
+"S\hCC\hA3" p "\\d{S}"
+"\hE1\hB9\hAC" p "\\d{T}"
+"T\hCC\hA3" p "\\d{T}"
+"\hE1\hB9\hBE" p "\\d{V}"
+"V\hCC\hA3" p "\\d{V}"
+"\hE1\hB9\hBF" p "\\d{v}"
+"v\hCC\hA3" p "\\d{v}"
+"\hE1\hBA\h88" p "\\d{W}"
+"W\hCC\hA3" p "\\d{W}"
+"\hE1\hBA\h89" p "\\d{w}"
+"w\hCC\hA3" p "\\d{w}"
+"\hE1\hBA\h92" p "\\d{Z}"
+"Z\hCC\hA3" p "\\d{Z}"
+"\hE1\hBA\h93" p "\\d{z}"
+"z\hCC\hA3" p "\\d{z}"
+"\hE1\hBA\hA0" p "\\d{A}"
+"A\hCC\hA3" p "\\d{A}"
+"\hE1\hBA\hA1" p "\\d{a}"
+"a\hCC\hA3" p "\\d{a}"
+"\hE1\hBA\hB8" p "\\d{E}"
+"E\hCC\hA3" p "\\d{E}"
+"\hE1\hBA\hB9" p "\\d{e}"
+"e\hCC\hA3" p "\\d{e}"
+"\hE1\hBB\h8A" p "\\d{I}"
+"I\hCC\hA3" p "\\d{I}"
+"\hE1\hBB\h8C" p "\\d{O}"
+"O\hCC\hA3" p "\\d{O}"
+"\hE1\hBB\h8D" p "\\d{o}"
+"o\hCC\hA3" p "\\d{o}"
+"\hE1\hBB\hA4" p "\\d{U}"
+"U\hCC\hA3" p "\\d{U}"
+"\hE1\hBB\hA5" p "\\d{u}"
+"u\hCC\hA3" p "\\d{u}"
+"\hE1\hBB\hB4" p "\\d{Y}"
+"Y\hCC\hA3" p "\\d{Y}"
+"\hE1\hBB\hB5" p "\\d{y}"
+"y\hCC\hA3" p "\\d{y}"
+"\hE1\hBB\h8B" p "\\d{i}"
+"i\hCC\hA3" p "\\d{i}"
+"\hC3\h87" p "\\c{C}"
+"C\hCC\hA7" p "\\c{C}"
+"\hC3\hA7" p "\\c{c}"
+"c\hCC\hA7" p "\\c{c}"
+"\hC4\hA2" p "\\c{G}"
+"G\hCC\hA7" p "\\c{G}"
+"\hC4\hA3" p "\\c{g}"
+"g\hCC\hA7" p "\\c{g}"
+"\hC4\hB6" p "\\c{K}"
+"K\hCC\hA7" p "\\c{K}"
+"\hE2\h84\hAA\hCC\hA7" p "\\c{K}"
+"\hC4\hB7" p "\\c{k}"
+"k\hCC\hA7" p "\\c{k}"
+"\hC4\hBB" p "\\c{L}"
+"L\hCC\hA7" p "\\c{L}"
+"\hC4\hBC" p "\\c{l}"
+"l\hCC\hA7" p "\\c{l}"
+"\hC5\h85" p "\\c{N}"
+"N\hCC\hA7" p "\\c{N}"
+"\hC5\h86" p "\\c{n}"
+"n\hCC\hA7" p "\\c{n}"
+"\hC5\h96" p "\\c{R}"
+"R\hCC\hA7" p "\\c{R}"
+"\hC5\h97" p "\\c{r}"
+"r\hCC\hA7" p "\\c{r}"
+"\hC5\h9E" p "\\c{S}"
+"S\hCC\hA7" p "\\c{S}"
+"\hC5\h9F" p "\\c{s}"
+"s\hCC\hA7" p "\\c{s}"
+"\hC5\hA2" p "\\c{T}"
+"T\hCC\hA7" p "\\c{T}"
+"\hC5\hA3" p "\\c{t}"
+"t\hCC\hA7" p "\\c{t}"
+"\hC8\hA8" p "\\c{E}"
+"E\hCC\hA7" p "\\c{E}"
+"\hC8\hA9" p "\\c{e}"
+"e\hCC\hA7" p "\\c{e}"
+"\hE1\hB8\h90" p "\\c{D}"
+"D\hCC\hA7" p "\\c{D}"
+"\hE1\hB8\h91" p "\\c{d}"
+"d\hCC\hA7" p "\\c{d}"
+"\hE1\hB8\hA8" p "\\c{H}"
+"H\hCC\hA7" p "\\c{H}"
+"\hE1\hB8\hA9" p "\\c{h}"
+"h\hCC\hA7" p "\\c{h}"
+"\hC4\h84" p "\\k{A}"
+"A\hCC\hA8" p "\\k{A}"
+"\hC4\h85" p "\\k{a}"
+"a\hCC\hA8" p "\\k{a}"
+"\hC4\h98" p "\\k{E}"
+"E\hCC\hA8" p "\\k{E}"
+"\hC4\h99" p "\\k{e}"
+"e\hCC\hA8" p "\\k{e}"
+"\hC4\hAE" p "\\k{I}"
+"I\hCC\hA8" p "\\k{I}"
+"\hC5\hB2" p "\\k{U}"
+"U\hCC\hA8" p "\\k{U}"
+"\hC5\hB3" p "\\k{u}"
+"u\hCC\hA8" p "\\k{u}"
+"\hC7\hAA" p "\\k{O}"
+"O\hCC\hA8" p "\\k{O}"
+"\hC7\hAB" p "\\k{o}"
+"o\hCC\hA8" p "\\k{o}"
+"\hC4\hAF" p "\\k{i}"
+"i\hCC\hA8" p "\\k{i}"
+"\hE1\hB8\h86" p "\\b{B}"
+"B\hCC\hB1" p "\\b{B}"
+"\hE1\hB8\h87" p "\\b{b}"
+"b\hCC\hB1" p "\\b{b}"
+"\hE1\hB8\h8E" p "\\b{D}"
+"D\hCC\hB1" p "\\b{D}"
+"\hE1\hB8\h8F" p "\\b{d}"
+"d\hCC\hB1" p "\\b{d}"
+"\hE1\hB8\hB4" p "\\b{K}"
+"K\hCC\hB1" p "\\b{K}"
+"\hE2\h84\hAA\hCC\hB1" p "\\b{K}"
+"\hE1\hB8\hB5" p "\\b{k}"
+"k\hCC\hB1" p "\\b{k}"
+"\hE1\hB8\hBA" p "\\b{L}"
+"L\hCC\hB1" p "\\b{L}"
+"\hE1\hB8\hBB" p "\\b{l}"
+"l\hCC\hB1" p "\\b{l}"
+"\hE1\hB9\h88" p "\\b{N}"
+"N\hCC\hB1" p "\\b{N}"
+"\hE1\hB9\h89" p "\\b{n}"
+"n\hCC\hB1" p "\\b{n}"
+"\hE1\hB9\h9E" p "\\b{R}"
+"R\hCC\hB1" p "\\b{R}"
+"\hE1\hB9\h9F" p "\\b{r}"
+"r\hCC\hB1" p "\\b{r}"
+"\hE1\hB9\hAE" p "\\b{T}"
+"T\hCC\hB1" p "\\b{T}"
+"\hE1\hB9\hAF" p "\\b{t}"
+"t\hCC\hB1" p "\\b{t}"
+"\hE1\hBA\h94" p "\\b{Z}"
+"Z\hCC\hB1" p "\\b{Z}"
+"\hE1\hBA\h95" p "\\b{z}"
+"z\hCC\hB1" p "\\b{z}"
+"\hE1\hBA\h96" p "\\b{h}"
+"h\hCC\hB1" p "\\b{h}"
+"\hC8\h98" p "\\textcommabelow{S}"
+"S\hCC\hA6" p "\\textcommabelow{S}"
+"\hC8\h99" p "\\textcommabelow{s}"
+"s\hCC\hA6" p "\\textcommabelow{s}"
+"\hC8\h9A" p "\\textcommabelow{T}"
+"T\hCC\hA6" p "\\textcommabelow{T}"
+"\hC8\h9B" p "\\textcommabelow{t}"
+"t\hCC\hA6" p "\\textcommabelow{t}"
+"\hC7\h95" p "\\={\\\"U}"
+"U\hCC\h88\hCC\h84" p "\\={\\\"U}"
+"\hC3\h9C\hCC\h84" p "\\={\\\"U}"
+"\hC7\h96" p "\\={\\\"u}"
+"u\hCC\h88\hCC\h84" p "\\={\\\"u}"
+"\hC3\hBC\hCC\h84" p "\\={\\\"u}"
+"\hC7\h97" p "\\'{\\\"U}"
+"U\hCC\h88\hCC\h81" p "\\'{\\\"U}"
+"U\hCC\h88\hCD\h81" p "\\'{\\\"U}"
+"U\hCD\h84" p "\\'{\\\"U}"
+"\hC3\h9C\hCC\h81" p "\\'{\\\"U}"
+"\hC3\h9C\hCD\h81" p "\\'{\\\"U}"
+"\hC7\h98" p "\\'{\\\"u}"
+"u\hCC\h88\hCC\h81" p "\\'{\\\"u}"
+"u\hCC\h88\hCD\h81" p "\\'{\\\"u}"
+"u\hCD\h84" p "\\'{\\\"u}"
+"\hC3\hBC\hCC\h81" p "\\'{\\\"u}"
+"\hC3\hBC\hCD\h81" p "\\'{\\\"u}"
+"\hC7\h99" p "\\v{\\\"U}"
+"U\hCC\h88\hCC\h8C" p "\\v{\\\"U}"
+"\hC3\h9C\hCC\h8C" p "\\v{\\\"U}"
+"\hC7\h9A" p "\\v{\\\"u}"
+"u\hCC\h88\hCC\h8C" p "\\v{\\\"u}"
+"\hC3\hBC\hCC\h8C" p "\\v{\\\"u}"
+"\hC7\h9B" p "\\`{\\\"U}"
+"U\hCC\h88\hCC\h80" p "\\`{\\\"U}"
+"U\hCC\h88\hCD\h80" p "\\`{\\\"U}"
+"\hC3\h9C\hCC\h80" p "\\`{\\\"U}"
+"\hC3\h9C\hCD\h80" p "\\`{\\\"U}"
+"\hC7\h9C" p "\\`{\\\"u}"
+"u\hCC\h88\hCC\h80" p "\\`{\\\"u}"
+"u\hCC\h88\hCD\h80" p "\\`{\\\"u}"
+"\hC3\hBC\hCC\h80" p "\\`{\\\"u}"
+"\hC3\hBC\hCD\h80" p "\\`{\\\"u}"
+"\hC7\h9E" p "\\={\\\"A}"
+"A\hCC\h88\hCC\h84" p "\\={\\\"A}"
+"\hC3\h84\hCC\h84" p "\\={\\\"A}"
+"\hC7\h9F" p "\\={\\\"a}"
+"a\hCC\h88\hCC\h84" p "\\={\\\"a}"
+"\hC3\hA4\hCC\h84" p "\\={\\\"a}"
+"\hC7\hAC" p "\\k{\\=O}"
+"O\hCC\hA8\hCC\h84" p "\\k{\\=O}"
+"\hC7\hAA\hCC\h84" p "\\k{\\=O}"
+"O\hCC\h84\hCC\hA8" p "\\k{\\=O}"
+"\hC5\h8C\hCC\hA8" p "\\k{\\=O}"
+"\hC7\hAD" p "\\k{\\=o}"
+"o\hCC\hA8\hCC\h84" p "\\k{\\=o}"
+"\hC7\hAB\hCC\h84" p "\\k{\\=o}"
+"o\hCC\h84\hCC\hA8" p "\\k{\\=o}"
+"\hC5\h8D\hCC\hA8" p "\\k{\\=o}"
+"\hC7\hBA" p "\\'{\\r{A}}"
+"A\hCC\h8A\hCC\h81" p "\\'{\\r{A}}"
+"A\hCC\h8A\hCD\h81" p "\\'{\\r{A}}"
+"\hC3\h85\hCC\h81" p "\\'{\\r{A}}"
+"\hC3\h85\hCD\h81" p "\\'{\\r{A}}"
+"\hE2\h84\hAB\hCC\h81" p "\\'{\\r{A}}"
+"\hE2\h84\hAB\hCD\h81" p "\\'{\\r{A}}"
+"\hC7\hBB" p "\\'{\\r{a}}"
+"a\hCC\h8A\hCC\h81" p "\\'{\\r{a}}"
+"a\hCC\h8A\hCD\h81" p "\\'{\\r{a}}"
+"\hC3\hA5\hCC\h81" p "\\'{\\r{a}}"
+"\hC3\hA5\hCD\h81" p "\\'{\\r{a}}"
+"\hC8\hAA" p "\\={\\\"O}"
+"O\hCC\h88\hCC\h84" p "\\={\\\"O}"
+"\hC3\h96\hCC\h84" p "\\={\\\"O}"
+"\hC8\hAB" p "\\={\\\"o}"
+"o\hCC\h88\hCC\h84" p "\\={\\\"o}"
+"\hC3\hB6\hCC\h84" p "\\={\\\"o}"
+"\hC8\hAC" p "\\={\\~O}"
+"O\hCC\h83\hCC\h84" p "\\={\\~O}"
+"\hC3\h95\hCC\h84" p "\\={\\~O}"
+"\hC8\hAD" p "\\={\\~o}"
+"o\hCC\h83\hCC\h84" p "\\={\\~o}"
+"\hC3\hB5\hCC\h84" p "\\={\\~o}"
+"\hE1\hB8\h88" p "\\c{\\'C}"
+"C\hCC\hA7\hCC\h81" p "\\c{\\'C}"
+"C\hCC\hA7\hCD\h81" p "\\c{\\'C}"
+"\hC3\h87\hCC\h81" p "\\c{\\'C}"
+"\hC3\h87\hCD\h81" p "\\c{\\'C}"
+"C\hCC\h81\hCC\hA7" p "\\c{\\'C}"
+"C\hCD\h81\hCC\hA7" p "\\c{\\'C}"
+"\hC4\h86\hCC\hA7" p "\\c{\\'C}"
+"\hE1\hB8\h89" p "\\c{\\'c}"
+"c\hCC\hA7\hCC\h81" p "\\c{\\'c}"
+"c\hCC\hA7\hCD\h81" p "\\c{\\'c}"
+"\hC3\hA7\hCC\h81" p "\\c{\\'c}"
+"\hC3\hA7\hCD\h81" p "\\c{\\'c}"
+"c\hCC\h81\hCC\hA7" p "\\c{\\'c}"
+"c\hCD\h81\hCC\hA7" p "\\c{\\'c}"
+"\hC4\h87\hCC\hA7" p "\\c{\\'c}"
+"\hE1\hB8\h9C" p "\\c{\\u{E}}"
+"E\hCC\hA7\hCC\h86" p "\\c{\\u{E}}"
+"\hC8\hA8\hCC\h86" p "\\c{\\u{E}}"
+"E\hCC\h86\hCC\hA7" p "\\c{\\u{E}}"
+"\hC4\h94\hCC\hA7" p "\\c{\\u{E}}"
+"\hE1\hB8\h9D" p "\\c{\\u{e}}"
+"e\hCC\hA7\hCC\h86" p "\\c{\\u{e}}"
+"\hC8\hA9\hCC\h86" p "\\c{\\u{e}}"
+"e\hCC\h86\hCC\hA7" p "\\c{\\u{e}}"
+"\hC4\h95\hCC\hA7" p "\\c{\\u{e}}"
+"\hE1\hB8\hAE" p "\\'{\\\"I}"
+"I\hCC\h88\hCC\h81" p "\\'{\\\"I}"
+"I\hCC\h88\hCD\h81" p "\\'{\\\"I}"
+"I\hCD\h84" p "\\'{\\\"I}"
+"\hC3\h8F\hCC\h81" p "\\'{\\\"I}"
+"\hC3\h8F\hCD\h81" p "\\'{\\\"I}"
+"\hE1\hB8\hAF" p "\\'{\\\"{\\i}}"
+"i\hCC\h88\hCC\h81" p "\\'{\\\"{\\i}}"
+"i\hCC\h88\hCD\h81" p "\\'{\\\"{\\i}}"
+"i\hCD\h84" p "\\'{\\\"{\\i}}"
+"\hC3\hAF\hCC\h81" p "\\'{\\\"{\\i}}"
+"\hC3\hAF\hCD\h81" p "\\'{\\\"{\\i}}"
+"\hE1\hB8\hB8" p "\\d{\\=L}"
+"L\hCC\hA3\hCC\h84" p "\\d{\\=L}"
+"\hE1\hB8\hB6\hCC\h84" p "\\d{\\=L}"
+"L\hCC\h84\hCC\hA3" p "\\d{\\=L}"
+"\hE1\hB8\hB9" p "\\d{\\=l}"
+"l\hCC\hA3\hCC\h84" p "\\d{\\=l}"
+"\hE1\hB8\hB7\hCC\h84" p "\\d{\\=l}"
+"l\hCC\h84\hCC\hA3" p "\\d{\\=l}"
+"\hE1\hB9\h8C" p "\\'{\\~O}"
+"O\hCC\h83\hCC\h81" p "\\'{\\~O}"
+"O\hCC\h83\hCD\h81" p "\\'{\\~O}"
+"\hC3\h95\hCC\h81" p "\\'{\\~O}"
+"\hC3\h95\hCD\h81" p "\\'{\\~O}"
+"\hE1\hB9\h8D" p "\\'{\\~o}"
+"o\hCC\h83\hCC\h81" p "\\'{\\~o}"
+"o\hCC\h83\hCD\h81" p "\\'{\\~o}"
+"\hC3\hB5\hCC\h81" p "\\'{\\~o}"
+"\hC3\hB5\hCD\h81" p "\\'{\\~o}"
+"\hE1\hB9\h8E" p "\\\"{\\~O}"
+"O\hCC\h83\hCC\h88" p "\\\"{\\~O}"
+"\hC3\h95\hCC\h88" p "\\\"{\\~O}"
+"\hE1\hB9\h8F" p "\\\"{\\~o}"
+"o\hCC\h83\hCC\h88" p "\\\"{\\~o}"
+"\hC3\hB5\hCC\h88" p "\\\"{\\~o}"
+"\hE1\hB9\h9C" p "\\d{\\=R}"
+"R\hCC\hA3\hCC\h84" p "\\d{\\=R}"
+"\hE1\hB9\h9A\hCC\h84" p "\\d{\\=R}"
+"R\hCC\h84\hCC\hA3" p "\\d{\\=R}"
+"\hE1\hB9\h9D" p "\\d{\\=r}"
+"r\hCC\hA3\hCC\h84" p "\\d{\\=r}"
+"\hE1\hB9\h9B\hCC\h84" p "\\d{\\=r}"
+"r\hCC\h84\hCC\hA3" p "\\d{\\=r}"
+"\hE1\hB9\hA4" p "\\.{\\'S}"
+"S\hCC\h81\hCC\h87" p "\\.{\\'S}"
+"S\hCD\h81\hCC\h87" p "\\.{\\'S}"
+"\hC5\h9A\hCC\h87" p "\\.{\\'S}"
+"\hE1\hB9\hA5" p "\\.{\\'s}"
+"s\hCC\h81\hCC\h87" p "\\.{\\'s}"
+"s\hCD\h81\hCC\h87" p "\\.{\\'s}"
+"\hC5\h9B\hCC\h87" p "\\.{\\'s}"
+"\hE1\hB9\hA6" p "\\.{\\v{S}}"
+"S\hCC\h8C\hCC\h87" p "\\.{\\v{S}}"
+"\hC5\hA0\hCC\h87" p "\\.{\\v{S}}"
+"\hE1\hB9\hA7" p "\\.{\\v{s}}"
+"s\hCC\h8C\hCC\h87" p "\\.{\\v{s}}"
+"\hC5\hA1\hCC\h87" p "\\.{\\v{s}}"
+"\hE1\hB9\hA8" p "\\d{\\.S}"
+"S\hCC\hA3\hCC\h87" p "\\d{\\.S}"
+"\hE1\hB9\hA2\hCC\h87" p "\\d{\\.S}"
+"S\hCC\h87\hCC\hA3" p "\\d{\\.S}"
+"\hE1\hB9\hA0\hCC\hA3" p "\\d{\\.S}"
+"\hE1\hB9\hA9" p "\\d{\\.s}"
+"s\hCC\hA3\hCC\h87" p "\\d{\\.s}"
+"\hE1\hB9\hA3\hCC\h87" p "\\d{\\.s}"
+"s\hCC\h87\hCC\hA3" p "\\d{\\.s}"
+"\hE1\hB9\hA1\hCC\hA3" p "\\d{\\.s}"
+"\hE1\hBA\hA4" p "\\'{\\^A}"
+"A\hCC\h82\hCC\h81" p "\\'{\\^A}"
+"A\hCC\h82\hCD\h81" p "\\'{\\^A}"
+"\hC3\h82\hCC\h81" p "\\'{\\^A}"
+"\hC3\h82\hCD\h81" p "\\'{\\^A}"
+"\hE1\hBA\hA5" p "\\'{\\^a}"
+"a\hCC\h82\hCC\h81" p "\\'{\\^a}"
+"a\hCC\h82\hCD\h81" p "\\'{\\^a}"
+"\hC3\hA2\hCC\h81" p "\\'{\\^a}"
+"\hC3\hA2\hCD\h81" p "\\'{\\^a}"
+"\hE1\hBA\hA6" p "\\`{\\^A}"
+"A\hCC\h82\hCC\h80" p "\\`{\\^A}"
+"A\hCC\h82\hCD\h80" p "\\`{\\^A}"
+"\hC3\h82\hCC\h80" p "\\`{\\^A}"
+"\hC3\h82\hCD\h80" p "\\`{\\^A}"
+"\hE1\hBA\hA7" p "\\`{\\^a}"
+"a\hCC\h82\hCC\h80" p "\\`{\\^a}"
+"a\hCC\h82\hCD\h80" p "\\`{\\^a}"
+"\hC3\hA2\hCC\h80" p "\\`{\\^a}"
+"\hC3\hA2\hCD\h80" p "\\`{\\^a}"
+"\hE1\hBA\hAA" p "\\~{\\^A}"
+"A\hCC\h82\hCC\h83" p "\\~{\\^A}"
+"\hC3\h82\hCC\h83" p "\\~{\\^A}"
+"\hE1\hBA\hAB" p "\\~{\\^a}"
+"a\hCC\h82\hCC\h83" p "\\~{\\^a}"
+"\hC3\hA2\hCC\h83" p "\\~{\\^a}"
+"\hE1\hBA\hAC" p "\\d{\\^A}"
+"A\hCC\hA3\hCC\h82" p "\\d{\\^A}"
+"\hE1\hBA\hA0\hCC\h82" p "\\d{\\^A}"
+"A\hCC\h82\hCC\hA3" p "\\d{\\^A}"
+"\hC3\h82\hCC\hA3" p "\\d{\\^A}"
+"\hE1\hBA\hAD" p "\\d{\\^a}"
+"a\hCC\hA3\hCC\h82" p "\\d{\\^a}"
+"\hE1\hBA\hA1\hCC\h82" p "\\d{\\^a}"
+"a\hCC\h82\hCC\hA3" p "\\d{\\^a}"
+"\hC3\hA2\hCC\hA3" p "\\d{\\^a}"
+"\hE1\hBA\hAE" p "\\'{\\u{A}}"
+"A\hCC\h86\hCC\h81" p "\\'{\\u{A}}"
+"A\hCC\h86\hCD\h81" p "\\'{\\u{A}}"
+"\hC4\h82\hCC\h81" p "\\'{\\u{A}}"
+"\hC4\h82\hCD\h81" p "\\'{\\u{A}}"
+"\hE1\hBA\hAF" p "\\'{\\u{a}}"
+"a\hCC\h86\hCC\h81" p "\\'{\\u{a}}"
+"a\hCC\h86\hCD\h81" p "\\'{\\u{a}}"
+"\hC4\h83\hCC\h81" p "\\'{\\u{a}}"
+"\hC4\h83\hCD\h81" p "\\'{\\u{a}}"
+"\hE1\hBA\hB0" p "\\`{\\u{A}}"
+"A\hCC\h86\hCC\h80" p "\\`{\\u{A}}"
+"A\hCC\h86\hCD\h80" p "\\`{\\u{A}}"
+"\hC4\h82\hCC\h80" p "\\`{\\u{A}}"
+"\hC4\h82\hCD\h80" p "\\`{\\u{A}}"
+"\hE1\hBA\hB1" p "\\`{\\u{a}}"
+"a\hCC\h86\hCC\h80" p "\\`{\\u{a}}"
+"a\hCC\h86\hCD\h80" p "\\`{\\u{a}}"
+"\hC4\h83\hCC\h80" p "\\`{\\u{a}}"
+"\hC4\h83\hCD\h80" p "\\`{\\u{a}}"
+"\hE1\hBA\hB4" p "\\~{\\u{A}}"
+"A\hCC\h86\hCC\h83" p "\\~{\\u{A}}"
+"\hC4\h82\hCC\h83" p "\\~{\\u{A}}"
+"\hE1\hBA\hB5" p "\\~{\\u{a}}"
+"a\hCC\h86\hCC\h83" p "\\~{\\u{a}}"
+"\hC4\h83\hCC\h83" p "\\~{\\u{a}}"
+"\hE1\hBA\hB6" p "\\d{\\u{A}}"
+"A\hCC\hA3\hCC\h86" p "\\d{\\u{A}}"
+"\hE1\hBA\hA0\hCC\h86" p "\\d{\\u{A}}"
+"A\hCC\h86\hCC\hA3" p "\\d{\\u{A}}"
+"\hC4\h82\hCC\hA3" p "\\d{\\u{A}}"
+"\hE1\hBA\hB7" p "\\d{\\u{a}}"
+"a\hCC\hA3\hCC\h86" p "\\d{\\u{a}}"
+"\hE1\hBA\hA1\hCC\h86" p "\\d{\\u{a}}"
+"a\hCC\h86\hCC\hA3" p "\\d{\\u{a}}"
+"\hC4\h83\hCC\hA3" p "\\d{\\u{a}}"
+"\hE1\hBA\hBE" p "\\'{\\^E}"
+"E\hCC\h82\hCC\h81" p "\\'{\\^E}"
+"E\hCC\h82\hCD\h81" p "\\'{\\^E}"
+"\hC3\h8A\hCC\h81" p "\\'{\\^E}"
+"\hC3\h8A\hCD\h81" p "\\'{\\^E}"
+"\hE1\hBA\hBF" p "\\'{\\^e}"
+"e\hCC\h82\hCC\h81" p "\\'{\\^e}"
+"e\hCC\h82\hCD\h81" p "\\'{\\^e}"
+"\hC3\hAA\hCC\h81" p "\\'{\\^e}"
+"\hC3\hAA\hCD\h81" p "\\'{\\^e}"
+"\hE1\hBB\h80" p "\\`{\\^E}"
+"E\hCC\h82\hCC\h80" p "\\`{\\^E}"
+"E\hCC\h82\hCD\h80" p "\\`{\\^E}"
+"\hC3\h8A\hCC\h80" p "\\`{\\^E}"
+"\hC3\h8A\hCD\h80" p "\\`{\\^E}"
+"\hE1\hBB\h81" p "\\`{\\^e}"
+"e\hCC\h82\hCC\h80" p "\\`{\\^e}"
+"e\hCC\h82\hCD\h80" p "\\`{\\^e}"
+"\hC3\hAA\hCC\h80" p "\\`{\\^e}"
+"\hC3\hAA\hCD\h80" p "\\`{\\^e}"
+"\hE1\hBB\h84" p "\\~{\\^E}"
+"E\hCC\h82\hCC\h83" p "\\~{\\^E}"
+"\hC3\h8A\hCC\h83" p "\\~{\\^E}"
+"\hE1\hBB\h85" p "\\~{\\^e}"
+"e\hCC\h82\hCC\h83" p "\\~{\\^e}"
+"\hC3\hAA\hCC\h83" p "\\~{\\^e}"
+"\hE1\hBB\h86" p "\\d{\\^E}"
+"E\hCC\hA3\hCC\h82" p "\\d{\\^E}"
+"\hE1\hBA\hB8\hCC\h82" p "\\d{\\^E}"
+"E\hCC\h82\hCC\hA3" p "\\d{\\^E}"
+"\hC3\h8A\hCC\hA3" p "\\d{\\^E}"
+"\hE1\hBB\h87" p "\\d{\\^e}"
+"e\hCC\hA3\hCC\h82" p "\\d{\\^e}"
+"\hE1\hBA\hB9\hCC\h82" p "\\d{\\^e}"
+"e\hCC\h82\hCC\hA3" p "\\d{\\^e}"
+"\hC3\hAA\hCC\hA3" p "\\d{\\^e}"
+"\hE1\hBB\h90" p "\\'{\\^O}"
+"O\hCC\h82\hCC\h81" p "\\'{\\^O}"
+"O\hCC\h82\hCD\h81" p "\\'{\\^O}"
+"\hC3\h94\hCC\h81" p "\\'{\\^O}"
+"\hC3\h94\hCD\h81" p "\\'{\\^O}"
+"\hE1\hBB\h91" p "\\'{\\^o}"
+"o\hCC\h82\hCC\h81" p "\\'{\\^o}"
+"o\hCC\h82\hCD\h81" p "\\'{\\^o}"
+"\hC3\hB4\hCC\h81" p "\\'{\\^o}"
+"\hC3\hB4\hCD\h81" p "\\'{\\^o}"
+"\hE1\hBB\h92" p "\\`{\\^O}"
+"O\hCC\h82\hCC\h80" p "\\`{\\^O}"
+"O\hCC\h82\hCD\h80" p "\\`{\\^O}"
+"\hC3\h94\hCC\h80" p "\\`{\\^O}"
+"\hC3\h94\hCD\h80" p "\\`{\\^O}"
+"\hE1\hBB\h93" p "\\`{\\^o}"
+"o\hCC\h82\hCC\h80" p "\\`{\\^o}"
+"o\hCC\h82\hCD\h80" p "\\`{\\^o}"
+"\hC3\hB4\hCC\h80" p "\\`{\\^o}"
+"\hC3\hB4\hCD\h80" p "\\`{\\^o}"
+"\hE1\hBB\h96" p "\\~{\\^O}"
+"O\hCC\h82\hCC\h83" p "\\~{\\^O}"
+"\hC3\h94\hCC\h83" p "\\~{\\^O}"
+"\hE1\hBB\h97" p "\\~{\\^o}"
+"o\hCC\h82\hCC\h83" p "\\~{\\^o}"
+"\hC3\hB4\hCC\h83" p "\\~{\\^o}"
+"\hE1\hBB\h98" p "\\d{\\^O}"
+"O\hCC\hA3\hCC\h82" p "\\d{\\^O}"
+"\hE1\hBB\h8C\hCC\h82" p "\\d{\\^O}"
+"O\hCC\h82\hCC\hA3" p "\\d{\\^O}"
+"\hC3\h94\hCC\hA3" p "\\d{\\^O}"
+"\hE1\hBB\h99" p "\\d{\\^o}"
+"o\hCC\hA3\hCC\h82" p "\\d{\\^o}"
+"\hE1\hBB\h8D\hCC\h82" p "\\d{\\^o}"
+"o\hCC\h82\hCC\hA3" p "\\d{\\^o}"
+"\hC3\hB4\hCC\hA3" p "\\d{\\^o}"
+"\hE2\h92\hB6" p "\\textcircled{A}"
+"\hE2\h92\hB7" p "\\textcircled{B}"
+"\hE2\h92\hB8" p "\\textcircled{C}"
+"\hE2\h92\hB9" p "\\textcircled{D}"
+"\hE2\h92\hBA" p "\\textcircled{E}"
+"\hE2\h92\hBB" p "\\textcircled{F}"
+"\hE2\h92\hBC" p "\\textcircled{G}"
+"\hE2\h92\hBD" p "\\textcircled{H}"
+"\hE2\h92\hBE" p "\\textcircled{I}"
+"\hE2\h92\hBF" p "\\textcircled{J}"
+"\hE2\h93\h80" p "\\textcircled{K}"
+"\hE2\h93\h81" p "\\textcircled{L}"
+"\hE2\h93\h82" p "\\textcircled{M}"
+"\hE2\h93\h83" p "\\textcircled{N}"
+"\hE2\h93\h84" p "\\textcircled{O}"
+"\hE2\h93\h85" p "\\textcircled{P}"
+"\hE2\h93\h86" p "\\textcircled{Q}"
+"\hE2\h93\h87" p "\\textcircled{R}"
+"\hE2\h93\h88" p "\\textcircled{S}"
+"\hE2\h93\h89" p "\\textcircled{T}"
+"\hE2\h93\h8A" p "\\textcircled{U}"
+"\hE2\h93\h8B" p "\\textcircled{V}"
+"\hE2\h93\h8C" p "\\textcircled{W}"
+"\hE2\h93\h8D" p "\\textcircled{X}"
+"\hE2\h93\h8E" p "\\textcircled{Y}"
+"\hE2\h93\h8F" p "\\textcircled{Z}"
+"\hE2\h93\h90" p "\\textcircled{a}"
+"\hE2\h93\h91" p "\\textcircled{b}"
+"\hE2\h93\h92" p "\\textcircled{c}"
+"\hE2\h93\h93" p "\\textcircled{d}"
+"\hE2\h93\h94" p "\\textcircled{e}"
+"\hE2\h93\h95" p "\\textcircled{f}"
+"\hE2\h93\h96" p "\\textcircled{g}"
+"\hE2\h93\h97" p "\\textcircled{h}"
+"\hE2\h93\h98" p "\\textcircled{i}"
+"\hE2\h93\h99" p "\\textcircled{j}"
+"\hE2\h93\h9A" p "\\textcircled{k}"
+"\hE2\h93\h9B" p "\\textcircled{l}"
+"\hE2\h93\h9C" p "\\textcircled{m}"
+"\hE2\h93\h9D" p "\\textcircled{n}"
+"\hE2\h93\h9E" p "\\textcircled{o}"
+"\hE2\h93\h9F" p "\\textcircled{p}"
+"\hE2\h93\hA0" p "\\textcircled{q}"
+"\hE2\h93\hA1" p "\\textcircled{r}"
+"\hE2\h93\hA2" p "\\textcircled{s}"
+"\hE2\h93\hA3" p "\\textcircled{t}"
+"\hE2\h93\hA4" p "\\textcircled{u}"
+"\hE2\h93\hA5" p "\\textcircled{v}"
+"\hE2\h93\hA6" p "\\textcircled{w}"
+"\hE2\h93\hA7" p "\\textcircled{x}"
+"\hE2\h93\hA8" p "\\textcircled{y}"
+"\hE2\h93\hA9" p "\\textcircled{z}"
+"\hEF\hBB\hBF" f
+"\\\hC2" e "UTF-8 character after a backslash"
+"\\\hC3" e "UTF-8 character after a backslash"
+"\\\hC4" e "UTF-8 character after a backslash"
+"\\\hC5" e "UTF-8 character after a backslash"
+"\\\hC6" e "UTF-8 character after a backslash"
+"\\\hC7" e "UTF-8 character after a backslash"
+"\\\hC8" e "UTF-8 character after a backslash"
+"\\\hC9" e "UTF-8 character after a backslash"
+"\\\hCA" e "UTF-8 character after a backslash"
+"\\\hCB" e "UTF-8 character after a backslash"
+"\\\hCC" e "UTF-8 character after a backslash"
+"\\\hCD" e "UTF-8 character after a backslash"
+"\\\hCE" e "UTF-8 character after a backslash"
+"\\\hCF" e "UTF-8 character after a backslash"
+"\\\hD0" e "UTF-8 character after a backslash"
+"\\\hD1" e "UTF-8 character after a backslash"
+"\\\hD2" e "UTF-8 character after a backslash"
+"\\\hD3" e "UTF-8 character after a backslash"
+"\\\hD4" e "UTF-8 character after a backslash"
+"\\\hD5" e "UTF-8 character after a backslash"
+"\\\hD6" e "UTF-8 character after a backslash"
+"\\\hD7" e "UTF-8 character after a backslash"
+"\\\hD8" e "UTF-8 character after a backslash"
+"\\\hD9" e "UTF-8 character after a backslash"
+"\\\hDA" e "UTF-8 character after a backslash"
+"\\\hDB" e "UTF-8 character after a backslash"
+"\\\hDC" e "UTF-8 character after a backslash"
+"\\\hDD" e "UTF-8 character after a backslash"
+"\\\hDE" e "UTF-8 character after a backslash"
+"\\\hDF" e "UTF-8 character after a backslash"
+"\\\hE0" e "UTF-8 character after a backslash"
+"\\\hE1" e "UTF-8 character after a backslash"
+"\\\hE2" e "UTF-8 character after a backslash"
+"\\\hE3" e "UTF-8 character after a backslash"
+"\\\hE4" e "UTF-8 character after a backslash"
+"\\\hE5" e "UTF-8 character after a backslash"
+"\\\hE6" e "UTF-8 character after a backslash"
+"\\\hE7" e "UTF-8 character after a backslash"
+"\\\hE8" e "UTF-8 character after a backslash"
+"\\\hE9" e "UTF-8 character after a backslash"
+"\\\hEA" e "UTF-8 character after a backslash"
+"\\\hEB" e "UTF-8 character after a backslash"
+"\\\hEC" e "UTF-8 character after a backslash"
+"\\\hED" e "UTF-8 character after a backslash"
+"\\\hEE" e "UTF-8 character after a backslash"
+"\\\hEF" e "UTF-8 character after a backslash"
+"\\\hF0" e "UTF-8 character after a backslash"
+"\\\hF1" e "UTF-8 character after a backslash"
+"\\\hF2" e "UTF-8 character after a backslash"
+"\\\hF3" e "UTF-8 character after a backslash"
+"\\\hF4" e "UTF-8 character after a backslash"
 "\hC2" e "unmapped UTF-8 character"
 "\hC3" e "unmapped UTF-8 character"
 "\hC4" e "unmapped UTF-8 character"
@@ -1984,7 +2237,6 @@
 "\hBE" f
 "\hBF" f
 
-% Math: up to its closing $, $$, \) or \] or the end of its environment, comments and control words copied; a blank line ends a math left open, as it ends TeX's paragraph.
 @patterns 1
 "$$" 0 "$$"
 "$" 0 "$"
@@ -2054,2386 +2306,2652 @@
 "\h0D\n                    \h0D\n" 0 "\h0D\n                    \h0D\n"
 "%" c
 "\\" t
-"\hC2\hA0" p "\\nobreakspace "   % U+00A0 NO-BREAK SPACE
-"\hC2\hA0\h20" p "\\nobreakspace{} "   % U+00A0 NO-BREAK SPACE
-"\hC2\hA0\h09" p "\\nobreakspace{}\t"   % U+00A0 NO-BREAK SPACE
-"\hC2\hA0\h0A" p "\\nobreakspace{}\n"   % U+00A0 NO-BREAK SPACE
-"\hC2\hA0\h0D" p "\\nobreakspace{}\h0D"   % U+00A0 NO-BREAK SPACE
-"\hC2\hA1" p "\\textexclamdown "   % U+00A1 INVERTED EXCLAMATION MARK
-"\hC2\hA1\h20" p "\\textexclamdown{} "   % U+00A1 INVERTED EXCLAMATION MARK
-"\hC2\hA1\h09" p "\\textexclamdown{}\t"   % U+00A1 INVERTED EXCLAMATION MARK
-"\hC2\hA1\h0A" p "\\textexclamdown{}\n"   % U+00A1 INVERTED EXCLAMATION MARK
-"\hC2\hA1\h0D" p "\\textexclamdown{}\h0D"   % U+00A1 INVERTED EXCLAMATION MARK
-"\hC2\hA2" p "\\textcent "   % U+00A2 CENT SIGN
-"\hC2\hA2\h20" p "\\textcent{} "   % U+00A2 CENT SIGN
-"\hC2\hA2\h09" p "\\textcent{}\t"   % U+00A2 CENT SIGN
-"\hC2\hA2\h0A" p "\\textcent{}\n"   % U+00A2 CENT SIGN
-"\hC2\hA2\h0D" p "\\textcent{}\h0D"   % U+00A2 CENT SIGN
-"\hC2\hA3" p "\\mathsterling "   % U+00A3 in math
-"\hC2\hA3\h20" p "\\mathsterling "   % U+00A3 in math
-"\hC2\hA3\h09" p "\\mathsterling\t"   % U+00A3 in math
-"\hC2\hA3\h0A" p "\\mathsterling\n"   % U+00A3 in math
-"\hC2\hA3\h0D" p "\\mathsterling\h0D"   % U+00A3 in math
-"\hC2\hA4" p "\\textcurrency "   % U+00A4 CURRENCY SIGN
-"\hC2\hA4\h20" p "\\textcurrency{} "   % U+00A4 CURRENCY SIGN
-"\hC2\hA4\h09" p "\\textcurrency{}\t"   % U+00A4 CURRENCY SIGN
-"\hC2\hA4\h0A" p "\\textcurrency{}\n"   % U+00A4 CURRENCY SIGN
-"\hC2\hA4\h0D" p "\\textcurrency{}\h0D"   % U+00A4 CURRENCY SIGN
-"\hC2\hA5" p "\\textyen "   % U+00A5 YEN SIGN
-"\hC2\hA5\h20" p "\\textyen{} "   % U+00A5 YEN SIGN
-"\hC2\hA5\h09" p "\\textyen{}\t"   % U+00A5 YEN SIGN
-"\hC2\hA5\h0A" p "\\textyen{}\n"   % U+00A5 YEN SIGN
-"\hC2\hA5\h0D" p "\\textyen{}\h0D"   % U+00A5 YEN SIGN
-"\hC2\hA6" p "\\textbrokenbar "   % U+00A6 BROKEN BAR
-"\hC2\hA6\h20" p "\\textbrokenbar{} "   % U+00A6 BROKEN BAR
-"\hC2\hA6\h09" p "\\textbrokenbar{}\t"   % U+00A6 BROKEN BAR
-"\hC2\hA6\h0A" p "\\textbrokenbar{}\n"   % U+00A6 BROKEN BAR
-"\hC2\hA6\h0D" p "\\textbrokenbar{}\h0D"   % U+00A6 BROKEN BAR
-"\hC2\hA7" p "\\mathsection "   % U+00A7 in math
-"\hC2\hA7\h20" p "\\mathsection "   % U+00A7 in math
-"\hC2\hA7\h09" p "\\mathsection\t"   % U+00A7 in math
-"\hC2\hA7\h0A" p "\\mathsection\n"   % U+00A7 in math
-"\hC2\hA7\h0D" p "\\mathsection\h0D"   % U+00A7 in math
-"\hC2\hA8" p "\\textasciidieresis "   % U+00A8 DIAERESIS
-"\hC2\hA8\h20" p "\\textasciidieresis{} "   % U+00A8 DIAERESIS
-"\hC2\hA8\h09" p "\\textasciidieresis{}\t"   % U+00A8 DIAERESIS
-"\hC2\hA8\h0A" p "\\textasciidieresis{}\n"   % U+00A8 DIAERESIS
-"\hC2\hA8\h0D" p "\\textasciidieresis{}\h0D"   % U+00A8 DIAERESIS
-"\hC2\hA9" p "\\textcopyright "   % U+00A9 COPYRIGHT SIGN
-"\hC2\hA9\h20" p "\\textcopyright{} "   % U+00A9 COPYRIGHT SIGN
-"\hC2\hA9\h09" p "\\textcopyright{}\t"   % U+00A9 COPYRIGHT SIGN
-"\hC2\hA9\h0A" p "\\textcopyright{}\n"   % U+00A9 COPYRIGHT SIGN
-"\hC2\hA9\h0D" p "\\textcopyright{}\h0D"   % U+00A9 COPYRIGHT SIGN
-"\hC2\hAA" p "\\textordfeminine "   % U+00AA FEMININE ORDINAL INDICATOR
-"\hC2\hAA\h20" p "\\textordfeminine{} "   % U+00AA FEMININE ORDINAL INDICATOR
-"\hC2\hAA\h09" p "\\textordfeminine{}\t"   % U+00AA FEMININE ORDINAL INDICATOR
-"\hC2\hAA\h0A" p "\\textordfeminine{}\n"   % U+00AA FEMININE ORDINAL INDICATOR
-"\hC2\hAA\h0D" p "\\textordfeminine{}\h0D"   % U+00AA FEMININE ORDINAL INDICATOR
-"\hC2\hAB" p "\\guillemetleft "   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hAB\h20" p "\\guillemetleft{} "   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hAB\h09" p "\\guillemetleft{}\t"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hAB\h0A" p "\\guillemetleft{}\n"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hAB\h0D" p "\\guillemetleft{}\h0D"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hAC" p "\\neg "   % U+00AC in math
-"\hC2\hAC\h20" p "\\neg "   % U+00AC in math
-"\hC2\hAC\h09" p "\\neg\t"   % U+00AC in math
-"\hC2\hAC\h0A" p "\\neg\n"   % U+00AC in math
-"\hC2\hAC\h0D" p "\\neg\h0D"   % U+00AC in math
-"\hC2\hAD" p "\\-"   % U+00AD SOFT HYPHEN
-"\hC2\hAE" p "\\textregistered "   % U+00AE REGISTERED SIGN
-"\hC2\hAE\h20" p "\\textregistered{} "   % U+00AE REGISTERED SIGN
-"\hC2\hAE\h09" p "\\textregistered{}\t"   % U+00AE REGISTERED SIGN
-"\hC2\hAE\h0A" p "\\textregistered{}\n"   % U+00AE REGISTERED SIGN
-"\hC2\hAE\h0D" p "\\textregistered{}\h0D"   % U+00AE REGISTERED SIGN
-"\hC2\hAF" p "\\textasciimacron "   % U+00AF MACRON
-"\hC2\hAF\h20" p "\\textasciimacron{} "   % U+00AF MACRON
-"\hC2\hAF\h09" p "\\textasciimacron{}\t"   % U+00AF MACRON
-"\hC2\hAF\h0A" p "\\textasciimacron{}\n"   % U+00AF MACRON
-"\hC2\hAF\h0D" p "\\textasciimacron{}\h0D"   % U+00AF MACRON
-"\hC2\hB0" p "\\textdegree "   % U+00B0 DEGREE SIGN
-"\hC2\hB0\h20" p "\\textdegree{} "   % U+00B0 DEGREE SIGN
-"\hC2\hB0\h09" p "\\textdegree{}\t"   % U+00B0 DEGREE SIGN
-"\hC2\hB0\h0A" p "\\textdegree{}\n"   % U+00B0 DEGREE SIGN
-"\hC2\hB0\h0D" p "\\textdegree{}\h0D"   % U+00B0 DEGREE SIGN
-"\hC2\hB1" p "\\pm "   % U+00B1 in math
-"\hC2\hB1\h20" p "\\pm "   % U+00B1 in math
-"\hC2\hB1\h09" p "\\pm\t"   % U+00B1 in math
-"\hC2\hB1\h0A" p "\\pm\n"   % U+00B1 in math
-"\hC2\hB1\h0D" p "\\pm\h0D"   % U+00B1 in math
-"\hC2\hB2" p "\\texttwosuperior "   % U+00B2 SUPERSCRIPT TWO
-"\hC2\hB2\h20" p "\\texttwosuperior{} "   % U+00B2 SUPERSCRIPT TWO
-"\hC2\hB2\h09" p "\\texttwosuperior{}\t"   % U+00B2 SUPERSCRIPT TWO
-"\hC2\hB2\h0A" p "\\texttwosuperior{}\n"   % U+00B2 SUPERSCRIPT TWO
-"\hC2\hB2\h0D" p "\\texttwosuperior{}\h0D"   % U+00B2 SUPERSCRIPT TWO
-"\hC2\hB3" p "\\textthreesuperior "   % U+00B3 SUPERSCRIPT THREE
-"\hC2\hB3\h20" p "\\textthreesuperior{} "   % U+00B3 SUPERSCRIPT THREE
-"\hC2\hB3\h09" p "\\textthreesuperior{}\t"   % U+00B3 SUPERSCRIPT THREE
-"\hC2\hB3\h0A" p "\\textthreesuperior{}\n"   % U+00B3 SUPERSCRIPT THREE
-"\hC2\hB3\h0D" p "\\textthreesuperior{}\h0D"   % U+00B3 SUPERSCRIPT THREE
-"\hC2\hB4" p "\\textasciiacute "   % U+00B4 ACUTE ACCENT
-"\hC2\hB4\h20" p "\\textasciiacute{} "   % U+00B4 ACUTE ACCENT
-"\hC2\hB4\h09" p "\\textasciiacute{}\t"   % U+00B4 ACUTE ACCENT
-"\hC2\hB4\h0A" p "\\textasciiacute{}\n"   % U+00B4 ACUTE ACCENT
-"\hC2\hB4\h0D" p "\\textasciiacute{}\h0D"   % U+00B4 ACUTE ACCENT
-"\hC2\hB5" p "\\mu "   % U+00B5 in math
-"\hC2\hB5\h20" p "\\mu "   % U+00B5 in math
-"\hC2\hB5\h09" p "\\mu\t"   % U+00B5 in math
-"\hC2\hB5\h0A" p "\\mu\n"   % U+00B5 in math
-"\hC2\hB5\h0D" p "\\mu\h0D"   % U+00B5 in math
-"\hC2\hB6" p "\\mathparagraph "   % U+00B6 in math
-"\hC2\hB6\h20" p "\\mathparagraph "   % U+00B6 in math
-"\hC2\hB6\h09" p "\\mathparagraph\t"   % U+00B6 in math
-"\hC2\hB6\h0A" p "\\mathparagraph\n"   % U+00B6 in math
-"\hC2\hB6\h0D" p "\\mathparagraph\h0D"   % U+00B6 in math
-"\hC2\hB7" p "\\cdotp "   % U+00B7 in math
-"\hC2\hB7\h20" p "\\cdotp "   % U+00B7 in math
-"\hC2\hB7\h09" p "\\cdotp\t"   % U+00B7 in math
-"\hC2\hB7\h0A" p "\\cdotp\n"   % U+00B7 in math
-"\hC2\hB7\h0D" p "\\cdotp\h0D"   % U+00B7 in math
-"\hC2\hB9" p "\\textonesuperior "   % U+00B9 SUPERSCRIPT ONE
-"\hC2\hB9\h20" p "\\textonesuperior{} "   % U+00B9 SUPERSCRIPT ONE
-"\hC2\hB9\h09" p "\\textonesuperior{}\t"   % U+00B9 SUPERSCRIPT ONE
-"\hC2\hB9\h0A" p "\\textonesuperior{}\n"   % U+00B9 SUPERSCRIPT ONE
-"\hC2\hB9\h0D" p "\\textonesuperior{}\h0D"   % U+00B9 SUPERSCRIPT ONE
-"\hC2\hBA" p "\\textordmasculine "   % U+00BA MASCULINE ORDINAL INDICATOR
-"\hC2\hBA\h20" p "\\textordmasculine{} "   % U+00BA MASCULINE ORDINAL INDICATOR
-"\hC2\hBA\h09" p "\\textordmasculine{}\t"   % U+00BA MASCULINE ORDINAL INDICATOR
-"\hC2\hBA\h0A" p "\\textordmasculine{}\n"   % U+00BA MASCULINE ORDINAL INDICATOR
-"\hC2\hBA\h0D" p "\\textordmasculine{}\h0D"   % U+00BA MASCULINE ORDINAL INDICATOR
-"\hC2\hBB" p "\\guillemetright "   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hBB\h20" p "\\guillemetright{} "   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hBB\h09" p "\\guillemetright{}\t"   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hBB\h0A" p "\\guillemetright{}\n"   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hBB\h0D" p "\\guillemetright{}\h0D"   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hBC" p "\\textonequarter "   % U+00BC VULGAR FRACTION ONE QUARTER
-"\hC2\hBC\h20" p "\\textonequarter{} "   % U+00BC VULGAR FRACTION ONE QUARTER
-"\hC2\hBC\h09" p "\\textonequarter{}\t"   % U+00BC VULGAR FRACTION ONE QUARTER
-"\hC2\hBC\h0A" p "\\textonequarter{}\n"   % U+00BC VULGAR FRACTION ONE QUARTER
-"\hC2\hBC\h0D" p "\\textonequarter{}\h0D"   % U+00BC VULGAR FRACTION ONE QUARTER
-"\hC2\hBD" p "\\textonehalf "   % U+00BD VULGAR FRACTION ONE HALF
-"\hC2\hBD\h20" p "\\textonehalf{} "   % U+00BD VULGAR FRACTION ONE HALF
-"\hC2\hBD\h09" p "\\textonehalf{}\t"   % U+00BD VULGAR FRACTION ONE HALF
-"\hC2\hBD\h0A" p "\\textonehalf{}\n"   % U+00BD VULGAR FRACTION ONE HALF
-"\hC2\hBD\h0D" p "\\textonehalf{}\h0D"   % U+00BD VULGAR FRACTION ONE HALF
-"\hC2\hBE" p "\\textthreequarters "   % U+00BE VULGAR FRACTION THREE QUARTERS
-"\hC2\hBE\h20" p "\\textthreequarters{} "   % U+00BE VULGAR FRACTION THREE QUARTERS
-"\hC2\hBE\h09" p "\\textthreequarters{}\t"   % U+00BE VULGAR FRACTION THREE QUARTERS
-"\hC2\hBE\h0A" p "\\textthreequarters{}\n"   % U+00BE VULGAR FRACTION THREE QUARTERS
-"\hC2\hBE\h0D" p "\\textthreequarters{}\h0D"   % U+00BE VULGAR FRACTION THREE QUARTERS
-"\hC2\hBF" p "\\textquestiondown "   % U+00BF INVERTED QUESTION MARK
-"\hC2\hBF\h20" p "\\textquestiondown{} "   % U+00BF INVERTED QUESTION MARK
-"\hC2\hBF\h09" p "\\textquestiondown{}\t"   % U+00BF INVERTED QUESTION MARK
-"\hC2\hBF\h0A" p "\\textquestiondown{}\n"   % U+00BF INVERTED QUESTION MARK
-"\hC2\hBF\h0D" p "\\textquestiondown{}\h0D"   % U+00BF INVERTED QUESTION MARK
-"\hC3\h80" p "\\`A"   % U+00C0 LATIN CAPITAL LETTER A WITH GRAVE
-"\hC3\h81" p "\\'A"   % U+00C1 LATIN CAPITAL LETTER A WITH ACUTE
-"\hC3\h82" p "\\^A"   % U+00C2 LATIN CAPITAL LETTER A WITH CIRCUMFLEX
-"\hC3\h83" p "\\~A"   % U+00C3 LATIN CAPITAL LETTER A WITH TILDE
-"\hC3\h84" p "\\\"A"   % U+00C4 LATIN CAPITAL LETTER A WITH DIAERESIS
-"\hC3\h85" p "\\r{A}"   % U+00C5 LATIN CAPITAL LETTER A WITH RING ABOVE
-"\hC3\h86" p "\\AE "   % U+00C6 LATIN CAPITAL LETTER AE
-"\hC3\h86\h20" p "\\AE{} "   % U+00C6 LATIN CAPITAL LETTER AE
-"\hC3\h86\h09" p "\\AE{}\t"   % U+00C6 LATIN CAPITAL LETTER AE
-"\hC3\h86\h0A" p "\\AE{}\n"   % U+00C6 LATIN CAPITAL LETTER AE
-"\hC3\h86\h0D" p "\\AE{}\h0D"   % U+00C6 LATIN CAPITAL LETTER AE
-"\hC3\h87" p "\\c{C}"   % U+00C7 LATIN CAPITAL LETTER C WITH CEDILLA
-"\hC3\h88" p "\\`E"   % U+00C8 LATIN CAPITAL LETTER E WITH GRAVE
-"\hC3\h89" p "\\'E"   % U+00C9 LATIN CAPITAL LETTER E WITH ACUTE
-"\hC3\h8A" p "\\^E"   % U+00CA LATIN CAPITAL LETTER E WITH CIRCUMFLEX
-"\hC3\h8B" p "\\\"E"   % U+00CB LATIN CAPITAL LETTER E WITH DIAERESIS
-"\hC3\h8C" p "\\`I"   % U+00CC LATIN CAPITAL LETTER I WITH GRAVE
-"\hC3\h8D" p "\\'I"   % U+00CD LATIN CAPITAL LETTER I WITH ACUTE
-"\hC3\h8E" p "\\^I"   % U+00CE LATIN CAPITAL LETTER I WITH CIRCUMFLEX
-"\hC3\h8F" p "\\\"I"   % U+00CF LATIN CAPITAL LETTER I WITH DIAERESIS
-"\hC3\h90" p "\\DH "   % U+00D0 LATIN CAPITAL LETTER ETH
-"\hC3\h90\h20" p "\\DH{} "   % U+00D0 LATIN CAPITAL LETTER ETH
-"\hC3\h90\h09" p "\\DH{}\t"   % U+00D0 LATIN CAPITAL LETTER ETH
-"\hC3\h90\h0A" p "\\DH{}\n"   % U+00D0 LATIN CAPITAL LETTER ETH
-"\hC3\h90\h0D" p "\\DH{}\h0D"   % U+00D0 LATIN CAPITAL LETTER ETH
-"\hC3\h91" p "\\~N"   % U+00D1 LATIN CAPITAL LETTER N WITH TILDE
-"\hC3\h92" p "\\`O"   % U+00D2 LATIN CAPITAL LETTER O WITH GRAVE
-"\hC3\h93" p "\\'O"   % U+00D3 LATIN CAPITAL LETTER O WITH ACUTE
-"\hC3\h94" p "\\^O"   % U+00D4 LATIN CAPITAL LETTER O WITH CIRCUMFLEX
-"\hC3\h95" p "\\~O"   % U+00D5 LATIN CAPITAL LETTER O WITH TILDE
-"\hC3\h96" p "\\\"O"   % U+00D6 LATIN CAPITAL LETTER O WITH DIAERESIS
-"\hC3\h97" p "\\times "   % U+00D7 in math
-"\hC3\h97\h20" p "\\times "   % U+00D7 in math
-"\hC3\h97\h09" p "\\times\t"   % U+00D7 in math
-"\hC3\h97\h0A" p "\\times\n"   % U+00D7 in math
-"\hC3\h97\h0D" p "\\times\h0D"   % U+00D7 in math
-"\hC3\h98" p "\\O "   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
-"\hC3\h98\h20" p "\\O{} "   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
-"\hC3\h98\h09" p "\\O{}\t"   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
-"\hC3\h98\h0A" p "\\O{}\n"   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
-"\hC3\h98\h0D" p "\\O{}\h0D"   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
-"\hC3\h99" p "\\`U"   % U+00D9 LATIN CAPITAL LETTER U WITH GRAVE
-"\hC3\h9A" p "\\'U"   % U+00DA LATIN CAPITAL LETTER U WITH ACUTE
-"\hC3\h9B" p "\\^U"   % U+00DB LATIN CAPITAL LETTER U WITH CIRCUMFLEX
-"\hC3\h9C" p "\\\"U"   % U+00DC LATIN CAPITAL LETTER U WITH DIAERESIS
-"\hC3\h9D" p "\\'Y"   % U+00DD LATIN CAPITAL LETTER Y WITH ACUTE
-"\hC3\h9E" p "\\TH "   % U+00DE LATIN CAPITAL LETTER THORN
-"\hC3\h9E\h20" p "\\TH{} "   % U+00DE LATIN CAPITAL LETTER THORN
-"\hC3\h9E\h09" p "\\TH{}\t"   % U+00DE LATIN CAPITAL LETTER THORN
-"\hC3\h9E\h0A" p "\\TH{}\n"   % U+00DE LATIN CAPITAL LETTER THORN
-"\hC3\h9E\h0D" p "\\TH{}\h0D"   % U+00DE LATIN CAPITAL LETTER THORN
-"\hC3\h9F" p "\\ss "   % U+00DF LATIN SMALL LETTER SHARP S
-"\hC3\h9F\h20" p "\\ss{} "   % U+00DF LATIN SMALL LETTER SHARP S
-"\hC3\h9F\h09" p "\\ss{}\t"   % U+00DF LATIN SMALL LETTER SHARP S
-"\hC3\h9F\h0A" p "\\ss{}\n"   % U+00DF LATIN SMALL LETTER SHARP S
-"\hC3\h9F\h0D" p "\\ss{}\h0D"   % U+00DF LATIN SMALL LETTER SHARP S
-"\hC3\hA0" p "\\`a"   % U+00E0 LATIN SMALL LETTER A WITH GRAVE
-"\hC3\hA1" p "\\'a"   % U+00E1 LATIN SMALL LETTER A WITH ACUTE
-"\hC3\hA2" p "\\^a"   % U+00E2 LATIN SMALL LETTER A WITH CIRCUMFLEX
-"\hC3\hA3" p "\\~a"   % U+00E3 LATIN SMALL LETTER A WITH TILDE
-"\hC3\hA4" p "\\\"a"   % U+00E4 LATIN SMALL LETTER A WITH DIAERESIS
-"\hC3\hA5" p "\\r{a}"   % U+00E5 LATIN SMALL LETTER A WITH RING ABOVE
-"\hC3\hA6" p "\\ae "   % U+00E6 LATIN SMALL LETTER AE
-"\hC3\hA6\h20" p "\\ae{} "   % U+00E6 LATIN SMALL LETTER AE
-"\hC3\hA6\h09" p "\\ae{}\t"   % U+00E6 LATIN SMALL LETTER AE
-"\hC3\hA6\h0A" p "\\ae{}\n"   % U+00E6 LATIN SMALL LETTER AE
-"\hC3\hA6\h0D" p "\\ae{}\h0D"   % U+00E6 LATIN SMALL LETTER AE
-"\hC3\hA7" p "\\c{c}"   % U+00E7 LATIN SMALL LETTER C WITH CEDILLA
-"\hC3\hA8" p "\\`e"   % U+00E8 LATIN SMALL LETTER E WITH GRAVE
-"\hC3\hA9" p "\\'e"   % U+00E9 LATIN SMALL LETTER E WITH ACUTE
-"\hC3\hAA" p "\\^e"   % U+00EA LATIN SMALL LETTER E WITH CIRCUMFLEX
-"\hC3\hAB" p "\\\"e"   % U+00EB LATIN SMALL LETTER E WITH DIAERESIS
-"\hC3\hAC" p "\\`{\\i}"   % U+00EC LATIN SMALL LETTER I WITH GRAVE
-"\hC3\hAD" p "\\'{\\i}"   % U+00ED LATIN SMALL LETTER I WITH ACUTE
-"\hC3\hAE" p "\\^{\\i}"   % U+00EE LATIN SMALL LETTER I WITH CIRCUMFLEX
-"\hC3\hAF" p "\\\"{\\i}"   % U+00EF LATIN SMALL LETTER I WITH DIAERESIS
-"\hC3\hB0" p "\\dh "   % U+00F0 LATIN SMALL LETTER ETH
-"\hC3\hB0\h20" p "\\dh{} "   % U+00F0 LATIN SMALL LETTER ETH
-"\hC3\hB0\h09" p "\\dh{}\t"   % U+00F0 LATIN SMALL LETTER ETH
-"\hC3\hB0\h0A" p "\\dh{}\n"   % U+00F0 LATIN SMALL LETTER ETH
-"\hC3\hB0\h0D" p "\\dh{}\h0D"   % U+00F0 LATIN SMALL LETTER ETH
-"\hC3\hB1" p "\\~n"   % U+00F1 LATIN SMALL LETTER N WITH TILDE
-"\hC3\hB2" p "\\`o"   % U+00F2 LATIN SMALL LETTER O WITH GRAVE
-"\hC3\hB3" p "\\'o"   % U+00F3 LATIN SMALL LETTER O WITH ACUTE
-"\hC3\hB4" p "\\^o"   % U+00F4 LATIN SMALL LETTER O WITH CIRCUMFLEX
-"\hC3\hB5" p "\\~o"   % U+00F5 LATIN SMALL LETTER O WITH TILDE
-"\hC3\hB6" p "\\\"o"   % U+00F6 LATIN SMALL LETTER O WITH DIAERESIS
-"\hC3\hB7" p "\\div "   % U+00F7 in math
-"\hC3\hB7\h20" p "\\div "   % U+00F7 in math
-"\hC3\hB7\h09" p "\\div\t"   % U+00F7 in math
-"\hC3\hB7\h0A" p "\\div\n"   % U+00F7 in math
-"\hC3\hB7\h0D" p "\\div\h0D"   % U+00F7 in math
-"\hC3\hB8" p "\\o "   % U+00F8 LATIN SMALL LETTER O WITH STROKE
-"\hC3\hB8\h20" p "\\o{} "   % U+00F8 LATIN SMALL LETTER O WITH STROKE
-"\hC3\hB8\h09" p "\\o{}\t"   % U+00F8 LATIN SMALL LETTER O WITH STROKE
-"\hC3\hB8\h0A" p "\\o{}\n"   % U+00F8 LATIN SMALL LETTER O WITH STROKE
-"\hC3\hB8\h0D" p "\\o{}\h0D"   % U+00F8 LATIN SMALL LETTER O WITH STROKE
-"\hC3\hB9" p "\\`u"   % U+00F9 LATIN SMALL LETTER U WITH GRAVE
-"\hC3\hBA" p "\\'u"   % U+00FA LATIN SMALL LETTER U WITH ACUTE
-"\hC3\hBB" p "\\^u"   % U+00FB LATIN SMALL LETTER U WITH CIRCUMFLEX
-"\hC3\hBC" p "\\\"u"   % U+00FC LATIN SMALL LETTER U WITH DIAERESIS
-"\hC3\hBD" p "\\'y"   % U+00FD LATIN SMALL LETTER Y WITH ACUTE
-"\hC3\hBE" p "\\th "   % U+00FE LATIN SMALL LETTER THORN
-"\hC3\hBE\h20" p "\\th{} "   % U+00FE LATIN SMALL LETTER THORN
-"\hC3\hBE\h09" p "\\th{}\t"   % U+00FE LATIN SMALL LETTER THORN
-"\hC3\hBE\h0A" p "\\th{}\n"   % U+00FE LATIN SMALL LETTER THORN
-"\hC3\hBE\h0D" p "\\th{}\h0D"   % U+00FE LATIN SMALL LETTER THORN
-"\hC3\hBF" p "\\\"y"   % U+00FF LATIN SMALL LETTER Y WITH DIAERESIS
-"\hC4\h80" p "\\=A"   % U+0100 LATIN CAPITAL LETTER A WITH MACRON
-"\hC4\h81" p "\\=a"   % U+0101 LATIN SMALL LETTER A WITH MACRON
-"\hC4\h82" p "\\u{A}"   % U+0102 LATIN CAPITAL LETTER A WITH BREVE
-"\hC4\h83" p "\\u{a}"   % U+0103 LATIN SMALL LETTER A WITH BREVE
-"\hC4\h84" p "\\k{A}"   % U+0104 LATIN CAPITAL LETTER A WITH OGONEK
-"\hC4\h85" p "\\k{a}"   % U+0105 LATIN SMALL LETTER A WITH OGONEK
-"\hC4\h86" p "\\'C"   % U+0106 LATIN CAPITAL LETTER C WITH ACUTE
-"\hC4\h87" p "\\'c"   % U+0107 LATIN SMALL LETTER C WITH ACUTE
-"\hC4\h88" p "\\^C"   % U+0108 LATIN CAPITAL LETTER C WITH CIRCUMFLEX
-"\hC4\h89" p "\\^c"   % U+0109 LATIN SMALL LETTER C WITH CIRCUMFLEX
-"\hC4\h8A" p "\\.C"   % U+010A LATIN CAPITAL LETTER C WITH DOT ABOVE
-"\hC4\h8B" p "\\.c"   % U+010B LATIN SMALL LETTER C WITH DOT ABOVE
-"\hC4\h8C" p "\\v{C}"   % U+010C LATIN CAPITAL LETTER C WITH CARON
-"\hC4\h8D" p "\\v{c}"   % U+010D LATIN SMALL LETTER C WITH CARON
-"\hC4\h8E" p "\\v{D}"   % U+010E LATIN CAPITAL LETTER D WITH CARON
-"\hC4\h8F" p "\\v{d}"   % U+010F LATIN SMALL LETTER D WITH CARON
-"\hC4\h90" p "\\DJ "   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
-"\hC4\h90\h20" p "\\DJ{} "   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
-"\hC4\h90\h09" p "\\DJ{}\t"   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
-"\hC4\h90\h0A" p "\\DJ{}\n"   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
-"\hC4\h90\h0D" p "\\DJ{}\h0D"   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
-"\hC4\h91" p "\\dj "   % U+0111 LATIN SMALL LETTER D WITH STROKE
-"\hC4\h91\h20" p "\\dj{} "   % U+0111 LATIN SMALL LETTER D WITH STROKE
-"\hC4\h91\h09" p "\\dj{}\t"   % U+0111 LATIN SMALL LETTER D WITH STROKE
-"\hC4\h91\h0A" p "\\dj{}\n"   % U+0111 LATIN SMALL LETTER D WITH STROKE
-"\hC4\h91\h0D" p "\\dj{}\h0D"   % U+0111 LATIN SMALL LETTER D WITH STROKE
-"\hC4\h92" p "\\=E"   % U+0112 LATIN CAPITAL LETTER E WITH MACRON
-"\hC4\h93" p "\\=e"   % U+0113 LATIN SMALL LETTER E WITH MACRON
-"\hC4\h94" p "\\u{E}"   % U+0114 LATIN CAPITAL LETTER E WITH BREVE
-"\hC4\h95" p "\\u{e}"   % U+0115 LATIN SMALL LETTER E WITH BREVE
-"\hC4\h96" p "\\.E"   % U+0116 LATIN CAPITAL LETTER E WITH DOT ABOVE
-"\hC4\h97" p "\\.e"   % U+0117 LATIN SMALL LETTER E WITH DOT ABOVE
-"\hC4\h98" p "\\k{E}"   % U+0118 LATIN CAPITAL LETTER E WITH OGONEK
-"\hC4\h99" p "\\k{e}"   % U+0119 LATIN SMALL LETTER E WITH OGONEK
-"\hC4\h9A" p "\\v{E}"   % U+011A LATIN CAPITAL LETTER E WITH CARON
-"\hC4\h9B" p "\\v{e}"   % U+011B LATIN SMALL LETTER E WITH CARON
-"\hC4\h9C" p "\\^G"   % U+011C LATIN CAPITAL LETTER G WITH CIRCUMFLEX
-"\hC4\h9D" p "\\^g"   % U+011D LATIN SMALL LETTER G WITH CIRCUMFLEX
-"\hC4\h9E" p "\\u{G}"   % U+011E LATIN CAPITAL LETTER G WITH BREVE
-"\hC4\h9F" p "\\u{g}"   % U+011F LATIN SMALL LETTER G WITH BREVE
-"\hC4\hA0" p "\\.G"   % U+0120 LATIN CAPITAL LETTER G WITH DOT ABOVE
-"\hC4\hA1" p "\\.g"   % U+0121 LATIN SMALL LETTER G WITH DOT ABOVE
-"\hC4\hA2" p "\\c{G}"   % U+0122 LATIN CAPITAL LETTER G WITH CEDILLA
-"\hC4\hA3" p "\\c{g}"   % U+0123 LATIN SMALL LETTER G WITH CEDILLA
-"\hC4\hA4" p "\\^H"   % U+0124 LATIN CAPITAL LETTER H WITH CIRCUMFLEX
-"\hC4\hA5" p "\\^h"   % U+0125 LATIN SMALL LETTER H WITH CIRCUMFLEX
-"\hC4\hA8" p "\\~I"   % U+0128 LATIN CAPITAL LETTER I WITH TILDE
-"\hC4\hA9" p "\\~{\\i}"   % U+0129 LATIN SMALL LETTER I WITH TILDE
-"\hC4\hAA" p "\\=I"   % U+012A LATIN CAPITAL LETTER I WITH MACRON
-"\hC4\hAB" p "\\={\\i}"   % U+012B LATIN SMALL LETTER I WITH MACRON
-"\hC4\hAC" p "\\u{I}"   % U+012C LATIN CAPITAL LETTER I WITH BREVE
-"\hC4\hAD" p "\\u{\\i}"   % U+012D LATIN SMALL LETTER I WITH BREVE
-"\hC4\hAE" p "\\k{I}"   % U+012E LATIN CAPITAL LETTER I WITH OGONEK
-"\hC4\hAF" p "\\k{i}"   % U+012F LATIN SMALL LETTER I WITH OGONEK
-"\hC4\hB0" p "\\.I"   % U+0130 LATIN CAPITAL LETTER I WITH DOT ABOVE
-"\hC4\hB1" p "\\i "   % U+0131 LATIN SMALL LETTER DOTLESS I
-"\hC4\hB1\h20" p "\\i{} "   % U+0131 LATIN SMALL LETTER DOTLESS I
-"\hC4\hB1\h09" p "\\i{}\t"   % U+0131 LATIN SMALL LETTER DOTLESS I
-"\hC4\hB1\h0A" p "\\i{}\n"   % U+0131 LATIN SMALL LETTER DOTLESS I
-"\hC4\hB1\h0D" p "\\i{}\h0D"   % U+0131 LATIN SMALL LETTER DOTLESS I
-"\hC4\hB2" p "\\IJ "   % U+0132 LATIN CAPITAL LIGATURE IJ
-"\hC4\hB2\h20" p "\\IJ{} "   % U+0132 LATIN CAPITAL LIGATURE IJ
-"\hC4\hB2\h09" p "\\IJ{}\t"   % U+0132 LATIN CAPITAL LIGATURE IJ
-"\hC4\hB2\h0A" p "\\IJ{}\n"   % U+0132 LATIN CAPITAL LIGATURE IJ
-"\hC4\hB2\h0D" p "\\IJ{}\h0D"   % U+0132 LATIN CAPITAL LIGATURE IJ
-"\hC4\hB3" p "\\ij "   % U+0133 LATIN SMALL LIGATURE IJ
-"\hC4\hB3\h20" p "\\ij{} "   % U+0133 LATIN SMALL LIGATURE IJ
-"\hC4\hB3\h09" p "\\ij{}\t"   % U+0133 LATIN SMALL LIGATURE IJ
-"\hC4\hB3\h0A" p "\\ij{}\n"   % U+0133 LATIN SMALL LIGATURE IJ
-"\hC4\hB3\h0D" p "\\ij{}\h0D"   % U+0133 LATIN SMALL LIGATURE IJ
-"\hC4\hB4" p "\\^J"   % U+0134 LATIN CAPITAL LETTER J WITH CIRCUMFLEX
-"\hC4\hB5" p "\\^{\\j}"   % U+0135 LATIN SMALL LETTER J WITH CIRCUMFLEX
-"\hC4\hB6" p "\\c{K}"   % U+0136 LATIN CAPITAL LETTER K WITH CEDILLA
-"\hC4\hB7" p "\\c{k}"   % U+0137 LATIN SMALL LETTER K WITH CEDILLA
-"\hC4\hB9" p "\\'L"   % U+0139 LATIN CAPITAL LETTER L WITH ACUTE
-"\hC4\hBA" p "\\'l"   % U+013A LATIN SMALL LETTER L WITH ACUTE
-"\hC4\hBB" p "\\c{L}"   % U+013B LATIN CAPITAL LETTER L WITH CEDILLA
-"\hC4\hBC" p "\\c{l}"   % U+013C LATIN SMALL LETTER L WITH CEDILLA
-"\hC4\hBD" p "\\v{L}"   % U+013D LATIN CAPITAL LETTER L WITH CARON
-"\hC4\hBE" p "\\v{l}"   % U+013E LATIN SMALL LETTER L WITH CARON
-"\hC5\h81" p "\\L "   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
-"\hC5\h81\h20" p "\\L{} "   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
-"\hC5\h81\h09" p "\\L{}\t"   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
-"\hC5\h81\h0A" p "\\L{}\n"   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
-"\hC5\h81\h0D" p "\\L{}\h0D"   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
-"\hC5\h82" p "\\l "   % U+0142 LATIN SMALL LETTER L WITH STROKE
-"\hC5\h82\h20" p "\\l{} "   % U+0142 LATIN SMALL LETTER L WITH STROKE
-"\hC5\h82\h09" p "\\l{}\t"   % U+0142 LATIN SMALL LETTER L WITH STROKE
-"\hC5\h82\h0A" p "\\l{}\n"   % U+0142 LATIN SMALL LETTER L WITH STROKE
-"\hC5\h82\h0D" p "\\l{}\h0D"   % U+0142 LATIN SMALL LETTER L WITH STROKE
-"\hC5\h83" p "\\'N"   % U+0143 LATIN CAPITAL LETTER N WITH ACUTE
-"\hC5\h84" p "\\'n"   % U+0144 LATIN SMALL LETTER N WITH ACUTE
-"\hC5\h85" p "\\c{N}"   % U+0145 LATIN CAPITAL LETTER N WITH CEDILLA
-"\hC5\h86" p "\\c{n}"   % U+0146 LATIN SMALL LETTER N WITH CEDILLA
-"\hC5\h87" p "\\v{N}"   % U+0147 LATIN CAPITAL LETTER N WITH CARON
-"\hC5\h88" p "\\v{n}"   % U+0148 LATIN SMALL LETTER N WITH CARON
-"\hC5\h8A" p "\\NG "   % U+014A LATIN CAPITAL LETTER ENG
-"\hC5\h8A\h20" p "\\NG{} "   % U+014A LATIN CAPITAL LETTER ENG
-"\hC5\h8A\h09" p "\\NG{}\t"   % U+014A LATIN CAPITAL LETTER ENG
-"\hC5\h8A\h0A" p "\\NG{}\n"   % U+014A LATIN CAPITAL LETTER ENG
-"\hC5\h8A\h0D" p "\\NG{}\h0D"   % U+014A LATIN CAPITAL LETTER ENG
-"\hC5\h8B" p "\\ng "   % U+014B LATIN SMALL LETTER ENG
-"\hC5\h8B\h20" p "\\ng{} "   % U+014B LATIN SMALL LETTER ENG
-"\hC5\h8B\h09" p "\\ng{}\t"   % U+014B LATIN SMALL LETTER ENG
-"\hC5\h8B\h0A" p "\\ng{}\n"   % U+014B LATIN SMALL LETTER ENG
-"\hC5\h8B\h0D" p "\\ng{}\h0D"   % U+014B LATIN SMALL LETTER ENG
-"\hC5\h8C" p "\\=O"   % U+014C LATIN CAPITAL LETTER O WITH MACRON
-"\hC5\h8D" p "\\=o"   % U+014D LATIN SMALL LETTER O WITH MACRON
-"\hC5\h8E" p "\\u{O}"   % U+014E LATIN CAPITAL LETTER O WITH BREVE
-"\hC5\h8F" p "\\u{o}"   % U+014F LATIN SMALL LETTER O WITH BREVE
-"\hC5\h90" p "\\H{O}"   % U+0150 LATIN CAPITAL LETTER O WITH DOUBLE ACUTE
-"\hC5\h91" p "\\H{o}"   % U+0151 LATIN SMALL LETTER O WITH DOUBLE ACUTE
-"\hC5\h92" p "\\OE "   % U+0152 LATIN CAPITAL LIGATURE OE
-"\hC5\h92\h20" p "\\OE{} "   % U+0152 LATIN CAPITAL LIGATURE OE
-"\hC5\h92\h09" p "\\OE{}\t"   % U+0152 LATIN CAPITAL LIGATURE OE
-"\hC5\h92\h0A" p "\\OE{}\n"   % U+0152 LATIN CAPITAL LIGATURE OE
-"\hC5\h92\h0D" p "\\OE{}\h0D"   % U+0152 LATIN CAPITAL LIGATURE OE
-"\hC5\h93" p "\\oe "   % U+0153 LATIN SMALL LIGATURE OE
-"\hC5\h93\h20" p "\\oe{} "   % U+0153 LATIN SMALL LIGATURE OE
-"\hC5\h93\h09" p "\\oe{}\t"   % U+0153 LATIN SMALL LIGATURE OE
-"\hC5\h93\h0A" p "\\oe{}\n"   % U+0153 LATIN SMALL LIGATURE OE
-"\hC5\h93\h0D" p "\\oe{}\h0D"   % U+0153 LATIN SMALL LIGATURE OE
-"\hC5\h94" p "\\'R"   % U+0154 LATIN CAPITAL LETTER R WITH ACUTE
-"\hC5\h95" p "\\'r"   % U+0155 LATIN SMALL LETTER R WITH ACUTE
-"\hC5\h96" p "\\c{R}"   % U+0156 LATIN CAPITAL LETTER R WITH CEDILLA
-"\hC5\h97" p "\\c{r}"   % U+0157 LATIN SMALL LETTER R WITH CEDILLA
-"\hC5\h98" p "\\v{R}"   % U+0158 LATIN CAPITAL LETTER R WITH CARON
-"\hC5\h99" p "\\v{r}"   % U+0159 LATIN SMALL LETTER R WITH CARON
-"\hC5\h9A" p "\\'S"   % U+015A LATIN CAPITAL LETTER S WITH ACUTE
-"\hC5\h9B" p "\\'s"   % U+015B LATIN SMALL LETTER S WITH ACUTE
-"\hC5\h9C" p "\\^S"   % U+015C LATIN CAPITAL LETTER S WITH CIRCUMFLEX
-"\hC5\h9D" p "\\^s"   % U+015D LATIN SMALL LETTER S WITH CIRCUMFLEX
-"\hC5\h9E" p "\\c{S}"   % U+015E LATIN CAPITAL LETTER S WITH CEDILLA
-"\hC5\h9F" p "\\c{s}"   % U+015F LATIN SMALL LETTER S WITH CEDILLA
-"\hC5\hA0" p "\\v{S}"   % U+0160 LATIN CAPITAL LETTER S WITH CARON
-"\hC5\hA1" p "\\v{s}"   % U+0161 LATIN SMALL LETTER S WITH CARON
-"\hC5\hA2" p "\\c{T}"   % U+0162 LATIN CAPITAL LETTER T WITH CEDILLA
-"\hC5\hA3" p "\\c{t}"   % U+0163 LATIN SMALL LETTER T WITH CEDILLA
-"\hC5\hA4" p "\\v{T}"   % U+0164 LATIN CAPITAL LETTER T WITH CARON
-"\hC5\hA5" p "\\v{t}"   % U+0165 LATIN SMALL LETTER T WITH CARON
-"\hC5\hA8" p "\\~U"   % U+0168 LATIN CAPITAL LETTER U WITH TILDE
-"\hC5\hA9" p "\\~u"   % U+0169 LATIN SMALL LETTER U WITH TILDE
-"\hC5\hAA" p "\\=U"   % U+016A LATIN CAPITAL LETTER U WITH MACRON
-"\hC5\hAB" p "\\=u"   % U+016B LATIN SMALL LETTER U WITH MACRON
-"\hC5\hAC" p "\\u{U}"   % U+016C LATIN CAPITAL LETTER U WITH BREVE
-"\hC5\hAD" p "\\u{u}"   % U+016D LATIN SMALL LETTER U WITH BREVE
-"\hC5\hAE" p "\\r{U}"   % U+016E LATIN CAPITAL LETTER U WITH RING ABOVE
-"\hC5\hAF" p "\\r{u}"   % U+016F LATIN SMALL LETTER U WITH RING ABOVE
-"\hC5\hB0" p "\\H{U}"   % U+0170 LATIN CAPITAL LETTER U WITH DOUBLE ACUTE
-"\hC5\hB1" p "\\H{u}"   % U+0171 LATIN SMALL LETTER U WITH DOUBLE ACUTE
-"\hC5\hB2" p "\\k{U}"   % U+0172 LATIN CAPITAL LETTER U WITH OGONEK
-"\hC5\hB3" p "\\k{u}"   % U+0173 LATIN SMALL LETTER U WITH OGONEK
-"\hC5\hB4" p "\\^W"   % U+0174 LATIN CAPITAL LETTER W WITH CIRCUMFLEX
-"\hC5\hB5" p "\\^w"   % U+0175 LATIN SMALL LETTER W WITH CIRCUMFLEX
-"\hC5\hB6" p "\\^Y"   % U+0176 LATIN CAPITAL LETTER Y WITH CIRCUMFLEX
-"\hC5\hB7" p "\\^y"   % U+0177 LATIN SMALL LETTER Y WITH CIRCUMFLEX
-"\hC5\hB8" p "\\\"Y"   % U+0178 LATIN CAPITAL LETTER Y WITH DIAERESIS
-"\hC5\hB9" p "\\'Z"   % U+0179 LATIN CAPITAL LETTER Z WITH ACUTE
-"\hC5\hBA" p "\\'z"   % U+017A LATIN SMALL LETTER Z WITH ACUTE
-"\hC5\hBB" p "\\.Z"   % U+017B LATIN CAPITAL LETTER Z WITH DOT ABOVE
-"\hC5\hBC" p "\\.z"   % U+017C LATIN SMALL LETTER Z WITH DOT ABOVE
-"\hC5\hBD" p "\\v{Z}"   % U+017D LATIN CAPITAL LETTER Z WITH CARON
-"\hC5\hBE" p "\\v{z}"   % U+017E LATIN SMALL LETTER Z WITH CARON
-"\hC6\h92" p "\\textflorin "   % U+0192 LATIN SMALL LETTER F WITH HOOK
-"\hC6\h92\h20" p "\\textflorin{} "   % U+0192 LATIN SMALL LETTER F WITH HOOK
-"\hC6\h92\h09" p "\\textflorin{}\t"   % U+0192 LATIN SMALL LETTER F WITH HOOK
-"\hC6\h92\h0A" p "\\textflorin{}\n"   % U+0192 LATIN SMALL LETTER F WITH HOOK
-"\hC6\h92\h0D" p "\\textflorin{}\h0D"   % U+0192 LATIN SMALL LETTER F WITH HOOK
-"\hC7\h84" p "D\\v Z"   % U+01C4 LATIN CAPITAL LETTER DZ WITH CARON
-"\hC7\h85" p "D\\v z"   % U+01C5 LATIN CAPITAL LETTER D WITH SMALL LETTER Z WITH CARON
-"\hC7\h86" p "d\\v z"   % U+01C6 LATIN SMALL LETTER DZ WITH CARON
-"\hC7\h87" p "LJ"   % U+01C7 LATIN CAPITAL LETTER LJ
-"\hC7\h88" p "Lj"   % U+01C8 LATIN CAPITAL LETTER L WITH SMALL LETTER J
-"\hC7\h89" p "lj"   % U+01C9 LATIN SMALL LETTER LJ
-"\hC7\h8A" p "NJ"   % U+01CA LATIN CAPITAL LETTER NJ
-"\hC7\h8B" p "Nj"   % U+01CB LATIN CAPITAL LETTER N WITH SMALL LETTER J
-"\hC7\h8C" p "nj"   % U+01CC LATIN SMALL LETTER NJ
-"\hC7\h8D" p "\\v{A}"   % U+01CD LATIN CAPITAL LETTER A WITH CARON
-"\hC7\h8E" p "\\v{a}"   % U+01CE LATIN SMALL LETTER A WITH CARON
-"\hC7\h8F" p "\\v{I}"   % U+01CF LATIN CAPITAL LETTER I WITH CARON
-"\hC7\h90" p "\\v{\\i}"   % U+01D0 LATIN SMALL LETTER I WITH CARON
-"\hC7\h91" p "\\v{O}"   % U+01D1 LATIN CAPITAL LETTER O WITH CARON
-"\hC7\h92" p "\\v{o}"   % U+01D2 LATIN SMALL LETTER O WITH CARON
-"\hC7\h93" p "\\v{U}"   % U+01D3 LATIN CAPITAL LETTER U WITH CARON
-"\hC7\h94" p "\\v{u}"   % U+01D4 LATIN SMALL LETTER U WITH CARON
-"\hC7\h95" p "\\={\\\"U}"   % U+01D5 LATIN CAPITAL LETTER U WITH DIAERESIS AND MACRON (built from LaTeX's accents)
-"\hC7\h96" p "\\={\\\"u}"   % U+01D6 LATIN SMALL LETTER U WITH DIAERESIS AND MACRON (built from LaTeX's accents)
-"\hC7\h97" p "\\'{\\\"U}"   % U+01D7 LATIN CAPITAL LETTER U WITH DIAERESIS AND ACUTE (built from LaTeX's accents)
-"\hC7\h98" p "\\'{\\\"u}"   % U+01D8 LATIN SMALL LETTER U WITH DIAERESIS AND ACUTE (built from LaTeX's accents)
-"\hC7\h99" p "\\v{\\\"U}"   % U+01D9 LATIN CAPITAL LETTER U WITH DIAERESIS AND CARON (built from LaTeX's accents)
-"\hC7\h9A" p "\\v{\\\"u}"   % U+01DA LATIN SMALL LETTER U WITH DIAERESIS AND CARON (built from LaTeX's accents)
-"\hC7\h9B" p "\\`{\\\"U}"   % U+01DB LATIN CAPITAL LETTER U WITH DIAERESIS AND GRAVE (built from LaTeX's accents)
-"\hC7\h9C" p "\\`{\\\"u}"   % U+01DC LATIN SMALL LETTER U WITH DIAERESIS AND GRAVE (built from LaTeX's accents)
-"\hC7\h9E" p "\\={\\\"A}"   % U+01DE LATIN CAPITAL LETTER A WITH DIAERESIS AND MACRON (built from LaTeX's accents)
-"\hC7\h9F" p "\\={\\\"a}"   % U+01DF LATIN SMALL LETTER A WITH DIAERESIS AND MACRON (built from LaTeX's accents)
-"\hC7\hA2" p "\\={\\AE}"   % U+01E2 LATIN CAPITAL LETTER AE WITH MACRON
-"\hC7\hA3" p "\\={\\ae}"   % U+01E3 LATIN SMALL LETTER AE WITH MACRON
-"\hC7\hA6" p "\\v{G}"   % U+01E6 LATIN CAPITAL LETTER G WITH CARON
-"\hC7\hA7" p "\\v{g}"   % U+01E7 LATIN SMALL LETTER G WITH CARON
-"\hC7\hA8" p "\\v{K}"   % U+01E8 LATIN CAPITAL LETTER K WITH CARON
-"\hC7\hA9" p "\\v{k}"   % U+01E9 LATIN SMALL LETTER K WITH CARON
-"\hC7\hAA" p "\\k{O}"   % U+01EA LATIN CAPITAL LETTER O WITH OGONEK
-"\hC7\hAB" p "\\k{o}"   % U+01EB LATIN SMALL LETTER O WITH OGONEK
-"\hC7\hAC" p "\\k{\\=O}"   % U+01EC LATIN CAPITAL LETTER O WITH OGONEK AND MACRON (built from LaTeX's accents)
-"\hC7\hAD" p "\\k{\\=o}"   % U+01ED LATIN SMALL LETTER O WITH OGONEK AND MACRON (built from LaTeX's accents)
-"\hC7\hB0" p "\\v{\\j}"   % U+01F0 LATIN SMALL LETTER J WITH CARON
-"\hC7\hB4" p "\\'G"   % U+01F4 LATIN CAPITAL LETTER G WITH ACUTE
-"\hC7\hB5" p "\\'g"   % U+01F5 LATIN SMALL LETTER G WITH ACUTE
-"\hC7\hB8" p "\\`N"   % U+01F8 LATIN CAPITAL LETTER N WITH GRAVE (built from LaTeX's accents)
-"\hC7\hB9" p "\\`n"   % U+01F9 LATIN SMALL LETTER N WITH GRAVE (built from LaTeX's accents)
-"\hC7\hBA" p "\\'{\\r{A}}"   % U+01FA LATIN CAPITAL LETTER A WITH RING ABOVE AND ACUTE (built from LaTeX's accents)
-"\hC7\hBB" p "\\'{\\r{a}}"   % U+01FB LATIN SMALL LETTER A WITH RING ABOVE AND ACUTE (built from LaTeX's accents)
-"\hC8\h98" p "\\textcommabelow{S}"   % U+0218 LATIN CAPITAL LETTER S WITH COMMA BELOW
-"\hC8\h99" p "\\textcommabelow{s}"   % U+0219 LATIN SMALL LETTER S WITH COMMA BELOW
-"\hC8\h9A" p "\\textcommabelow{T}"   % U+021A LATIN CAPITAL LETTER T WITH COMMA BELOW
-"\hC8\h9B" p "\\textcommabelow{t}"   % U+021B LATIN SMALL LETTER T WITH COMMA BELOW
-"\hC8\h9E" p "\\v{H}"   % U+021E LATIN CAPITAL LETTER H WITH CARON (built from LaTeX's accents)
-"\hC8\h9F" p "\\v{h}"   % U+021F LATIN SMALL LETTER H WITH CARON (built from LaTeX's accents)
-"\hC8\hA6" p "\\.A"   % U+0226 LATIN CAPITAL LETTER A WITH DOT ABOVE (built from LaTeX's accents)
-"\hC8\hA7" p "\\.a"   % U+0227 LATIN SMALL LETTER A WITH DOT ABOVE (built from LaTeX's accents)
-"\hC8\hA8" p "\\c{E}"   % U+0228 LATIN CAPITAL LETTER E WITH CEDILLA (built from LaTeX's accents)
-"\hC8\hA9" p "\\c{e}"   % U+0229 LATIN SMALL LETTER E WITH CEDILLA (built from LaTeX's accents)
-"\hC8\hAA" p "\\={\\\"O}"   % U+022A LATIN CAPITAL LETTER O WITH DIAERESIS AND MACRON (built from LaTeX's accents)
-"\hC8\hAB" p "\\={\\\"o}"   % U+022B LATIN SMALL LETTER O WITH DIAERESIS AND MACRON (built from LaTeX's accents)
-"\hC8\hAC" p "\\={\\~O}"   % U+022C LATIN CAPITAL LETTER O WITH TILDE AND MACRON (built from LaTeX's accents)
-"\hC8\hAD" p "\\={\\~o}"   % U+022D LATIN SMALL LETTER O WITH TILDE AND MACRON (built from LaTeX's accents)
-"\hC8\hAE" p "\\.O"   % U+022E LATIN CAPITAL LETTER O WITH DOT ABOVE (built from LaTeX's accents)
-"\hC8\hAF" p "\\.o"   % U+022F LATIN SMALL LETTER O WITH DOT ABOVE (built from LaTeX's accents)
-"\hC8\hB2" p "\\=Y"   % U+0232 LATIN CAPITAL LETTER Y WITH MACRON
-"\hC8\hB3" p "\\=y"   % U+0233 LATIN SMALL LETTER Y WITH MACRON
-"\hC8\hB7" p "\\j "   % U+0237 LATIN SMALL LETTER DOTLESS J
-"\hC8\hB7\h20" p "\\j{} "   % U+0237 LATIN SMALL LETTER DOTLESS J
-"\hC8\hB7\h09" p "\\j{}\t"   % U+0237 LATIN SMALL LETTER DOTLESS J
-"\hC8\hB7\h0A" p "\\j{}\n"   % U+0237 LATIN SMALL LETTER DOTLESS J
-"\hC8\hB7\h0D" p "\\j{}\h0D"   % U+0237 LATIN SMALL LETTER DOTLESS J
-"\hCB\h86" p "\\textasciicircum "   % U+02C6 MODIFIER LETTER CIRCUMFLEX ACCENT
-"\hCB\h86\h20" p "\\textasciicircum{} "   % U+02C6 MODIFIER LETTER CIRCUMFLEX ACCENT
-"\hCB\h86\h09" p "\\textasciicircum{}\t"   % U+02C6 MODIFIER LETTER CIRCUMFLEX ACCENT
-"\hCB\h86\h0A" p "\\textasciicircum{}\n"   % U+02C6 MODIFIER LETTER CIRCUMFLEX ACCENT
-"\hCB\h86\h0D" p "\\textasciicircum{}\h0D"   % U+02C6 MODIFIER LETTER CIRCUMFLEX ACCENT
-"\hCB\h87" p "\\textasciicaron "   % U+02C7 CARON
-"\hCB\h87\h20" p "\\textasciicaron{} "   % U+02C7 CARON
-"\hCB\h87\h09" p "\\textasciicaron{}\t"   % U+02C7 CARON
-"\hCB\h87\h0A" p "\\textasciicaron{}\n"   % U+02C7 CARON
-"\hCB\h87\h0D" p "\\textasciicaron{}\h0D"   % U+02C7 CARON
-"\hCB\h98" p "\\textasciibreve "   % U+02D8 BREVE
-"\hCB\h98\h20" p "\\textasciibreve{} "   % U+02D8 BREVE
-"\hCB\h98\h09" p "\\textasciibreve{}\t"   % U+02D8 BREVE
-"\hCB\h98\h0A" p "\\textasciibreve{}\n"   % U+02D8 BREVE
-"\hCB\h98\h0D" p "\\textasciibreve{}\h0D"   % U+02D8 BREVE
-"\hCB\h99" p "\\.{}"   % U+02D9 DOT ABOVE
-"\hCB\h9B" p "\\k{}"   % U+02DB OGONEK
-"\hCB\h9C" p "\\textasciitilde "   % U+02DC SMALL TILDE
-"\hCB\h9C\h20" p "\\textasciitilde{} "   % U+02DC SMALL TILDE
-"\hCB\h9C\h09" p "\\textasciitilde{}\t"   % U+02DC SMALL TILDE
-"\hCB\h9C\h0A" p "\\textasciitilde{}\n"   % U+02DC SMALL TILDE
-"\hCB\h9C\h0D" p "\\textasciitilde{}\h0D"   % U+02DC SMALL TILDE
-"\hCB\h9D" p "\\textacutedbl "   % U+02DD DOUBLE ACUTE ACCENT
-"\hCB\h9D\h20" p "\\textacutedbl{} "   % U+02DD DOUBLE ACUTE ACCENT
-"\hCB\h9D\h09" p "\\textacutedbl{}\t"   % U+02DD DOUBLE ACUTE ACCENT
-"\hCB\h9D\h0A" p "\\textacutedbl{}\n"   % U+02DD DOUBLE ACUTE ACCENT
-"\hCB\h9D\h0D" p "\\textacutedbl{}\h0D"   % U+02DD DOUBLE ACUTE ACCENT
-"\hCE\h93" p "\\Gamma "   % U+0393 in math
-"\hCE\h93\h20" p "\\Gamma "   % U+0393 in math
-"\hCE\h93\h09" p "\\Gamma\t"   % U+0393 in math
-"\hCE\h93\h0A" p "\\Gamma\n"   % U+0393 in math
-"\hCE\h93\h0D" p "\\Gamma\h0D"   % U+0393 in math
-"\hCE\h94" p "\\Delta "   % U+0394 in math
-"\hCE\h94\h20" p "\\Delta "   % U+0394 in math
-"\hCE\h94\h09" p "\\Delta\t"   % U+0394 in math
-"\hCE\h94\h0A" p "\\Delta\n"   % U+0394 in math
-"\hCE\h94\h0D" p "\\Delta\h0D"   % U+0394 in math
-"\hCE\h98" p "\\Theta "   % U+0398 in math
-"\hCE\h98\h20" p "\\Theta "   % U+0398 in math
-"\hCE\h98\h09" p "\\Theta\t"   % U+0398 in math
-"\hCE\h98\h0A" p "\\Theta\n"   % U+0398 in math
-"\hCE\h98\h0D" p "\\Theta\h0D"   % U+0398 in math
-"\hCE\h9B" p "\\Lambda "   % U+039B in math
-"\hCE\h9B\h20" p "\\Lambda "   % U+039B in math
-"\hCE\h9B\h09" p "\\Lambda\t"   % U+039B in math
-"\hCE\h9B\h0A" p "\\Lambda\n"   % U+039B in math
-"\hCE\h9B\h0D" p "\\Lambda\h0D"   % U+039B in math
-"\hCE\h9E" p "\\Xi "   % U+039E in math
-"\hCE\h9E\h20" p "\\Xi "   % U+039E in math
-"\hCE\h9E\h09" p "\\Xi\t"   % U+039E in math
-"\hCE\h9E\h0A" p "\\Xi\n"   % U+039E in math
-"\hCE\h9E\h0D" p "\\Xi\h0D"   % U+039E in math
-"\hCE\hA0" p "\\Pi "   % U+03A0 in math
-"\hCE\hA0\h20" p "\\Pi "   % U+03A0 in math
-"\hCE\hA0\h09" p "\\Pi\t"   % U+03A0 in math
-"\hCE\hA0\h0A" p "\\Pi\n"   % U+03A0 in math
-"\hCE\hA0\h0D" p "\\Pi\h0D"   % U+03A0 in math
-"\hCE\hA3" p "\\Sigma "   % U+03A3 in math
-"\hCE\hA3\h20" p "\\Sigma "   % U+03A3 in math
-"\hCE\hA3\h09" p "\\Sigma\t"   % U+03A3 in math
-"\hCE\hA3\h0A" p "\\Sigma\n"   % U+03A3 in math
-"\hCE\hA3\h0D" p "\\Sigma\h0D"   % U+03A3 in math
-"\hCE\hA5" p "\\Upsilon "   % U+03A5 in math
-"\hCE\hA5\h20" p "\\Upsilon "   % U+03A5 in math
-"\hCE\hA5\h09" p "\\Upsilon\t"   % U+03A5 in math
-"\hCE\hA5\h0A" p "\\Upsilon\n"   % U+03A5 in math
-"\hCE\hA5\h0D" p "\\Upsilon\h0D"   % U+03A5 in math
-"\hCE\hA6" p "\\Phi "   % U+03A6 in math
-"\hCE\hA6\h20" p "\\Phi "   % U+03A6 in math
-"\hCE\hA6\h09" p "\\Phi\t"   % U+03A6 in math
-"\hCE\hA6\h0A" p "\\Phi\n"   % U+03A6 in math
-"\hCE\hA6\h0D" p "\\Phi\h0D"   % U+03A6 in math
-"\hCE\hA8" p "\\Psi "   % U+03A8 in math
-"\hCE\hA8\h20" p "\\Psi "   % U+03A8 in math
-"\hCE\hA8\h09" p "\\Psi\t"   % U+03A8 in math
-"\hCE\hA8\h0A" p "\\Psi\n"   % U+03A8 in math
-"\hCE\hA8\h0D" p "\\Psi\h0D"   % U+03A8 in math
-"\hCE\hA9" p "\\Omega "   % U+03A9 in math
-"\hCE\hA9\h20" p "\\Omega "   % U+03A9 in math
-"\hCE\hA9\h09" p "\\Omega\t"   % U+03A9 in math
-"\hCE\hA9\h0A" p "\\Omega\n"   % U+03A9 in math
-"\hCE\hA9\h0D" p "\\Omega\h0D"   % U+03A9 in math
-"\hCE\hB1" p "\\alpha "   % U+03B1 in math
-"\hCE\hB1\h20" p "\\alpha "   % U+03B1 in math
-"\hCE\hB1\h09" p "\\alpha\t"   % U+03B1 in math
-"\hCE\hB1\h0A" p "\\alpha\n"   % U+03B1 in math
-"\hCE\hB1\h0D" p "\\alpha\h0D"   % U+03B1 in math
-"\hCE\hB2" p "\\beta "   % U+03B2 in math
-"\hCE\hB2\h20" p "\\beta "   % U+03B2 in math
-"\hCE\hB2\h09" p "\\beta\t"   % U+03B2 in math
-"\hCE\hB2\h0A" p "\\beta\n"   % U+03B2 in math
-"\hCE\hB2\h0D" p "\\beta\h0D"   % U+03B2 in math
-"\hCE\hB3" p "\\gamma "   % U+03B3 in math
-"\hCE\hB3\h20" p "\\gamma "   % U+03B3 in math
-"\hCE\hB3\h09" p "\\gamma\t"   % U+03B3 in math
-"\hCE\hB3\h0A" p "\\gamma\n"   % U+03B3 in math
-"\hCE\hB3\h0D" p "\\gamma\h0D"   % U+03B3 in math
-"\hCE\hB4" p "\\delta "   % U+03B4 in math
-"\hCE\hB4\h20" p "\\delta "   % U+03B4 in math
-"\hCE\hB4\h09" p "\\delta\t"   % U+03B4 in math
-"\hCE\hB4\h0A" p "\\delta\n"   % U+03B4 in math
-"\hCE\hB4\h0D" p "\\delta\h0D"   % U+03B4 in math
-"\hCE\hB5" p "\\varepsilon "   % U+03B5 in math
-"\hCE\hB5\h20" p "\\varepsilon "   % U+03B5 in math
-"\hCE\hB5\h09" p "\\varepsilon\t"   % U+03B5 in math
-"\hCE\hB5\h0A" p "\\varepsilon\n"   % U+03B5 in math
-"\hCE\hB5\h0D" p "\\varepsilon\h0D"   % U+03B5 in math
-"\hCE\hB6" p "\\zeta "   % U+03B6 in math
-"\hCE\hB6\h20" p "\\zeta "   % U+03B6 in math
-"\hCE\hB6\h09" p "\\zeta\t"   % U+03B6 in math
-"\hCE\hB6\h0A" p "\\zeta\n"   % U+03B6 in math
-"\hCE\hB6\h0D" p "\\zeta\h0D"   % U+03B6 in math
-"\hCE\hB7" p "\\eta "   % U+03B7 in math
-"\hCE\hB7\h20" p "\\eta "   % U+03B7 in math
-"\hCE\hB7\h09" p "\\eta\t"   % U+03B7 in math
-"\hCE\hB7\h0A" p "\\eta\n"   % U+03B7 in math
-"\hCE\hB7\h0D" p "\\eta\h0D"   % U+03B7 in math
-"\hCE\hB8" p "\\theta "   % U+03B8 in math
-"\hCE\hB8\h20" p "\\theta "   % U+03B8 in math
-"\hCE\hB8\h09" p "\\theta\t"   % U+03B8 in math
-"\hCE\hB8\h0A" p "\\theta\n"   % U+03B8 in math
-"\hCE\hB8\h0D" p "\\theta\h0D"   % U+03B8 in math
-"\hCE\hB9" p "\\iota "   % U+03B9 in math
-"\hCE\hB9\h20" p "\\iota "   % U+03B9 in math
-"\hCE\hB9\h09" p "\\iota\t"   % U+03B9 in math
-"\hCE\hB9\h0A" p "\\iota\n"   % U+03B9 in math
-"\hCE\hB9\h0D" p "\\iota\h0D"   % U+03B9 in math
-"\hCE\hBA" p "\\kappa "   % U+03BA in math
-"\hCE\hBA\h20" p "\\kappa "   % U+03BA in math
-"\hCE\hBA\h09" p "\\kappa\t"   % U+03BA in math
-"\hCE\hBA\h0A" p "\\kappa\n"   % U+03BA in math
-"\hCE\hBA\h0D" p "\\kappa\h0D"   % U+03BA in math
-"\hCE\hBB" p "\\lambda "   % U+03BB in math
-"\hCE\hBB\h20" p "\\lambda "   % U+03BB in math
-"\hCE\hBB\h09" p "\\lambda\t"   % U+03BB in math
-"\hCE\hBB\h0A" p "\\lambda\n"   % U+03BB in math
-"\hCE\hBB\h0D" p "\\lambda\h0D"   % U+03BB in math
-"\hCE\hBC" p "\\mu "   % U+03BC in math
-"\hCE\hBC\h20" p "\\mu "   % U+03BC in math
-"\hCE\hBC\h09" p "\\mu\t"   % U+03BC in math
-"\hCE\hBC\h0A" p "\\mu\n"   % U+03BC in math
-"\hCE\hBC\h0D" p "\\mu\h0D"   % U+03BC in math
-"\hCE\hBD" p "\\nu "   % U+03BD in math
-"\hCE\hBD\h20" p "\\nu "   % U+03BD in math
-"\hCE\hBD\h09" p "\\nu\t"   % U+03BD in math
-"\hCE\hBD\h0A" p "\\nu\n"   % U+03BD in math
-"\hCE\hBD\h0D" p "\\nu\h0D"   % U+03BD in math
-"\hCE\hBE" p "\\xi "   % U+03BE in math
-"\hCE\hBE\h20" p "\\xi "   % U+03BE in math
-"\hCE\hBE\h09" p "\\xi\t"   % U+03BE in math
-"\hCE\hBE\h0A" p "\\xi\n"   % U+03BE in math
-"\hCE\hBE\h0D" p "\\xi\h0D"   % U+03BE in math
-"\hCF\h80" p "\\pi "   % U+03C0 in math
-"\hCF\h80\h20" p "\\pi "   % U+03C0 in math
-"\hCF\h80\h09" p "\\pi\t"   % U+03C0 in math
-"\hCF\h80\h0A" p "\\pi\n"   % U+03C0 in math
-"\hCF\h80\h0D" p "\\pi\h0D"   % U+03C0 in math
-"\hCF\h81" p "\\rho "   % U+03C1 in math
-"\hCF\h81\h20" p "\\rho "   % U+03C1 in math
-"\hCF\h81\h09" p "\\rho\t"   % U+03C1 in math
-"\hCF\h81\h0A" p "\\rho\n"   % U+03C1 in math
-"\hCF\h81\h0D" p "\\rho\h0D"   % U+03C1 in math
-"\hCF\h82" p "\\varsigma "   % U+03C2 in math
-"\hCF\h82\h20" p "\\varsigma "   % U+03C2 in math
-"\hCF\h82\h09" p "\\varsigma\t"   % U+03C2 in math
-"\hCF\h82\h0A" p "\\varsigma\n"   % U+03C2 in math
-"\hCF\h82\h0D" p "\\varsigma\h0D"   % U+03C2 in math
-"\hCF\h83" p "\\sigma "   % U+03C3 in math
-"\hCF\h83\h20" p "\\sigma "   % U+03C3 in math
-"\hCF\h83\h09" p "\\sigma\t"   % U+03C3 in math
-"\hCF\h83\h0A" p "\\sigma\n"   % U+03C3 in math
-"\hCF\h83\h0D" p "\\sigma\h0D"   % U+03C3 in math
-"\hCF\h84" p "\\tau "   % U+03C4 in math
-"\hCF\h84\h20" p "\\tau "   % U+03C4 in math
-"\hCF\h84\h09" p "\\tau\t"   % U+03C4 in math
-"\hCF\h84\h0A" p "\\tau\n"   % U+03C4 in math
-"\hCF\h84\h0D" p "\\tau\h0D"   % U+03C4 in math
-"\hCF\h85" p "\\upsilon "   % U+03C5 in math
-"\hCF\h85\h20" p "\\upsilon "   % U+03C5 in math
-"\hCF\h85\h09" p "\\upsilon\t"   % U+03C5 in math
-"\hCF\h85\h0A" p "\\upsilon\n"   % U+03C5 in math
-"\hCF\h85\h0D" p "\\upsilon\h0D"   % U+03C5 in math
-"\hCF\h86" p "\\varphi "   % U+03C6 in math
-"\hCF\h86\h20" p "\\varphi "   % U+03C6 in math
-"\hCF\h86\h09" p "\\varphi\t"   % U+03C6 in math
-"\hCF\h86\h0A" p "\\varphi\n"   % U+03C6 in math
-"\hCF\h86\h0D" p "\\varphi\h0D"   % U+03C6 in math
-"\hCF\h87" p "\\chi "   % U+03C7 in math
-"\hCF\h87\h20" p "\\chi "   % U+03C7 in math
-"\hCF\h87\h09" p "\\chi\t"   % U+03C7 in math
-"\hCF\h87\h0A" p "\\chi\n"   % U+03C7 in math
-"\hCF\h87\h0D" p "\\chi\h0D"   % U+03C7 in math
-"\hCF\h88" p "\\psi "   % U+03C8 in math
-"\hCF\h88\h20" p "\\psi "   % U+03C8 in math
-"\hCF\h88\h09" p "\\psi\t"   % U+03C8 in math
-"\hCF\h88\h0A" p "\\psi\n"   % U+03C8 in math
-"\hCF\h88\h0D" p "\\psi\h0D"   % U+03C8 in math
-"\hCF\h89" p "\\omega "   % U+03C9 in math
-"\hCF\h89\h20" p "\\omega "   % U+03C9 in math
-"\hCF\h89\h09" p "\\omega\t"   % U+03C9 in math
-"\hCF\h89\h0A" p "\\omega\n"   % U+03C9 in math
-"\hCF\h89\h0D" p "\\omega\h0D"   % U+03C9 in math
-"\hCF\h91" p "\\vartheta "   % U+03D1 in math
-"\hCF\h91\h20" p "\\vartheta "   % U+03D1 in math
-"\hCF\h91\h09" p "\\vartheta\t"   % U+03D1 in math
-"\hCF\h91\h0A" p "\\vartheta\n"   % U+03D1 in math
-"\hCF\h91\h0D" p "\\vartheta\h0D"   % U+03D1 in math
-"\hCF\h95" p "\\phi "   % U+03D5 in math
-"\hCF\h95\h20" p "\\phi "   % U+03D5 in math
-"\hCF\h95\h09" p "\\phi\t"   % U+03D5 in math
-"\hCF\h95\h0A" p "\\phi\n"   % U+03D5 in math
-"\hCF\h95\h0D" p "\\phi\h0D"   % U+03D5 in math
-"\hCF\h96" p "\\varpi "   % U+03D6 in math
-"\hCF\h96\h20" p "\\varpi "   % U+03D6 in math
-"\hCF\h96\h09" p "\\varpi\t"   % U+03D6 in math
-"\hCF\h96\h0A" p "\\varpi\n"   % U+03D6 in math
-"\hCF\h96\h0D" p "\\varpi\h0D"   % U+03D6 in math
-"\hCF\hB1" p "\\varrho "   % U+03F1 in math
-"\hCF\hB1\h20" p "\\varrho "   % U+03F1 in math
-"\hCF\hB1\h09" p "\\varrho\t"   % U+03F1 in math
-"\hCF\hB1\h0A" p "\\varrho\n"   % U+03F1 in math
-"\hCF\hB1\h0D" p "\\varrho\h0D"   % U+03F1 in math
-"\hCF\hB5" p "\\epsilon "   % U+03F5 in math
-"\hCF\hB5\h20" p "\\epsilon "   % U+03F5 in math
-"\hCF\hB5\h09" p "\\epsilon\t"   % U+03F5 in math
-"\hCF\hB5\h0A" p "\\epsilon\n"   % U+03F5 in math
-"\hCF\hB5\h0D" p "\\epsilon\h0D"   % U+03F5 in math
-"\hE0\hB8\hBF" p "\\textbaht "   % U+0E3F THAI CURRENCY SYMBOL BAHT
-"\hE0\hB8\hBF\h20" p "\\textbaht{} "   % U+0E3F THAI CURRENCY SYMBOL BAHT
-"\hE0\hB8\hBF\h09" p "\\textbaht{}\t"   % U+0E3F THAI CURRENCY SYMBOL BAHT
-"\hE0\hB8\hBF\h0A" p "\\textbaht{}\n"   % U+0E3F THAI CURRENCY SYMBOL BAHT
-"\hE0\hB8\hBF\h0D" p "\\textbaht{}\h0D"   % U+0E3F THAI CURRENCY SYMBOL BAHT
-"\hE1\hB8\h82" p "\\.B"   % U+1E02 LATIN CAPITAL LETTER B WITH DOT ABOVE
-"\hE1\hB8\h83" p "\\.b"   % U+1E03 LATIN SMALL LETTER B WITH DOT ABOVE
-"\hE1\hB8\h84" p "\\d{B}"   % U+1E04 LATIN CAPITAL LETTER B WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\h85" p "\\d{b}"   % U+1E05 LATIN SMALL LETTER B WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\h86" p "\\b{B}"   % U+1E06 LATIN CAPITAL LETTER B WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\h87" p "\\b{b}"   % U+1E07 LATIN SMALL LETTER B WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\h88" p "\\c{\\'C}"   % U+1E08 LATIN CAPITAL LETTER C WITH CEDILLA AND ACUTE (built from LaTeX's accents)
-"\hE1\hB8\h89" p "\\c{\\'c}"   % U+1E09 LATIN SMALL LETTER C WITH CEDILLA AND ACUTE (built from LaTeX's accents)
-"\hE1\hB8\h8A" p "\\.D"   % U+1E0A LATIN CAPITAL LETTER D WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB8\h8B" p "\\.d"   % U+1E0B LATIN SMALL LETTER D WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB8\h8C" p "\\d{D}"   % U+1E0C LATIN CAPITAL LETTER D WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\h8D" p "\\d{d}"   % U+1E0D LATIN SMALL LETTER D WITH DOT BELOW
-"\hE1\hB8\h8E" p "\\b{D}"   % U+1E0E LATIN CAPITAL LETTER D WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\h8F" p "\\b{d}"   % U+1E0F LATIN SMALL LETTER D WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\h90" p "\\c{D}"   % U+1E10 LATIN CAPITAL LETTER D WITH CEDILLA (built from LaTeX's accents)
-"\hE1\hB8\h91" p "\\c{d}"   % U+1E11 LATIN SMALL LETTER D WITH CEDILLA (built from LaTeX's accents)
-"\hE1\hB8\h9C" p "\\c{\\u{E}}"   % U+1E1C LATIN CAPITAL LETTER E WITH CEDILLA AND BREVE (built from LaTeX's accents)
-"\hE1\hB8\h9D" p "\\c{\\u{e}}"   % U+1E1D LATIN SMALL LETTER E WITH CEDILLA AND BREVE (built from LaTeX's accents)
-"\hE1\hB8\h9E" p "\\.F"   % U+1E1E LATIN CAPITAL LETTER F WITH DOT ABOVE
-"\hE1\hB8\h9F" p "\\.f"   % U+1E1F LATIN SMALL LETTER F WITH DOT ABOVE
-"\hE1\hB8\hA0" p "\\=G"   % U+1E20 LATIN CAPITAL LETTER G WITH MACRON
-"\hE1\hB8\hA1" p "\\=g"   % U+1E21 LATIN SMALL LETTER G WITH MACRON
-"\hE1\hB8\hA2" p "\\.H"   % U+1E22 LATIN CAPITAL LETTER H WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB8\hA3" p "\\.h"   % U+1E23 LATIN SMALL LETTER H WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB8\hA4" p "\\d{H}"   % U+1E24 LATIN CAPITAL LETTER H WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\hA5" p "\\d{h}"   % U+1E25 LATIN SMALL LETTER H WITH DOT BELOW
-"\hE1\hB8\hA6" p "\\\"H"   % U+1E26 LATIN CAPITAL LETTER H WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hB8\hA7" p "\\\"h"   % U+1E27 LATIN SMALL LETTER H WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hB8\hA8" p "\\c{H}"   % U+1E28 LATIN CAPITAL LETTER H WITH CEDILLA (built from LaTeX's accents)
-"\hE1\hB8\hA9" p "\\c{h}"   % U+1E29 LATIN SMALL LETTER H WITH CEDILLA (built from LaTeX's accents)
-"\hE1\hB8\hAE" p "\\'{\\\"I}"   % U+1E2E LATIN CAPITAL LETTER I WITH DIAERESIS AND ACUTE (built from LaTeX's accents)
-"\hE1\hB8\hAF" p "\\'{\\\"{\\i}}"   % U+1E2F LATIN SMALL LETTER I WITH DIAERESIS AND ACUTE (built from LaTeX's accents)
-"\hE1\hB8\hB0" p "\\'K"   % U+1E30 LATIN CAPITAL LETTER K WITH ACUTE
-"\hE1\hB8\hB1" p "\\'k"   % U+1E31 LATIN SMALL LETTER K WITH ACUTE
-"\hE1\hB8\hB2" p "\\d{K}"   % U+1E32 LATIN CAPITAL LETTER K WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\hB3" p "\\d{k}"   % U+1E33 LATIN SMALL LETTER K WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\hB4" p "\\b{K}"   % U+1E34 LATIN CAPITAL LETTER K WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\hB5" p "\\b{k}"   % U+1E35 LATIN SMALL LETTER K WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\hB6" p "\\d{L}"   % U+1E36 LATIN CAPITAL LETTER L WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\hB7" p "\\d{l}"   % U+1E37 LATIN SMALL LETTER L WITH DOT BELOW
-"\hE1\hB8\hB8" p "\\d{\\=L}"   % U+1E38 LATIN CAPITAL LETTER L WITH DOT BELOW AND MACRON (built from LaTeX's accents)
-"\hE1\hB8\hB9" p "\\d{\\=l}"   % U+1E39 LATIN SMALL LETTER L WITH DOT BELOW AND MACRON (built from LaTeX's accents)
-"\hE1\hB8\hBA" p "\\b{L}"   % U+1E3A LATIN CAPITAL LETTER L WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\hBB" p "\\b{l}"   % U+1E3B LATIN SMALL LETTER L WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\hBE" p "\\'M"   % U+1E3E LATIN CAPITAL LETTER M WITH ACUTE (built from LaTeX's accents)
-"\hE1\hB8\hBF" p "\\'m"   % U+1E3F LATIN SMALL LETTER M WITH ACUTE (built from LaTeX's accents)
-"\hE1\hB9\h80" p "\\.M"   % U+1E40 LATIN CAPITAL LETTER M WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h81" p "\\.m"   % U+1E41 LATIN SMALL LETTER M WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h82" p "\\d{M}"   % U+1E42 LATIN CAPITAL LETTER M WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB9\h83" p "\\d{m}"   % U+1E43 LATIN SMALL LETTER M WITH DOT BELOW
-"\hE1\hB9\h84" p "\\.N"   % U+1E44 LATIN CAPITAL LETTER N WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h85" p "\\.n"   % U+1E45 LATIN SMALL LETTER N WITH DOT ABOVE
-"\hE1\hB9\h86" p "\\d{N}"   % U+1E46 LATIN CAPITAL LETTER N WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB9\h87" p "\\d{n}"   % U+1E47 LATIN SMALL LETTER N WITH DOT BELOW
-"\hE1\hB9\h88" p "\\b{N}"   % U+1E48 LATIN CAPITAL LETTER N WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB9\h89" p "\\b{n}"   % U+1E49 LATIN SMALL LETTER N WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB9\h8C" p "\\'{\\~O}"   % U+1E4C LATIN CAPITAL LETTER O WITH TILDE AND ACUTE (built from LaTeX's accents)
-"\hE1\hB9\h8D" p "\\'{\\~o}"   % U+1E4D LATIN SMALL LETTER O WITH TILDE AND ACUTE (built from LaTeX's accents)
-"\hE1\hB9\h8E" p "\\\"{\\~O}"   % U+1E4E LATIN CAPITAL LETTER O WITH TILDE AND DIAERESIS (built from LaTeX's accents)
-"\hE1\hB9\h8F" p "\\\"{\\~o}"   % U+1E4F LATIN SMALL LETTER O WITH TILDE AND DIAERESIS (built from LaTeX's accents)
-"\hE1\hB9\h94" p "\\'P"   % U+1E54 LATIN CAPITAL LETTER P WITH ACUTE (built from LaTeX's accents)
-"\hE1\hB9\h95" p "\\'p"   % U+1E55 LATIN SMALL LETTER P WITH ACUTE (built from LaTeX's accents)
-"\hE1\hB9\h96" p "\\.P"   % U+1E56 LATIN CAPITAL LETTER P WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h97" p "\\.p"   % U+1E57 LATIN SMALL LETTER P WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h98" p "\\.R"   % U+1E58 LATIN CAPITAL LETTER R WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h99" p "\\.r"   % U+1E59 LATIN SMALL LETTER R WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h9A" p "\\d{R}"   % U+1E5A LATIN CAPITAL LETTER R WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB9\h9B" p "\\d{r}"   % U+1E5B LATIN SMALL LETTER R WITH DOT BELOW
-"\hE1\hB9\h9C" p "\\d{\\=R}"   % U+1E5C LATIN CAPITAL LETTER R WITH DOT BELOW AND MACRON (built from LaTeX's accents)
-"\hE1\hB9\h9D" p "\\d{\\=r}"   % U+1E5D LATIN SMALL LETTER R WITH DOT BELOW AND MACRON (built from LaTeX's accents)
-"\hE1\hB9\h9E" p "\\b{R}"   % U+1E5E LATIN CAPITAL LETTER R WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB9\h9F" p "\\b{r}"   % U+1E5F LATIN SMALL LETTER R WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB9\hA0" p "\\.S"   % U+1E60 LATIN CAPITAL LETTER S WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA1" p "\\.s"   % U+1E61 LATIN SMALL LETTER S WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA2" p "\\d{S}"   % U+1E62 LATIN CAPITAL LETTER S WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB9\hA3" p "\\d{s}"   % U+1E63 LATIN SMALL LETTER S WITH DOT BELOW
-"\hE1\hB9\hA4" p "\\.{\\'S}"   % U+1E64 LATIN CAPITAL LETTER S WITH ACUTE AND DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA5" p "\\.{\\'s}"   % U+1E65 LATIN SMALL LETTER S WITH ACUTE AND DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA6" p "\\.{\\v{S}}"   % U+1E66 LATIN CAPITAL LETTER S WITH CARON AND DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA7" p "\\.{\\v{s}}"   % U+1E67 LATIN SMALL LETTER S WITH CARON AND DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA8" p "\\d{\\.S}"   % U+1E68 LATIN CAPITAL LETTER S WITH DOT BELOW AND DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA9" p "\\d{\\.s}"   % U+1E69 LATIN SMALL LETTER S WITH DOT BELOW AND DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hAA" p "\\.T"   % U+1E6A LATIN CAPITAL LETTER T WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hAB" p "\\.t"   % U+1E6B LATIN SMALL LETTER T WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hAC" p "\\d{T}"   % U+1E6C LATIN CAPITAL LETTER T WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB9\hAD" p "\\d{t}"   % U+1E6D LATIN SMALL LETTER T WITH DOT BELOW
-"\hE1\hB9\hAE" p "\\b{T}"   % U+1E6E LATIN CAPITAL LETTER T WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB9\hAF" p "\\b{t}"   % U+1E6F LATIN SMALL LETTER T WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB9\hBC" p "\\~V"   % U+1E7C LATIN CAPITAL LETTER V WITH TILDE (built from LaTeX's accents)
-"\hE1\hB9\hBD" p "\\~v"   % U+1E7D LATIN SMALL LETTER V WITH TILDE (built from LaTeX's accents)
-"\hE1\hB9\hBE" p "\\d{V}"   % U+1E7E LATIN CAPITAL LETTER V WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB9\hBF" p "\\d{v}"   % U+1E7F LATIN SMALL LETTER V WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\h80" p "\\`W"   % U+1E80 LATIN CAPITAL LETTER W WITH GRAVE (built from LaTeX's accents)
-"\hE1\hBA\h81" p "\\`w"   % U+1E81 LATIN SMALL LETTER W WITH GRAVE (built from LaTeX's accents)
-"\hE1\hBA\h82" p "\\'W"   % U+1E82 LATIN CAPITAL LETTER W WITH ACUTE (built from LaTeX's accents)
-"\hE1\hBA\h83" p "\\'w"   % U+1E83 LATIN SMALL LETTER W WITH ACUTE (built from LaTeX's accents)
-"\hE1\hBA\h84" p "\\\"W"   % U+1E84 LATIN CAPITAL LETTER W WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hBA\h85" p "\\\"w"   % U+1E85 LATIN SMALL LETTER W WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hBA\h86" p "\\.W"   % U+1E86 LATIN CAPITAL LETTER W WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hBA\h87" p "\\.w"   % U+1E87 LATIN SMALL LETTER W WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hBA\h88" p "\\d{W}"   % U+1E88 LATIN CAPITAL LETTER W WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\h89" p "\\d{w}"   % U+1E89 LATIN SMALL LETTER W WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\h8A" p "\\.X"   % U+1E8A LATIN CAPITAL LETTER X WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hBA\h8B" p "\\.x"   % U+1E8B LATIN SMALL LETTER X WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hBA\h8C" p "\\\"X"   % U+1E8C LATIN CAPITAL LETTER X WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hBA\h8D" p "\\\"x"   % U+1E8D LATIN SMALL LETTER X WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hBA\h8E" p "\\.Y"   % U+1E8E LATIN CAPITAL LETTER Y WITH DOT ABOVE
-"\hE1\hBA\h8F" p "\\.y"   % U+1E8F LATIN SMALL LETTER Y WITH DOT ABOVE
-"\hE1\hBA\h90" p "\\^Z"   % U+1E90 LATIN CAPITAL LETTER Z WITH CIRCUMFLEX
-"\hE1\hBA\h91" p "\\^z"   % U+1E91 LATIN SMALL LETTER Z WITH CIRCUMFLEX
-"\hE1\hBA\h92" p "\\d{Z}"   % U+1E92 LATIN CAPITAL LETTER Z WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\h93" p "\\d{z}"   % U+1E93 LATIN SMALL LETTER Z WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\h94" p "\\b{Z}"   % U+1E94 LATIN CAPITAL LETTER Z WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hBA\h95" p "\\b{z}"   % U+1E95 LATIN SMALL LETTER Z WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hBA\h96" p "\\b{h}"   % U+1E96 LATIN SMALL LETTER H WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hBA\h97" p "\\\"t"   % U+1E97 LATIN SMALL LETTER T WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hBA\h98" p "\\r{w}"   % U+1E98 LATIN SMALL LETTER W WITH RING ABOVE (built from LaTeX's accents)
-"\hE1\hBA\h99" p "\\r{y}"   % U+1E99 LATIN SMALL LETTER Y WITH RING ABOVE (built from LaTeX's accents)
-"\hE1\hBA\h9E" p "\\SS "   % U+1E9E LATIN CAPITAL LETTER SHARP S
-"\hE1\hBA\h9E\h20" p "\\SS{} "   % U+1E9E LATIN CAPITAL LETTER SHARP S
-"\hE1\hBA\h9E\h09" p "\\SS{}\t"   % U+1E9E LATIN CAPITAL LETTER SHARP S
-"\hE1\hBA\h9E\h0A" p "\\SS{}\n"   % U+1E9E LATIN CAPITAL LETTER SHARP S
-"\hE1\hBA\h9E\h0D" p "\\SS{}\h0D"   % U+1E9E LATIN CAPITAL LETTER SHARP S
-"\hE1\hBA\hA0" p "\\d{A}"   % U+1EA0 LATIN CAPITAL LETTER A WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hA1" p "\\d{a}"   % U+1EA1 LATIN SMALL LETTER A WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hA4" p "\\'{\\^A}"   % U+1EA4 LATIN CAPITAL LETTER A WITH CIRCUMFLEX AND ACUTE (built from LaTeX's accents)
-"\hE1\hBA\hA5" p "\\'{\\^a}"   % U+1EA5 LATIN SMALL LETTER A WITH CIRCUMFLEX AND ACUTE (built from LaTeX's accents)
-"\hE1\hBA\hA6" p "\\`{\\^A}"   % U+1EA6 LATIN CAPITAL LETTER A WITH CIRCUMFLEX AND GRAVE (built from LaTeX's accents)
-"\hE1\hBA\hA7" p "\\`{\\^a}"   % U+1EA7 LATIN SMALL LETTER A WITH CIRCUMFLEX AND GRAVE (built from LaTeX's accents)
-"\hE1\hBA\hAA" p "\\~{\\^A}"   % U+1EAA LATIN CAPITAL LETTER A WITH CIRCUMFLEX AND TILDE (built from LaTeX's accents)
-"\hE1\hBA\hAB" p "\\~{\\^a}"   % U+1EAB LATIN SMALL LETTER A WITH CIRCUMFLEX AND TILDE (built from LaTeX's accents)
-"\hE1\hBA\hAC" p "\\d{\\^A}"   % U+1EAC LATIN CAPITAL LETTER A WITH CIRCUMFLEX AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hAD" p "\\d{\\^a}"   % U+1EAD LATIN SMALL LETTER A WITH CIRCUMFLEX AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hAE" p "\\'{\\u{A}}"   % U+1EAE LATIN CAPITAL LETTER A WITH BREVE AND ACUTE (built from LaTeX's accents)
-"\hE1\hBA\hAF" p "\\'{\\u{a}}"   % U+1EAF LATIN SMALL LETTER A WITH BREVE AND ACUTE (built from LaTeX's accents)
-"\hE1\hBA\hB0" p "\\`{\\u{A}}"   % U+1EB0 LATIN CAPITAL LETTER A WITH BREVE AND GRAVE (built from LaTeX's accents)
-"\hE1\hBA\hB1" p "\\`{\\u{a}}"   % U+1EB1 LATIN SMALL LETTER A WITH BREVE AND GRAVE (built from LaTeX's accents)
-"\hE1\hBA\hB4" p "\\~{\\u{A}}"   % U+1EB4 LATIN CAPITAL LETTER A WITH BREVE AND TILDE (built from LaTeX's accents)
-"\hE1\hBA\hB5" p "\\~{\\u{a}}"   % U+1EB5 LATIN SMALL LETTER A WITH BREVE AND TILDE (built from LaTeX's accents)
-"\hE1\hBA\hB6" p "\\d{\\u{A}}"   % U+1EB6 LATIN CAPITAL LETTER A WITH BREVE AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hB7" p "\\d{\\u{a}}"   % U+1EB7 LATIN SMALL LETTER A WITH BREVE AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hB8" p "\\d{E}"   % U+1EB8 LATIN CAPITAL LETTER E WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hB9" p "\\d{e}"   % U+1EB9 LATIN SMALL LETTER E WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hBC" p "\\~E"   % U+1EBC LATIN CAPITAL LETTER E WITH TILDE (built from LaTeX's accents)
-"\hE1\hBA\hBD" p "\\~e"   % U+1EBD LATIN SMALL LETTER E WITH TILDE (built from LaTeX's accents)
-"\hE1\hBA\hBE" p "\\'{\\^E}"   % U+1EBE LATIN CAPITAL LETTER E WITH CIRCUMFLEX AND ACUTE (built from LaTeX's accents)
-"\hE1\hBA\hBF" p "\\'{\\^e}"   % U+1EBF LATIN SMALL LETTER E WITH CIRCUMFLEX AND ACUTE (built from LaTeX's accents)
-"\hE1\hBB\h80" p "\\`{\\^E}"   % U+1EC0 LATIN CAPITAL LETTER E WITH CIRCUMFLEX AND GRAVE (built from LaTeX's accents)
-"\hE1\hBB\h81" p "\\`{\\^e}"   % U+1EC1 LATIN SMALL LETTER E WITH CIRCUMFLEX AND GRAVE (built from LaTeX's accents)
-"\hE1\hBB\h84" p "\\~{\\^E}"   % U+1EC4 LATIN CAPITAL LETTER E WITH CIRCUMFLEX AND TILDE (built from LaTeX's accents)
-"\hE1\hBB\h85" p "\\~{\\^e}"   % U+1EC5 LATIN SMALL LETTER E WITH CIRCUMFLEX AND TILDE (built from LaTeX's accents)
-"\hE1\hBB\h86" p "\\d{\\^E}"   % U+1EC6 LATIN CAPITAL LETTER E WITH CIRCUMFLEX AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h87" p "\\d{\\^e}"   % U+1EC7 LATIN SMALL LETTER E WITH CIRCUMFLEX AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h8A" p "\\d{I}"   % U+1ECA LATIN CAPITAL LETTER I WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h8B" p "\\d{i}"   % U+1ECB LATIN SMALL LETTER I WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h8C" p "\\d{O}"   % U+1ECC LATIN CAPITAL LETTER O WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h8D" p "\\d{o}"   % U+1ECD LATIN SMALL LETTER O WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h90" p "\\'{\\^O}"   % U+1ED0 LATIN CAPITAL LETTER O WITH CIRCUMFLEX AND ACUTE (built from LaTeX's accents)
-"\hE1\hBB\h91" p "\\'{\\^o}"   % U+1ED1 LATIN SMALL LETTER O WITH CIRCUMFLEX AND ACUTE (built from LaTeX's accents)
-"\hE1\hBB\h92" p "\\`{\\^O}"   % U+1ED2 LATIN CAPITAL LETTER O WITH CIRCUMFLEX AND GRAVE (built from LaTeX's accents)
-"\hE1\hBB\h93" p "\\`{\\^o}"   % U+1ED3 LATIN SMALL LETTER O WITH CIRCUMFLEX AND GRAVE (built from LaTeX's accents)
-"\hE1\hBB\h96" p "\\~{\\^O}"   % U+1ED6 LATIN CAPITAL LETTER O WITH CIRCUMFLEX AND TILDE (built from LaTeX's accents)
-"\hE1\hBB\h97" p "\\~{\\^o}"   % U+1ED7 LATIN SMALL LETTER O WITH CIRCUMFLEX AND TILDE (built from LaTeX's accents)
-"\hE1\hBB\h98" p "\\d{\\^O}"   % U+1ED8 LATIN CAPITAL LETTER O WITH CIRCUMFLEX AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h99" p "\\d{\\^o}"   % U+1ED9 LATIN SMALL LETTER O WITH CIRCUMFLEX AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\hA4" p "\\d{U}"   % U+1EE4 LATIN CAPITAL LETTER U WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\hA5" p "\\d{u}"   % U+1EE5 LATIN SMALL LETTER U WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\hB2" p "\\`Y"   % U+1EF2 LATIN CAPITAL LETTER Y WITH GRAVE
-"\hE1\hBB\hB3" p "\\`y"   % U+1EF3 LATIN SMALL LETTER Y WITH GRAVE
-"\hE1\hBB\hB4" p "\\d{Y}"   % U+1EF4 LATIN CAPITAL LETTER Y WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\hB5" p "\\d{y}"   % U+1EF5 LATIN SMALL LETTER Y WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\hB8" p "\\~Y"   % U+1EF8 LATIN CAPITAL LETTER Y WITH TILDE (built from LaTeX's accents)
-"\hE1\hBB\hB9" p "\\~y"   % U+1EF9 LATIN SMALL LETTER Y WITH TILDE (built from LaTeX's accents)
-"\hE2\h80\h82" p "\\enspace "   % U+2002 EN SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h82\h20" p "\\enspace{} "   % U+2002 EN SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h82\h09" p "\\enspace{}\t"   % U+2002 EN SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h82\h0A" p "\\enspace{}\n"   % U+2002 EN SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h82\h0D" p "\\enspace{}\h0D"   % U+2002 EN SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h83" p "\\quad "   % U+2003 EM SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h83\h20" p "\\quad{} "   % U+2003 EM SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h83\h09" p "\\quad{}\t"   % U+2003 EM SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h83\h0A" p "\\quad{}\n"   % U+2003 EM SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h83\h0D" p "\\quad{}\h0D"   % U+2003 EM SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h89" p "\\,"   % U+2009 THIN SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h8A" p "\\,"   % U+200A HAIR SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h8B" p "\\hspace{0pt}"   % U+200B ZERO WIDTH SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h8C" p "\\textcompwordmark "   % U+200C ZERO WIDTH NON-JOINER
-"\hE2\h80\h8C\h20" p "\\textcompwordmark{} "   % U+200C ZERO WIDTH NON-JOINER
-"\hE2\h80\h8C\h09" p "\\textcompwordmark{}\t"   % U+200C ZERO WIDTH NON-JOINER
-"\hE2\h80\h8C\h0A" p "\\textcompwordmark{}\n"   % U+200C ZERO WIDTH NON-JOINER
-"\hE2\h80\h8C\h0D" p "\\textcompwordmark{}\h0D"   % U+200C ZERO WIDTH NON-JOINER
-"\hE2\h80\h90" p "-"   % U+2010 HYPHEN
-"\hE2\h80\h91" p "\\mbox{-}"   % U+2011 NON-BREAKING HYPHEN
-"\hE2\h80\h92" p "\\textendash "   % U+2012 FIGURE DASH
-"\hE2\h80\h92\h20" p "\\textendash{} "   % U+2012 FIGURE DASH
-"\hE2\h80\h92\h09" p "\\textendash{}\t"   % U+2012 FIGURE DASH
-"\hE2\h80\h92\h0A" p "\\textendash{}\n"   % U+2012 FIGURE DASH
-"\hE2\h80\h92\h0D" p "\\textendash{}\h0D"   % U+2012 FIGURE DASH
-"\hE2\h80\h93" p "\\textendash "   % U+2013 EN DASH
-"\hE2\h80\h93\h20" p "\\textendash{} "   % U+2013 EN DASH
-"\hE2\h80\h93\h09" p "\\textendash{}\t"   % U+2013 EN DASH
-"\hE2\h80\h93\h0A" p "\\textendash{}\n"   % U+2013 EN DASH
-"\hE2\h80\h93\h0D" p "\\textendash{}\h0D"   % U+2013 EN DASH
-"\hE2\h80\h94" p "\\textemdash "   % U+2014 EM DASH
-"\hE2\h80\h94\h20" p "\\textemdash{} "   % U+2014 EM DASH
-"\hE2\h80\h94\h09" p "\\textemdash{}\t"   % U+2014 EM DASH
-"\hE2\h80\h94\h0A" p "\\textemdash{}\n"   % U+2014 EM DASH
-"\hE2\h80\h94\h0D" p "\\textemdash{}\h0D"   % U+2014 EM DASH
-"\hE2\h80\h95" p "\\textemdash "   % U+2015 HORIZONTAL BAR
-"\hE2\h80\h95\h20" p "\\textemdash{} "   % U+2015 HORIZONTAL BAR
-"\hE2\h80\h95\h09" p "\\textemdash{}\t"   % U+2015 HORIZONTAL BAR
-"\hE2\h80\h95\h0A" p "\\textemdash{}\n"   % U+2015 HORIZONTAL BAR
-"\hE2\h80\h95\h0D" p "\\textemdash{}\h0D"   % U+2015 HORIZONTAL BAR
-"\hE2\h80\h96" p "\\Vert "   % U+2016 in math
-"\hE2\h80\h96\h20" p "\\Vert "   % U+2016 in math
-"\hE2\h80\h96\h09" p "\\Vert\t"   % U+2016 in math
-"\hE2\h80\h96\h0A" p "\\Vert\n"   % U+2016 in math
-"\hE2\h80\h96\h0D" p "\\Vert\h0D"   % U+2016 in math
-"\hE2\h80\h98" p "\\textquoteleft "   % U+2018 LEFT SINGLE QUOTATION MARK
-"\hE2\h80\h98\h20" p "\\textquoteleft{} "   % U+2018 LEFT SINGLE QUOTATION MARK
-"\hE2\h80\h98\h09" p "\\textquoteleft{}\t"   % U+2018 LEFT SINGLE QUOTATION MARK
-"\hE2\h80\h98\h0A" p "\\textquoteleft{}\n"   % U+2018 LEFT SINGLE QUOTATION MARK
-"\hE2\h80\h98\h0D" p "\\textquoteleft{}\h0D"   % U+2018 LEFT SINGLE QUOTATION MARK
-"\hE2\h80\h99" p "\\textquoteright "   % U+2019 RIGHT SINGLE QUOTATION MARK
-"\hE2\h80\h99\h20" p "\\textquoteright{} "   % U+2019 RIGHT SINGLE QUOTATION MARK
-"\hE2\h80\h99\h09" p "\\textquoteright{}\t"   % U+2019 RIGHT SINGLE QUOTATION MARK
-"\hE2\h80\h99\h0A" p "\\textquoteright{}\n"   % U+2019 RIGHT SINGLE QUOTATION MARK
-"\hE2\h80\h99\h0D" p "\\textquoteright{}\h0D"   % U+2019 RIGHT SINGLE QUOTATION MARK
-"\hE2\h80\h9A" p "\\quotesinglbase "   % U+201A SINGLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9A\h20" p "\\quotesinglbase{} "   % U+201A SINGLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9A\h09" p "\\quotesinglbase{}\t"   % U+201A SINGLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9A\h0A" p "\\quotesinglbase{}\n"   % U+201A SINGLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9A\h0D" p "\\quotesinglbase{}\h0D"   % U+201A SINGLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9C" p "\\textquotedblleft "   % U+201C LEFT DOUBLE QUOTATION MARK
-"\hE2\h80\h9C\h20" p "\\textquotedblleft{} "   % U+201C LEFT DOUBLE QUOTATION MARK
-"\hE2\h80\h9C\h09" p "\\textquotedblleft{}\t"   % U+201C LEFT DOUBLE QUOTATION MARK
-"\hE2\h80\h9C\h0A" p "\\textquotedblleft{}\n"   % U+201C LEFT DOUBLE QUOTATION MARK
-"\hE2\h80\h9C\h0D" p "\\textquotedblleft{}\h0D"   % U+201C LEFT DOUBLE QUOTATION MARK
-"\hE2\h80\h9D" p "\\textquotedblright "   % U+201D RIGHT DOUBLE QUOTATION MARK
-"\hE2\h80\h9D\h20" p "\\textquotedblright{} "   % U+201D RIGHT DOUBLE QUOTATION MARK
-"\hE2\h80\h9D\h09" p "\\textquotedblright{}\t"   % U+201D RIGHT DOUBLE QUOTATION MARK
-"\hE2\h80\h9D\h0A" p "\\textquotedblright{}\n"   % U+201D RIGHT DOUBLE QUOTATION MARK
-"\hE2\h80\h9D\h0D" p "\\textquotedblright{}\h0D"   % U+201D RIGHT DOUBLE QUOTATION MARK
-"\hE2\h80\h9E" p "\\quotedblbase "   % U+201E DOUBLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9E\h20" p "\\quotedblbase{} "   % U+201E DOUBLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9E\h09" p "\\quotedblbase{}\t"   % U+201E DOUBLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9E\h0A" p "\\quotedblbase{}\n"   % U+201E DOUBLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9E\h0D" p "\\quotedblbase{}\h0D"   % U+201E DOUBLE LOW-9 QUOTATION MARK
-"\hE2\h80\hA0" p "\\dagger "   % U+2020 in math
-"\hE2\h80\hA0\h20" p "\\dagger "   % U+2020 in math
-"\hE2\h80\hA0\h09" p "\\dagger\t"   % U+2020 in math
-"\hE2\h80\hA0\h0A" p "\\dagger\n"   % U+2020 in math
-"\hE2\h80\hA0\h0D" p "\\dagger\h0D"   % U+2020 in math
-"\hE2\h80\hA1" p "\\ddagger "   % U+2021 in math
-"\hE2\h80\hA1\h20" p "\\ddagger "   % U+2021 in math
-"\hE2\h80\hA1\h09" p "\\ddagger\t"   % U+2021 in math
-"\hE2\h80\hA1\h0A" p "\\ddagger\n"   % U+2021 in math
-"\hE2\h80\hA1\h0D" p "\\ddagger\h0D"   % U+2021 in math
-"\hE2\h80\hA2" p "\\textbullet "   % U+2022 BULLET
-"\hE2\h80\hA2\h20" p "\\textbullet{} "   % U+2022 BULLET
-"\hE2\h80\hA2\h09" p "\\textbullet{}\t"   % U+2022 BULLET
-"\hE2\h80\hA2\h0A" p "\\textbullet{}\n"   % U+2022 BULLET
-"\hE2\h80\hA2\h0D" p "\\textbullet{}\h0D"   % U+2022 BULLET
-"\hE2\h80\hA6" p "\\ldots "   % U+2026 in math
-"\hE2\h80\hA6\h20" p "\\ldots "   % U+2026 in math
-"\hE2\h80\hA6\h09" p "\\ldots\t"   % U+2026 in math
-"\hE2\h80\hA6\h0A" p "\\ldots\n"   % U+2026 in math
-"\hE2\h80\hA6\h0D" p "\\ldots\h0D"   % U+2026 in math
-"\hE2\h80\hAF" p "\\nobreak\\,"   % U+202F NARROW NO-BREAK SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\hB0" p "\\textperthousand "   % U+2030 PER MILLE SIGN
-"\hE2\h80\hB0\h20" p "\\textperthousand{} "   % U+2030 PER MILLE SIGN
-"\hE2\h80\hB0\h09" p "\\textperthousand{}\t"   % U+2030 PER MILLE SIGN
-"\hE2\h80\hB0\h0A" p "\\textperthousand{}\n"   % U+2030 PER MILLE SIGN
-"\hE2\h80\hB0\h0D" p "\\textperthousand{}\h0D"   % U+2030 PER MILLE SIGN
-"\hE2\h80\hB1" p "\\textpertenthousand "   % U+2031 PER TEN THOUSAND SIGN
-"\hE2\h80\hB1\h20" p "\\textpertenthousand{} "   % U+2031 PER TEN THOUSAND SIGN
-"\hE2\h80\hB1\h09" p "\\textpertenthousand{}\t"   % U+2031 PER TEN THOUSAND SIGN
-"\hE2\h80\hB1\h0A" p "\\textpertenthousand{}\n"   % U+2031 PER TEN THOUSAND SIGN
-"\hE2\h80\hB1\h0D" p "\\textpertenthousand{}\h0D"   % U+2031 PER TEN THOUSAND SIGN
-"\hE2\h80\hB2" p "'"   % U+2032 in math
-"\hE2\h80\hB3" p "''"   % U+2033 in math
-"\hE2\h80\hB4" p "'''"   % U+2034 in math
-"\hE2\h80\hB9" p "\\guilsinglleft "   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hB9\h20" p "\\guilsinglleft{} "   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hB9\h09" p "\\guilsinglleft{}\t"   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hB9\h0A" p "\\guilsinglleft{}\n"   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hB9\h0D" p "\\guilsinglleft{}\h0D"   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hBA" p "\\guilsinglright "   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hBA\h20" p "\\guilsinglright{} "   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hBA\h09" p "\\guilsinglright{}\t"   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hBA\h0A" p "\\guilsinglright{}\n"   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hBA\h0D" p "\\guilsinglright{}\h0D"   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hBB" p "\\textreferencemark "   % U+203B REFERENCE MARK
-"\hE2\h80\hBB\h20" p "\\textreferencemark{} "   % U+203B REFERENCE MARK
-"\hE2\h80\hBB\h09" p "\\textreferencemark{}\t"   % U+203B REFERENCE MARK
-"\hE2\h80\hBB\h0A" p "\\textreferencemark{}\n"   % U+203B REFERENCE MARK
-"\hE2\h80\hBB\h0D" p "\\textreferencemark{}\h0D"   % U+203B REFERENCE MARK
-"\hE2\h80\hBD" p "\\textinterrobang "   % U+203D INTERROBANG
-"\hE2\h80\hBD\h20" p "\\textinterrobang{} "   % U+203D INTERROBANG
-"\hE2\h80\hBD\h09" p "\\textinterrobang{}\t"   % U+203D INTERROBANG
-"\hE2\h80\hBD\h0A" p "\\textinterrobang{}\n"   % U+203D INTERROBANG
-"\hE2\h80\hBD\h0D" p "\\textinterrobang{}\h0D"   % U+203D INTERROBANG
-"\hE2\h81\h84" p "\\textfractionsolidus "   % U+2044 FRACTION SLASH
-"\hE2\h81\h84\h20" p "\\textfractionsolidus{} "   % U+2044 FRACTION SLASH
-"\hE2\h81\h84\h09" p "\\textfractionsolidus{}\t"   % U+2044 FRACTION SLASH
-"\hE2\h81\h84\h0A" p "\\textfractionsolidus{}\n"   % U+2044 FRACTION SLASH
-"\hE2\h81\h84\h0D" p "\\textfractionsolidus{}\h0D"   % U+2044 FRACTION SLASH
-"\hE2\h81\h8E" p "\\textasteriskcentered "   % U+204E LOW ASTERISK
-"\hE2\h81\h8E\h20" p "\\textasteriskcentered{} "   % U+204E LOW ASTERISK
-"\hE2\h81\h8E\h09" p "\\textasteriskcentered{}\t"   % U+204E LOW ASTERISK
-"\hE2\h81\h8E\h0A" p "\\textasteriskcentered{}\n"   % U+204E LOW ASTERISK
-"\hE2\h81\h8E\h0D" p "\\textasteriskcentered{}\h0D"   % U+204E LOW ASTERISK
-"\hE2\h81\h92" p "\\textdiscount "   % U+2052 COMMERCIAL MINUS SIGN
-"\hE2\h81\h92\h20" p "\\textdiscount{} "   % U+2052 COMMERCIAL MINUS SIGN
-"\hE2\h81\h92\h09" p "\\textdiscount{}\t"   % U+2052 COMMERCIAL MINUS SIGN
-"\hE2\h81\h92\h0A" p "\\textdiscount{}\n"   % U+2052 COMMERCIAL MINUS SIGN
-"\hE2\h81\h92\h0D" p "\\textdiscount{}\h0D"   % U+2052 COMMERCIAL MINUS SIGN
-"\hE2\h81\hA0" p "\\nobreak "   % U+2060 WORD JOINER (not in LaTeX's own UTF-8 support)
-"\hE2\h81\hA0\h20" p "\\nobreak{} "   % U+2060 WORD JOINER (not in LaTeX's own UTF-8 support)
-"\hE2\h81\hA0\h09" p "\\nobreak{}\t"   % U+2060 WORD JOINER (not in LaTeX's own UTF-8 support)
-"\hE2\h81\hA0\h0A" p "\\nobreak{}\n"   % U+2060 WORD JOINER (not in LaTeX's own UTF-8 support)
-"\hE2\h81\hA0\h0D" p "\\nobreak{}\h0D"   % U+2060 WORD JOINER (not in LaTeX's own UTF-8 support)
-"\hE2\h82\hA1" p "\\textcolonmonetary "   % U+20A1 COLON SIGN
-"\hE2\h82\hA1\h20" p "\\textcolonmonetary{} "   % U+20A1 COLON SIGN
-"\hE2\h82\hA1\h09" p "\\textcolonmonetary{}\t"   % U+20A1 COLON SIGN
-"\hE2\h82\hA1\h0A" p "\\textcolonmonetary{}\n"   % U+20A1 COLON SIGN
-"\hE2\h82\hA1\h0D" p "\\textcolonmonetary{}\h0D"   % U+20A1 COLON SIGN
-"\hE2\h82\hA4" p "\\textlira "   % U+20A4 LIRA SIGN
-"\hE2\h82\hA4\h20" p "\\textlira{} "   % U+20A4 LIRA SIGN
-"\hE2\h82\hA4\h09" p "\\textlira{}\t"   % U+20A4 LIRA SIGN
-"\hE2\h82\hA4\h0A" p "\\textlira{}\n"   % U+20A4 LIRA SIGN
-"\hE2\h82\hA4\h0D" p "\\textlira{}\h0D"   % U+20A4 LIRA SIGN
-"\hE2\h82\hA6" p "\\textnaira "   % U+20A6 NAIRA SIGN
-"\hE2\h82\hA6\h20" p "\\textnaira{} "   % U+20A6 NAIRA SIGN
-"\hE2\h82\hA6\h09" p "\\textnaira{}\t"   % U+20A6 NAIRA SIGN
-"\hE2\h82\hA6\h0A" p "\\textnaira{}\n"   % U+20A6 NAIRA SIGN
-"\hE2\h82\hA6\h0D" p "\\textnaira{}\h0D"   % U+20A6 NAIRA SIGN
-"\hE2\h82\hA9" p "\\textwon "   % U+20A9 WON SIGN
-"\hE2\h82\hA9\h20" p "\\textwon{} "   % U+20A9 WON SIGN
-"\hE2\h82\hA9\h09" p "\\textwon{}\t"   % U+20A9 WON SIGN
-"\hE2\h82\hA9\h0A" p "\\textwon{}\n"   % U+20A9 WON SIGN
-"\hE2\h82\hA9\h0D" p "\\textwon{}\h0D"   % U+20A9 WON SIGN
-"\hE2\h82\hAB" p "\\textdong "   % U+20AB DONG SIGN
-"\hE2\h82\hAB\h20" p "\\textdong{} "   % U+20AB DONG SIGN
-"\hE2\h82\hAB\h09" p "\\textdong{}\t"   % U+20AB DONG SIGN
-"\hE2\h82\hAB\h0A" p "\\textdong{}\n"   % U+20AB DONG SIGN
-"\hE2\h82\hAB\h0D" p "\\textdong{}\h0D"   % U+20AB DONG SIGN
-"\hE2\h82\hAC" p "\\texteuro "   % U+20AC EURO SIGN
-"\hE2\h82\hAC\h20" p "\\texteuro{} "   % U+20AC EURO SIGN
-"\hE2\h82\hAC\h09" p "\\texteuro{}\t"   % U+20AC EURO SIGN
-"\hE2\h82\hAC\h0A" p "\\texteuro{}\n"   % U+20AC EURO SIGN
-"\hE2\h82\hAC\h0D" p "\\texteuro{}\h0D"   % U+20AC EURO SIGN
-"\hE2\h82\hB1" p "\\textpeso "   % U+20B1 PESO SIGN
-"\hE2\h82\hB1\h20" p "\\textpeso{} "   % U+20B1 PESO SIGN
-"\hE2\h82\hB1\h09" p "\\textpeso{}\t"   % U+20B1 PESO SIGN
-"\hE2\h82\hB1\h0A" p "\\textpeso{}\n"   % U+20B1 PESO SIGN
-"\hE2\h82\hB1\h0D" p "\\textpeso{}\h0D"   % U+20B1 PESO SIGN
-"\hE2\h84\h83" p "\\textcelsius "   % U+2103 DEGREE CELSIUS
-"\hE2\h84\h83\h20" p "\\textcelsius{} "   % U+2103 DEGREE CELSIUS
-"\hE2\h84\h83\h09" p "\\textcelsius{}\t"   % U+2103 DEGREE CELSIUS
-"\hE2\h84\h83\h0A" p "\\textcelsius{}\n"   % U+2103 DEGREE CELSIUS
-"\hE2\h84\h83\h0D" p "\\textcelsius{}\h0D"   % U+2103 DEGREE CELSIUS
-"\hE2\h84\h8F" p "\\hbar "   % U+210F in math
-"\hE2\h84\h8F\h20" p "\\hbar "   % U+210F in math
-"\hE2\h84\h8F\h09" p "\\hbar\t"   % U+210F in math
-"\hE2\h84\h8F\h0A" p "\\hbar\n"   % U+210F in math
-"\hE2\h84\h8F\h0D" p "\\hbar\h0D"   % U+210F in math
-"\hE2\h84\h91" p "\\Im "   % U+2111 in math
-"\hE2\h84\h91\h20" p "\\Im "   % U+2111 in math
-"\hE2\h84\h91\h09" p "\\Im\t"   % U+2111 in math
-"\hE2\h84\h91\h0A" p "\\Im\n"   % U+2111 in math
-"\hE2\h84\h91\h0D" p "\\Im\h0D"   % U+2111 in math
-"\hE2\h84\h93" p "\\ell "   % U+2113 in math
-"\hE2\h84\h93\h20" p "\\ell "   % U+2113 in math
-"\hE2\h84\h93\h09" p "\\ell\t"   % U+2113 in math
-"\hE2\h84\h93\h0A" p "\\ell\n"   % U+2113 in math
-"\hE2\h84\h93\h0D" p "\\ell\h0D"   % U+2113 in math
-"\hE2\h84\h96" p "\\textnumero "   % U+2116 NUMERO SIGN
-"\hE2\h84\h96\h20" p "\\textnumero{} "   % U+2116 NUMERO SIGN
-"\hE2\h84\h96\h09" p "\\textnumero{}\t"   % U+2116 NUMERO SIGN
-"\hE2\h84\h96\h0A" p "\\textnumero{}\n"   % U+2116 NUMERO SIGN
-"\hE2\h84\h96\h0D" p "\\textnumero{}\h0D"   % U+2116 NUMERO SIGN
-"\hE2\h84\h97" p "\\textcircledP "   % U+2117 SOUND RECORDING COPYRIGHT
-"\hE2\h84\h97\h20" p "\\textcircledP{} "   % U+2117 SOUND RECORDING COPYRIGHT
-"\hE2\h84\h97\h09" p "\\textcircledP{}\t"   % U+2117 SOUND RECORDING COPYRIGHT
-"\hE2\h84\h97\h0A" p "\\textcircledP{}\n"   % U+2117 SOUND RECORDING COPYRIGHT
-"\hE2\h84\h97\h0D" p "\\textcircledP{}\h0D"   % U+2117 SOUND RECORDING COPYRIGHT
-"\hE2\h84\h98" p "\\wp "   % U+2118 in math
-"\hE2\h84\h98\h20" p "\\wp "   % U+2118 in math
-"\hE2\h84\h98\h09" p "\\wp\t"   % U+2118 in math
-"\hE2\h84\h98\h0A" p "\\wp\n"   % U+2118 in math
-"\hE2\h84\h98\h0D" p "\\wp\h0D"   % U+2118 in math
-"\hE2\h84\h9C" p "\\Re "   % U+211C in math
-"\hE2\h84\h9C\h20" p "\\Re "   % U+211C in math
-"\hE2\h84\h9C\h09" p "\\Re\t"   % U+211C in math
-"\hE2\h84\h9C\h0A" p "\\Re\n"   % U+211C in math
-"\hE2\h84\h9C\h0D" p "\\Re\h0D"   % U+211C in math
-"\hE2\h84\h9E" p "\\textrecipe "   % U+211E PRESCRIPTION TAKE
-"\hE2\h84\h9E\h20" p "\\textrecipe{} "   % U+211E PRESCRIPTION TAKE
-"\hE2\h84\h9E\h09" p "\\textrecipe{}\t"   % U+211E PRESCRIPTION TAKE
-"\hE2\h84\h9E\h0A" p "\\textrecipe{}\n"   % U+211E PRESCRIPTION TAKE
-"\hE2\h84\h9E\h0D" p "\\textrecipe{}\h0D"   % U+211E PRESCRIPTION TAKE
-"\hE2\h84\hA0" p "\\textservicemark "   % U+2120 SERVICE MARK
-"\hE2\h84\hA0\h20" p "\\textservicemark{} "   % U+2120 SERVICE MARK
-"\hE2\h84\hA0\h09" p "\\textservicemark{}\t"   % U+2120 SERVICE MARK
-"\hE2\h84\hA0\h0A" p "\\textservicemark{}\n"   % U+2120 SERVICE MARK
-"\hE2\h84\hA0\h0D" p "\\textservicemark{}\h0D"   % U+2120 SERVICE MARK
-"\hE2\h84\hA2" p "\\texttrademark "   % U+2122 TRADE MARK SIGN
-"\hE2\h84\hA2\h20" p "\\texttrademark{} "   % U+2122 TRADE MARK SIGN
-"\hE2\h84\hA2\h09" p "\\texttrademark{}\t"   % U+2122 TRADE MARK SIGN
-"\hE2\h84\hA2\h0A" p "\\texttrademark{}\n"   % U+2122 TRADE MARK SIGN
-"\hE2\h84\hA2\h0D" p "\\texttrademark{}\h0D"   % U+2122 TRADE MARK SIGN
-"\hE2\h84\hA6" p "\\textohm "   % U+2126 OHM SIGN
-"\hE2\h84\hA6\h20" p "\\textohm{} "   % U+2126 OHM SIGN
-"\hE2\h84\hA6\h09" p "\\textohm{}\t"   % U+2126 OHM SIGN
-"\hE2\h84\hA6\h0A" p "\\textohm{}\n"   % U+2126 OHM SIGN
-"\hE2\h84\hA6\h0D" p "\\textohm{}\h0D"   % U+2126 OHM SIGN
-"\hE2\h84\hA7" p "\\textmho "   % U+2127 INVERTED OHM SIGN
-"\hE2\h84\hA7\h20" p "\\textmho{} "   % U+2127 INVERTED OHM SIGN
-"\hE2\h84\hA7\h09" p "\\textmho{}\t"   % U+2127 INVERTED OHM SIGN
-"\hE2\h84\hA7\h0A" p "\\textmho{}\n"   % U+2127 INVERTED OHM SIGN
-"\hE2\h84\hA7\h0D" p "\\textmho{}\h0D"   % U+2127 INVERTED OHM SIGN
-"\hE2\h84\hAE" p "\\textestimated "   % U+212E ESTIMATED SYMBOL
-"\hE2\h84\hAE\h20" p "\\textestimated{} "   % U+212E ESTIMATED SYMBOL
-"\hE2\h84\hAE\h09" p "\\textestimated{}\t"   % U+212E ESTIMATED SYMBOL
-"\hE2\h84\hAE\h0A" p "\\textestimated{}\n"   % U+212E ESTIMATED SYMBOL
-"\hE2\h84\hAE\h0D" p "\\textestimated{}\h0D"   % U+212E ESTIMATED SYMBOL
-"\hE2\h84\hB5" p "\\aleph "   % U+2135 in math
-"\hE2\h84\hB5\h20" p "\\aleph "   % U+2135 in math
-"\hE2\h84\hB5\h09" p "\\aleph\t"   % U+2135 in math
-"\hE2\h84\hB5\h0A" p "\\aleph\n"   % U+2135 in math
-"\hE2\h84\hB5\h0D" p "\\aleph\h0D"   % U+2135 in math
-"\hE2\h86\h90" p "\\leftarrow "   % U+2190 in math
-"\hE2\h86\h90\h20" p "\\leftarrow "   % U+2190 in math
-"\hE2\h86\h90\h09" p "\\leftarrow\t"   % U+2190 in math
-"\hE2\h86\h90\h0A" p "\\leftarrow\n"   % U+2190 in math
-"\hE2\h86\h90\h0D" p "\\leftarrow\h0D"   % U+2190 in math
-"\hE2\h86\h91" p "\\uparrow "   % U+2191 in math
-"\hE2\h86\h91\h20" p "\\uparrow "   % U+2191 in math
-"\hE2\h86\h91\h09" p "\\uparrow\t"   % U+2191 in math
-"\hE2\h86\h91\h0A" p "\\uparrow\n"   % U+2191 in math
-"\hE2\h86\h91\h0D" p "\\uparrow\h0D"   % U+2191 in math
-"\hE2\h86\h92" p "\\rightarrow "   % U+2192 in math
-"\hE2\h86\h92\h20" p "\\rightarrow "   % U+2192 in math
-"\hE2\h86\h92\h09" p "\\rightarrow\t"   % U+2192 in math
-"\hE2\h86\h92\h0A" p "\\rightarrow\n"   % U+2192 in math
-"\hE2\h86\h92\h0D" p "\\rightarrow\h0D"   % U+2192 in math
-"\hE2\h86\h93" p "\\downarrow "   % U+2193 in math
-"\hE2\h86\h93\h20" p "\\downarrow "   % U+2193 in math
-"\hE2\h86\h93\h09" p "\\downarrow\t"   % U+2193 in math
-"\hE2\h86\h93\h0A" p "\\downarrow\n"   % U+2193 in math
-"\hE2\h86\h93\h0D" p "\\downarrow\h0D"   % U+2193 in math
-"\hE2\h86\h94" p "\\leftrightarrow "   % U+2194 in math
-"\hE2\h86\h94\h20" p "\\leftrightarrow "   % U+2194 in math
-"\hE2\h86\h94\h09" p "\\leftrightarrow\t"   % U+2194 in math
-"\hE2\h86\h94\h0A" p "\\leftrightarrow\n"   % U+2194 in math
-"\hE2\h86\h94\h0D" p "\\leftrightarrow\h0D"   % U+2194 in math
-"\hE2\h86\h95" p "\\updownarrow "   % U+2195 in math
-"\hE2\h86\h95\h20" p "\\updownarrow "   % U+2195 in math
-"\hE2\h86\h95\h09" p "\\updownarrow\t"   % U+2195 in math
-"\hE2\h86\h95\h0A" p "\\updownarrow\n"   % U+2195 in math
-"\hE2\h86\h95\h0D" p "\\updownarrow\h0D"   % U+2195 in math
-"\hE2\h86\h96" p "\\nwarrow "   % U+2196 in math
-"\hE2\h86\h96\h20" p "\\nwarrow "   % U+2196 in math
-"\hE2\h86\h96\h09" p "\\nwarrow\t"   % U+2196 in math
-"\hE2\h86\h96\h0A" p "\\nwarrow\n"   % U+2196 in math
-"\hE2\h86\h96\h0D" p "\\nwarrow\h0D"   % U+2196 in math
-"\hE2\h86\h97" p "\\nearrow "   % U+2197 in math
-"\hE2\h86\h97\h20" p "\\nearrow "   % U+2197 in math
-"\hE2\h86\h97\h09" p "\\nearrow\t"   % U+2197 in math
-"\hE2\h86\h97\h0A" p "\\nearrow\n"   % U+2197 in math
-"\hE2\h86\h97\h0D" p "\\nearrow\h0D"   % U+2197 in math
-"\hE2\h86\h98" p "\\searrow "   % U+2198 in math
-"\hE2\h86\h98\h20" p "\\searrow "   % U+2198 in math
-"\hE2\h86\h98\h09" p "\\searrow\t"   % U+2198 in math
-"\hE2\h86\h98\h0A" p "\\searrow\n"   % U+2198 in math
-"\hE2\h86\h98\h0D" p "\\searrow\h0D"   % U+2198 in math
-"\hE2\h86\h99" p "\\swarrow "   % U+2199 in math
-"\hE2\h86\h99\h20" p "\\swarrow "   % U+2199 in math
-"\hE2\h86\h99\h09" p "\\swarrow\t"   % U+2199 in math
-"\hE2\h86\h99\h0A" p "\\swarrow\n"   % U+2199 in math
-"\hE2\h86\h99\h0D" p "\\swarrow\h0D"   % U+2199 in math
-"\hE2\h86\hA6" p "\\mapsto "   % U+21A6 in math
-"\hE2\h86\hA6\h20" p "\\mapsto "   % U+21A6 in math
-"\hE2\h86\hA6\h09" p "\\mapsto\t"   % U+21A6 in math
-"\hE2\h86\hA6\h0A" p "\\mapsto\n"   % U+21A6 in math
-"\hE2\h86\hA6\h0D" p "\\mapsto\h0D"   % U+21A6 in math
-"\hE2\h86\hA9" p "\\hookleftarrow "   % U+21A9 in math
-"\hE2\h86\hA9\h20" p "\\hookleftarrow "   % U+21A9 in math
-"\hE2\h86\hA9\h09" p "\\hookleftarrow\t"   % U+21A9 in math
-"\hE2\h86\hA9\h0A" p "\\hookleftarrow\n"   % U+21A9 in math
-"\hE2\h86\hA9\h0D" p "\\hookleftarrow\h0D"   % U+21A9 in math
-"\hE2\h86\hAA" p "\\hookrightarrow "   % U+21AA in math
-"\hE2\h86\hAA\h20" p "\\hookrightarrow "   % U+21AA in math
-"\hE2\h86\hAA\h09" p "\\hookrightarrow\t"   % U+21AA in math
-"\hE2\h86\hAA\h0A" p "\\hookrightarrow\n"   % U+21AA in math
-"\hE2\h86\hAA\h0D" p "\\hookrightarrow\h0D"   % U+21AA in math
-"\hE2\h86\hBC" p "\\leftharpoonup "   % U+21BC in math
-"\hE2\h86\hBC\h20" p "\\leftharpoonup "   % U+21BC in math
-"\hE2\h86\hBC\h09" p "\\leftharpoonup\t"   % U+21BC in math
-"\hE2\h86\hBC\h0A" p "\\leftharpoonup\n"   % U+21BC in math
-"\hE2\h86\hBC\h0D" p "\\leftharpoonup\h0D"   % U+21BC in math
-"\hE2\h86\hBD" p "\\leftharpoondown "   % U+21BD in math
-"\hE2\h86\hBD\h20" p "\\leftharpoondown "   % U+21BD in math
-"\hE2\h86\hBD\h09" p "\\leftharpoondown\t"   % U+21BD in math
-"\hE2\h86\hBD\h0A" p "\\leftharpoondown\n"   % U+21BD in math
-"\hE2\h86\hBD\h0D" p "\\leftharpoondown\h0D"   % U+21BD in math
-"\hE2\h87\h80" p "\\rightharpoonup "   % U+21C0 in math
-"\hE2\h87\h80\h20" p "\\rightharpoonup "   % U+21C0 in math
-"\hE2\h87\h80\h09" p "\\rightharpoonup\t"   % U+21C0 in math
-"\hE2\h87\h80\h0A" p "\\rightharpoonup\n"   % U+21C0 in math
-"\hE2\h87\h80\h0D" p "\\rightharpoonup\h0D"   % U+21C0 in math
-"\hE2\h87\h81" p "\\rightharpoondown "   % U+21C1 in math
-"\hE2\h87\h81\h20" p "\\rightharpoondown "   % U+21C1 in math
-"\hE2\h87\h81\h09" p "\\rightharpoondown\t"   % U+21C1 in math
-"\hE2\h87\h81\h0A" p "\\rightharpoondown\n"   % U+21C1 in math
-"\hE2\h87\h81\h0D" p "\\rightharpoondown\h0D"   % U+21C1 in math
-"\hE2\h87\h8C" p "\\rightleftharpoons "   % U+21CC in math
-"\hE2\h87\h8C\h20" p "\\rightleftharpoons "   % U+21CC in math
-"\hE2\h87\h8C\h09" p "\\rightleftharpoons\t"   % U+21CC in math
-"\hE2\h87\h8C\h0A" p "\\rightleftharpoons\n"   % U+21CC in math
-"\hE2\h87\h8C\h0D" p "\\rightleftharpoons\h0D"   % U+21CC in math
-"\hE2\h87\h90" p "\\Leftarrow "   % U+21D0 in math
-"\hE2\h87\h90\h20" p "\\Leftarrow "   % U+21D0 in math
-"\hE2\h87\h90\h09" p "\\Leftarrow\t"   % U+21D0 in math
-"\hE2\h87\h90\h0A" p "\\Leftarrow\n"   % U+21D0 in math
-"\hE2\h87\h90\h0D" p "\\Leftarrow\h0D"   % U+21D0 in math
-"\hE2\h87\h91" p "\\Uparrow "   % U+21D1 in math
-"\hE2\h87\h91\h20" p "\\Uparrow "   % U+21D1 in math
-"\hE2\h87\h91\h09" p "\\Uparrow\t"   % U+21D1 in math
-"\hE2\h87\h91\h0A" p "\\Uparrow\n"   % U+21D1 in math
-"\hE2\h87\h91\h0D" p "\\Uparrow\h0D"   % U+21D1 in math
-"\hE2\h87\h92" p "\\Rightarrow "   % U+21D2 in math
-"\hE2\h87\h92\h20" p "\\Rightarrow "   % U+21D2 in math
-"\hE2\h87\h92\h09" p "\\Rightarrow\t"   % U+21D2 in math
-"\hE2\h87\h92\h0A" p "\\Rightarrow\n"   % U+21D2 in math
-"\hE2\h87\h92\h0D" p "\\Rightarrow\h0D"   % U+21D2 in math
-"\hE2\h87\h93" p "\\Downarrow "   % U+21D3 in math
-"\hE2\h87\h93\h20" p "\\Downarrow "   % U+21D3 in math
-"\hE2\h87\h93\h09" p "\\Downarrow\t"   % U+21D3 in math
-"\hE2\h87\h93\h0A" p "\\Downarrow\n"   % U+21D3 in math
-"\hE2\h87\h93\h0D" p "\\Downarrow\h0D"   % U+21D3 in math
-"\hE2\h87\h94" p "\\Leftrightarrow "   % U+21D4 in math
-"\hE2\h87\h94\h20" p "\\Leftrightarrow "   % U+21D4 in math
-"\hE2\h87\h94\h09" p "\\Leftrightarrow\t"   % U+21D4 in math
-"\hE2\h87\h94\h0A" p "\\Leftrightarrow\n"   % U+21D4 in math
-"\hE2\h87\h94\h0D" p "\\Leftrightarrow\h0D"   % U+21D4 in math
-"\hE2\h87\h95" p "\\Updownarrow "   % U+21D5 in math
-"\hE2\h87\h95\h20" p "\\Updownarrow "   % U+21D5 in math
-"\hE2\h87\h95\h09" p "\\Updownarrow\t"   % U+21D5 in math
-"\hE2\h87\h95\h0A" p "\\Updownarrow\n"   % U+21D5 in math
-"\hE2\h87\h95\h0D" p "\\Updownarrow\h0D"   % U+21D5 in math
-"\hE2\h88\h80" p "\\forall "   % U+2200 in math
-"\hE2\h88\h80\h20" p "\\forall "   % U+2200 in math
-"\hE2\h88\h80\h09" p "\\forall\t"   % U+2200 in math
-"\hE2\h88\h80\h0A" p "\\forall\n"   % U+2200 in math
-"\hE2\h88\h80\h0D" p "\\forall\h0D"   % U+2200 in math
-"\hE2\h88\h82" p "\\partial "   % U+2202 in math
-"\hE2\h88\h82\h20" p "\\partial "   % U+2202 in math
-"\hE2\h88\h82\h09" p "\\partial\t"   % U+2202 in math
-"\hE2\h88\h82\h0A" p "\\partial\n"   % U+2202 in math
-"\hE2\h88\h82\h0D" p "\\partial\h0D"   % U+2202 in math
-"\hE2\h88\h83" p "\\exists "   % U+2203 in math
-"\hE2\h88\h83\h20" p "\\exists "   % U+2203 in math
-"\hE2\h88\h83\h09" p "\\exists\t"   % U+2203 in math
-"\hE2\h88\h83\h0A" p "\\exists\n"   % U+2203 in math
-"\hE2\h88\h83\h0D" p "\\exists\h0D"   % U+2203 in math
-"\hE2\h88\h85" p "\\emptyset "   % U+2205 in math
-"\hE2\h88\h85\h20" p "\\emptyset "   % U+2205 in math
-"\hE2\h88\h85\h09" p "\\emptyset\t"   % U+2205 in math
-"\hE2\h88\h85\h0A" p "\\emptyset\n"   % U+2205 in math
-"\hE2\h88\h85\h0D" p "\\emptyset\h0D"   % U+2205 in math
-"\hE2\h88\h87" p "\\nabla "   % U+2207 in math
-"\hE2\h88\h87\h20" p "\\nabla "   % U+2207 in math
-"\hE2\h88\h87\h09" p "\\nabla\t"   % U+2207 in math
-"\hE2\h88\h87\h0A" p "\\nabla\n"   % U+2207 in math
-"\hE2\h88\h87\h0D" p "\\nabla\h0D"   % U+2207 in math
-"\hE2\h88\h88" p "\\in "   % U+2208 in math
-"\hE2\h88\h88\h20" p "\\in "   % U+2208 in math
-"\hE2\h88\h88\h09" p "\\in\t"   % U+2208 in math
-"\hE2\h88\h88\h0A" p "\\in\n"   % U+2208 in math
-"\hE2\h88\h88\h0D" p "\\in\h0D"   % U+2208 in math
-"\hE2\h88\h89" p "\\notin "   % U+2209 in math
-"\hE2\h88\h89\h20" p "\\notin "   % U+2209 in math
-"\hE2\h88\h89\h09" p "\\notin\t"   % U+2209 in math
-"\hE2\h88\h89\h0A" p "\\notin\n"   % U+2209 in math
-"\hE2\h88\h89\h0D" p "\\notin\h0D"   % U+2209 in math
-"\hE2\h88\h8B" p "\\ni "   % U+220B in math
-"\hE2\h88\h8B\h20" p "\\ni "   % U+220B in math
-"\hE2\h88\h8B\h09" p "\\ni\t"   % U+220B in math
-"\hE2\h88\h8B\h0A" p "\\ni\n"   % U+220B in math
-"\hE2\h88\h8B\h0D" p "\\ni\h0D"   % U+220B in math
-"\hE2\h88\h8F" p "\\prod "   % U+220F in math
-"\hE2\h88\h8F\h20" p "\\prod "   % U+220F in math
-"\hE2\h88\h8F\h09" p "\\prod\t"   % U+220F in math
-"\hE2\h88\h8F\h0A" p "\\prod\n"   % U+220F in math
-"\hE2\h88\h8F\h0D" p "\\prod\h0D"   % U+220F in math
-"\hE2\h88\h90" p "\\coprod "   % U+2210 in math
-"\hE2\h88\h90\h20" p "\\coprod "   % U+2210 in math
-"\hE2\h88\h90\h09" p "\\coprod\t"   % U+2210 in math
-"\hE2\h88\h90\h0A" p "\\coprod\n"   % U+2210 in math
-"\hE2\h88\h90\h0D" p "\\coprod\h0D"   % U+2210 in math
-"\hE2\h88\h91" p "\\sum "   % U+2211 in math
-"\hE2\h88\h91\h20" p "\\sum "   % U+2211 in math
-"\hE2\h88\h91\h09" p "\\sum\t"   % U+2211 in math
-"\hE2\h88\h91\h0A" p "\\sum\n"   % U+2211 in math
-"\hE2\h88\h91\h0D" p "\\sum\h0D"   % U+2211 in math
-"\hE2\h88\h92" p "-"   % U+2212 in math
-"\hE2\h88\h93" p "\\mp "   % U+2213 in math
-"\hE2\h88\h93\h20" p "\\mp "   % U+2213 in math
-"\hE2\h88\h93\h09" p "\\mp\t"   % U+2213 in math
-"\hE2\h88\h93\h0A" p "\\mp\n"   % U+2213 in math
-"\hE2\h88\h93\h0D" p "\\mp\h0D"   % U+2213 in math
-"\hE2\h88\h96" p "\\setminus "   % U+2216 in math
-"\hE2\h88\h96\h20" p "\\setminus "   % U+2216 in math
-"\hE2\h88\h96\h09" p "\\setminus\t"   % U+2216 in math
-"\hE2\h88\h96\h0A" p "\\setminus\n"   % U+2216 in math
-"\hE2\h88\h96\h0D" p "\\setminus\h0D"   % U+2216 in math
-"\hE2\h88\h97" p "\\ast "   % U+2217 in math
-"\hE2\h88\h97\h20" p "\\ast "   % U+2217 in math
-"\hE2\h88\h97\h09" p "\\ast\t"   % U+2217 in math
-"\hE2\h88\h97\h0A" p "\\ast\n"   % U+2217 in math
-"\hE2\h88\h97\h0D" p "\\ast\h0D"   % U+2217 in math
-"\hE2\h88\h98" p "\\circ "   % U+2218 in math
-"\hE2\h88\h98\h20" p "\\circ "   % U+2218 in math
-"\hE2\h88\h98\h09" p "\\circ\t"   % U+2218 in math
-"\hE2\h88\h98\h0A" p "\\circ\n"   % U+2218 in math
-"\hE2\h88\h98\h0D" p "\\circ\h0D"   % U+2218 in math
-"\hE2\h88\h9A" p "\\surd "   % U+221A in math
-"\hE2\h88\h9A\h20" p "\\surd "   % U+221A in math
-"\hE2\h88\h9A\h09" p "\\surd\t"   % U+221A in math
-"\hE2\h88\h9A\h0A" p "\\surd\n"   % U+221A in math
-"\hE2\h88\h9A\h0D" p "\\surd\h0D"   % U+221A in math
-"\hE2\h88\h9D" p "\\propto "   % U+221D in math
-"\hE2\h88\h9D\h20" p "\\propto "   % U+221D in math
-"\hE2\h88\h9D\h09" p "\\propto\t"   % U+221D in math
-"\hE2\h88\h9D\h0A" p "\\propto\n"   % U+221D in math
-"\hE2\h88\h9D\h0D" p "\\propto\h0D"   % U+221D in math
-"\hE2\h88\h9E" p "\\infty "   % U+221E in math
-"\hE2\h88\h9E\h20" p "\\infty "   % U+221E in math
-"\hE2\h88\h9E\h09" p "\\infty\t"   % U+221E in math
-"\hE2\h88\h9E\h0A" p "\\infty\n"   % U+221E in math
-"\hE2\h88\h9E\h0D" p "\\infty\h0D"   % U+221E in math
-"\hE2\h88\hA0" p "\\angle "   % U+2220 in math
-"\hE2\h88\hA0\h20" p "\\angle "   % U+2220 in math
-"\hE2\h88\hA0\h09" p "\\angle\t"   % U+2220 in math
-"\hE2\h88\hA0\h0A" p "\\angle\n"   % U+2220 in math
-"\hE2\h88\hA0\h0D" p "\\angle\h0D"   % U+2220 in math
-"\hE2\h88\hA3" p "\\mid "   % U+2223 in math
-"\hE2\h88\hA3\h20" p "\\mid "   % U+2223 in math
-"\hE2\h88\hA3\h09" p "\\mid\t"   % U+2223 in math
-"\hE2\h88\hA3\h0A" p "\\mid\n"   % U+2223 in math
-"\hE2\h88\hA3\h0D" p "\\mid\h0D"   % U+2223 in math
-"\hE2\h88\hA5" p "\\parallel "   % U+2225 in math
-"\hE2\h88\hA5\h20" p "\\parallel "   % U+2225 in math
-"\hE2\h88\hA5\h09" p "\\parallel\t"   % U+2225 in math
-"\hE2\h88\hA5\h0A" p "\\parallel\n"   % U+2225 in math
-"\hE2\h88\hA5\h0D" p "\\parallel\h0D"   % U+2225 in math
-"\hE2\h88\hA7" p "\\wedge "   % U+2227 in math
-"\hE2\h88\hA7\h20" p "\\wedge "   % U+2227 in math
-"\hE2\h88\hA7\h09" p "\\wedge\t"   % U+2227 in math
-"\hE2\h88\hA7\h0A" p "\\wedge\n"   % U+2227 in math
-"\hE2\h88\hA7\h0D" p "\\wedge\h0D"   % U+2227 in math
-"\hE2\h88\hA8" p "\\vee "   % U+2228 in math
-"\hE2\h88\hA8\h20" p "\\vee "   % U+2228 in math
-"\hE2\h88\hA8\h09" p "\\vee\t"   % U+2228 in math
-"\hE2\h88\hA8\h0A" p "\\vee\n"   % U+2228 in math
-"\hE2\h88\hA8\h0D" p "\\vee\h0D"   % U+2228 in math
-"\hE2\h88\hA9" p "\\cap "   % U+2229 in math
-"\hE2\h88\hA9\h20" p "\\cap "   % U+2229 in math
-"\hE2\h88\hA9\h09" p "\\cap\t"   % U+2229 in math
-"\hE2\h88\hA9\h0A" p "\\cap\n"   % U+2229 in math
-"\hE2\h88\hA9\h0D" p "\\cap\h0D"   % U+2229 in math
-"\hE2\h88\hAA" p "\\cup "   % U+222A in math
-"\hE2\h88\hAA\h20" p "\\cup "   % U+222A in math
-"\hE2\h88\hAA\h09" p "\\cup\t"   % U+222A in math
-"\hE2\h88\hAA\h0A" p "\\cup\n"   % U+222A in math
-"\hE2\h88\hAA\h0D" p "\\cup\h0D"   % U+222A in math
-"\hE2\h88\hAB" p "\\int "   % U+222B in math
-"\hE2\h88\hAB\h20" p "\\int "   % U+222B in math
-"\hE2\h88\hAB\h09" p "\\int\t"   % U+222B in math
-"\hE2\h88\hAB\h0A" p "\\int\n"   % U+222B in math
-"\hE2\h88\hAB\h0D" p "\\int\h0D"   % U+222B in math
-"\hE2\h88\hAE" p "\\oint "   % U+222E in math
-"\hE2\h88\hAE\h20" p "\\oint "   % U+222E in math
-"\hE2\h88\hAE\h09" p "\\oint\t"   % U+222E in math
-"\hE2\h88\hAE\h0A" p "\\oint\n"   % U+222E in math
-"\hE2\h88\hAE\h0D" p "\\oint\h0D"   % U+222E in math
-"\hE2\h88\hBC" p "\\sim "   % U+223C in math
-"\hE2\h88\hBC\h20" p "\\sim "   % U+223C in math
-"\hE2\h88\hBC\h09" p "\\sim\t"   % U+223C in math
-"\hE2\h88\hBC\h0A" p "\\sim\n"   % U+223C in math
-"\hE2\h88\hBC\h0D" p "\\sim\h0D"   % U+223C in math
-"\hE2\h89\h80" p "\\wr "   % U+2240 in math
-"\hE2\h89\h80\h20" p "\\wr "   % U+2240 in math
-"\hE2\h89\h80\h09" p "\\wr\t"   % U+2240 in math
-"\hE2\h89\h80\h0A" p "\\wr\n"   % U+2240 in math
-"\hE2\h89\h80\h0D" p "\\wr\h0D"   % U+2240 in math
-"\hE2\h89\h83" p "\\simeq "   % U+2243 in math
-"\hE2\h89\h83\h20" p "\\simeq "   % U+2243 in math
-"\hE2\h89\h83\h09" p "\\simeq\t"   % U+2243 in math
-"\hE2\h89\h83\h0A" p "\\simeq\n"   % U+2243 in math
-"\hE2\h89\h83\h0D" p "\\simeq\h0D"   % U+2243 in math
-"\hE2\h89\h85" p "\\cong "   % U+2245 in math
-"\hE2\h89\h85\h20" p "\\cong "   % U+2245 in math
-"\hE2\h89\h85\h09" p "\\cong\t"   % U+2245 in math
-"\hE2\h89\h85\h0A" p "\\cong\n"   % U+2245 in math
-"\hE2\h89\h85\h0D" p "\\cong\h0D"   % U+2245 in math
-"\hE2\h89\h88" p "\\approx "   % U+2248 in math
-"\hE2\h89\h88\h20" p "\\approx "   % U+2248 in math
-"\hE2\h89\h88\h09" p "\\approx\t"   % U+2248 in math
-"\hE2\h89\h88\h0A" p "\\approx\n"   % U+2248 in math
-"\hE2\h89\h88\h0D" p "\\approx\h0D"   % U+2248 in math
-"\hE2\h89\h8D" p "\\asymp "   % U+224D in math
-"\hE2\h89\h8D\h20" p "\\asymp "   % U+224D in math
-"\hE2\h89\h8D\h09" p "\\asymp\t"   % U+224D in math
-"\hE2\h89\h8D\h0A" p "\\asymp\n"   % U+224D in math
-"\hE2\h89\h8D\h0D" p "\\asymp\h0D"   % U+224D in math
-"\hE2\h89\h90" p "\\doteq "   % U+2250 in math
-"\hE2\h89\h90\h20" p "\\doteq "   % U+2250 in math
-"\hE2\h89\h90\h09" p "\\doteq\t"   % U+2250 in math
-"\hE2\h89\h90\h0A" p "\\doteq\n"   % U+2250 in math
-"\hE2\h89\h90\h0D" p "\\doteq\h0D"   % U+2250 in math
-"\hE2\h89\hA0" p "\\ne "   % U+2260 in math
-"\hE2\h89\hA0\h20" p "\\ne "   % U+2260 in math
-"\hE2\h89\hA0\h09" p "\\ne\t"   % U+2260 in math
-"\hE2\h89\hA0\h0A" p "\\ne\n"   % U+2260 in math
-"\hE2\h89\hA0\h0D" p "\\ne\h0D"   % U+2260 in math
-"\hE2\h89\hA1" p "\\equiv "   % U+2261 in math
-"\hE2\h89\hA1\h20" p "\\equiv "   % U+2261 in math
-"\hE2\h89\hA1\h09" p "\\equiv\t"   % U+2261 in math
-"\hE2\h89\hA1\h0A" p "\\equiv\n"   % U+2261 in math
-"\hE2\h89\hA1\h0D" p "\\equiv\h0D"   % U+2261 in math
-"\hE2\h89\hA4" p "\\leq "   % U+2264 in math
-"\hE2\h89\hA4\h20" p "\\leq "   % U+2264 in math
-"\hE2\h89\hA4\h09" p "\\leq\t"   % U+2264 in math
-"\hE2\h89\hA4\h0A" p "\\leq\n"   % U+2264 in math
-"\hE2\h89\hA4\h0D" p "\\leq\h0D"   % U+2264 in math
-"\hE2\h89\hA5" p "\\geq "   % U+2265 in math
-"\hE2\h89\hA5\h20" p "\\geq "   % U+2265 in math
-"\hE2\h89\hA5\h09" p "\\geq\t"   % U+2265 in math
-"\hE2\h89\hA5\h0A" p "\\geq\n"   % U+2265 in math
-"\hE2\h89\hA5\h0D" p "\\geq\h0D"   % U+2265 in math
-"\hE2\h89\hAA" p "\\ll "   % U+226A in math
-"\hE2\h89\hAA\h20" p "\\ll "   % U+226A in math
-"\hE2\h89\hAA\h09" p "\\ll\t"   % U+226A in math
-"\hE2\h89\hAA\h0A" p "\\ll\n"   % U+226A in math
-"\hE2\h89\hAA\h0D" p "\\ll\h0D"   % U+226A in math
-"\hE2\h89\hAB" p "\\gg "   % U+226B in math
-"\hE2\h89\hAB\h20" p "\\gg "   % U+226B in math
-"\hE2\h89\hAB\h09" p "\\gg\t"   % U+226B in math
-"\hE2\h89\hAB\h0A" p "\\gg\n"   % U+226B in math
-"\hE2\h89\hAB\h0D" p "\\gg\h0D"   % U+226B in math
-"\hE2\h89\hBA" p "\\prec "   % U+227A in math
-"\hE2\h89\hBA\h20" p "\\prec "   % U+227A in math
-"\hE2\h89\hBA\h09" p "\\prec\t"   % U+227A in math
-"\hE2\h89\hBA\h0A" p "\\prec\n"   % U+227A in math
-"\hE2\h89\hBA\h0D" p "\\prec\h0D"   % U+227A in math
-"\hE2\h89\hBB" p "\\succ "   % U+227B in math
-"\hE2\h89\hBB\h20" p "\\succ "   % U+227B in math
-"\hE2\h89\hBB\h09" p "\\succ\t"   % U+227B in math
-"\hE2\h89\hBB\h0A" p "\\succ\n"   % U+227B in math
-"\hE2\h89\hBB\h0D" p "\\succ\h0D"   % U+227B in math
-"\hE2\h8A\h82" p "\\subset "   % U+2282 in math
-"\hE2\h8A\h82\h20" p "\\subset "   % U+2282 in math
-"\hE2\h8A\h82\h09" p "\\subset\t"   % U+2282 in math
-"\hE2\h8A\h82\h0A" p "\\subset\n"   % U+2282 in math
-"\hE2\h8A\h82\h0D" p "\\subset\h0D"   % U+2282 in math
-"\hE2\h8A\h83" p "\\supset "   % U+2283 in math
-"\hE2\h8A\h83\h20" p "\\supset "   % U+2283 in math
-"\hE2\h8A\h83\h09" p "\\supset\t"   % U+2283 in math
-"\hE2\h8A\h83\h0A" p "\\supset\n"   % U+2283 in math
-"\hE2\h8A\h83\h0D" p "\\supset\h0D"   % U+2283 in math
-"\hE2\h8A\h86" p "\\subseteq "   % U+2286 in math
-"\hE2\h8A\h86\h20" p "\\subseteq "   % U+2286 in math
-"\hE2\h8A\h86\h09" p "\\subseteq\t"   % U+2286 in math
-"\hE2\h8A\h86\h0A" p "\\subseteq\n"   % U+2286 in math
-"\hE2\h8A\h86\h0D" p "\\subseteq\h0D"   % U+2286 in math
-"\hE2\h8A\h87" p "\\supseteq "   % U+2287 in math
-"\hE2\h8A\h87\h20" p "\\supseteq "   % U+2287 in math
-"\hE2\h8A\h87\h09" p "\\supseteq\t"   % U+2287 in math
-"\hE2\h8A\h87\h0A" p "\\supseteq\n"   % U+2287 in math
-"\hE2\h8A\h87\h0D" p "\\supseteq\h0D"   % U+2287 in math
-"\hE2\h8A\h8E" p "\\uplus "   % U+228E in math
-"\hE2\h8A\h8E\h20" p "\\uplus "   % U+228E in math
-"\hE2\h8A\h8E\h09" p "\\uplus\t"   % U+228E in math
-"\hE2\h8A\h8E\h0A" p "\\uplus\n"   % U+228E in math
-"\hE2\h8A\h8E\h0D" p "\\uplus\h0D"   % U+228E in math
-"\hE2\h8A\h91" p "\\sqsubseteq "   % U+2291 in math
-"\hE2\h8A\h91\h20" p "\\sqsubseteq "   % U+2291 in math
-"\hE2\h8A\h91\h09" p "\\sqsubseteq\t"   % U+2291 in math
-"\hE2\h8A\h91\h0A" p "\\sqsubseteq\n"   % U+2291 in math
-"\hE2\h8A\h91\h0D" p "\\sqsubseteq\h0D"   % U+2291 in math
-"\hE2\h8A\h92" p "\\sqsupseteq "   % U+2292 in math
-"\hE2\h8A\h92\h20" p "\\sqsupseteq "   % U+2292 in math
-"\hE2\h8A\h92\h09" p "\\sqsupseteq\t"   % U+2292 in math
-"\hE2\h8A\h92\h0A" p "\\sqsupseteq\n"   % U+2292 in math
-"\hE2\h8A\h92\h0D" p "\\sqsupseteq\h0D"   % U+2292 in math
-"\hE2\h8A\h93" p "\\sqcap "   % U+2293 in math
-"\hE2\h8A\h93\h20" p "\\sqcap "   % U+2293 in math
-"\hE2\h8A\h93\h09" p "\\sqcap\t"   % U+2293 in math
-"\hE2\h8A\h93\h0A" p "\\sqcap\n"   % U+2293 in math
-"\hE2\h8A\h93\h0D" p "\\sqcap\h0D"   % U+2293 in math
-"\hE2\h8A\h94" p "\\sqcup "   % U+2294 in math
-"\hE2\h8A\h94\h20" p "\\sqcup "   % U+2294 in math
-"\hE2\h8A\h94\h09" p "\\sqcup\t"   % U+2294 in math
-"\hE2\h8A\h94\h0A" p "\\sqcup\n"   % U+2294 in math
-"\hE2\h8A\h94\h0D" p "\\sqcup\h0D"   % U+2294 in math
-"\hE2\h8A\h95" p "\\oplus "   % U+2295 in math
-"\hE2\h8A\h95\h20" p "\\oplus "   % U+2295 in math
-"\hE2\h8A\h95\h09" p "\\oplus\t"   % U+2295 in math
-"\hE2\h8A\h95\h0A" p "\\oplus\n"   % U+2295 in math
-"\hE2\h8A\h95\h0D" p "\\oplus\h0D"   % U+2295 in math
-"\hE2\h8A\h96" p "\\ominus "   % U+2296 in math
-"\hE2\h8A\h96\h20" p "\\ominus "   % U+2296 in math
-"\hE2\h8A\h96\h09" p "\\ominus\t"   % U+2296 in math
-"\hE2\h8A\h96\h0A" p "\\ominus\n"   % U+2296 in math
-"\hE2\h8A\h96\h0D" p "\\ominus\h0D"   % U+2296 in math
-"\hE2\h8A\h97" p "\\otimes "   % U+2297 in math
-"\hE2\h8A\h97\h20" p "\\otimes "   % U+2297 in math
-"\hE2\h8A\h97\h09" p "\\otimes\t"   % U+2297 in math
-"\hE2\h8A\h97\h0A" p "\\otimes\n"   % U+2297 in math
-"\hE2\h8A\h97\h0D" p "\\otimes\h0D"   % U+2297 in math
-"\hE2\h8A\h98" p "\\oslash "   % U+2298 in math
-"\hE2\h8A\h98\h20" p "\\oslash "   % U+2298 in math
-"\hE2\h8A\h98\h09" p "\\oslash\t"   % U+2298 in math
-"\hE2\h8A\h98\h0A" p "\\oslash\n"   % U+2298 in math
-"\hE2\h8A\h98\h0D" p "\\oslash\h0D"   % U+2298 in math
-"\hE2\h8A\h99" p "\\odot "   % U+2299 in math
-"\hE2\h8A\h99\h20" p "\\odot "   % U+2299 in math
-"\hE2\h8A\h99\h09" p "\\odot\t"   % U+2299 in math
-"\hE2\h8A\h99\h0A" p "\\odot\n"   % U+2299 in math
-"\hE2\h8A\h99\h0D" p "\\odot\h0D"   % U+2299 in math
-"\hE2\h8A\hA2" p "\\vdash "   % U+22A2 in math
-"\hE2\h8A\hA2\h20" p "\\vdash "   % U+22A2 in math
-"\hE2\h8A\hA2\h09" p "\\vdash\t"   % U+22A2 in math
-"\hE2\h8A\hA2\h0A" p "\\vdash\n"   % U+22A2 in math
-"\hE2\h8A\hA2\h0D" p "\\vdash\h0D"   % U+22A2 in math
-"\hE2\h8A\hA3" p "\\dashv "   % U+22A3 in math
-"\hE2\h8A\hA3\h20" p "\\dashv "   % U+22A3 in math
-"\hE2\h8A\hA3\h09" p "\\dashv\t"   % U+22A3 in math
-"\hE2\h8A\hA3\h0A" p "\\dashv\n"   % U+22A3 in math
-"\hE2\h8A\hA3\h0D" p "\\dashv\h0D"   % U+22A3 in math
-"\hE2\h8A\hA4" p "\\top "   % U+22A4 in math
-"\hE2\h8A\hA4\h20" p "\\top "   % U+22A4 in math
-"\hE2\h8A\hA4\h09" p "\\top\t"   % U+22A4 in math
-"\hE2\h8A\hA4\h0A" p "\\top\n"   % U+22A4 in math
-"\hE2\h8A\hA4\h0D" p "\\top\h0D"   % U+22A4 in math
-"\hE2\h8A\hA5" p "\\bot "   % U+22A5 in math
-"\hE2\h8A\hA5\h20" p "\\bot "   % U+22A5 in math
-"\hE2\h8A\hA5\h09" p "\\bot\t"   % U+22A5 in math
-"\hE2\h8A\hA5\h0A" p "\\bot\n"   % U+22A5 in math
-"\hE2\h8A\hA5\h0D" p "\\bot\h0D"   % U+22A5 in math
-"\hE2\h8A\hA7" p "\\models "   % U+22A7 in math
-"\hE2\h8A\hA7\h20" p "\\models "   % U+22A7 in math
-"\hE2\h8A\hA7\h09" p "\\models\t"   % U+22A7 in math
-"\hE2\h8A\hA7\h0A" p "\\models\n"   % U+22A7 in math
-"\hE2\h8A\hA7\h0D" p "\\models\h0D"   % U+22A7 in math
-"\hE2\h8B\h80" p "\\bigwedge "   % U+22C0 in math
-"\hE2\h8B\h80\h20" p "\\bigwedge "   % U+22C0 in math
-"\hE2\h8B\h80\h09" p "\\bigwedge\t"   % U+22C0 in math
-"\hE2\h8B\h80\h0A" p "\\bigwedge\n"   % U+22C0 in math
-"\hE2\h8B\h80\h0D" p "\\bigwedge\h0D"   % U+22C0 in math
-"\hE2\h8B\h81" p "\\bigvee "   % U+22C1 in math
-"\hE2\h8B\h81\h20" p "\\bigvee "   % U+22C1 in math
-"\hE2\h8B\h81\h09" p "\\bigvee\t"   % U+22C1 in math
-"\hE2\h8B\h81\h0A" p "\\bigvee\n"   % U+22C1 in math
-"\hE2\h8B\h81\h0D" p "\\bigvee\h0D"   % U+22C1 in math
-"\hE2\h8B\h82" p "\\bigcap "   % U+22C2 in math
-"\hE2\h8B\h82\h20" p "\\bigcap "   % U+22C2 in math
-"\hE2\h8B\h82\h09" p "\\bigcap\t"   % U+22C2 in math
-"\hE2\h8B\h82\h0A" p "\\bigcap\n"   % U+22C2 in math
-"\hE2\h8B\h82\h0D" p "\\bigcap\h0D"   % U+22C2 in math
-"\hE2\h8B\h83" p "\\bigcup "   % U+22C3 in math
-"\hE2\h8B\h83\h20" p "\\bigcup "   % U+22C3 in math
-"\hE2\h8B\h83\h09" p "\\bigcup\t"   % U+22C3 in math
-"\hE2\h8B\h83\h0A" p "\\bigcup\n"   % U+22C3 in math
-"\hE2\h8B\h83\h0D" p "\\bigcup\h0D"   % U+22C3 in math
-"\hE2\h8B\h85" p "\\cdot "   % U+22C5 in math
-"\hE2\h8B\h85\h20" p "\\cdot "   % U+22C5 in math
-"\hE2\h8B\h85\h09" p "\\cdot\t"   % U+22C5 in math
-"\hE2\h8B\h85\h0A" p "\\cdot\n"   % U+22C5 in math
-"\hE2\h8B\h85\h0D" p "\\cdot\h0D"   % U+22C5 in math
-"\hE2\h8B\h86" p "\\star "   % U+22C6 in math
-"\hE2\h8B\h86\h20" p "\\star "   % U+22C6 in math
-"\hE2\h8B\h86\h09" p "\\star\t"   % U+22C6 in math
-"\hE2\h8B\h86\h0A" p "\\star\n"   % U+22C6 in math
-"\hE2\h8B\h86\h0D" p "\\star\h0D"   % U+22C6 in math
-"\hE2\h8B\h88" p "\\bowtie "   % U+22C8 in math
-"\hE2\h8B\h88\h20" p "\\bowtie "   % U+22C8 in math
-"\hE2\h8B\h88\h09" p "\\bowtie\t"   % U+22C8 in math
-"\hE2\h8B\h88\h0A" p "\\bowtie\n"   % U+22C8 in math
-"\hE2\h8B\h88\h0D" p "\\bowtie\h0D"   % U+22C8 in math
-"\hE2\h8B\hAE" p "\\vdots "   % U+22EE in math
-"\hE2\h8B\hAE\h20" p "\\vdots "   % U+22EE in math
-"\hE2\h8B\hAE\h09" p "\\vdots\t"   % U+22EE in math
-"\hE2\h8B\hAE\h0A" p "\\vdots\n"   % U+22EE in math
-"\hE2\h8B\hAE\h0D" p "\\vdots\h0D"   % U+22EE in math
-"\hE2\h8B\hAF" p "\\cdots "   % U+22EF in math
-"\hE2\h8B\hAF\h20" p "\\cdots "   % U+22EF in math
-"\hE2\h8B\hAF\h09" p "\\cdots\t"   % U+22EF in math
-"\hE2\h8B\hAF\h0A" p "\\cdots\n"   % U+22EF in math
-"\hE2\h8B\hAF\h0D" p "\\cdots\h0D"   % U+22EF in math
-"\hE2\h8B\hB1" p "\\ddots "   % U+22F1 in math
-"\hE2\h8B\hB1\h20" p "\\ddots "   % U+22F1 in math
-"\hE2\h8B\hB1\h09" p "\\ddots\t"   % U+22F1 in math
-"\hE2\h8B\hB1\h0A" p "\\ddots\n"   % U+22F1 in math
-"\hE2\h8B\hB1\h0D" p "\\ddots\h0D"   % U+22F1 in math
-"\hE2\h8C\h88" p "\\lceil "   % U+2308 in math
-"\hE2\h8C\h88\h20" p "\\lceil "   % U+2308 in math
-"\hE2\h8C\h88\h09" p "\\lceil\t"   % U+2308 in math
-"\hE2\h8C\h88\h0A" p "\\lceil\n"   % U+2308 in math
-"\hE2\h8C\h88\h0D" p "\\lceil\h0D"   % U+2308 in math
-"\hE2\h8C\h89" p "\\rceil "   % U+2309 in math
-"\hE2\h8C\h89\h20" p "\\rceil "   % U+2309 in math
-"\hE2\h8C\h89\h09" p "\\rceil\t"   % U+2309 in math
-"\hE2\h8C\h89\h0A" p "\\rceil\n"   % U+2309 in math
-"\hE2\h8C\h89\h0D" p "\\rceil\h0D"   % U+2309 in math
-"\hE2\h8C\h8A" p "\\lfloor "   % U+230A in math
-"\hE2\h8C\h8A\h20" p "\\lfloor "   % U+230A in math
-"\hE2\h8C\h8A\h09" p "\\lfloor\t"   % U+230A in math
-"\hE2\h8C\h8A\h0A" p "\\lfloor\n"   % U+230A in math
-"\hE2\h8C\h8A\h0D" p "\\lfloor\h0D"   % U+230A in math
-"\hE2\h8C\h8B" p "\\rfloor "   % U+230B in math
-"\hE2\h8C\h8B\h20" p "\\rfloor "   % U+230B in math
-"\hE2\h8C\h8B\h09" p "\\rfloor\t"   % U+230B in math
-"\hE2\h8C\h8B\h0A" p "\\rfloor\n"   % U+230B in math
-"\hE2\h8C\h8B\h0D" p "\\rfloor\h0D"   % U+230B in math
-"\hE2\h8C\hA2" p "\\frown "   % U+2322 in math
-"\hE2\h8C\hA2\h20" p "\\frown "   % U+2322 in math
-"\hE2\h8C\hA2\h09" p "\\frown\t"   % U+2322 in math
-"\hE2\h8C\hA2\h0A" p "\\frown\n"   % U+2322 in math
-"\hE2\h8C\hA2\h0D" p "\\frown\h0D"   % U+2322 in math
-"\hE2\h8C\hA3" p "\\smile "   % U+2323 in math
-"\hE2\h8C\hA3\h20" p "\\smile "   % U+2323 in math
-"\hE2\h8C\hA3\h09" p "\\smile\t"   % U+2323 in math
-"\hE2\h8C\hA3\h0A" p "\\smile\n"   % U+2323 in math
-"\hE2\h8C\hA3\h0D" p "\\smile\h0D"   % U+2323 in math
-"\hE2\h8C\hA9" p "\\textlangle "   % U+2329 LEFT-POINTING ANGLE BRACKET
-"\hE2\h8C\hA9\h20" p "\\textlangle{} "   % U+2329 LEFT-POINTING ANGLE BRACKET
-"\hE2\h8C\hA9\h09" p "\\textlangle{}\t"   % U+2329 LEFT-POINTING ANGLE BRACKET
-"\hE2\h8C\hA9\h0A" p "\\textlangle{}\n"   % U+2329 LEFT-POINTING ANGLE BRACKET
-"\hE2\h8C\hA9\h0D" p "\\textlangle{}\h0D"   % U+2329 LEFT-POINTING ANGLE BRACKET
-"\hE2\h8C\hAA" p "\\textrangle "   % U+232A RIGHT-POINTING ANGLE BRACKET
-"\hE2\h8C\hAA\h20" p "\\textrangle{} "   % U+232A RIGHT-POINTING ANGLE BRACKET
-"\hE2\h8C\hAA\h09" p "\\textrangle{}\t"   % U+232A RIGHT-POINTING ANGLE BRACKET
-"\hE2\h8C\hAA\h0A" p "\\textrangle{}\n"   % U+232A RIGHT-POINTING ANGLE BRACKET
-"\hE2\h8C\hAA\h0D" p "\\textrangle{}\h0D"   % U+232A RIGHT-POINTING ANGLE BRACKET
-"\hE2\h8E\hB0" p "\\lmoustache "   % U+23B0 in math
-"\hE2\h8E\hB0\h20" p "\\lmoustache "   % U+23B0 in math
-"\hE2\h8E\hB0\h09" p "\\lmoustache\t"   % U+23B0 in math
-"\hE2\h8E\hB0\h0A" p "\\lmoustache\n"   % U+23B0 in math
-"\hE2\h8E\hB0\h0D" p "\\lmoustache\h0D"   % U+23B0 in math
-"\hE2\h8E\hB1" p "\\rmoustache "   % U+23B1 in math
-"\hE2\h8E\hB1\h20" p "\\rmoustache "   % U+23B1 in math
-"\hE2\h8E\hB1\h09" p "\\rmoustache\t"   % U+23B1 in math
-"\hE2\h8E\hB1\h0A" p "\\rmoustache\n"   % U+23B1 in math
-"\hE2\h8E\hB1\h0D" p "\\rmoustache\h0D"   % U+23B1 in math
-"\hE2\h90\hA2" p "\\textblank "   % U+2422 BLANK SYMBOL
-"\hE2\h90\hA2\h20" p "\\textblank{} "   % U+2422 BLANK SYMBOL
-"\hE2\h90\hA2\h09" p "\\textblank{}\t"   % U+2422 BLANK SYMBOL
-"\hE2\h90\hA2\h0A" p "\\textblank{}\n"   % U+2422 BLANK SYMBOL
-"\hE2\h90\hA2\h0D" p "\\textblank{}\h0D"   % U+2422 BLANK SYMBOL
-"\hE2\h90\hA3" p "\\textvisiblespace "   % U+2423 OPEN BOX
-"\hE2\h90\hA3\h20" p "\\textvisiblespace{} "   % U+2423 OPEN BOX
-"\hE2\h90\hA3\h09" p "\\textvisiblespace{}\t"   % U+2423 OPEN BOX
-"\hE2\h90\hA3\h0A" p "\\textvisiblespace{}\n"   % U+2423 OPEN BOX
-"\hE2\h90\hA3\h0D" p "\\textvisiblespace{}\h0D"   % U+2423 OPEN BOX
-"\hE2\h92\hB6" p "\\textcircled{A}"   % U+24B6 CIRCLED LATIN CAPITAL LETTER A (built from LaTeX's accents)
-"\hE2\h92\hB7" p "\\textcircled{B}"   % U+24B7 CIRCLED LATIN CAPITAL LETTER B (built from LaTeX's accents)
-"\hE2\h92\hB8" p "\\textcircled{C}"   % U+24B8 CIRCLED LATIN CAPITAL LETTER C (built from LaTeX's accents)
-"\hE2\h92\hB9" p "\\textcircled{D}"   % U+24B9 CIRCLED LATIN CAPITAL LETTER D (built from LaTeX's accents)
-"\hE2\h92\hBA" p "\\textcircled{E}"   % U+24BA CIRCLED LATIN CAPITAL LETTER E (built from LaTeX's accents)
-"\hE2\h92\hBB" p "\\textcircled{F}"   % U+24BB CIRCLED LATIN CAPITAL LETTER F (built from LaTeX's accents)
-"\hE2\h92\hBC" p "\\textcircled{G}"   % U+24BC CIRCLED LATIN CAPITAL LETTER G (built from LaTeX's accents)
-"\hE2\h92\hBD" p "\\textcircled{H}"   % U+24BD CIRCLED LATIN CAPITAL LETTER H (built from LaTeX's accents)
-"\hE2\h92\hBE" p "\\textcircled{I}"   % U+24BE CIRCLED LATIN CAPITAL LETTER I (built from LaTeX's accents)
-"\hE2\h92\hBF" p "\\textcircled{J}"   % U+24BF CIRCLED LATIN CAPITAL LETTER J (built from LaTeX's accents)
-"\hE2\h93\h80" p "\\textcircled{K}"   % U+24C0 CIRCLED LATIN CAPITAL LETTER K (built from LaTeX's accents)
-"\hE2\h93\h81" p "\\textcircled{L}"   % U+24C1 CIRCLED LATIN CAPITAL LETTER L (built from LaTeX's accents)
-"\hE2\h93\h82" p "\\textcircled{M}"   % U+24C2 CIRCLED LATIN CAPITAL LETTER M (built from LaTeX's accents)
-"\hE2\h93\h83" p "\\textcircled{N}"   % U+24C3 CIRCLED LATIN CAPITAL LETTER N (built from LaTeX's accents)
-"\hE2\h93\h84" p "\\textcircled{O}"   % U+24C4 CIRCLED LATIN CAPITAL LETTER O (built from LaTeX's accents)
-"\hE2\h93\h85" p "\\textcircled{P}"   % U+24C5 CIRCLED LATIN CAPITAL LETTER P (built from LaTeX's accents)
-"\hE2\h93\h86" p "\\textcircled{Q}"   % U+24C6 CIRCLED LATIN CAPITAL LETTER Q (built from LaTeX's accents)
-"\hE2\h93\h87" p "\\textcircled{R}"   % U+24C7 CIRCLED LATIN CAPITAL LETTER R (built from LaTeX's accents)
-"\hE2\h93\h88" p "\\textcircled{S}"   % U+24C8 CIRCLED LATIN CAPITAL LETTER S (built from LaTeX's accents)
-"\hE2\h93\h89" p "\\textcircled{T}"   % U+24C9 CIRCLED LATIN CAPITAL LETTER T (built from LaTeX's accents)
-"\hE2\h93\h8A" p "\\textcircled{U}"   % U+24CA CIRCLED LATIN CAPITAL LETTER U (built from LaTeX's accents)
-"\hE2\h93\h8B" p "\\textcircled{V}"   % U+24CB CIRCLED LATIN CAPITAL LETTER V (built from LaTeX's accents)
-"\hE2\h93\h8C" p "\\textcircled{W}"   % U+24CC CIRCLED LATIN CAPITAL LETTER W (built from LaTeX's accents)
-"\hE2\h93\h8D" p "\\textcircled{X}"   % U+24CD CIRCLED LATIN CAPITAL LETTER X (built from LaTeX's accents)
-"\hE2\h93\h8E" p "\\textcircled{Y}"   % U+24CE CIRCLED LATIN CAPITAL LETTER Y (built from LaTeX's accents)
-"\hE2\h93\h8F" p "\\textcircled{Z}"   % U+24CF CIRCLED LATIN CAPITAL LETTER Z (built from LaTeX's accents)
-"\hE2\h93\h90" p "\\textcircled{a}"   % U+24D0 CIRCLED LATIN SMALL LETTER A (built from LaTeX's accents)
-"\hE2\h93\h91" p "\\textcircled{b}"   % U+24D1 CIRCLED LATIN SMALL LETTER B (built from LaTeX's accents)
-"\hE2\h93\h92" p "\\textcircled{c}"   % U+24D2 CIRCLED LATIN SMALL LETTER C (built from LaTeX's accents)
-"\hE2\h93\h93" p "\\textcircled{d}"   % U+24D3 CIRCLED LATIN SMALL LETTER D (built from LaTeX's accents)
-"\hE2\h93\h94" p "\\textcircled{e}"   % U+24D4 CIRCLED LATIN SMALL LETTER E (built from LaTeX's accents)
-"\hE2\h93\h95" p "\\textcircled{f}"   % U+24D5 CIRCLED LATIN SMALL LETTER F (built from LaTeX's accents)
-"\hE2\h93\h96" p "\\textcircled{g}"   % U+24D6 CIRCLED LATIN SMALL LETTER G (built from LaTeX's accents)
-"\hE2\h93\h97" p "\\textcircled{h}"   % U+24D7 CIRCLED LATIN SMALL LETTER H (built from LaTeX's accents)
-"\hE2\h93\h98" p "\\textcircled{i}"   % U+24D8 CIRCLED LATIN SMALL LETTER I (built from LaTeX's accents)
-"\hE2\h93\h99" p "\\textcircled{j}"   % U+24D9 CIRCLED LATIN SMALL LETTER J (built from LaTeX's accents)
-"\hE2\h93\h9A" p "\\textcircled{k}"   % U+24DA CIRCLED LATIN SMALL LETTER K (built from LaTeX's accents)
-"\hE2\h93\h9B" p "\\textcircled{l}"   % U+24DB CIRCLED LATIN SMALL LETTER L (built from LaTeX's accents)
-"\hE2\h93\h9C" p "\\textcircled{m}"   % U+24DC CIRCLED LATIN SMALL LETTER M (built from LaTeX's accents)
-"\hE2\h93\h9D" p "\\textcircled{n}"   % U+24DD CIRCLED LATIN SMALL LETTER N (built from LaTeX's accents)
-"\hE2\h93\h9E" p "\\textcircled{o}"   % U+24DE CIRCLED LATIN SMALL LETTER O (built from LaTeX's accents)
-"\hE2\h93\h9F" p "\\textcircled{p}"   % U+24DF CIRCLED LATIN SMALL LETTER P (built from LaTeX's accents)
-"\hE2\h93\hA0" p "\\textcircled{q}"   % U+24E0 CIRCLED LATIN SMALL LETTER Q (built from LaTeX's accents)
-"\hE2\h93\hA1" p "\\textcircled{r}"   % U+24E1 CIRCLED LATIN SMALL LETTER R (built from LaTeX's accents)
-"\hE2\h93\hA2" p "\\textcircled{s}"   % U+24E2 CIRCLED LATIN SMALL LETTER S (built from LaTeX's accents)
-"\hE2\h93\hA3" p "\\textcircled{t}"   % U+24E3 CIRCLED LATIN SMALL LETTER T (built from LaTeX's accents)
-"\hE2\h93\hA4" p "\\textcircled{u}"   % U+24E4 CIRCLED LATIN SMALL LETTER U (built from LaTeX's accents)
-"\hE2\h93\hA5" p "\\textcircled{v}"   % U+24E5 CIRCLED LATIN SMALL LETTER V (built from LaTeX's accents)
-"\hE2\h93\hA6" p "\\textcircled{w}"   % U+24E6 CIRCLED LATIN SMALL LETTER W (built from LaTeX's accents)
-"\hE2\h93\hA7" p "\\textcircled{x}"   % U+24E7 CIRCLED LATIN SMALL LETTER X (built from LaTeX's accents)
-"\hE2\h93\hA8" p "\\textcircled{y}"   % U+24E8 CIRCLED LATIN SMALL LETTER Y (built from LaTeX's accents)
-"\hE2\h93\hA9" p "\\textcircled{z}"   % U+24E9 CIRCLED LATIN SMALL LETTER Z (built from LaTeX's accents)
-"\hE2\h96\hB3" p "\\bigtriangleup "   % U+25B3 in math
-"\hE2\h96\hB3\h20" p "\\bigtriangleup "   % U+25B3 in math
-"\hE2\h96\hB3\h09" p "\\bigtriangleup\t"   % U+25B3 in math
-"\hE2\h96\hB3\h0A" p "\\bigtriangleup\n"   % U+25B3 in math
-"\hE2\h96\hB3\h0D" p "\\bigtriangleup\h0D"   % U+25B3 in math
-"\hE2\h96\hB7" p "\\triangleright "   % U+25B7 in math
-"\hE2\h96\hB7\h20" p "\\triangleright "   % U+25B7 in math
-"\hE2\h96\hB7\h09" p "\\triangleright\t"   % U+25B7 in math
-"\hE2\h96\hB7\h0A" p "\\triangleright\n"   % U+25B7 in math
-"\hE2\h96\hB7\h0D" p "\\triangleright\h0D"   % U+25B7 in math
-"\hE2\h96\hBD" p "\\bigtriangledown "   % U+25BD in math
-"\hE2\h96\hBD\h20" p "\\bigtriangledown "   % U+25BD in math
-"\hE2\h96\hBD\h09" p "\\bigtriangledown\t"   % U+25BD in math
-"\hE2\h96\hBD\h0A" p "\\bigtriangledown\n"   % U+25BD in math
-"\hE2\h96\hBD\h0D" p "\\bigtriangledown\h0D"   % U+25BD in math
-"\hE2\h97\h81" p "\\triangleleft "   % U+25C1 in math
-"\hE2\h97\h81\h20" p "\\triangleleft "   % U+25C1 in math
-"\hE2\h97\h81\h09" p "\\triangleleft\t"   % U+25C1 in math
-"\hE2\h97\h81\h0A" p "\\triangleleft\n"   % U+25C1 in math
-"\hE2\h97\h81\h0D" p "\\triangleleft\h0D"   % U+25C1 in math
-"\hE2\h97\hA6" p "\\textopenbullet "   % U+25E6 WHITE BULLET
-"\hE2\h97\hA6\h20" p "\\textopenbullet{} "   % U+25E6 WHITE BULLET
-"\hE2\h97\hA6\h09" p "\\textopenbullet{}\t"   % U+25E6 WHITE BULLET
-"\hE2\h97\hA6\h0A" p "\\textopenbullet{}\n"   % U+25E6 WHITE BULLET
-"\hE2\h97\hA6\h0D" p "\\textopenbullet{}\h0D"   % U+25E6 WHITE BULLET
-"\hE2\h97\hAF" p "\\textbigcircle "   % U+25EF LARGE CIRCLE
-"\hE2\h97\hAF\h20" p "\\textbigcircle{} "   % U+25EF LARGE CIRCLE
-"\hE2\h97\hAF\h09" p "\\textbigcircle{}\t"   % U+25EF LARGE CIRCLE
-"\hE2\h97\hAF\h0A" p "\\textbigcircle{}\n"   % U+25EF LARGE CIRCLE
-"\hE2\h97\hAF\h0D" p "\\textbigcircle{}\h0D"   % U+25EF LARGE CIRCLE
-"\hE2\h99\hA0" p "\\spadesuit "   % U+2660 in math
-"\hE2\h99\hA0\h20" p "\\spadesuit "   % U+2660 in math
-"\hE2\h99\hA0\h09" p "\\spadesuit\t"   % U+2660 in math
-"\hE2\h99\hA0\h0A" p "\\spadesuit\n"   % U+2660 in math
-"\hE2\h99\hA0\h0D" p "\\spadesuit\h0D"   % U+2660 in math
-"\hE2\h99\hA1" p "\\heartsuit "   % U+2661 in math
-"\hE2\h99\hA1\h20" p "\\heartsuit "   % U+2661 in math
-"\hE2\h99\hA1\h09" p "\\heartsuit\t"   % U+2661 in math
-"\hE2\h99\hA1\h0A" p "\\heartsuit\n"   % U+2661 in math
-"\hE2\h99\hA1\h0D" p "\\heartsuit\h0D"   % U+2661 in math
-"\hE2\h99\hA2" p "\\diamondsuit "   % U+2662 in math
-"\hE2\h99\hA2\h20" p "\\diamondsuit "   % U+2662 in math
-"\hE2\h99\hA2\h09" p "\\diamondsuit\t"   % U+2662 in math
-"\hE2\h99\hA2\h0A" p "\\diamondsuit\n"   % U+2662 in math
-"\hE2\h99\hA2\h0D" p "\\diamondsuit\h0D"   % U+2662 in math
-"\hE2\h99\hA3" p "\\clubsuit "   % U+2663 in math
-"\hE2\h99\hA3\h20" p "\\clubsuit "   % U+2663 in math
-"\hE2\h99\hA3\h09" p "\\clubsuit\t"   % U+2663 in math
-"\hE2\h99\hA3\h0A" p "\\clubsuit\n"   % U+2663 in math
-"\hE2\h99\hA3\h0D" p "\\clubsuit\h0D"   % U+2663 in math
-"\hE2\h99\hAA" p "\\textmusicalnote "   % U+266A EIGHTH NOTE
-"\hE2\h99\hAA\h20" p "\\textmusicalnote{} "   % U+266A EIGHTH NOTE
-"\hE2\h99\hAA\h09" p "\\textmusicalnote{}\t"   % U+266A EIGHTH NOTE
-"\hE2\h99\hAA\h0A" p "\\textmusicalnote{}\n"   % U+266A EIGHTH NOTE
-"\hE2\h99\hAA\h0D" p "\\textmusicalnote{}\h0D"   % U+266A EIGHTH NOTE
-"\hE2\h99\hAD" p "\\flat "   % U+266D in math
-"\hE2\h99\hAD\h20" p "\\flat "   % U+266D in math
-"\hE2\h99\hAD\h09" p "\\flat\t"   % U+266D in math
-"\hE2\h99\hAD\h0A" p "\\flat\n"   % U+266D in math
-"\hE2\h99\hAD\h0D" p "\\flat\h0D"   % U+266D in math
-"\hE2\h99\hAE" p "\\natural "   % U+266E in math
-"\hE2\h99\hAE\h20" p "\\natural "   % U+266E in math
-"\hE2\h99\hAE\h09" p "\\natural\t"   % U+266E in math
-"\hE2\h99\hAE\h0A" p "\\natural\n"   % U+266E in math
-"\hE2\h99\hAE\h0D" p "\\natural\h0D"   % U+266E in math
-"\hE2\h99\hAF" p "\\sharp "   % U+266F in math
-"\hE2\h99\hAF\h20" p "\\sharp "   % U+266F in math
-"\hE2\h99\hAF\h09" p "\\sharp\t"   % U+266F in math
-"\hE2\h99\hAF\h0A" p "\\sharp\n"   % U+266F in math
-"\hE2\h99\hAF\h0D" p "\\sharp\h0D"   % U+266F in math
-"\hE2\h9F\h82" p "\\perp "   % U+27C2 in math
-"\hE2\h9F\h82\h20" p "\\perp "   % U+27C2 in math
-"\hE2\h9F\h82\h09" p "\\perp\t"   % U+27C2 in math
-"\hE2\h9F\h82\h0A" p "\\perp\n"   % U+27C2 in math
-"\hE2\h9F\h82\h0D" p "\\perp\h0D"   % U+27C2 in math
-"\hE2\h9F\hA8" p "\\langle "   % U+27E8 in math
-"\hE2\h9F\hA8\h20" p "\\langle "   % U+27E8 in math
-"\hE2\h9F\hA8\h09" p "\\langle\t"   % U+27E8 in math
-"\hE2\h9F\hA8\h0A" p "\\langle\n"   % U+27E8 in math
-"\hE2\h9F\hA8\h0D" p "\\langle\h0D"   % U+27E8 in math
-"\hE2\h9F\hA9" p "\\rangle "   % U+27E9 in math
-"\hE2\h9F\hA9\h20" p "\\rangle "   % U+27E9 in math
-"\hE2\h9F\hA9\h09" p "\\rangle\t"   % U+27E9 in math
-"\hE2\h9F\hA9\h0A" p "\\rangle\n"   % U+27E9 in math
-"\hE2\h9F\hA9\h0D" p "\\rangle\h0D"   % U+27E9 in math
-"\hE2\h9F\hAE" p "\\lgroup "   % U+27EE in math
-"\hE2\h9F\hAE\h20" p "\\lgroup "   % U+27EE in math
-"\hE2\h9F\hAE\h09" p "\\lgroup\t"   % U+27EE in math
-"\hE2\h9F\hAE\h0A" p "\\lgroup\n"   % U+27EE in math
-"\hE2\h9F\hAE\h0D" p "\\lgroup\h0D"   % U+27EE in math
-"\hE2\h9F\hAF" p "\\rgroup "   % U+27EF in math
-"\hE2\h9F\hAF\h20" p "\\rgroup "   % U+27EF in math
-"\hE2\h9F\hAF\h09" p "\\rgroup\t"   % U+27EF in math
-"\hE2\h9F\hAF\h0A" p "\\rgroup\n"   % U+27EF in math
-"\hE2\h9F\hAF\h0D" p "\\rgroup\h0D"   % U+27EF in math
-"\hE2\h9F\hB5" p "\\longleftarrow "   % U+27F5 in math
-"\hE2\h9F\hB5\h20" p "\\longleftarrow "   % U+27F5 in math
-"\hE2\h9F\hB5\h09" p "\\longleftarrow\t"   % U+27F5 in math
-"\hE2\h9F\hB5\h0A" p "\\longleftarrow\n"   % U+27F5 in math
-"\hE2\h9F\hB5\h0D" p "\\longleftarrow\h0D"   % U+27F5 in math
-"\hE2\h9F\hB6" p "\\longrightarrow "   % U+27F6 in math
-"\hE2\h9F\hB6\h20" p "\\longrightarrow "   % U+27F6 in math
-"\hE2\h9F\hB6\h09" p "\\longrightarrow\t"   % U+27F6 in math
-"\hE2\h9F\hB6\h0A" p "\\longrightarrow\n"   % U+27F6 in math
-"\hE2\h9F\hB6\h0D" p "\\longrightarrow\h0D"   % U+27F6 in math
-"\hE2\h9F\hB7" p "\\longleftrightarrow "   % U+27F7 in math
-"\hE2\h9F\hB7\h20" p "\\longleftrightarrow "   % U+27F7 in math
-"\hE2\h9F\hB7\h09" p "\\longleftrightarrow\t"   % U+27F7 in math
-"\hE2\h9F\hB7\h0A" p "\\longleftrightarrow\n"   % U+27F7 in math
-"\hE2\h9F\hB7\h0D" p "\\longleftrightarrow\h0D"   % U+27F7 in math
-"\hE2\h9F\hB8" p "\\Longleftarrow "   % U+27F8 in math
-"\hE2\h9F\hB8\h20" p "\\Longleftarrow "   % U+27F8 in math
-"\hE2\h9F\hB8\h09" p "\\Longleftarrow\t"   % U+27F8 in math
-"\hE2\h9F\hB8\h0A" p "\\Longleftarrow\n"   % U+27F8 in math
-"\hE2\h9F\hB8\h0D" p "\\Longleftarrow\h0D"   % U+27F8 in math
-"\hE2\h9F\hB9" p "\\Longrightarrow "   % U+27F9 in math
-"\hE2\h9F\hB9\h20" p "\\Longrightarrow "   % U+27F9 in math
-"\hE2\h9F\hB9\h09" p "\\Longrightarrow\t"   % U+27F9 in math
-"\hE2\h9F\hB9\h0A" p "\\Longrightarrow\n"   % U+27F9 in math
-"\hE2\h9F\hB9\h0D" p "\\Longrightarrow\h0D"   % U+27F9 in math
-"\hE2\h9F\hBA" p "\\Longleftrightarrow "   % U+27FA in math
-"\hE2\h9F\hBA\h20" p "\\Longleftrightarrow "   % U+27FA in math
-"\hE2\h9F\hBA\h09" p "\\Longleftrightarrow\t"   % U+27FA in math
-"\hE2\h9F\hBA\h0A" p "\\Longleftrightarrow\n"   % U+27FA in math
-"\hE2\h9F\hBA\h0D" p "\\Longleftrightarrow\h0D"   % U+27FA in math
-"\hE2\h9F\hBC" p "\\longmapsto "   % U+27FC in math
-"\hE2\h9F\hBC\h20" p "\\longmapsto "   % U+27FC in math
-"\hE2\h9F\hBC\h09" p "\\longmapsto\t"   % U+27FC in math
-"\hE2\h9F\hBC\h0A" p "\\longmapsto\n"   % U+27FC in math
-"\hE2\h9F\hBC\h0D" p "\\longmapsto\h0D"   % U+27FC in math
-"\hE2\hA7\hB5" p "\\setminus "   % U+29F5 in math
-"\hE2\hA7\hB5\h20" p "\\setminus "   % U+29F5 in math
-"\hE2\hA7\hB5\h09" p "\\setminus\t"   % U+29F5 in math
-"\hE2\hA7\hB5\h0A" p "\\setminus\n"   % U+29F5 in math
-"\hE2\hA7\hB5\h0D" p "\\setminus\h0D"   % U+29F5 in math
-"\hE2\hA8\h80" p "\\bigodot "   % U+2A00 in math
-"\hE2\hA8\h80\h20" p "\\bigodot "   % U+2A00 in math
-"\hE2\hA8\h80\h09" p "\\bigodot\t"   % U+2A00 in math
-"\hE2\hA8\h80\h0A" p "\\bigodot\n"   % U+2A00 in math
-"\hE2\hA8\h80\h0D" p "\\bigodot\h0D"   % U+2A00 in math
-"\hE2\hA8\h81" p "\\bigoplus "   % U+2A01 in math
-"\hE2\hA8\h81\h20" p "\\bigoplus "   % U+2A01 in math
-"\hE2\hA8\h81\h09" p "\\bigoplus\t"   % U+2A01 in math
-"\hE2\hA8\h81\h0A" p "\\bigoplus\n"   % U+2A01 in math
-"\hE2\hA8\h81\h0D" p "\\bigoplus\h0D"   % U+2A01 in math
-"\hE2\hA8\h82" p "\\bigotimes "   % U+2A02 in math
-"\hE2\hA8\h82\h20" p "\\bigotimes "   % U+2A02 in math
-"\hE2\hA8\h82\h09" p "\\bigotimes\t"   % U+2A02 in math
-"\hE2\hA8\h82\h0A" p "\\bigotimes\n"   % U+2A02 in math
-"\hE2\hA8\h82\h0D" p "\\bigotimes\h0D"   % U+2A02 in math
-"\hE2\hA8\h84" p "\\biguplus "   % U+2A04 in math
-"\hE2\hA8\h84\h20" p "\\biguplus "   % U+2A04 in math
-"\hE2\hA8\h84\h09" p "\\biguplus\t"   % U+2A04 in math
-"\hE2\hA8\h84\h0A" p "\\biguplus\n"   % U+2A04 in math
-"\hE2\hA8\h84\h0D" p "\\biguplus\h0D"   % U+2A04 in math
-"\hE2\hA8\h86" p "\\bigsqcup "   % U+2A06 in math
-"\hE2\hA8\h86\h20" p "\\bigsqcup "   % U+2A06 in math
-"\hE2\hA8\h86\h09" p "\\bigsqcup\t"   % U+2A06 in math
-"\hE2\hA8\h86\h0A" p "\\bigsqcup\n"   % U+2A06 in math
-"\hE2\hA8\h86\h0D" p "\\bigsqcup\h0D"   % U+2A06 in math
-"\hE2\hA8\hBF" p "\\amalg "   % U+2A3F in math
-"\hE2\hA8\hBF\h20" p "\\amalg "   % U+2A3F in math
-"\hE2\hA8\hBF\h09" p "\\amalg\t"   % U+2A3F in math
-"\hE2\hA8\hBF\h0A" p "\\amalg\n"   % U+2A3F in math
-"\hE2\hA8\hBF\h0D" p "\\amalg\h0D"   % U+2A3F in math
-"\hE2\hAA\hAF" p "\\preceq "   % U+2AAF in math
-"\hE2\hAA\hAF\h20" p "\\preceq "   % U+2AAF in math
-"\hE2\hAA\hAF\h09" p "\\preceq\t"   % U+2AAF in math
-"\hE2\hAA\hAF\h0A" p "\\preceq\n"   % U+2AAF in math
-"\hE2\hAA\hAF\h0D" p "\\preceq\h0D"   % U+2AAF in math
-"\hE2\hAA\hB0" p "\\succeq "   % U+2AB0 in math
-"\hE2\hAA\hB0\h20" p "\\succeq "   % U+2AB0 in math
-"\hE2\hAA\hB0\h09" p "\\succeq\t"   % U+2AB0 in math
-"\hE2\hAA\hB0\h0A" p "\\succeq\n"   % U+2AB0 in math
-"\hE2\hAA\hB0\h0D" p "\\succeq\h0D"   % U+2AB0 in math
-"\hE3\h80\h88" p "\\textlangle "   % U+3008 LEFT ANGLE BRACKET
-"\hE3\h80\h88\h20" p "\\textlangle{} "   % U+3008 LEFT ANGLE BRACKET
-"\hE3\h80\h88\h09" p "\\textlangle{}\t"   % U+3008 LEFT ANGLE BRACKET
-"\hE3\h80\h88\h0A" p "\\textlangle{}\n"   % U+3008 LEFT ANGLE BRACKET
-"\hE3\h80\h88\h0D" p "\\textlangle{}\h0D"   % U+3008 LEFT ANGLE BRACKET
-"\hE3\h80\h89" p "\\textrangle "   % U+3009 RIGHT ANGLE BRACKET
-"\hE3\h80\h89\h20" p "\\textrangle{} "   % U+3009 RIGHT ANGLE BRACKET
-"\hE3\h80\h89\h09" p "\\textrangle{}\t"   % U+3009 RIGHT ANGLE BRACKET
-"\hE3\h80\h89\h0A" p "\\textrangle{}\n"   % U+3009 RIGHT ANGLE BRACKET
-"\hE3\h80\h89\h0D" p "\\textrangle{}\h0D"   % U+3009 RIGHT ANGLE BRACKET
-"\hEF\hAC\h80" p "ff"   % U+FB00 LATIN SMALL LIGATURE FF
-"\hEF\hAC\h81" p "fi"   % U+FB01 LATIN SMALL LIGATURE FI
-"\hEF\hAC\h82" p "fl"   % U+FB02 LATIN SMALL LIGATURE FL
-"\hEF\hAC\h83" p "ffi"   % U+FB03 LATIN SMALL LIGATURE FFI
-"\hEF\hAC\h84" p "ffl"   % U+FB04 LATIN SMALL LIGATURE FFL
-"\hEF\hAC\h85" p "st"   % U+FB05 LATIN SMALL LIGATURE LONG S T
-"\hEF\hAC\h86" p "st"   % U+FB06 LATIN SMALL LIGATURE ST
-"\hF0\h9D\h9A\hA4" p "\\imath "   % U+1D6A4 in math
-"\hF0\h9D\h9A\hA4\h20" p "\\imath "   % U+1D6A4 in math
-"\hF0\h9D\h9A\hA4\h09" p "\\imath\t"   % U+1D6A4 in math
-"\hF0\h9D\h9A\hA4\h0A" p "\\imath\n"   % U+1D6A4 in math
-"\hF0\h9D\h9A\hA4\h0D" p "\\imath\h0D"   % U+1D6A4 in math
-"\hF0\h9D\h9A\hA5" p "\\jmath "   % U+1D6A5 in math
-"\hF0\h9D\h9A\hA5\h20" p "\\jmath "   % U+1D6A5 in math
-"\hF0\h9D\h9A\hA5\h09" p "\\jmath\t"   % U+1D6A5 in math
-"\hF0\h9D\h9A\hA5\h0A" p "\\jmath\n"   % U+1D6A5 in math
-"\hF0\h9D\h9A\hA5\h0D" p "\\jmath\h0D"   % U+1D6A5 in math
-"\h41\hCC\h80" p "\\`A"   % U+00C0 decomposed
-"\h41\hCC\h81" p "\\'A"   % U+00C1 decomposed
-"\h41\hCC\h82" p "\\^A"   % U+00C2 decomposed
-"\h41\hCC\h83" p "\\~A"   % U+00C3 decomposed
-"\h41\hCC\h88" p "\\\"A"   % U+00C4 decomposed
-"\h41\hCC\h8A" p "\\r{A}"   % U+00C5 decomposed
-"\h43\hCC\hA7" p "\\c{C}"   % U+00C7 decomposed
-"\h45\hCC\h80" p "\\`E"   % U+00C8 decomposed
-"\h45\hCC\h81" p "\\'E"   % U+00C9 decomposed
-"\h45\hCC\h82" p "\\^E"   % U+00CA decomposed
-"\h45\hCC\h88" p "\\\"E"   % U+00CB decomposed
-"\h49\hCC\h80" p "\\`I"   % U+00CC decomposed
-"\h49\hCC\h81" p "\\'I"   % U+00CD decomposed
-"\h49\hCC\h82" p "\\^I"   % U+00CE decomposed
-"\h49\hCC\h88" p "\\\"I"   % U+00CF decomposed
-"\h4E\hCC\h83" p "\\~N"   % U+00D1 decomposed
-"\h4F\hCC\h80" p "\\`O"   % U+00D2 decomposed
-"\h4F\hCC\h81" p "\\'O"   % U+00D3 decomposed
-"\h4F\hCC\h82" p "\\^O"   % U+00D4 decomposed
-"\h4F\hCC\h83" p "\\~O"   % U+00D5 decomposed
-"\h4F\hCC\h88" p "\\\"O"   % U+00D6 decomposed
-"\h55\hCC\h80" p "\\`U"   % U+00D9 decomposed
-"\h55\hCC\h81" p "\\'U"   % U+00DA decomposed
-"\h55\hCC\h82" p "\\^U"   % U+00DB decomposed
-"\h55\hCC\h88" p "\\\"U"   % U+00DC decomposed
-"\h59\hCC\h81" p "\\'Y"   % U+00DD decomposed
-"\h61\hCC\h80" p "\\`a"   % U+00E0 decomposed
-"\h61\hCC\h81" p "\\'a"   % U+00E1 decomposed
-"\h61\hCC\h82" p "\\^a"   % U+00E2 decomposed
-"\h61\hCC\h83" p "\\~a"   % U+00E3 decomposed
-"\h61\hCC\h88" p "\\\"a"   % U+00E4 decomposed
-"\h61\hCC\h8A" p "\\r{a}"   % U+00E5 decomposed
-"\h63\hCC\hA7" p "\\c{c}"   % U+00E7 decomposed
-"\h65\hCC\h80" p "\\`e"   % U+00E8 decomposed
-"\h65\hCC\h81" p "\\'e"   % U+00E9 decomposed
-"\h65\hCC\h82" p "\\^e"   % U+00EA decomposed
-"\h65\hCC\h88" p "\\\"e"   % U+00EB decomposed
-"\h69\hCC\h80" p "\\`{\\i}"   % U+00EC decomposed
-"\h69\hCC\h81" p "\\'{\\i}"   % U+00ED decomposed
-"\h69\hCC\h82" p "\\^{\\i}"   % U+00EE decomposed
-"\h69\hCC\h88" p "\\\"{\\i}"   % U+00EF decomposed
-"\h6E\hCC\h83" p "\\~n"   % U+00F1 decomposed
-"\h6F\hCC\h80" p "\\`o"   % U+00F2 decomposed
-"\h6F\hCC\h81" p "\\'o"   % U+00F3 decomposed
-"\h6F\hCC\h82" p "\\^o"   % U+00F4 decomposed
-"\h6F\hCC\h83" p "\\~o"   % U+00F5 decomposed
-"\h6F\hCC\h88" p "\\\"o"   % U+00F6 decomposed
-"\h75\hCC\h80" p "\\`u"   % U+00F9 decomposed
-"\h75\hCC\h81" p "\\'u"   % U+00FA decomposed
-"\h75\hCC\h82" p "\\^u"   % U+00FB decomposed
-"\h75\hCC\h88" p "\\\"u"   % U+00FC decomposed
-"\h79\hCC\h81" p "\\'y"   % U+00FD decomposed
-"\h79\hCC\h88" p "\\\"y"   % U+00FF decomposed
-"\h41\hCC\h84" p "\\=A"   % U+0100 decomposed
-"\h61\hCC\h84" p "\\=a"   % U+0101 decomposed
-"\h41\hCC\h86" p "\\u{A}"   % U+0102 decomposed
-"\h61\hCC\h86" p "\\u{a}"   % U+0103 decomposed
-"\h41\hCC\hA8" p "\\k{A}"   % U+0104 decomposed
-"\h61\hCC\hA8" p "\\k{a}"   % U+0105 decomposed
-"\h43\hCC\h81" p "\\'C"   % U+0106 decomposed
-"\h63\hCC\h81" p "\\'c"   % U+0107 decomposed
-"\h43\hCC\h82" p "\\^C"   % U+0108 decomposed
-"\h63\hCC\h82" p "\\^c"   % U+0109 decomposed
-"\h43\hCC\h87" p "\\.C"   % U+010A decomposed
-"\h63\hCC\h87" p "\\.c"   % U+010B decomposed
-"\h43\hCC\h8C" p "\\v{C}"   % U+010C decomposed
-"\h63\hCC\h8C" p "\\v{c}"   % U+010D decomposed
-"\h44\hCC\h8C" p "\\v{D}"   % U+010E decomposed
-"\h64\hCC\h8C" p "\\v{d}"   % U+010F decomposed
-"\h45\hCC\h84" p "\\=E"   % U+0112 decomposed
-"\h65\hCC\h84" p "\\=e"   % U+0113 decomposed
-"\h45\hCC\h86" p "\\u{E}"   % U+0114 decomposed
-"\h65\hCC\h86" p "\\u{e}"   % U+0115 decomposed
-"\h45\hCC\h87" p "\\.E"   % U+0116 decomposed
-"\h65\hCC\h87" p "\\.e"   % U+0117 decomposed
-"\h45\hCC\hA8" p "\\k{E}"   % U+0118 decomposed
-"\h65\hCC\hA8" p "\\k{e}"   % U+0119 decomposed
-"\h45\hCC\h8C" p "\\v{E}"   % U+011A decomposed
-"\h65\hCC\h8C" p "\\v{e}"   % U+011B decomposed
-"\h47\hCC\h82" p "\\^G"   % U+011C decomposed
-"\h67\hCC\h82" p "\\^g"   % U+011D decomposed
-"\h47\hCC\h86" p "\\u{G}"   % U+011E decomposed
-"\h67\hCC\h86" p "\\u{g}"   % U+011F decomposed
-"\h47\hCC\h87" p "\\.G"   % U+0120 decomposed
-"\h67\hCC\h87" p "\\.g"   % U+0121 decomposed
-"\h47\hCC\hA7" p "\\c{G}"   % U+0122 decomposed
-"\h67\hCC\hA7" p "\\c{g}"   % U+0123 decomposed
-"\h48\hCC\h82" p "\\^H"   % U+0124 decomposed
-"\h68\hCC\h82" p "\\^h"   % U+0125 decomposed
-"\h49\hCC\h83" p "\\~I"   % U+0128 decomposed
-"\h69\hCC\h83" p "\\~{\\i}"   % U+0129 decomposed
-"\h49\hCC\h84" p "\\=I"   % U+012A decomposed
-"\h69\hCC\h84" p "\\={\\i}"   % U+012B decomposed
-"\h49\hCC\h86" p "\\u{I}"   % U+012C decomposed
-"\h69\hCC\h86" p "\\u{\\i}"   % U+012D decomposed
-"\h49\hCC\hA8" p "\\k{I}"   % U+012E decomposed
-"\h69\hCC\hA8" p "\\k{i}"   % U+012F decomposed
-"\h49\hCC\h87" p "\\.I"   % U+0130 decomposed
-"\h4A\hCC\h82" p "\\^J"   % U+0134 decomposed
-"\h6A\hCC\h82" p "\\^{\\j}"   % U+0135 decomposed
-"\h4B\hCC\hA7" p "\\c{K}"   % U+0136 decomposed
-"\h6B\hCC\hA7" p "\\c{k}"   % U+0137 decomposed
-"\h4C\hCC\h81" p "\\'L"   % U+0139 decomposed
-"\h6C\hCC\h81" p "\\'l"   % U+013A decomposed
-"\h4C\hCC\hA7" p "\\c{L}"   % U+013B decomposed
-"\h6C\hCC\hA7" p "\\c{l}"   % U+013C decomposed
-"\h4C\hCC\h8C" p "\\v{L}"   % U+013D decomposed
-"\h6C\hCC\h8C" p "\\v{l}"   % U+013E decomposed
-"\h4E\hCC\h81" p "\\'N"   % U+0143 decomposed
-"\h6E\hCC\h81" p "\\'n"   % U+0144 decomposed
-"\h4E\hCC\hA7" p "\\c{N}"   % U+0145 decomposed
-"\h6E\hCC\hA7" p "\\c{n}"   % U+0146 decomposed
-"\h4E\hCC\h8C" p "\\v{N}"   % U+0147 decomposed
-"\h6E\hCC\h8C" p "\\v{n}"   % U+0148 decomposed
-"\h4F\hCC\h84" p "\\=O"   % U+014C decomposed
-"\h6F\hCC\h84" p "\\=o"   % U+014D decomposed
-"\h4F\hCC\h86" p "\\u{O}"   % U+014E decomposed
-"\h6F\hCC\h86" p "\\u{o}"   % U+014F decomposed
-"\h4F\hCC\h8B" p "\\H{O}"   % U+0150 decomposed
-"\h6F\hCC\h8B" p "\\H{o}"   % U+0151 decomposed
-"\h52\hCC\h81" p "\\'R"   % U+0154 decomposed
-"\h72\hCC\h81" p "\\'r"   % U+0155 decomposed
-"\h52\hCC\hA7" p "\\c{R}"   % U+0156 decomposed
-"\h72\hCC\hA7" p "\\c{r}"   % U+0157 decomposed
-"\h52\hCC\h8C" p "\\v{R}"   % U+0158 decomposed
-"\h72\hCC\h8C" p "\\v{r}"   % U+0159 decomposed
-"\h53\hCC\h81" p "\\'S"   % U+015A decomposed
-"\h73\hCC\h81" p "\\'s"   % U+015B decomposed
-"\h53\hCC\h82" p "\\^S"   % U+015C decomposed
-"\h73\hCC\h82" p "\\^s"   % U+015D decomposed
-"\h53\hCC\hA7" p "\\c{S}"   % U+015E decomposed
-"\h73\hCC\hA7" p "\\c{s}"   % U+015F decomposed
-"\h53\hCC\h8C" p "\\v{S}"   % U+0160 decomposed
-"\h73\hCC\h8C" p "\\v{s}"   % U+0161 decomposed
-"\h54\hCC\hA7" p "\\c{T}"   % U+0162 decomposed
-"\h74\hCC\hA7" p "\\c{t}"   % U+0163 decomposed
-"\h54\hCC\h8C" p "\\v{T}"   % U+0164 decomposed
-"\h74\hCC\h8C" p "\\v{t}"   % U+0165 decomposed
-"\h55\hCC\h83" p "\\~U"   % U+0168 decomposed
-"\h75\hCC\h83" p "\\~u"   % U+0169 decomposed
-"\h55\hCC\h84" p "\\=U"   % U+016A decomposed
-"\h75\hCC\h84" p "\\=u"   % U+016B decomposed
-"\h55\hCC\h86" p "\\u{U}"   % U+016C decomposed
-"\h75\hCC\h86" p "\\u{u}"   % U+016D decomposed
-"\h55\hCC\h8A" p "\\r{U}"   % U+016E decomposed
-"\h75\hCC\h8A" p "\\r{u}"   % U+016F decomposed
-"\h55\hCC\h8B" p "\\H{U}"   % U+0170 decomposed
-"\h75\hCC\h8B" p "\\H{u}"   % U+0171 decomposed
-"\h55\hCC\hA8" p "\\k{U}"   % U+0172 decomposed
-"\h75\hCC\hA8" p "\\k{u}"   % U+0173 decomposed
-"\h57\hCC\h82" p "\\^W"   % U+0174 decomposed
-"\h77\hCC\h82" p "\\^w"   % U+0175 decomposed
-"\h59\hCC\h82" p "\\^Y"   % U+0176 decomposed
-"\h79\hCC\h82" p "\\^y"   % U+0177 decomposed
-"\h59\hCC\h88" p "\\\"Y"   % U+0178 decomposed
-"\h5A\hCC\h81" p "\\'Z"   % U+0179 decomposed
-"\h7A\hCC\h81" p "\\'z"   % U+017A decomposed
-"\h5A\hCC\h87" p "\\.Z"   % U+017B decomposed
-"\h7A\hCC\h87" p "\\.z"   % U+017C decomposed
-"\h5A\hCC\h8C" p "\\v{Z}"   % U+017D decomposed
-"\h7A\hCC\h8C" p "\\v{z}"   % U+017E decomposed
-"\h41\hCC\h8C" p "\\v{A}"   % U+01CD decomposed
-"\h61\hCC\h8C" p "\\v{a}"   % U+01CE decomposed
-"\h49\hCC\h8C" p "\\v{I}"   % U+01CF decomposed
-"\h69\hCC\h8C" p "\\v{\\i}"   % U+01D0 decomposed
-"\h4F\hCC\h8C" p "\\v{O}"   % U+01D1 decomposed
-"\h6F\hCC\h8C" p "\\v{o}"   % U+01D2 decomposed
-"\h55\hCC\h8C" p "\\v{U}"   % U+01D3 decomposed
-"\h75\hCC\h8C" p "\\v{u}"   % U+01D4 decomposed
-"\h55\hCC\h88\hCC\h84" p "\\={\\\"U}"   % U+01D5 decomposed
-"\h75\hCC\h88\hCC\h84" p "\\={\\\"u}"   % U+01D6 decomposed
-"\h55\hCC\h88\hCC\h81" p "\\'{\\\"U}"   % U+01D7 decomposed
-"\h75\hCC\h88\hCC\h81" p "\\'{\\\"u}"   % U+01D8 decomposed
-"\h55\hCC\h88\hCC\h8C" p "\\v{\\\"U}"   % U+01D9 decomposed
-"\h75\hCC\h88\hCC\h8C" p "\\v{\\\"u}"   % U+01DA decomposed
-"\h55\hCC\h88\hCC\h80" p "\\`{\\\"U}"   % U+01DB decomposed
-"\h75\hCC\h88\hCC\h80" p "\\`{\\\"u}"   % U+01DC decomposed
-"\h41\hCC\h88\hCC\h84" p "\\={\\\"A}"   % U+01DE decomposed
-"\h61\hCC\h88\hCC\h84" p "\\={\\\"a}"   % U+01DF decomposed
-"\h47\hCC\h8C" p "\\v{G}"   % U+01E6 decomposed
-"\h67\hCC\h8C" p "\\v{g}"   % U+01E7 decomposed
-"\h4B\hCC\h8C" p "\\v{K}"   % U+01E8 decomposed
-"\h6B\hCC\h8C" p "\\v{k}"   % U+01E9 decomposed
-"\h4F\hCC\hA8" p "\\k{O}"   % U+01EA decomposed
-"\h6F\hCC\hA8" p "\\k{o}"   % U+01EB decomposed
-"\h4F\hCC\hA8\hCC\h84" p "\\k{\\=O}"   % U+01EC decomposed
-"\h6F\hCC\hA8\hCC\h84" p "\\k{\\=o}"   % U+01ED decomposed
-"\h6A\hCC\h8C" p "\\v{\\j}"   % U+01F0 decomposed
-"\h47\hCC\h81" p "\\'G"   % U+01F4 decomposed
-"\h67\hCC\h81" p "\\'g"   % U+01F5 decomposed
-"\h4E\hCC\h80" p "\\`N"   % U+01F8 decomposed
-"\h6E\hCC\h80" p "\\`n"   % U+01F9 decomposed
-"\h41\hCC\h8A\hCC\h81" p "\\'{\\r{A}}"   % U+01FA decomposed
-"\h61\hCC\h8A\hCC\h81" p "\\'{\\r{a}}"   % U+01FB decomposed
-"\h53\hCC\hA6" p "\\textcommabelow{S}"   % U+0218 decomposed
-"\h73\hCC\hA6" p "\\textcommabelow{s}"   % U+0219 decomposed
-"\h54\hCC\hA6" p "\\textcommabelow{T}"   % U+021A decomposed
-"\h74\hCC\hA6" p "\\textcommabelow{t}"   % U+021B decomposed
-"\h48\hCC\h8C" p "\\v{H}"   % U+021E decomposed
-"\h68\hCC\h8C" p "\\v{h}"   % U+021F decomposed
-"\h41\hCC\h87" p "\\.A"   % U+0226 decomposed
-"\h61\hCC\h87" p "\\.a"   % U+0227 decomposed
-"\h45\hCC\hA7" p "\\c{E}"   % U+0228 decomposed
-"\h65\hCC\hA7" p "\\c{e}"   % U+0229 decomposed
-"\h4F\hCC\h88\hCC\h84" p "\\={\\\"O}"   % U+022A decomposed
-"\h6F\hCC\h88\hCC\h84" p "\\={\\\"o}"   % U+022B decomposed
-"\h4F\hCC\h83\hCC\h84" p "\\={\\~O}"   % U+022C decomposed
-"\h6F\hCC\h83\hCC\h84" p "\\={\\~o}"   % U+022D decomposed
-"\h4F\hCC\h87" p "\\.O"   % U+022E decomposed
-"\h6F\hCC\h87" p "\\.o"   % U+022F decomposed
-"\h59\hCC\h84" p "\\=Y"   % U+0232 decomposed
-"\h79\hCC\h84" p "\\=y"   % U+0233 decomposed
-"\h42\hCC\h87" p "\\.B"   % U+1E02 decomposed
-"\h62\hCC\h87" p "\\.b"   % U+1E03 decomposed
-"\h42\hCC\hA3" p "\\d{B}"   % U+1E04 decomposed
-"\h62\hCC\hA3" p "\\d{b}"   % U+1E05 decomposed
-"\h42\hCC\hB1" p "\\b{B}"   % U+1E06 decomposed
-"\h62\hCC\hB1" p "\\b{b}"   % U+1E07 decomposed
-"\h43\hCC\hA7\hCC\h81" p "\\c{\\'C}"   % U+1E08 decomposed
-"\h63\hCC\hA7\hCC\h81" p "\\c{\\'c}"   % U+1E09 decomposed
-"\h44\hCC\h87" p "\\.D"   % U+1E0A decomposed
-"\h64\hCC\h87" p "\\.d"   % U+1E0B decomposed
-"\h44\hCC\hA3" p "\\d{D}"   % U+1E0C decomposed
-"\h64\hCC\hA3" p "\\d{d}"   % U+1E0D decomposed
-"\h44\hCC\hB1" p "\\b{D}"   % U+1E0E decomposed
-"\h64\hCC\hB1" p "\\b{d}"   % U+1E0F decomposed
-"\h44\hCC\hA7" p "\\c{D}"   % U+1E10 decomposed
-"\h64\hCC\hA7" p "\\c{d}"   % U+1E11 decomposed
-"\h45\hCC\hA7\hCC\h86" p "\\c{\\u{E}}"   % U+1E1C decomposed
-"\h65\hCC\hA7\hCC\h86" p "\\c{\\u{e}}"   % U+1E1D decomposed
-"\h46\hCC\h87" p "\\.F"   % U+1E1E decomposed
-"\h66\hCC\h87" p "\\.f"   % U+1E1F decomposed
-"\h47\hCC\h84" p "\\=G"   % U+1E20 decomposed
-"\h67\hCC\h84" p "\\=g"   % U+1E21 decomposed
-"\h48\hCC\h87" p "\\.H"   % U+1E22 decomposed
-"\h68\hCC\h87" p "\\.h"   % U+1E23 decomposed
-"\h48\hCC\hA3" p "\\d{H}"   % U+1E24 decomposed
-"\h68\hCC\hA3" p "\\d{h}"   % U+1E25 decomposed
-"\h48\hCC\h88" p "\\\"H"   % U+1E26 decomposed
-"\h68\hCC\h88" p "\\\"h"   % U+1E27 decomposed
-"\h48\hCC\hA7" p "\\c{H}"   % U+1E28 decomposed
-"\h68\hCC\hA7" p "\\c{h}"   % U+1E29 decomposed
-"\h49\hCC\h88\hCC\h81" p "\\'{\\\"I}"   % U+1E2E decomposed
-"\h69\hCC\h88\hCC\h81" p "\\'{\\\"{\\i}}"   % U+1E2F decomposed
-"\h4B\hCC\h81" p "\\'K"   % U+1E30 decomposed
-"\h6B\hCC\h81" p "\\'k"   % U+1E31 decomposed
-"\h4B\hCC\hA3" p "\\d{K}"   % U+1E32 decomposed
-"\h6B\hCC\hA3" p "\\d{k}"   % U+1E33 decomposed
-"\h4B\hCC\hB1" p "\\b{K}"   % U+1E34 decomposed
-"\h6B\hCC\hB1" p "\\b{k}"   % U+1E35 decomposed
-"\h4C\hCC\hA3" p "\\d{L}"   % U+1E36 decomposed
-"\h6C\hCC\hA3" p "\\d{l}"   % U+1E37 decomposed
-"\h4C\hCC\hA3\hCC\h84" p "\\d{\\=L}"   % U+1E38 decomposed
-"\h6C\hCC\hA3\hCC\h84" p "\\d{\\=l}"   % U+1E39 decomposed
-"\h4C\hCC\hB1" p "\\b{L}"   % U+1E3A decomposed
-"\h6C\hCC\hB1" p "\\b{l}"   % U+1E3B decomposed
-"\h4D\hCC\h81" p "\\'M"   % U+1E3E decomposed
-"\h6D\hCC\h81" p "\\'m"   % U+1E3F decomposed
-"\h4D\hCC\h87" p "\\.M"   % U+1E40 decomposed
-"\h6D\hCC\h87" p "\\.m"   % U+1E41 decomposed
-"\h4D\hCC\hA3" p "\\d{M}"   % U+1E42 decomposed
-"\h6D\hCC\hA3" p "\\d{m}"   % U+1E43 decomposed
-"\h4E\hCC\h87" p "\\.N"   % U+1E44 decomposed
-"\h6E\hCC\h87" p "\\.n"   % U+1E45 decomposed
-"\h4E\hCC\hA3" p "\\d{N}"   % U+1E46 decomposed
-"\h6E\hCC\hA3" p "\\d{n}"   % U+1E47 decomposed
-"\h4E\hCC\hB1" p "\\b{N}"   % U+1E48 decomposed
-"\h6E\hCC\hB1" p "\\b{n}"   % U+1E49 decomposed
-"\h4F\hCC\h83\hCC\h81" p "\\'{\\~O}"   % U+1E4C decomposed
-"\h6F\hCC\h83\hCC\h81" p "\\'{\\~o}"   % U+1E4D decomposed
-"\h4F\hCC\h83\hCC\h88" p "\\\"{\\~O}"   % U+1E4E decomposed
-"\h6F\hCC\h83\hCC\h88" p "\\\"{\\~o}"   % U+1E4F decomposed
-"\h50\hCC\h81" p "\\'P"   % U+1E54 decomposed
-"\h70\hCC\h81" p "\\'p"   % U+1E55 decomposed
-"\h50\hCC\h87" p "\\.P"   % U+1E56 decomposed
-"\h70\hCC\h87" p "\\.p"   % U+1E57 decomposed
-"\h52\hCC\h87" p "\\.R"   % U+1E58 decomposed
-"\h72\hCC\h87" p "\\.r"   % U+1E59 decomposed
-"\h52\hCC\hA3" p "\\d{R}"   % U+1E5A decomposed
-"\h72\hCC\hA3" p "\\d{r}"   % U+1E5B decomposed
-"\h52\hCC\hA3\hCC\h84" p "\\d{\\=R}"   % U+1E5C decomposed
-"\h72\hCC\hA3\hCC\h84" p "\\d{\\=r}"   % U+1E5D decomposed
-"\h52\hCC\hB1" p "\\b{R}"   % U+1E5E decomposed
-"\h72\hCC\hB1" p "\\b{r}"   % U+1E5F decomposed
-"\h53\hCC\h87" p "\\.S"   % U+1E60 decomposed
-"\h73\hCC\h87" p "\\.s"   % U+1E61 decomposed
-"\h53\hCC\hA3" p "\\d{S}"   % U+1E62 decomposed
-"\h73\hCC\hA3" p "\\d{s}"   % U+1E63 decomposed
-"\h53\hCC\h81\hCC\h87" p "\\.{\\'S}"   % U+1E64 decomposed
-"\h73\hCC\h81\hCC\h87" p "\\.{\\'s}"   % U+1E65 decomposed
-"\h53\hCC\h8C\hCC\h87" p "\\.{\\v{S}}"   % U+1E66 decomposed
-"\h73\hCC\h8C\hCC\h87" p "\\.{\\v{s}}"   % U+1E67 decomposed
-"\h53\hCC\hA3\hCC\h87" p "\\d{\\.S}"   % U+1E68 decomposed
-"\h73\hCC\hA3\hCC\h87" p "\\d{\\.s}"   % U+1E69 decomposed
-"\h54\hCC\h87" p "\\.T"   % U+1E6A decomposed
-"\h74\hCC\h87" p "\\.t"   % U+1E6B decomposed
-"\h54\hCC\hA3" p "\\d{T}"   % U+1E6C decomposed
-"\h74\hCC\hA3" p "\\d{t}"   % U+1E6D decomposed
-"\h54\hCC\hB1" p "\\b{T}"   % U+1E6E decomposed
-"\h74\hCC\hB1" p "\\b{t}"   % U+1E6F decomposed
-"\h56\hCC\h83" p "\\~V"   % U+1E7C decomposed
-"\h76\hCC\h83" p "\\~v"   % U+1E7D decomposed
-"\h56\hCC\hA3" p "\\d{V}"   % U+1E7E decomposed
-"\h76\hCC\hA3" p "\\d{v}"   % U+1E7F decomposed
-"\h57\hCC\h80" p "\\`W"   % U+1E80 decomposed
-"\h77\hCC\h80" p "\\`w"   % U+1E81 decomposed
-"\h57\hCC\h81" p "\\'W"   % U+1E82 decomposed
-"\h77\hCC\h81" p "\\'w"   % U+1E83 decomposed
-"\h57\hCC\h88" p "\\\"W"   % U+1E84 decomposed
-"\h77\hCC\h88" p "\\\"w"   % U+1E85 decomposed
-"\h57\hCC\h87" p "\\.W"   % U+1E86 decomposed
-"\h77\hCC\h87" p "\\.w"   % U+1E87 decomposed
-"\h57\hCC\hA3" p "\\d{W}"   % U+1E88 decomposed
-"\h77\hCC\hA3" p "\\d{w}"   % U+1E89 decomposed
-"\h58\hCC\h87" p "\\.X"   % U+1E8A decomposed
-"\h78\hCC\h87" p "\\.x"   % U+1E8B decomposed
-"\h58\hCC\h88" p "\\\"X"   % U+1E8C decomposed
-"\h78\hCC\h88" p "\\\"x"   % U+1E8D decomposed
-"\h59\hCC\h87" p "\\.Y"   % U+1E8E decomposed
-"\h79\hCC\h87" p "\\.y"   % U+1E8F decomposed
-"\h5A\hCC\h82" p "\\^Z"   % U+1E90 decomposed
-"\h7A\hCC\h82" p "\\^z"   % U+1E91 decomposed
-"\h5A\hCC\hA3" p "\\d{Z}"   % U+1E92 decomposed
-"\h7A\hCC\hA3" p "\\d{z}"   % U+1E93 decomposed
-"\h5A\hCC\hB1" p "\\b{Z}"   % U+1E94 decomposed
-"\h7A\hCC\hB1" p "\\b{z}"   % U+1E95 decomposed
-"\h68\hCC\hB1" p "\\b{h}"   % U+1E96 decomposed
-"\h74\hCC\h88" p "\\\"t"   % U+1E97 decomposed
-"\h77\hCC\h8A" p "\\r{w}"   % U+1E98 decomposed
-"\h79\hCC\h8A" p "\\r{y}"   % U+1E99 decomposed
-"\h41\hCC\hA3" p "\\d{A}"   % U+1EA0 decomposed
-"\h61\hCC\hA3" p "\\d{a}"   % U+1EA1 decomposed
-"\h41\hCC\h82\hCC\h81" p "\\'{\\^A}"   % U+1EA4 decomposed
-"\h61\hCC\h82\hCC\h81" p "\\'{\\^a}"   % U+1EA5 decomposed
-"\h41\hCC\h82\hCC\h80" p "\\`{\\^A}"   % U+1EA6 decomposed
-"\h61\hCC\h82\hCC\h80" p "\\`{\\^a}"   % U+1EA7 decomposed
-"\h41\hCC\h82\hCC\h83" p "\\~{\\^A}"   % U+1EAA decomposed
-"\h61\hCC\h82\hCC\h83" p "\\~{\\^a}"   % U+1EAB decomposed
-"\h41\hCC\hA3\hCC\h82" p "\\d{\\^A}"   % U+1EAC decomposed
-"\h61\hCC\hA3\hCC\h82" p "\\d{\\^a}"   % U+1EAD decomposed
-"\h41\hCC\h86\hCC\h81" p "\\'{\\u{A}}"   % U+1EAE decomposed
-"\h61\hCC\h86\hCC\h81" p "\\'{\\u{a}}"   % U+1EAF decomposed
-"\h41\hCC\h86\hCC\h80" p "\\`{\\u{A}}"   % U+1EB0 decomposed
-"\h61\hCC\h86\hCC\h80" p "\\`{\\u{a}}"   % U+1EB1 decomposed
-"\h41\hCC\h86\hCC\h83" p "\\~{\\u{A}}"   % U+1EB4 decomposed
-"\h61\hCC\h86\hCC\h83" p "\\~{\\u{a}}"   % U+1EB5 decomposed
-"\h41\hCC\hA3\hCC\h86" p "\\d{\\u{A}}"   % U+1EB6 decomposed
-"\h61\hCC\hA3\hCC\h86" p "\\d{\\u{a}}"   % U+1EB7 decomposed
-"\h45\hCC\hA3" p "\\d{E}"   % U+1EB8 decomposed
-"\h65\hCC\hA3" p "\\d{e}"   % U+1EB9 decomposed
-"\h45\hCC\h83" p "\\~E"   % U+1EBC decomposed
-"\h65\hCC\h83" p "\\~e"   % U+1EBD decomposed
-"\h45\hCC\h82\hCC\h81" p "\\'{\\^E}"   % U+1EBE decomposed
-"\h65\hCC\h82\hCC\h81" p "\\'{\\^e}"   % U+1EBF decomposed
-"\h45\hCC\h82\hCC\h80" p "\\`{\\^E}"   % U+1EC0 decomposed
-"\h65\hCC\h82\hCC\h80" p "\\`{\\^e}"   % U+1EC1 decomposed
-"\h45\hCC\h82\hCC\h83" p "\\~{\\^E}"   % U+1EC4 decomposed
-"\h65\hCC\h82\hCC\h83" p "\\~{\\^e}"   % U+1EC5 decomposed
-"\h45\hCC\hA3\hCC\h82" p "\\d{\\^E}"   % U+1EC6 decomposed
-"\h65\hCC\hA3\hCC\h82" p "\\d{\\^e}"   % U+1EC7 decomposed
-"\h49\hCC\hA3" p "\\d{I}"   % U+1ECA decomposed
-"\h69\hCC\hA3" p "\\d{i}"   % U+1ECB decomposed
-"\h4F\hCC\hA3" p "\\d{O}"   % U+1ECC decomposed
-"\h6F\hCC\hA3" p "\\d{o}"   % U+1ECD decomposed
-"\h4F\hCC\h82\hCC\h81" p "\\'{\\^O}"   % U+1ED0 decomposed
-"\h6F\hCC\h82\hCC\h81" p "\\'{\\^o}"   % U+1ED1 decomposed
-"\h4F\hCC\h82\hCC\h80" p "\\`{\\^O}"   % U+1ED2 decomposed
-"\h6F\hCC\h82\hCC\h80" p "\\`{\\^o}"   % U+1ED3 decomposed
-"\h4F\hCC\h82\hCC\h83" p "\\~{\\^O}"   % U+1ED6 decomposed
-"\h6F\hCC\h82\hCC\h83" p "\\~{\\^o}"   % U+1ED7 decomposed
-"\h4F\hCC\hA3\hCC\h82" p "\\d{\\^O}"   % U+1ED8 decomposed
-"\h6F\hCC\hA3\hCC\h82" p "\\d{\\^o}"   % U+1ED9 decomposed
-"\h55\hCC\hA3" p "\\d{U}"   % U+1EE4 decomposed
-"\h75\hCC\hA3" p "\\d{u}"   % U+1EE5 decomposed
-"\h59\hCC\h80" p "\\`Y"   % U+1EF2 decomposed
-"\h79\hCC\h80" p "\\`y"   % U+1EF3 decomposed
-"\h59\hCC\hA3" p "\\d{Y}"   % U+1EF4 decomposed
-"\h79\hCC\hA3" p "\\d{y}"   % U+1EF5 decomposed
-"\h59\hCC\h83" p "\\~Y"   % U+1EF8 decomposed
-"\h79\hCC\h83" p "\\~y"   % U+1EF9 decomposed
-"\hEF\hBB\hBF" f   % U+FEFF, read as nothing
-"\h5C\hC2" e "UTF-8 character after a backslash"
-"\h5C\hC3" e "UTF-8 character after a backslash"
-"\h5C\hC4" e "UTF-8 character after a backslash"
-"\h5C\hC5" e "UTF-8 character after a backslash"
-"\h5C\hC6" e "UTF-8 character after a backslash"
-"\h5C\hC7" e "UTF-8 character after a backslash"
-"\h5C\hC8" e "UTF-8 character after a backslash"
-"\h5C\hC9" e "UTF-8 character after a backslash"
-"\h5C\hCA" e "UTF-8 character after a backslash"
-"\h5C\hCB" e "UTF-8 character after a backslash"
-"\h5C\hCC" e "UTF-8 character after a backslash"
-"\h5C\hCD" e "UTF-8 character after a backslash"
-"\h5C\hCE" e "UTF-8 character after a backslash"
-"\h5C\hCF" e "UTF-8 character after a backslash"
-"\h5C\hD0" e "UTF-8 character after a backslash"
-"\h5C\hD1" e "UTF-8 character after a backslash"
-"\h5C\hD2" e "UTF-8 character after a backslash"
-"\h5C\hD3" e "UTF-8 character after a backslash"
-"\h5C\hD4" e "UTF-8 character after a backslash"
-"\h5C\hD5" e "UTF-8 character after a backslash"
-"\h5C\hD6" e "UTF-8 character after a backslash"
-"\h5C\hD7" e "UTF-8 character after a backslash"
-"\h5C\hD8" e "UTF-8 character after a backslash"
-"\h5C\hD9" e "UTF-8 character after a backslash"
-"\h5C\hDA" e "UTF-8 character after a backslash"
-"\h5C\hDB" e "UTF-8 character after a backslash"
-"\h5C\hDC" e "UTF-8 character after a backslash"
-"\h5C\hDD" e "UTF-8 character after a backslash"
-"\h5C\hDE" e "UTF-8 character after a backslash"
-"\h5C\hDF" e "UTF-8 character after a backslash"
-"\h5C\hE0" e "UTF-8 character after a backslash"
-"\h5C\hE1" e "UTF-8 character after a backslash"
-"\h5C\hE2" e "UTF-8 character after a backslash"
-"\h5C\hE3" e "UTF-8 character after a backslash"
-"\h5C\hE4" e "UTF-8 character after a backslash"
-"\h5C\hE5" e "UTF-8 character after a backslash"
-"\h5C\hE6" e "UTF-8 character after a backslash"
-"\h5C\hE7" e "UTF-8 character after a backslash"
-"\h5C\hE8" e "UTF-8 character after a backslash"
-"\h5C\hE9" e "UTF-8 character after a backslash"
-"\h5C\hEA" e "UTF-8 character after a backslash"
-"\h5C\hEB" e "UTF-8 character after a backslash"
-"\h5C\hEC" e "UTF-8 character after a backslash"
-"\h5C\hED" e "UTF-8 character after a backslash"
-"\h5C\hEE" e "UTF-8 character after a backslash"
-"\h5C\hEF" e "UTF-8 character after a backslash"
-"\h5C\hF0" e "UTF-8 character after a backslash"
-"\h5C\hF1" e "UTF-8 character after a backslash"
-"\h5C\hF2" e "UTF-8 character after a backslash"
-"\h5C\hF3" e "UTF-8 character after a backslash"
-"\h5C\hF4" e "UTF-8 character after a backslash"
+"\hE2\h80\h82" p "\\enspace "
+"\hE2\h80\h80" p "\\enspace "
+"\hE2\h80\h83" p "\\quad "
+"\hE2\h80\h81" p "\\quad "
+"\hE2\h81\hA0" p "\\nobreak "
+"\hC2\hA0" p "\\nobreakspace "
+"\hC2\hA1" p "\\textexclamdown "
+"\hC2\hA2" p "\\textcent "
+"\hC2\hA4" p "\\textcurrency "
+"\hC2\hA5" p "\\textyen "
+"\hC2\hA6" p "\\textbrokenbar "
+"\hC2\hA8" p "\\textasciidieresis "
+"\hC2\hA9" p "\\textcopyright "
+"\hC2\hAA" p "\\textordfeminine "
+"\hC2\hAB" p "\\guillemetleft "
+"\hC2\hAE" p "\\textregistered "
+"\hC2\hAF" p "\\textasciimacron "
+"\hC2\hB0" p "\\textdegree "
+"\hC2\hB2" p "\\texttwosuperior "
+"\hC2\hB3" p "\\textthreesuperior "
+"\hC2\hB4" p "\\textasciiacute "
+"\hE1\hBF\hBD" p "\\textasciiacute "
+"\hC2\hB9" p "\\textonesuperior "
+"\hC2\hBA" p "\\textordmasculine "
+"\hC2\hBB" p "\\guillemetright "
+"\hC2\hBC" p "\\textonequarter "
+"\hC2\hBD" p "\\textonehalf "
+"\hC2\hBE" p "\\textthreequarters "
+"\hC2\hBF" p "\\textquestiondown "
+"\hC3\h86" p "\\AE "
+"\hC3\h90" p "\\DH "
+"\hC3\h98" p "\\O "
+"\hC3\h9E" p "\\TH "
+"\hC3\h9F" p "\\ss "
+"\hC3\hA6" p "\\ae "
+"\hC3\hB0" p "\\dh "
+"\hC3\hB8" p "\\o "
+"\hC3\hBE" p "\\th "
+"\hC4\h90" p "\\DJ "
+"\hC4\h91" p "\\dj "
+"\hC4\hB1" p "\\i "
+"\hC4\hB2" p "\\IJ "
+"\hC4\hB3" p "\\ij "
+"\hC5\h81" p "\\L "
+"\hC5\h82" p "\\l "
+"\hC5\h8A" p "\\NG "
+"\hC5\h8B" p "\\ng "
+"\hC5\h92" p "\\OE "
+"\hC5\h93" p "\\oe "
+"\hC6\h92" p "\\textflorin "
+"\hC8\hB7" p "\\j "
+"\hCB\h86" p "\\textasciicircum "
+"\hCB\h87" p "\\textasciicaron "
+"\hCB\h98" p "\\textasciibreve "
+"\hCB\h9C" p "\\textasciitilde "
+"\hCB\h9D" p "\\textacutedbl "
+"\hE0\hB8\hBF" p "\\textbaht "
+"\hE1\hBA\h9E" p "\\SS "
+"\hE2\h80\h8C" p "\\textcompwordmark "
+"\hE2\h80\h93" p "\\textendash "
+"\hE2\h80\h94" p "\\textemdash "
+"\hE2\h80\h98" p "\\textquoteleft "
+"\hE2\h80\h99" p "\\textquoteright "
+"\hE2\h80\h9A" p "\\quotesinglbase "
+"\hE2\h80\h9C" p "\\textquotedblleft "
+"\hE2\h80\h9D" p "\\textquotedblright "
+"\hE2\h80\h9E" p "\\quotedblbase "
+"\hE2\h80\hA2" p "\\textbullet "
+"\hE2\h80\hB0" p "\\textperthousand "
+"\hE2\h80\hB1" p "\\textpertenthousand "
+"\hE2\h80\hB9" p "\\guilsinglleft "
+"\hE2\h80\hBA" p "\\guilsinglright "
+"\hE2\h80\hBB" p "\\textreferencemark "
+"\hE2\h80\hBD" p "\\textinterrobang "
+"\hE2\h81\h84" p "\\textfractionsolidus "
+"\hE2\h81\h8E" p "\\textasteriskcentered "
+"\hE2\h81\h92" p "\\textdiscount "
+"\hE2\h82\hA1" p "\\textcolonmonetary "
+"\hE2\h82\hA4" p "\\textlira "
+"\hE2\h82\hA6" p "\\textnaira "
+"\hE2\h82\hA9" p "\\textwon "
+"\hE2\h82\hAB" p "\\textdong "
+"\hE2\h82\hAC" p "\\texteuro "
+"\hE2\h82\hB1" p "\\textpeso "
+"\hE2\h84\h83" p "\\textcelsius "
+"\hE2\h84\h96" p "\\textnumero "
+"\hE2\h84\h97" p "\\textcircledP "
+"\hE2\h84\h9E" p "\\textrecipe "
+"\hE2\h84\hA0" p "\\textservicemark "
+"\hE2\h84\hA2" p "\\texttrademark "
+"\hE2\h84\hA6" p "\\textohm "
+"\hE2\h84\hA7" p "\\textmho "
+"\hE2\h84\hAE" p "\\textestimated "
+"\hE2\h8C\hA9" p "\\textlangle "
+"\hE2\h8C\hAA" p "\\textrangle "
+"\hE2\h90\hA2" p "\\textblank "
+"\hE2\h90\hA3" p "\\textvisiblespace "
+"\hE2\h97\hA6" p "\\textopenbullet "
+"\hE2\h97\hAF" p "\\textbigcircle "
+"\hE2\h99\hAA" p "\\textmusicalnote "
+"\hE2\h80\h92" p "\\textendash "
+"\hE2\h80\h95" p "\\textemdash "
+"\hE3\h80\h88" p "\\textlangle "
+"\hE3\h80\h89" p "\\textrangle "
+"\hE2\h80\h82 " p "\\enspace{} "
+"\hE2\h80\h80 " p "\\enspace{} "
+"\hE2\h80\h83 " p "\\quad{} "
+"\hE2\h80\h81 " p "\\quad{} "
+"\hE2\h81\hA0 " p "\\nobreak{} "
+"\hC2\hA0 " p "\\nobreakspace{} "
+"\hC2\hA1 " p "\\textexclamdown{} "
+"\hC2\hA2 " p "\\textcent{} "
+"\hC2\hA4 " p "\\textcurrency{} "
+"\hC2\hA5 " p "\\textyen{} "
+"\hC2\hA6 " p "\\textbrokenbar{} "
+"\hC2\hA8 " p "\\textasciidieresis{} "
+"\hC2\hA9 " p "\\textcopyright{} "
+"\hC2\hAA " p "\\textordfeminine{} "
+"\hC2\hAB " p "\\guillemetleft{} "
+"\hC2\hAE " p "\\textregistered{} "
+"\hC2\hAF " p "\\textasciimacron{} "
+"\hC2\hB0 " p "\\textdegree{} "
+"\hC2\hB2 " p "\\texttwosuperior{} "
+"\hC2\hB3 " p "\\textthreesuperior{} "
+"\hC2\hB4 " p "\\textasciiacute{} "
+"\hE1\hBF\hBD " p "\\textasciiacute{} "
+"\hC2\hB9 " p "\\textonesuperior{} "
+"\hC2\hBA " p "\\textordmasculine{} "
+"\hC2\hBB " p "\\guillemetright{} "
+"\hC2\hBC " p "\\textonequarter{} "
+"\hC2\hBD " p "\\textonehalf{} "
+"\hC2\hBE " p "\\textthreequarters{} "
+"\hC2\hBF " p "\\textquestiondown{} "
+"\hC3\h86 " p "\\AE{} "
+"\hC3\h90 " p "\\DH{} "
+"\hC3\h98 " p "\\O{} "
+"\hC3\h9E " p "\\TH{} "
+"\hC3\h9F " p "\\ss{} "
+"\hC3\hA6 " p "\\ae{} "
+"\hC3\hB0 " p "\\dh{} "
+"\hC3\hB8 " p "\\o{} "
+"\hC3\hBE " p "\\th{} "
+"\hC4\h90 " p "\\DJ{} "
+"\hC4\h91 " p "\\dj{} "
+"\hC4\hB1 " p "\\i{} "
+"\hC4\hB2 " p "\\IJ{} "
+"\hC4\hB3 " p "\\ij{} "
+"\hC5\h81 " p "\\L{} "
+"\hC5\h82 " p "\\l{} "
+"\hC5\h8A " p "\\NG{} "
+"\hC5\h8B " p "\\ng{} "
+"\hC5\h92 " p "\\OE{} "
+"\hC5\h93 " p "\\oe{} "
+"\hC6\h92 " p "\\textflorin{} "
+"\hC8\hB7 " p "\\j{} "
+"\hCB\h86 " p "\\textasciicircum{} "
+"\hCB\h87 " p "\\textasciicaron{} "
+"\hCB\h98 " p "\\textasciibreve{} "
+"\hCB\h9C " p "\\textasciitilde{} "
+"\hCB\h9D " p "\\textacutedbl{} "
+"\hE0\hB8\hBF " p "\\textbaht{} "
+"\hE1\hBA\h9E " p "\\SS{} "
+"\hE2\h80\h8C " p "\\textcompwordmark{} "
+"\hE2\h80\h93 " p "\\textendash{} "
+"\hE2\h80\h94 " p "\\textemdash{} "
+"\hE2\h80\h98 " p "\\textquoteleft{} "
+"\hE2\h80\h99 " p "\\textquoteright{} "
+"\hE2\h80\h9A " p "\\quotesinglbase{} "
+"\hE2\h80\h9C " p "\\textquotedblleft{} "
+"\hE2\h80\h9D " p "\\textquotedblright{} "
+"\hE2\h80\h9E " p "\\quotedblbase{} "
+"\hE2\h80\hA2 " p "\\textbullet{} "
+"\hE2\h80\hB0 " p "\\textperthousand{} "
+"\hE2\h80\hB1 " p "\\textpertenthousand{} "
+"\hE2\h80\hB9 " p "\\guilsinglleft{} "
+"\hE2\h80\hBA " p "\\guilsinglright{} "
+"\hE2\h80\hBB " p "\\textreferencemark{} "
+"\hE2\h80\hBD " p "\\textinterrobang{} "
+"\hE2\h81\h84 " p "\\textfractionsolidus{} "
+"\hE2\h81\h8E " p "\\textasteriskcentered{} "
+"\hE2\h81\h92 " p "\\textdiscount{} "
+"\hE2\h82\hA1 " p "\\textcolonmonetary{} "
+"\hE2\h82\hA4 " p "\\textlira{} "
+"\hE2\h82\hA6 " p "\\textnaira{} "
+"\hE2\h82\hA9 " p "\\textwon{} "
+"\hE2\h82\hAB " p "\\textdong{} "
+"\hE2\h82\hAC " p "\\texteuro{} "
+"\hE2\h82\hB1 " p "\\textpeso{} "
+"\hE2\h84\h83 " p "\\textcelsius{} "
+"\hE2\h84\h96 " p "\\textnumero{} "
+"\hE2\h84\h97 " p "\\textcircledP{} "
+"\hE2\h84\h9E " p "\\textrecipe{} "
+"\hE2\h84\hA0 " p "\\textservicemark{} "
+"\hE2\h84\hA2 " p "\\texttrademark{} "
+"\hE2\h84\hA6 " p "\\textohm{} "
+"\hE2\h84\hA7 " p "\\textmho{} "
+"\hE2\h84\hAE " p "\\textestimated{} "
+"\hE2\h8C\hA9 " p "\\textlangle{} "
+"\hE2\h8C\hAA " p "\\textrangle{} "
+"\hE2\h90\hA2 " p "\\textblank{} "
+"\hE2\h90\hA3 " p "\\textvisiblespace{} "
+"\hE2\h97\hA6 " p "\\textopenbullet{} "
+"\hE2\h97\hAF " p "\\textbigcircle{} "
+"\hE2\h99\hAA " p "\\textmusicalnote{} "
+"\hE2\h80\h92 " p "\\textendash{} "
+"\hE2\h80\h95 " p "\\textemdash{} "
+"\hE3\h80\h88 " p "\\textlangle{} "
+"\hE3\h80\h89 " p "\\textrangle{} "
+"\hE2\h80\h82\t" p "\\enspace{}\t"
+"\hE2\h80\h80\t" p "\\enspace{}\t"
+"\hE2\h80\h83\t" p "\\quad{}\t"
+"\hE2\h80\h81\t" p "\\quad{}\t"
+"\hE2\h81\hA0\t" p "\\nobreak{}\t"
+"\hC2\hA0\t" p "\\nobreakspace{}\t"
+"\hC2\hA1\t" p "\\textexclamdown{}\t"
+"\hC2\hA2\t" p "\\textcent{}\t"
+"\hC2\hA4\t" p "\\textcurrency{}\t"
+"\hC2\hA5\t" p "\\textyen{}\t"
+"\hC2\hA6\t" p "\\textbrokenbar{}\t"
+"\hC2\hA8\t" p "\\textasciidieresis{}\t"
+"\hC2\hA9\t" p "\\textcopyright{}\t"
+"\hC2\hAA\t" p "\\textordfeminine{}\t"
+"\hC2\hAB\t" p "\\guillemetleft{}\t"
+"\hC2\hAE\t" p "\\textregistered{}\t"
+"\hC2\hAF\t" p "\\textasciimacron{}\t"
+"\hC2\hB0\t" p "\\textdegree{}\t"
+"\hC2\hB2\t" p "\\texttwosuperior{}\t"
+"\hC2\hB3\t" p "\\textthreesuperior{}\t"
+"\hC2\hB4\t" p "\\textasciiacute{}\t"
+"\hE1\hBF\hBD\t" p "\\textasciiacute{}\t"
+"\hC2\hB9\t" p "\\textonesuperior{}\t"
+"\hC2\hBA\t" p "\\textordmasculine{}\t"
+"\hC2\hBB\t" p "\\guillemetright{}\t"
+"\hC2\hBC\t" p "\\textonequarter{}\t"
+"\hC2\hBD\t" p "\\textonehalf{}\t"
+"\hC2\hBE\t" p "\\textthreequarters{}\t"
+"\hC2\hBF\t" p "\\textquestiondown{}\t"
+"\hC3\h86\t" p "\\AE{}\t"
+"\hC3\h90\t" p "\\DH{}\t"
+"\hC3\h98\t" p "\\O{}\t"
+"\hC3\h9E\t" p "\\TH{}\t"
+"\hC3\h9F\t" p "\\ss{}\t"
+"\hC3\hA6\t" p "\\ae{}\t"
+"\hC3\hB0\t" p "\\dh{}\t"
+"\hC3\hB8\t" p "\\o{}\t"
+"\hC3\hBE\t" p "\\th{}\t"
+"\hC4\h90\t" p "\\DJ{}\t"
+"\hC4\h91\t" p "\\dj{}\t"
+"\hC4\hB1\t" p "\\i{}\t"
+"\hC4\hB2\t" p "\\IJ{}\t"
+"\hC4\hB3\t" p "\\ij{}\t"
+"\hC5\h81\t" p "\\L{}\t"
+"\hC5\h82\t" p "\\l{}\t"
+"\hC5\h8A\t" p "\\NG{}\t"
+"\hC5\h8B\t" p "\\ng{}\t"
+"\hC5\h92\t" p "\\OE{}\t"
+"\hC5\h93\t" p "\\oe{}\t"
+"\hC6\h92\t" p "\\textflorin{}\t"
+"\hC8\hB7\t" p "\\j{}\t"
+"\hCB\h86\t" p "\\textasciicircum{}\t"
+"\hCB\h87\t" p "\\textasciicaron{}\t"
+"\hCB\h98\t" p "\\textasciibreve{}\t"
+"\hCB\h9C\t" p "\\textasciitilde{}\t"
+"\hCB\h9D\t" p "\\textacutedbl{}\t"
+"\hE0\hB8\hBF\t" p "\\textbaht{}\t"
+"\hE1\hBA\h9E\t" p "\\SS{}\t"
+"\hE2\h80\h8C\t" p "\\textcompwordmark{}\t"
+"\hE2\h80\h93\t" p "\\textendash{}\t"
+"\hE2\h80\h94\t" p "\\textemdash{}\t"
+"\hE2\h80\h98\t" p "\\textquoteleft{}\t"
+"\hE2\h80\h99\t" p "\\textquoteright{}\t"
+"\hE2\h80\h9A\t" p "\\quotesinglbase{}\t"
+"\hE2\h80\h9C\t" p "\\textquotedblleft{}\t"
+"\hE2\h80\h9D\t" p "\\textquotedblright{}\t"
+"\hE2\h80\h9E\t" p "\\quotedblbase{}\t"
+"\hE2\h80\hA2\t" p "\\textbullet{}\t"
+"\hE2\h80\hB0\t" p "\\textperthousand{}\t"
+"\hE2\h80\hB1\t" p "\\textpertenthousand{}\t"
+"\hE2\h80\hB9\t" p "\\guilsinglleft{}\t"
+"\hE2\h80\hBA\t" p "\\guilsinglright{}\t"
+"\hE2\h80\hBB\t" p "\\textreferencemark{}\t"
+"\hE2\h80\hBD\t" p "\\textinterrobang{}\t"
+"\hE2\h81\h84\t" p "\\textfractionsolidus{}\t"
+"\hE2\h81\h8E\t" p "\\textasteriskcentered{}\t"
+"\hE2\h81\h92\t" p "\\textdiscount{}\t"
+"\hE2\h82\hA1\t" p "\\textcolonmonetary{}\t"
+"\hE2\h82\hA4\t" p "\\textlira{}\t"
+"\hE2\h82\hA6\t" p "\\textnaira{}\t"
+"\hE2\h82\hA9\t" p "\\textwon{}\t"
+"\hE2\h82\hAB\t" p "\\textdong{}\t"
+"\hE2\h82\hAC\t" p "\\texteuro{}\t"
+"\hE2\h82\hB1\t" p "\\textpeso{}\t"
+"\hE2\h84\h83\t" p "\\textcelsius{}\t"
+"\hE2\h84\h96\t" p "\\textnumero{}\t"
+"\hE2\h84\h97\t" p "\\textcircledP{}\t"
+"\hE2\h84\h9E\t" p "\\textrecipe{}\t"
+"\hE2\h84\hA0\t" p "\\textservicemark{}\t"
+"\hE2\h84\hA2\t" p "\\texttrademark{}\t"
+"\hE2\h84\hA6\t" p "\\textohm{}\t"
+"\hE2\h84\hA7\t" p "\\textmho{}\t"
+"\hE2\h84\hAE\t" p "\\textestimated{}\t"
+"\hE2\h8C\hA9\t" p "\\textlangle{}\t"
+"\hE2\h8C\hAA\t" p "\\textrangle{}\t"
+"\hE2\h90\hA2\t" p "\\textblank{}\t"
+"\hE2\h90\hA3\t" p "\\textvisiblespace{}\t"
+"\hE2\h97\hA6\t" p "\\textopenbullet{}\t"
+"\hE2\h97\hAF\t" p "\\textbigcircle{}\t"
+"\hE2\h99\hAA\t" p "\\textmusicalnote{}\t"
+"\hE2\h80\h92\t" p "\\textendash{}\t"
+"\hE2\h80\h95\t" p "\\textemdash{}\t"
+"\hE3\h80\h88\t" p "\\textlangle{}\t"
+"\hE3\h80\h89\t" p "\\textrangle{}\t"
+"\hE2\h80\h82\n" p "\\enspace{}\n"
+"\hE2\h80\h80\n" p "\\enspace{}\n"
+"\hE2\h80\h83\n" p "\\quad{}\n"
+"\hE2\h80\h81\n" p "\\quad{}\n"
+"\hE2\h81\hA0\n" p "\\nobreak{}\n"
+"\hC2\hA0\n" p "\\nobreakspace{}\n"
+"\hC2\hA1\n" p "\\textexclamdown{}\n"
+"\hC2\hA2\n" p "\\textcent{}\n"
+"\hC2\hA4\n" p "\\textcurrency{}\n"
+"\hC2\hA5\n" p "\\textyen{}\n"
+"\hC2\hA6\n" p "\\textbrokenbar{}\n"
+"\hC2\hA8\n" p "\\textasciidieresis{}\n"
+"\hC2\hA9\n" p "\\textcopyright{}\n"
+"\hC2\hAA\n" p "\\textordfeminine{}\n"
+"\hC2\hAB\n" p "\\guillemetleft{}\n"
+"\hC2\hAE\n" p "\\textregistered{}\n"
+"\hC2\hAF\n" p "\\textasciimacron{}\n"
+"\hC2\hB0\n" p "\\textdegree{}\n"
+"\hC2\hB2\n" p "\\texttwosuperior{}\n"
+"\hC2\hB3\n" p "\\textthreesuperior{}\n"
+"\hC2\hB4\n" p "\\textasciiacute{}\n"
+"\hE1\hBF\hBD\n" p "\\textasciiacute{}\n"
+"\hC2\hB9\n" p "\\textonesuperior{}\n"
+"\hC2\hBA\n" p "\\textordmasculine{}\n"
+"\hC2\hBB\n" p "\\guillemetright{}\n"
+"\hC2\hBC\n" p "\\textonequarter{}\n"
+"\hC2\hBD\n" p "\\textonehalf{}\n"
+"\hC2\hBE\n" p "\\textthreequarters{}\n"
+"\hC2\hBF\n" p "\\textquestiondown{}\n"
+"\hC3\h86\n" p "\\AE{}\n"
+"\hC3\h90\n" p "\\DH{}\n"
+"\hC3\h98\n" p "\\O{}\n"
+"\hC3\h9E\n" p "\\TH{}\n"
+"\hC3\h9F\n" p "\\ss{}\n"
+"\hC3\hA6\n" p "\\ae{}\n"
+"\hC3\hB0\n" p "\\dh{}\n"
+"\hC3\hB8\n" p "\\o{}\n"
+"\hC3\hBE\n" p "\\th{}\n"
+"\hC4\h90\n" p "\\DJ{}\n"
+"\hC4\h91\n" p "\\dj{}\n"
+"\hC4\hB1\n" p "\\i{}\n"
+"\hC4\hB2\n" p "\\IJ{}\n"
+"\hC4\hB3\n" p "\\ij{}\n"
+"\hC5\h81\n" p "\\L{}\n"
+"\hC5\h82\n" p "\\l{}\n"
+"\hC5\h8A\n" p "\\NG{}\n"
+"\hC5\h8B\n" p "\\ng{}\n"
+"\hC5\h92\n" p "\\OE{}\n"
+"\hC5\h93\n" p "\\oe{}\n"
+"\hC6\h92\n" p "\\textflorin{}\n"
+"\hC8\hB7\n" p "\\j{}\n"
+"\hCB\h86\n" p "\\textasciicircum{}\n"
+"\hCB\h87\n" p "\\textasciicaron{}\n"
+"\hCB\h98\n" p "\\textasciibreve{}\n"
+"\hCB\h9C\n" p "\\textasciitilde{}\n"
+"\hCB\h9D\n" p "\\textacutedbl{}\n"
+"\hE0\hB8\hBF\n" p "\\textbaht{}\n"
+"\hE1\hBA\h9E\n" p "\\SS{}\n"
+"\hE2\h80\h8C\n" p "\\textcompwordmark{}\n"
+"\hE2\h80\h93\n" p "\\textendash{}\n"
+"\hE2\h80\h94\n" p "\\textemdash{}\n"
+"\hE2\h80\h98\n" p "\\textquoteleft{}\n"
+"\hE2\h80\h99\n" p "\\textquoteright{}\n"
+"\hE2\h80\h9A\n" p "\\quotesinglbase{}\n"
+"\hE2\h80\h9C\n" p "\\textquotedblleft{}\n"
+"\hE2\h80\h9D\n" p "\\textquotedblright{}\n"
+"\hE2\h80\h9E\n" p "\\quotedblbase{}\n"
+"\hE2\h80\hA2\n" p "\\textbullet{}\n"
+"\hE2\h80\hB0\n" p "\\textperthousand{}\n"
+"\hE2\h80\hB1\n" p "\\textpertenthousand{}\n"
+"\hE2\h80\hB9\n" p "\\guilsinglleft{}\n"
+"\hE2\h80\hBA\n" p "\\guilsinglright{}\n"
+"\hE2\h80\hBB\n" p "\\textreferencemark{}\n"
+"\hE2\h80\hBD\n" p "\\textinterrobang{}\n"
+"\hE2\h81\h84\n" p "\\textfractionsolidus{}\n"
+"\hE2\h81\h8E\n" p "\\textasteriskcentered{}\n"
+"\hE2\h81\h92\n" p "\\textdiscount{}\n"
+"\hE2\h82\hA1\n" p "\\textcolonmonetary{}\n"
+"\hE2\h82\hA4\n" p "\\textlira{}\n"
+"\hE2\h82\hA6\n" p "\\textnaira{}\n"
+"\hE2\h82\hA9\n" p "\\textwon{}\n"
+"\hE2\h82\hAB\n" p "\\textdong{}\n"
+"\hE2\h82\hAC\n" p "\\texteuro{}\n"
+"\hE2\h82\hB1\n" p "\\textpeso{}\n"
+"\hE2\h84\h83\n" p "\\textcelsius{}\n"
+"\hE2\h84\h96\n" p "\\textnumero{}\n"
+"\hE2\h84\h97\n" p "\\textcircledP{}\n"
+"\hE2\h84\h9E\n" p "\\textrecipe{}\n"
+"\hE2\h84\hA0\n" p "\\textservicemark{}\n"
+"\hE2\h84\hA2\n" p "\\texttrademark{}\n"
+"\hE2\h84\hA6\n" p "\\textohm{}\n"
+"\hE2\h84\hA7\n" p "\\textmho{}\n"
+"\hE2\h84\hAE\n" p "\\textestimated{}\n"
+"\hE2\h8C\hA9\n" p "\\textlangle{}\n"
+"\hE2\h8C\hAA\n" p "\\textrangle{}\n"
+"\hE2\h90\hA2\n" p "\\textblank{}\n"
+"\hE2\h90\hA3\n" p "\\textvisiblespace{}\n"
+"\hE2\h97\hA6\n" p "\\textopenbullet{}\n"
+"\hE2\h97\hAF\n" p "\\textbigcircle{}\n"
+"\hE2\h99\hAA\n" p "\\textmusicalnote{}\n"
+"\hE2\h80\h92\n" p "\\textendash{}\n"
+"\hE2\h80\h95\n" p "\\textemdash{}\n"
+"\hE3\h80\h88\n" p "\\textlangle{}\n"
+"\hE3\h80\h89\n" p "\\textrangle{}\n"
+"\hE2\h80\h82\h0D" p "\\enspace{}\h0D"
+"\hE2\h80\h80\h0D" p "\\enspace{}\h0D"
+"\hE2\h80\h83\h0D" p "\\quad{}\h0D"
+"\hE2\h80\h81\h0D" p "\\quad{}\h0D"
+"\hE2\h81\hA0\h0D" p "\\nobreak{}\h0D"
+"\hC2\hA0\h0D" p "\\nobreakspace{}\h0D"
+"\hC2\hA1\h0D" p "\\textexclamdown{}\h0D"
+"\hC2\hA2\h0D" p "\\textcent{}\h0D"
+"\hC2\hA4\h0D" p "\\textcurrency{}\h0D"
+"\hC2\hA5\h0D" p "\\textyen{}\h0D"
+"\hC2\hA6\h0D" p "\\textbrokenbar{}\h0D"
+"\hC2\hA8\h0D" p "\\textasciidieresis{}\h0D"
+"\hC2\hA9\h0D" p "\\textcopyright{}\h0D"
+"\hC2\hAA\h0D" p "\\textordfeminine{}\h0D"
+"\hC2\hAB\h0D" p "\\guillemetleft{}\h0D"
+"\hC2\hAE\h0D" p "\\textregistered{}\h0D"
+"\hC2\hAF\h0D" p "\\textasciimacron{}\h0D"
+"\hC2\hB0\h0D" p "\\textdegree{}\h0D"
+"\hC2\hB2\h0D" p "\\texttwosuperior{}\h0D"
+"\hC2\hB3\h0D" p "\\textthreesuperior{}\h0D"
+"\hC2\hB4\h0D" p "\\textasciiacute{}\h0D"
+"\hE1\hBF\hBD\h0D" p "\\textasciiacute{}\h0D"
+"\hC2\hB9\h0D" p "\\textonesuperior{}\h0D"
+"\hC2\hBA\h0D" p "\\textordmasculine{}\h0D"
+"\hC2\hBB\h0D" p "\\guillemetright{}\h0D"
+"\hC2\hBC\h0D" p "\\textonequarter{}\h0D"
+"\hC2\hBD\h0D" p "\\textonehalf{}\h0D"
+"\hC2\hBE\h0D" p "\\textthreequarters{}\h0D"
+"\hC2\hBF\h0D" p "\\textquestiondown{}\h0D"
+"\hC3\h86\h0D" p "\\AE{}\h0D"
+"\hC3\h90\h0D" p "\\DH{}\h0D"
+"\hC3\h98\h0D" p "\\O{}\h0D"
+"\hC3\h9E\h0D" p "\\TH{}\h0D"
+"\hC3\h9F\h0D" p "\\ss{}\h0D"
+"\hC3\hA6\h0D" p "\\ae{}\h0D"
+"\hC3\hB0\h0D" p "\\dh{}\h0D"
+"\hC3\hB8\h0D" p "\\o{}\h0D"
+"\hC3\hBE\h0D" p "\\th{}\h0D"
+"\hC4\h90\h0D" p "\\DJ{}\h0D"
+"\hC4\h91\h0D" p "\\dj{}\h0D"
+"\hC4\hB1\h0D" p "\\i{}\h0D"
+"\hC4\hB2\h0D" p "\\IJ{}\h0D"
+"\hC4\hB3\h0D" p "\\ij{}\h0D"
+"\hC5\h81\h0D" p "\\L{}\h0D"
+"\hC5\h82\h0D" p "\\l{}\h0D"
+"\hC5\h8A\h0D" p "\\NG{}\h0D"
+"\hC5\h8B\h0D" p "\\ng{}\h0D"
+"\hC5\h92\h0D" p "\\OE{}\h0D"
+"\hC5\h93\h0D" p "\\oe{}\h0D"
+"\hC6\h92\h0D" p "\\textflorin{}\h0D"
+"\hC8\hB7\h0D" p "\\j{}\h0D"
+"\hCB\h86\h0D" p "\\textasciicircum{}\h0D"
+"\hCB\h87\h0D" p "\\textasciicaron{}\h0D"
+"\hCB\h98\h0D" p "\\textasciibreve{}\h0D"
+"\hCB\h9C\h0D" p "\\textasciitilde{}\h0D"
+"\hCB\h9D\h0D" p "\\textacutedbl{}\h0D"
+"\hE0\hB8\hBF\h0D" p "\\textbaht{}\h0D"
+"\hE1\hBA\h9E\h0D" p "\\SS{}\h0D"
+"\hE2\h80\h8C\h0D" p "\\textcompwordmark{}\h0D"
+"\hE2\h80\h93\h0D" p "\\textendash{}\h0D"
+"\hE2\h80\h94\h0D" p "\\textemdash{}\h0D"
+"\hE2\h80\h98\h0D" p "\\textquoteleft{}\h0D"
+"\hE2\h80\h99\h0D" p "\\textquoteright{}\h0D"
+"\hE2\h80\h9A\h0D" p "\\quotesinglbase{}\h0D"
+"\hE2\h80\h9C\h0D" p "\\textquotedblleft{}\h0D"
+"\hE2\h80\h9D\h0D" p "\\textquotedblright{}\h0D"
+"\hE2\h80\h9E\h0D" p "\\quotedblbase{}\h0D"
+"\hE2\h80\hA2\h0D" p "\\textbullet{}\h0D"
+"\hE2\h80\hB0\h0D" p "\\textperthousand{}\h0D"
+"\hE2\h80\hB1\h0D" p "\\textpertenthousand{}\h0D"
+"\hE2\h80\hB9\h0D" p "\\guilsinglleft{}\h0D"
+"\hE2\h80\hBA\h0D" p "\\guilsinglright{}\h0D"
+"\hE2\h80\hBB\h0D" p "\\textreferencemark{}\h0D"
+"\hE2\h80\hBD\h0D" p "\\textinterrobang{}\h0D"
+"\hE2\h81\h84\h0D" p "\\textfractionsolidus{}\h0D"
+"\hE2\h81\h8E\h0D" p "\\textasteriskcentered{}\h0D"
+"\hE2\h81\h92\h0D" p "\\textdiscount{}\h0D"
+"\hE2\h82\hA1\h0D" p "\\textcolonmonetary{}\h0D"
+"\hE2\h82\hA4\h0D" p "\\textlira{}\h0D"
+"\hE2\h82\hA6\h0D" p "\\textnaira{}\h0D"
+"\hE2\h82\hA9\h0D" p "\\textwon{}\h0D"
+"\hE2\h82\hAB\h0D" p "\\textdong{}\h0D"
+"\hE2\h82\hAC\h0D" p "\\texteuro{}\h0D"
+"\hE2\h82\hB1\h0D" p "\\textpeso{}\h0D"
+"\hE2\h84\h83\h0D" p "\\textcelsius{}\h0D"
+"\hE2\h84\h96\h0D" p "\\textnumero{}\h0D"
+"\hE2\h84\h97\h0D" p "\\textcircledP{}\h0D"
+"\hE2\h84\h9E\h0D" p "\\textrecipe{}\h0D"
+"\hE2\h84\hA0\h0D" p "\\textservicemark{}\h0D"
+"\hE2\h84\hA2\h0D" p "\\texttrademark{}\h0D"
+"\hE2\h84\hA6\h0D" p "\\textohm{}\h0D"
+"\hE2\h84\hA7\h0D" p "\\textmho{}\h0D"
+"\hE2\h84\hAE\h0D" p "\\textestimated{}\h0D"
+"\hE2\h8C\hA9\h0D" p "\\textlangle{}\h0D"
+"\hE2\h8C\hAA\h0D" p "\\textrangle{}\h0D"
+"\hE2\h90\hA2\h0D" p "\\textblank{}\h0D"
+"\hE2\h90\hA3\h0D" p "\\textvisiblespace{}\h0D"
+"\hE2\h97\hA6\h0D" p "\\textopenbullet{}\h0D"
+"\hE2\h97\hAF\h0D" p "\\textbigcircle{}\h0D"
+"\hE2\h99\hAA\h0D" p "\\textmusicalnote{}\h0D"
+"\hE2\h80\h92\h0D" p "\\textendash{}\h0D"
+"\hE2\h80\h95\h0D" p "\\textemdash{}\h0D"
+"\hE3\h80\h88\h0D" p "\\textlangle{}\h0D"
+"\hE3\h80\h89\h0D" p "\\textrangle{}\h0D"
+"\hE2\h80\h89" p "\\,"
+"\hE2\h80\h8A" p "\\,"
+"\hE2\h80\h8B" p "\\hspace{0pt}"
+"\hE2\h80\hAF" p "\\nobreak\\,"
+"\hC2\hAD" p "\\-"
+"\hCB\h99" p "\\.{}"
+"\hCB\h9B" p "\\k{}"
+"\hE2\h80\h91" p "\\mbox{-}"
+"\hC7\h84" p "D\\v Z"
+"\hC7\h85" p "D\\v z"
+"\hC7\h86" p "d\\v z"
+"\hC7\h87" p "LJ"
+"\hC7\h88" p "Lj"
+"\hC7\h89" p "lj"
+"\hC7\h8A" p "NJ"
+"\hC7\h8B" p "Nj"
+"\hC7\h8C" p "nj"
+"\hE2\h80\h90" p "-"
+"\hEF\hAC\h80" p "ff"
+"\hEF\hAC\h81" p "fi"
+"\hEF\hAC\h82" p "fl"
+"\hEF\hAC\h83" p "ffi"
+"\hEF\hAC\h84" p "ffl"
+"\hEF\hAC\h85" p "st"
+"\hEF\hAC\h86" p "st"
+"\hC3\h80" p "\\`A"
+"A\hCC\h80" p "\\`A"
+"A\hCD\h80" p "\\`A"
+"\hC3\h88" p "\\`E"
+"E\hCC\h80" p "\\`E"
+"E\hCD\h80" p "\\`E"
+"\hC3\h8C" p "\\`I"
+"I\hCC\h80" p "\\`I"
+"I\hCD\h80" p "\\`I"
+"\hC3\h92" p "\\`O"
+"O\hCC\h80" p "\\`O"
+"O\hCD\h80" p "\\`O"
+"\hC3\h99" p "\\`U"
+"U\hCC\h80" p "\\`U"
+"U\hCD\h80" p "\\`U"
+"\hC3\hA0" p "\\`a"
+"a\hCC\h80" p "\\`a"
+"a\hCD\h80" p "\\`a"
+"\hC3\hA8" p "\\`e"
+"e\hCC\h80" p "\\`e"
+"e\hCD\h80" p "\\`e"
+"\hC3\hB2" p "\\`o"
+"o\hCC\h80" p "\\`o"
+"o\hCD\h80" p "\\`o"
+"\hC3\hB9" p "\\`u"
+"u\hCC\h80" p "\\`u"
+"u\hCD\h80" p "\\`u"
+"\hE1\hBB\hB2" p "\\`Y"
+"Y\hCC\h80" p "\\`Y"
+"Y\hCD\h80" p "\\`Y"
+"\hE1\hBB\hB3" p "\\`y"
+"y\hCC\h80" p "\\`y"
+"y\hCD\h80" p "\\`y"
+"\hC7\hB8" p "\\`N"
+"N\hCC\h80" p "\\`N"
+"N\hCD\h80" p "\\`N"
+"\hC7\hB9" p "\\`n"
+"n\hCC\h80" p "\\`n"
+"n\hCD\h80" p "\\`n"
+"\hE1\hBA\h80" p "\\`W"
+"W\hCC\h80" p "\\`W"
+"W\hCD\h80" p "\\`W"
+"\hE1\hBA\h81" p "\\`w"
+"w\hCC\h80" p "\\`w"
+"w\hCD\h80" p "\\`w"
+"\hC3\hAC" p "\\`{\\i}"
+"i\hCC\h80" p "\\`{\\i}"
+"i\hCD\h80" p "\\`{\\i}"
+"\hC3\h81" p "\\'A"
+"A\hCC\h81" p "\\'A"
+"A\hCD\h81" p "\\'A"
+"\hC3\h89" p "\\'E"
+"E\hCC\h81" p "\\'E"
+"E\hCD\h81" p "\\'E"
+"\hC3\h8D" p "\\'I"
+"I\hCC\h81" p "\\'I"
+"I\hCD\h81" p "\\'I"
+"\hC3\h93" p "\\'O"
+"O\hCC\h81" p "\\'O"
+"O\hCD\h81" p "\\'O"
+"\hC3\h9A" p "\\'U"
+"U\hCC\h81" p "\\'U"
+"U\hCD\h81" p "\\'U"
+"\hC3\h9D" p "\\'Y"
+"Y\hCC\h81" p "\\'Y"
+"Y\hCD\h81" p "\\'Y"
+"\hC3\hA1" p "\\'a"
+"a\hCC\h81" p "\\'a"
+"a\hCD\h81" p "\\'a"
+"\hC3\hA9" p "\\'e"
+"e\hCC\h81" p "\\'e"
+"e\hCD\h81" p "\\'e"
+"\hC3\hB3" p "\\'o"
+"o\hCC\h81" p "\\'o"
+"o\hCD\h81" p "\\'o"
+"\hC3\hBA" p "\\'u"
+"u\hCC\h81" p "\\'u"
+"u\hCD\h81" p "\\'u"
+"\hC3\hBD" p "\\'y"
+"y\hCC\h81" p "\\'y"
+"y\hCD\h81" p "\\'y"
+"\hC4\h86" p "\\'C"
+"C\hCC\h81" p "\\'C"
+"C\hCD\h81" p "\\'C"
+"\hC4\h87" p "\\'c"
+"c\hCC\h81" p "\\'c"
+"c\hCD\h81" p "\\'c"
+"\hC4\hB9" p "\\'L"
+"L\hCC\h81" p "\\'L"
+"L\hCD\h81" p "\\'L"
+"\hC4\hBA" p "\\'l"
+"l\hCC\h81" p "\\'l"
+"l\hCD\h81" p "\\'l"
+"\hC5\h83" p "\\'N"
+"N\hCC\h81" p "\\'N"
+"N\hCD\h81" p "\\'N"
+"\hC5\h84" p "\\'n"
+"n\hCC\h81" p "\\'n"
+"n\hCD\h81" p "\\'n"
+"\hC5\h94" p "\\'R"
+"R\hCC\h81" p "\\'R"
+"R\hCD\h81" p "\\'R"
+"\hC5\h95" p "\\'r"
+"r\hCC\h81" p "\\'r"
+"r\hCD\h81" p "\\'r"
+"\hC5\h9A" p "\\'S"
+"S\hCC\h81" p "\\'S"
+"S\hCD\h81" p "\\'S"
+"\hC5\h9B" p "\\'s"
+"s\hCC\h81" p "\\'s"
+"s\hCD\h81" p "\\'s"
+"\hC5\hB9" p "\\'Z"
+"Z\hCC\h81" p "\\'Z"
+"Z\hCD\h81" p "\\'Z"
+"\hC5\hBA" p "\\'z"
+"z\hCC\h81" p "\\'z"
+"z\hCD\h81" p "\\'z"
+"\hC7\hB4" p "\\'G"
+"G\hCC\h81" p "\\'G"
+"G\hCD\h81" p "\\'G"
+"\hC7\hB5" p "\\'g"
+"g\hCC\h81" p "\\'g"
+"g\hCD\h81" p "\\'g"
+"\hE1\hB8\hB0" p "\\'K"
+"K\hCC\h81" p "\\'K"
+"K\hCD\h81" p "\\'K"
+"\hE2\h84\hAA\hCC\h81" p "\\'K"
+"\hE2\h84\hAA\hCD\h81" p "\\'K"
+"\hE1\hB8\hB1" p "\\'k"
+"k\hCC\h81" p "\\'k"
+"k\hCD\h81" p "\\'k"
+"\hE1\hB8\hBE" p "\\'M"
+"M\hCC\h81" p "\\'M"
+"M\hCD\h81" p "\\'M"
+"\hE1\hB8\hBF" p "\\'m"
+"m\hCC\h81" p "\\'m"
+"m\hCD\h81" p "\\'m"
+"\hE1\hB9\h94" p "\\'P"
+"P\hCC\h81" p "\\'P"
+"P\hCD\h81" p "\\'P"
+"\hE1\hB9\h95" p "\\'p"
+"p\hCC\h81" p "\\'p"
+"p\hCD\h81" p "\\'p"
+"\hE1\hBA\h82" p "\\'W"
+"W\hCC\h81" p "\\'W"
+"W\hCD\h81" p "\\'W"
+"\hE1\hBA\h83" p "\\'w"
+"w\hCC\h81" p "\\'w"
+"w\hCD\h81" p "\\'w"
+"\hC3\hAD" p "\\'{\\i}"
+"i\hCC\h81" p "\\'{\\i}"
+"i\hCD\h81" p "\\'{\\i}"
+"\hC3\h82" p "\\^A"
+"A\hCC\h82" p "\\^A"
+"\hC3\h8A" p "\\^E"
+"E\hCC\h82" p "\\^E"
+"\hC3\h8E" p "\\^I"
+"I\hCC\h82" p "\\^I"
+"\hC3\h94" p "\\^O"
+"O\hCC\h82" p "\\^O"
+"\hC3\h9B" p "\\^U"
+"U\hCC\h82" p "\\^U"
+"\hC3\hA2" p "\\^a"
+"a\hCC\h82" p "\\^a"
+"\hC3\hAA" p "\\^e"
+"e\hCC\h82" p "\\^e"
+"\hC3\hB4" p "\\^o"
+"o\hCC\h82" p "\\^o"
+"\hC3\hBB" p "\\^u"
+"u\hCC\h82" p "\\^u"
+"\hC4\h88" p "\\^C"
+"C\hCC\h82" p "\\^C"
+"\hC4\h89" p "\\^c"
+"c\hCC\h82" p "\\^c"
+"\hC4\h9C" p "\\^G"
+"G\hCC\h82" p "\\^G"
+"\hC4\h9D" p "\\^g"
+"g\hCC\h82" p "\\^g"
+"\hC4\hA4" p "\\^H"
+"H\hCC\h82" p "\\^H"
+"\hC4\hA5" p "\\^h"
+"h\hCC\h82" p "\\^h"
+"\hC4\hB4" p "\\^J"
+"J\hCC\h82" p "\\^J"
+"\hC5\h9C" p "\\^S"
+"S\hCC\h82" p "\\^S"
+"\hC5\h9D" p "\\^s"
+"s\hCC\h82" p "\\^s"
+"\hC5\hB4" p "\\^W"
+"W\hCC\h82" p "\\^W"
+"\hC5\hB5" p "\\^w"
+"w\hCC\h82" p "\\^w"
+"\hC5\hB6" p "\\^Y"
+"Y\hCC\h82" p "\\^Y"
+"\hC5\hB7" p "\\^y"
+"y\hCC\h82" p "\\^y"
+"\hE1\hBA\h90" p "\\^Z"
+"Z\hCC\h82" p "\\^Z"
+"\hE1\hBA\h91" p "\\^z"
+"z\hCC\h82" p "\\^z"
+"\hC3\hAE" p "\\^{\\i}"
+"i\hCC\h82" p "\\^{\\i}"
+"\hC4\hB5" p "\\^{\\j}"
+"j\hCC\h82" p "\\^{\\j}"
+"\hC3\h83" p "\\~A"
+"A\hCC\h83" p "\\~A"
+"\hC3\h91" p "\\~N"
+"N\hCC\h83" p "\\~N"
+"\hC3\h95" p "\\~O"
+"O\hCC\h83" p "\\~O"
+"\hC3\hA3" p "\\~a"
+"a\hCC\h83" p "\\~a"
+"\hC3\hB1" p "\\~n"
+"n\hCC\h83" p "\\~n"
+"\hC3\hB5" p "\\~o"
+"o\hCC\h83" p "\\~o"
+"\hC4\hA8" p "\\~I"
+"I\hCC\h83" p "\\~I"
+"\hC5\hA8" p "\\~U"
+"U\hCC\h83" p "\\~U"
+"\hC5\hA9" p "\\~u"
+"u\hCC\h83" p "\\~u"
+"\hE1\hB9\hBC" p "\\~V"
+"V\hCC\h83" p "\\~V"
+"\hE1\hB9\hBD" p "\\~v"
+"v\hCC\h83" p "\\~v"
+"\hE1\hBA\hBC" p "\\~E"
+"E\hCC\h83" p "\\~E"
+"\hE1\hBA\hBD" p "\\~e"
+"e\hCC\h83" p "\\~e"
+"\hE1\hBB\hB8" p "\\~Y"
+"Y\hCC\h83" p "\\~Y"
+"\hE1\hBB\hB9" p "\\~y"
+"y\hCC\h83" p "\\~y"
+"\hC4\hA9" p "\\~{\\i}"
+"i\hCC\h83" p "\\~{\\i}"
+"\hC4\h80" p "\\=A"
+"A\hCC\h84" p "\\=A"
+"\hC4\h81" p "\\=a"
+"a\hCC\h84" p "\\=a"
+"\hC4\h92" p "\\=E"
+"E\hCC\h84" p "\\=E"
+"\hC4\h93" p "\\=e"
+"e\hCC\h84" p "\\=e"
+"\hC4\hAA" p "\\=I"
+"I\hCC\h84" p "\\=I"
+"\hC5\h8C" p "\\=O"
+"O\hCC\h84" p "\\=O"
+"\hC5\h8D" p "\\=o"
+"o\hCC\h84" p "\\=o"
+"\hC5\hAA" p "\\=U"
+"U\hCC\h84" p "\\=U"
+"\hC5\hAB" p "\\=u"
+"u\hCC\h84" p "\\=u"
+"\hC8\hB2" p "\\=Y"
+"Y\hCC\h84" p "\\=Y"
+"\hC8\hB3" p "\\=y"
+"y\hCC\h84" p "\\=y"
+"\hE1\hB8\hA0" p "\\=G"
+"G\hCC\h84" p "\\=G"
+"\hE1\hB8\hA1" p "\\=g"
+"g\hCC\h84" p "\\=g"
+"\hC4\hAB" p "\\={\\i}"
+"i\hCC\h84" p "\\={\\i}"
+"\hC7\hA2" p "\\={\\AE}"
+"\hC3\h86\hCC\h84" p "\\={\\AE}"
+"\hC7\hA3" p "\\={\\ae}"
+"\hC3\hA6\hCC\h84" p "\\={\\ae}"
+"\hC4\h8A" p "\\.C"
+"C\hCC\h87" p "\\.C"
+"\hC4\h8B" p "\\.c"
+"c\hCC\h87" p "\\.c"
+"\hC4\h96" p "\\.E"
+"E\hCC\h87" p "\\.E"
+"\hC4\h97" p "\\.e"
+"e\hCC\h87" p "\\.e"
+"\hC4\hA0" p "\\.G"
+"G\hCC\h87" p "\\.G"
+"\hC4\hA1" p "\\.g"
+"g\hCC\h87" p "\\.g"
+"\hC4\hB0" p "\\.I"
+"I\hCC\h87" p "\\.I"
+"\hC5\hBB" p "\\.Z"
+"Z\hCC\h87" p "\\.Z"
+"\hC5\hBC" p "\\.z"
+"z\hCC\h87" p "\\.z"
+"\hE1\hB8\h82" p "\\.B"
+"B\hCC\h87" p "\\.B"
+"\hE1\hB8\h83" p "\\.b"
+"b\hCC\h87" p "\\.b"
+"\hE1\hB8\h9E" p "\\.F"
+"F\hCC\h87" p "\\.F"
+"\hE1\hB8\h9F" p "\\.f"
+"f\hCC\h87" p "\\.f"
+"\hE1\hB9\h85" p "\\.n"
+"n\hCC\h87" p "\\.n"
+"\hE1\hBA\h8E" p "\\.Y"
+"Y\hCC\h87" p "\\.Y"
+"\hE1\hBA\h8F" p "\\.y"
+"y\hCC\h87" p "\\.y"
+"\hC8\hA6" p "\\.A"
+"A\hCC\h87" p "\\.A"
+"\hC8\hA7" p "\\.a"
+"a\hCC\h87" p "\\.a"
+"\hC8\hAE" p "\\.O"
+"O\hCC\h87" p "\\.O"
+"\hC8\hAF" p "\\.o"
+"o\hCC\h87" p "\\.o"
+"\hE1\hB8\h8A" p "\\.D"
+"D\hCC\h87" p "\\.D"
+"\hE1\hB8\h8B" p "\\.d"
+"d\hCC\h87" p "\\.d"
+"\hE1\hB8\hA2" p "\\.H"
+"H\hCC\h87" p "\\.H"
+"\hE1\hB8\hA3" p "\\.h"
+"h\hCC\h87" p "\\.h"
+"\hE1\hB9\h80" p "\\.M"
+"M\hCC\h87" p "\\.M"
+"\hE1\hB9\h81" p "\\.m"
+"m\hCC\h87" p "\\.m"
+"\hE1\hB9\h84" p "\\.N"
+"N\hCC\h87" p "\\.N"
+"\hE1\hB9\h96" p "\\.P"
+"P\hCC\h87" p "\\.P"
+"\hE1\hB9\h97" p "\\.p"
+"p\hCC\h87" p "\\.p"
+"\hE1\hB9\h98" p "\\.R"
+"R\hCC\h87" p "\\.R"
+"\hE1\hB9\h99" p "\\.r"
+"r\hCC\h87" p "\\.r"
+"\hE1\hB9\hA0" p "\\.S"
+"S\hCC\h87" p "\\.S"
+"\hE1\hB9\hA1" p "\\.s"
+"s\hCC\h87" p "\\.s"
+"\hE1\hB9\hAA" p "\\.T"
+"T\hCC\h87" p "\\.T"
+"\hE1\hB9\hAB" p "\\.t"
+"t\hCC\h87" p "\\.t"
+"\hE1\hBA\h86" p "\\.W"
+"W\hCC\h87" p "\\.W"
+"\hE1\hBA\h87" p "\\.w"
+"w\hCC\h87" p "\\.w"
+"\hE1\hBA\h8A" p "\\.X"
+"X\hCC\h87" p "\\.X"
+"\hE1\hBA\h8B" p "\\.x"
+"x\hCC\h87" p "\\.x"
+"\hC3\h84" p "\\\"A"
+"A\hCC\h88" p "\\\"A"
+"\hC3\h8B" p "\\\"E"
+"E\hCC\h88" p "\\\"E"
+"\hC3\h8F" p "\\\"I"
+"I\hCC\h88" p "\\\"I"
+"\hC3\h96" p "\\\"O"
+"O\hCC\h88" p "\\\"O"
+"\hC3\h9C" p "\\\"U"
+"U\hCC\h88" p "\\\"U"
+"\hC3\hA4" p "\\\"a"
+"a\hCC\h88" p "\\\"a"
+"\hC3\hAB" p "\\\"e"
+"e\hCC\h88" p "\\\"e"
+"\hC3\hB6" p "\\\"o"
+"o\hCC\h88" p "\\\"o"
+"\hC3\hBC" p "\\\"u"
+"u\hCC\h88" p "\\\"u"
+"\hC3\hBF" p "\\\"y"
+"y\hCC\h88" p "\\\"y"
+"\hC5\hB8" p "\\\"Y"
+"Y\hCC\h88" p "\\\"Y"
+"\hE1\hB8\hA6" p "\\\"H"
+"H\hCC\h88" p "\\\"H"
+"\hE1\hB8\hA7" p "\\\"h"
+"h\hCC\h88" p "\\\"h"
+"\hE1\hBA\h84" p "\\\"W"
+"W\hCC\h88" p "\\\"W"
+"\hE1\hBA\h85" p "\\\"w"
+"w\hCC\h88" p "\\\"w"
+"\hE1\hBA\h8C" p "\\\"X"
+"X\hCC\h88" p "\\\"X"
+"\hE1\hBA\h8D" p "\\\"x"
+"x\hCC\h88" p "\\\"x"
+"\hE1\hBA\h97" p "\\\"t"
+"t\hCC\h88" p "\\\"t"
+"\hC3\hAF" p "\\\"{\\i}"
+"i\hCC\h88" p "\\\"{\\i}"
+"\hC4\h82" p "\\u{A}"
+"A\hCC\h86" p "\\u{A}"
+"\hC4\h83" p "\\u{a}"
+"a\hCC\h86" p "\\u{a}"
+"\hC4\h94" p "\\u{E}"
+"E\hCC\h86" p "\\u{E}"
+"\hC4\h95" p "\\u{e}"
+"e\hCC\h86" p "\\u{e}"
+"\hC4\h9E" p "\\u{G}"
+"G\hCC\h86" p "\\u{G}"
+"\hC4\h9F" p "\\u{g}"
+"g\hCC\h86" p "\\u{g}"
+"\hC4\hAC" p "\\u{I}"
+"I\hCC\h86" p "\\u{I}"
+"\hC5\h8E" p "\\u{O}"
+"O\hCC\h86" p "\\u{O}"
+"\hC5\h8F" p "\\u{o}"
+"o\hCC\h86" p "\\u{o}"
+"\hC5\hAC" p "\\u{U}"
+"U\hCC\h86" p "\\u{U}"
+"\hC5\hAD" p "\\u{u}"
+"u\hCC\h86" p "\\u{u}"
+"\hC4\hAD" p "\\u{\\i}"
+"i\hCC\h86" p "\\u{\\i}"
+"\hC4\h8C" p "\\v{C}"
+"C\hCC\h8C" p "\\v{C}"
+"\hC4\h8D" p "\\v{c}"
+"c\hCC\h8C" p "\\v{c}"
+"\hC4\h8E" p "\\v{D}"
+"D\hCC\h8C" p "\\v{D}"
+"\hC4\h8F" p "\\v{d}"
+"d\hCC\h8C" p "\\v{d}"
+"\hC4\h9A" p "\\v{E}"
+"E\hCC\h8C" p "\\v{E}"
+"\hC4\h9B" p "\\v{e}"
+"e\hCC\h8C" p "\\v{e}"
+"\hC4\hBD" p "\\v{L}"
+"L\hCC\h8C" p "\\v{L}"
+"\hC4\hBE" p "\\v{l}"
+"l\hCC\h8C" p "\\v{l}"
+"\hC5\h87" p "\\v{N}"
+"N\hCC\h8C" p "\\v{N}"
+"\hC5\h88" p "\\v{n}"
+"n\hCC\h8C" p "\\v{n}"
+"\hC5\h98" p "\\v{R}"
+"R\hCC\h8C" p "\\v{R}"
+"\hC5\h99" p "\\v{r}"
+"r\hCC\h8C" p "\\v{r}"
+"\hC5\hA0" p "\\v{S}"
+"S\hCC\h8C" p "\\v{S}"
+"\hC5\hA1" p "\\v{s}"
+"s\hCC\h8C" p "\\v{s}"
+"\hC5\hA4" p "\\v{T}"
+"T\hCC\h8C" p "\\v{T}"
+"\hC5\hA5" p "\\v{t}"
+"t\hCC\h8C" p "\\v{t}"
+"\hC5\hBD" p "\\v{Z}"
+"Z\hCC\h8C" p "\\v{Z}"
+"\hC5\hBE" p "\\v{z}"
+"z\hCC\h8C" p "\\v{z}"
+"\hC7\h8D" p "\\v{A}"
+"A\hCC\h8C" p "\\v{A}"
+"\hC7\h8E" p "\\v{a}"
+"a\hCC\h8C" p "\\v{a}"
+"\hC7\h8F" p "\\v{I}"
+"I\hCC\h8C" p "\\v{I}"
+"\hC7\h91" p "\\v{O}"
+"O\hCC\h8C" p "\\v{O}"
+"\hC7\h92" p "\\v{o}"
+"o\hCC\h8C" p "\\v{o}"
+"\hC7\h93" p "\\v{U}"
+"U\hCC\h8C" p "\\v{U}"
+"\hC7\h94" p "\\v{u}"
+"u\hCC\h8C" p "\\v{u}"
+"\hC7\hA6" p "\\v{G}"
+"G\hCC\h8C" p "\\v{G}"
+"\hC7\hA7" p "\\v{g}"
+"g\hCC\h8C" p "\\v{g}"
+"\hC7\hA8" p "\\v{K}"
+"K\hCC\h8C" p "\\v{K}"
+"\hE2\h84\hAA\hCC\h8C" p "\\v{K}"
+"\hC7\hA9" p "\\v{k}"
+"k\hCC\h8C" p "\\v{k}"
+"\hC8\h9E" p "\\v{H}"
+"H\hCC\h8C" p "\\v{H}"
+"\hC8\h9F" p "\\v{h}"
+"h\hCC\h8C" p "\\v{h}"
+"\hC7\h90" p "\\v{\\i}"
+"i\hCC\h8C" p "\\v{\\i}"
+"\hC7\hB0" p "\\v{\\j}"
+"j\hCC\h8C" p "\\v{\\j}"
+"\hC3\h85" p "\\r{A}"
+"A\hCC\h8A" p "\\r{A}"
+"\hE2\h84\hAB" p "\\r{A}"
+"\hC3\hA5" p "\\r{a}"
+"a\hCC\h8A" p "\\r{a}"
+"\hC5\hAE" p "\\r{U}"
+"U\hCC\h8A" p "\\r{U}"
+"\hC5\hAF" p "\\r{u}"
+"u\hCC\h8A" p "\\r{u}"
+"\hE1\hBA\h98" p "\\r{w}"
+"w\hCC\h8A" p "\\r{w}"
+"\hE1\hBA\h99" p "\\r{y}"
+"y\hCC\h8A" p "\\r{y}"
+"\hC5\h90" p "\\H{O}"
+"O\hCC\h8B" p "\\H{O}"
+"\hC5\h91" p "\\H{o}"
+"o\hCC\h8B" p "\\H{o}"
+"\hC5\hB0" p "\\H{U}"
+"U\hCC\h8B" p "\\H{U}"
+"\hC5\hB1" p "\\H{u}"
+"u\hCC\h8B" p "\\H{u}"
+"\hE1\hB8\h8D" p "\\d{d}"
+"d\hCC\hA3" p "\\d{d}"
+"\hE1\hB8\hA5" p "\\d{h}"
+"h\hCC\hA3" p "\\d{h}"
+"\hE1\hB8\hB7" p "\\d{l}"
+"l\hCC\hA3" p "\\d{l}"
+"\hE1\hB9\h83" p "\\d{m}"
+"m\hCC\hA3" p "\\d{m}"
+"\hE1\hB9\h87" p "\\d{n}"
+"n\hCC\hA3" p "\\d{n}"
+"\hE1\hB9\h9B" p "\\d{r}"
+"r\hCC\hA3" p "\\d{r}"
+"\hE1\hB9\hA3" p "\\d{s}"
+"s\hCC\hA3" p "\\d{s}"
+"\hE1\hB9\hAD" p "\\d{t}"
+"t\hCC\hA3" p "\\d{t}"
+"\hE1\hB8\h84" p "\\d{B}"
+"B\hCC\hA3" p "\\d{B}"
+"\hE1\hB8\h85" p "\\d{b}"
+"b\hCC\hA3" p "\\d{b}"
+"\hE1\hB8\h8C" p "\\d{D}"
+"D\hCC\hA3" p "\\d{D}"
+"\hE1\hB8\hA4" p "\\d{H}"
+"H\hCC\hA3" p "\\d{H}"
+"\hE1\hB8\hB2" p "\\d{K}"
+"K\hCC\hA3" p "\\d{K}"
+"\hE2\h84\hAA\hCC\hA3" p "\\d{K}"
+"\hE1\hB8\hB3" p "\\d{k}"
+"k\hCC\hA3" p "\\d{k}"
+"\hE1\hB8\hB6" p "\\d{L}"
+"L\hCC\hA3" p "\\d{L}"
+"\hE1\hB9\h82" p "\\d{M}"
+"M\hCC\hA3" p "\\d{M}"
+"\hE1\hB9\h86" p "\\d{N}"
+"N\hCC\hA3" p "\\d{N}"
+"\hE1\hB9\h9A" p "\\d{R}"
+"R\hCC\hA3" p "\\d{R}"
+"\hE1\hB9\hA2" p "\\d{S}"
+"S\hCC\hA3" p "\\d{S}"
+"\hE1\hB9\hAC" p "\\d{T}"
+"T\hCC\hA3" p "\\d{T}"
+"\hE1\hB9\hBE" p "\\d{V}"
+"V\hCC\hA3" p "\\d{V}"
+"\hE1\hB9\hBF" p "\\d{v}"
+"v\hCC\hA3" p "\\d{v}"
+"\hE1\hBA\h88" p "\\d{W}"
+"W\hCC\hA3" p "\\d{W}"
+"\hE1\hBA\h89" p "\\d{w}"
+"w\hCC\hA3" p "\\d{w}"
+"\hE1\hBA\h92" p "\\d{Z}"
+"Z\hCC\hA3" p "\\d{Z}"
+"\hE1\hBA\h93" p "\\d{z}"
+"z\hCC\hA3" p "\\d{z}"
+"\hE1\hBA\hA0" p "\\d{A}"
+"A\hCC\hA3" p "\\d{A}"
+"\hE1\hBA\hA1" p "\\d{a}"
+"a\hCC\hA3" p "\\d{a}"
+"\hE1\hBA\hB8" p "\\d{E}"
+"E\hCC\hA3" p "\\d{E}"
+"\hE1\hBA\hB9" p "\\d{e}"
+"e\hCC\hA3" p "\\d{e}"
+"\hE1\hBB\h8A" p "\\d{I}"
+"I\hCC\hA3" p "\\d{I}"
+"\hE1\hBB\h8C" p "\\d{O}"
+"O\hCC\hA3" p "\\d{O}"
+"\hE1\hBB\h8D" p "\\d{o}"
+"o\hCC\hA3" p "\\d{o}"
+"\hE1\hBB\hA4" p "\\d{U}"
+"U\hCC\hA3" p "\\d{U}"
+"\hE1\hBB\hA5" p "\\d{u}"
+"u\hCC\hA3" p "\\d{u}"
+"\hE1\hBB\hB4" p "\\d{Y}"
+"Y\hCC\hA3" p "\\d{Y}"
+"\hE1\hBB\hB5" p "\\d{y}"
+"y\hCC\hA3" p "\\d{y}"
+"\hE1\hBB\h8B" p "\\d{i}"
+"i\hCC\hA3" p "\\d{i}"
+"\hC3\h87" p "\\c{C}"
+"C\hCC\hA7" p "\\c{C}"
+"\hC3\hA7" p "\\c{c}"
+"c\hCC\hA7" p "\\c{c}"
+"\hC4\hA2" p "\\c{G}"
+"G\hCC\hA7" p "\\c{G}"
+"\hC4\hA3" p "\\c{g}"
+"g\hCC\hA7" p "\\c{g}"
+"\hC4\hB6" p "\\c{K}"
+"K\hCC\hA7" p "\\c{K}"
+"\hE2\h84\hAA\hCC\hA7" p "\\c{K}"
+"\hC4\hB7" p "\\c{k}"
+"k\hCC\hA7" p "\\c{k}"
+"\hC4\hBB" p "\\c{L}"
+"L\hCC\hA7" p "\\c{L}"
+"\hC4\hBC" p "\\c{l}"
+"l\hCC\hA7" p "\\c{l}"
+"\hC5\h85" p "\\c{N}"
+"N\hCC\hA7" p "\\c{N}"
+"\hC5\h86" p "\\c{n}"
+"n\hCC\hA7" p "\\c{n}"
+"\hC5\h96" p "\\c{R}"
+"R\hCC\hA7" p "\\c{R}"
+"\hC5\h97" p "\\c{r}"
+"r\hCC\hA7" p "\\c{r}"
+"\hC5\h9E" p "\\c{S}"
+"S\hCC\hA7" p "\\c{S}"
+"\hC5\h9F" p "\\c{s}"
+"s\hCC\hA7" p "\\c{s}"
+"\hC5\hA2" p "\\c{T}"
+"T\hCC\hA7" p "\\c{T}"
+"\hC5\hA3" p "\\c{t}"
+"t\hCC\hA7" p "\\c{t}"
+"\hC8\hA8" p "\\c{E}"
+"E\hCC\hA7" p "\\c{E}"
+"\hC8\hA9" p "\\c{e}"
+"e\hCC\hA7" p "\\c{e}"
+"\hE1\hB8\h90" p "\\c{D}"
+"D\hCC\hA7" p "\\c{D}"
+"\hE1\hB8\h91" p "\\c{d}"
+"d\hCC\hA7" p "\\c{d}"
+"\hE1\hB8\hA8" p "\\c{H}"
+"H\hCC\hA7" p "\\c{H}"
+"\hE1\hB8\hA9" p "\\c{h}"
+"h\hCC\hA7" p "\\c{h}"
+"\hC4\h84" p "\\k{A}"
+"A\hCC\hA8" p "\\k{A}"
+"\hC4\h85" p "\\k{a}"
+"a\hCC\hA8" p "\\k{a}"
+"\hC4\h98" p "\\k{E}"
+"E\hCC\hA8" p "\\k{E}"
+"\hC4\h99" p "\\k{e}"
+"e\hCC\hA8" p "\\k{e}"
+"\hC4\hAE" p "\\k{I}"
+"I\hCC\hA8" p "\\k{I}"
+"\hC5\hB2" p "\\k{U}"
+"U\hCC\hA8" p "\\k{U}"
+"\hC5\hB3" p "\\k{u}"
+"u\hCC\hA8" p "\\k{u}"
+"\hC7\hAA" p "\\k{O}"
+"O\hCC\hA8" p "\\k{O}"
+"\hC7\hAB" p "\\k{o}"
+"o\hCC\hA8" p "\\k{o}"
+"\hC4\hAF" p "\\k{i}"
+"i\hCC\hA8" p "\\k{i}"
+"\hE1\hB8\h86" p "\\b{B}"
+"B\hCC\hB1" p "\\b{B}"
+"\hE1\hB8\h87" p "\\b{b}"
+"b\hCC\hB1" p "\\b{b}"
+"\hE1\hB8\h8E" p "\\b{D}"
+"D\hCC\hB1" p "\\b{D}"
+"\hE1\hB8\h8F" p "\\b{d}"
+"d\hCC\hB1" p "\\b{d}"
+"\hE1\hB8\hB4" p "\\b{K}"
+"K\hCC\hB1" p "\\b{K}"
+"\hE2\h84\hAA\hCC\hB1" p "\\b{K}"
+"\hE1\hB8\hB5" p "\\b{k}"
+"k\hCC\hB1" p "\\b{k}"
+"\hE1\hB8\hBA" p "\\b{L}"
+"L\hCC\hB1" p "\\b{L}"
+"\hE1\hB8\hBB" p "\\b{l}"
+"l\hCC\hB1" p "\\b{l}"
+"\hE1\hB9\h88" p "\\b{N}"
+"N\hCC\hB1" p "\\b{N}"
+"\hE1\hB9\h89" p "\\b{n}"
+"n\hCC\hB1" p "\\b{n}"
+"\hE1\hB9\h9E" p "\\b{R}"
+"R\hCC\hB1" p "\\b{R}"
+"\hE1\hB9\h9F" p "\\b{r}"
+"r\hCC\hB1" p "\\b{r}"
+"\hE1\hB9\hAE" p "\\b{T}"
+"T\hCC\hB1" p "\\b{T}"
+"\hE1\hB9\hAF" p "\\b{t}"
+"t\hCC\hB1" p "\\b{t}"
+"\hE1\hBA\h94" p "\\b{Z}"
+"Z\hCC\hB1" p "\\b{Z}"
+"\hE1\hBA\h95" p "\\b{z}"
+"z\hCC\hB1" p "\\b{z}"
+"\hE1\hBA\h96" p "\\b{h}"
+"h\hCC\hB1" p "\\b{h}"
+"\hC8\h98" p "\\textcommabelow{S}"
+"S\hCC\hA6" p "\\textcommabelow{S}"
+"\hC8\h99" p "\\textcommabelow{s}"
+"s\hCC\hA6" p "\\textcommabelow{s}"
+"\hC8\h9A" p "\\textcommabelow{T}"
+"T\hCC\hA6" p "\\textcommabelow{T}"
+"\hC8\h9B" p "\\textcommabelow{t}"
+"t\hCC\hA6" p "\\textcommabelow{t}"
+"\hC7\h95" p "\\={\\\"U}"
+"U\hCC\h88\hCC\h84" p "\\={\\\"U}"
+"\hC3\h9C\hCC\h84" p "\\={\\\"U}"
+"\hC7\h96" p "\\={\\\"u}"
+"u\hCC\h88\hCC\h84" p "\\={\\\"u}"
+"\hC3\hBC\hCC\h84" p "\\={\\\"u}"
+"\hC7\h97" p "\\'{\\\"U}"
+"U\hCC\h88\hCC\h81" p "\\'{\\\"U}"
+"U\hCC\h88\hCD\h81" p "\\'{\\\"U}"
+"U\hCD\h84" p "\\'{\\\"U}"
+"\hC3\h9C\hCC\h81" p "\\'{\\\"U}"
+"\hC3\h9C\hCD\h81" p "\\'{\\\"U}"
+"\hC7\h98" p "\\'{\\\"u}"
+"u\hCC\h88\hCC\h81" p "\\'{\\\"u}"
+"u\hCC\h88\hCD\h81" p "\\'{\\\"u}"
+"u\hCD\h84" p "\\'{\\\"u}"
+"\hC3\hBC\hCC\h81" p "\\'{\\\"u}"
+"\hC3\hBC\hCD\h81" p "\\'{\\\"u}"
+"\hC7\h99" p "\\v{\\\"U}"
+"U\hCC\h88\hCC\h8C" p "\\v{\\\"U}"
+"\hC3\h9C\hCC\h8C" p "\\v{\\\"U}"
+"\hC7\h9A" p "\\v{\\\"u}"
+"u\hCC\h88\hCC\h8C" p "\\v{\\\"u}"
+"\hC3\hBC\hCC\h8C" p "\\v{\\\"u}"
+"\hC7\h9B" p "\\`{\\\"U}"
+"U\hCC\h88\hCC\h80" p "\\`{\\\"U}"
+"U\hCC\h88\hCD\h80" p "\\`{\\\"U}"
+"\hC3\h9C\hCC\h80" p "\\`{\\\"U}"
+"\hC3\h9C\hCD\h80" p "\\`{\\\"U}"
+"\hC7\h9C" p "\\`{\\\"u}"
+"u\hCC\h88\hCC\h80" p "\\`{\\\"u}"
+"u\hCC\h88\hCD\h80" p "\\`{\\\"u}"
+"\hC3\hBC\hCC\h80" p "\\`{\\\"u}"
+"\hC3\hBC\hCD\h80" p "\\`{\\\"u}"
+"\hC7\h9E" p "\\={\\\"A}"
+"A\hCC\h88\hCC\h84" p "\\={\\\"A}"
+"\hC3\h84\hCC\h84" p "\\={\\\"A}"
+"\hC7\h9F" p "\\={\\\"a}"
+"a\hCC\h88\hCC\h84" p "\\={\\\"a}"
+"\hC3\hA4\hCC\h84" p "\\={\\\"a}"
+"\hC7\hAC" p "\\k{\\=O}"
+"O\hCC\hA8\hCC\h84" p "\\k{\\=O}"
+"\hC7\hAA\hCC\h84" p "\\k{\\=O}"
+"O\hCC\h84\hCC\hA8" p "\\k{\\=O}"
+"\hC5\h8C\hCC\hA8" p "\\k{\\=O}"
+"\hC7\hAD" p "\\k{\\=o}"
+"o\hCC\hA8\hCC\h84" p "\\k{\\=o}"
+"\hC7\hAB\hCC\h84" p "\\k{\\=o}"
+"o\hCC\h84\hCC\hA8" p "\\k{\\=o}"
+"\hC5\h8D\hCC\hA8" p "\\k{\\=o}"
+"\hC7\hBA" p "\\'{\\r{A}}"
+"A\hCC\h8A\hCC\h81" p "\\'{\\r{A}}"
+"A\hCC\h8A\hCD\h81" p "\\'{\\r{A}}"
+"\hC3\h85\hCC\h81" p "\\'{\\r{A}}"
+"\hC3\h85\hCD\h81" p "\\'{\\r{A}}"
+"\hE2\h84\hAB\hCC\h81" p "\\'{\\r{A}}"
+"\hE2\h84\hAB\hCD\h81" p "\\'{\\r{A}}"
+"\hC7\hBB" p "\\'{\\r{a}}"
+"a\hCC\h8A\hCC\h81" p "\\'{\\r{a}}"
+"a\hCC\h8A\hCD\h81" p "\\'{\\r{a}}"
+"\hC3\hA5\hCC\h81" p "\\'{\\r{a}}"
+"\hC3\hA5\hCD\h81" p "\\'{\\r{a}}"
+"\hC8\hAA" p "\\={\\\"O}"
+"O\hCC\h88\hCC\h84" p "\\={\\\"O}"
+"\hC3\h96\hCC\h84" p "\\={\\\"O}"
+"\hC8\hAB" p "\\={\\\"o}"
+"o\hCC\h88\hCC\h84" p "\\={\\\"o}"
+"\hC3\hB6\hCC\h84" p "\\={\\\"o}"
+"\hC8\hAC" p "\\={\\~O}"
+"O\hCC\h83\hCC\h84" p "\\={\\~O}"
+"\hC3\h95\hCC\h84" p "\\={\\~O}"
+"\hC8\hAD" p "\\={\\~o}"
+"o\hCC\h83\hCC\h84" p "\\={\\~o}"
+"\hC3\hB5\hCC\h84" p "\\={\\~o}"
+"\hE1\hB8\h88" p "\\c{\\'C}"
+"C\hCC\hA7\hCC\h81" p "\\c{\\'C}"
+"C\hCC\hA7\hCD\h81" p "\\c{\\'C}"
+"\hC3\h87\hCC\h81" p "\\c{\\'C}"
+"\hC3\h87\hCD\h81" p "\\c{\\'C}"
+"C\hCC\h81\hCC\hA7" p "\\c{\\'C}"
+"C\hCD\h81\hCC\hA7" p "\\c{\\'C}"
+"\hC4\h86\hCC\hA7" p "\\c{\\'C}"
+"\hE1\hB8\h89" p "\\c{\\'c}"
+"c\hCC\hA7\hCC\h81" p "\\c{\\'c}"
+"c\hCC\hA7\hCD\h81" p "\\c{\\'c}"
+"\hC3\hA7\hCC\h81" p "\\c{\\'c}"
+"\hC3\hA7\hCD\h81" p "\\c{\\'c}"
+"c\hCC\h81\hCC\hA7" p "\\c{\\'c}"
+"c\hCD\h81\hCC\hA7" p "\\c{\\'c}"
+"\hC4\h87\hCC\hA7" p "\\c{\\'c}"
+"\hE1\hB8\h9C" p "\\c{\\u{E}}"
+"E\hCC\hA7\hCC\h86" p "\\c{\\u{E}}"
+"\hC8\hA8\hCC\h86" p "\\c{\\u{E}}"
+"E\hCC\h86\hCC\hA7" p "\\c{\\u{E}}"
+"\hC4\h94\hCC\hA7" p "\\c{\\u{E}}"
+"\hE1\hB8\h9D" p "\\c{\\u{e}}"
+"e\hCC\hA7\hCC\h86" p "\\c{\\u{e}}"
+"\hC8\hA9\hCC\h86" p "\\c{\\u{e}}"
+"e\hCC\h86\hCC\hA7" p "\\c{\\u{e}}"
+"\hC4\h95\hCC\hA7" p "\\c{\\u{e}}"
+"\hE1\hB8\hAE" p "\\'{\\\"I}"
+"I\hCC\h88\hCC\h81" p "\\'{\\\"I}"
+"I\hCC\h88\hCD\h81" p "\\'{\\\"I}"
+"I\hCD\h84" p "\\'{\\\"I}"
+"\hC3\h8F\hCC\h81" p "\\'{\\\"I}"
+"\hC3\h8F\hCD\h81" p "\\'{\\\"I}"
+"\hE1\hB8\hAF" p "\\'{\\\"{\\i}}"
+"i\hCC\h88\hCC\h81" p "\\'{\\\"{\\i}}"
+"i\hCC\h88\hCD\h81" p "\\'{\\\"{\\i}}"
+"i\hCD\h84" p "\\'{\\\"{\\i}}"
+"\hC3\hAF\hCC\h81" p "\\'{\\\"{\\i}}"
+"\hC3\hAF\hCD\h81" p "\\'{\\\"{\\i}}"
+"\hE1\hB8\hB8" p "\\d{\\=L}"
+"L\hCC\hA3\hCC\h84" p "\\d{\\=L}"
+"\hE1\hB8\hB6\hCC\h84" p "\\d{\\=L}"
+"L\hCC\h84\hCC\hA3" p "\\d{\\=L}"
+"\hE1\hB8\hB9" p "\\d{\\=l}"
+"l\hCC\hA3\hCC\h84" p "\\d{\\=l}"
+"\hE1\hB8\hB7\hCC\h84" p "\\d{\\=l}"
+"l\hCC\h84\hCC\hA3" p "\\d{\\=l}"
+"\hE1\hB9\h8C" p "\\'{\\~O}"
+"O\hCC\h83\hCC\h81" p "\\'{\\~O}"
+"O\hCC\h83\hCD\h81" p "\\'{\\~O}"
+"\hC3\h95\hCC\h81" p "\\'{\\~O}"
+"\hC3\h95\hCD\h81" p "\\'{\\~O}"
+"\hE1\hB9\h8D" p "\\'{\\~o}"
+"o\hCC\h83\hCC\h81" p "\\'{\\~o}"
+"o\hCC\h83\hCD\h81" p "\\'{\\~o}"
+"\hC3\hB5\hCC\h81" p "\\'{\\~o}"
+"\hC3\hB5\hCD\h81" p "\\'{\\~o}"
+"\hE1\hB9\h8E" p "\\\"{\\~O}"
+"O\hCC\h83\hCC\h88" p "\\\"{\\~O}"
+"\hC3\h95\hCC\h88" p "\\\"{\\~O}"
+"\hE1\hB9\h8F" p "\\\"{\\~o}"
+"o\hCC\h83\hCC\h88" p "\\\"{\\~o}"
+"\hC3\hB5\hCC\h88" p "\\\"{\\~o}"
+"\hE1\hB9\h9C" p "\\d{\\=R}"
+"R\hCC\hA3\hCC\h84" p "\\d{\\=R}"
+"\hE1\hB9\h9A\hCC\h84" p "\\d{\\=R}"
+"R\hCC\h84\hCC\hA3" p "\\d{\\=R}"
+"\hE1\hB9\h9D" p "\\d{\\=r}"
+"r\hCC\hA3\hCC\h84" p "\\d{\\=r}"
+"\hE1\hB9\h9B\hCC\h84" p "\\d{\\=r}"
+"r\hCC\h84\hCC\hA3" p "\\d{\\=r}"
+"\hE1\hB9\hA4" p "\\.{\\'S}"
+"S\hCC\h81\hCC\h87" p "\\.{\\'S}"
+"S\hCD\h81\hCC\h87" p "\\.{\\'S}"
+"\hC5\h9A\hCC\h87" p "\\.{\\'S}"
+"\hE1\hB9\hA5" p "\\.{\\'s}"
+"s\hCC\h81\hCC\h87" p "\\.{\\'s}"
+"s\hCD\h81\hCC\h87" p "\\.{\\'s}"
+"\hC5\h9B\hCC\h87" p "\\.{\\'s}"
+"\hE1\hB9\hA6" p "\\.{\\v{S}}"
+"S\hCC\h8C\hCC\h87" p "\\.{\\v{S}}"
+"\hC5\hA0\hCC\h87" p "\\.{\\v{S}}"
+"\hE1\hB9\hA7" p "\\.{\\v{s}}"
+"s\hCC\h8C\hCC\h87" p "\\.{\\v{s}}"
+"\hC5\hA1\hCC\h87" p "\\.{\\v{s}}"
+"\hE1\hB9\hA8" p "\\d{\\.S}"
+"S\hCC\hA3\hCC\h87" p "\\d{\\.S}"
+"\hE1\hB9\hA2\hCC\h87" p "\\d{\\.S}"
+"S\hCC\h87\hCC\hA3" p "\\d{\\.S}"
+"\hE1\hB9\hA0\hCC\hA3" p "\\d{\\.S}"
+"\hE1\hB9\hA9" p "\\d{\\.s}"
+"s\hCC\hA3\hCC\h87" p "\\d{\\.s}"
+"\hE1\hB9\hA3\hCC\h87" p "\\d{\\.s}"
+"s\hCC\h87\hCC\hA3" p "\\d{\\.s}"
+"\hE1\hB9\hA1\hCC\hA3" p "\\d{\\.s}"
+"\hE1\hBA\hA4" p "\\'{\\^A}"
+"A\hCC\h82\hCC\h81" p "\\'{\\^A}"
+"A\hCC\h82\hCD\h81" p "\\'{\\^A}"
+"\hC3\h82\hCC\h81" p "\\'{\\^A}"
+"\hC3\h82\hCD\h81" p "\\'{\\^A}"
+"\hE1\hBA\hA5" p "\\'{\\^a}"
+"a\hCC\h82\hCC\h81" p "\\'{\\^a}"
+"a\hCC\h82\hCD\h81" p "\\'{\\^a}"
+"\hC3\hA2\hCC\h81" p "\\'{\\^a}"
+"\hC3\hA2\hCD\h81" p "\\'{\\^a}"
+"\hE1\hBA\hA6" p "\\`{\\^A}"
+"A\hCC\h82\hCC\h80" p "\\`{\\^A}"
+"A\hCC\h82\hCD\h80" p "\\`{\\^A}"
+"\hC3\h82\hCC\h80" p "\\`{\\^A}"
+"\hC3\h82\hCD\h80" p "\\`{\\^A}"
+"\hE1\hBA\hA7" p "\\`{\\^a}"
+"a\hCC\h82\hCC\h80" p "\\`{\\^a}"
+"a\hCC\h82\hCD\h80" p "\\`{\\^a}"
+"\hC3\hA2\hCC\h80" p "\\`{\\^a}"
+"\hC3\hA2\hCD\h80" p "\\`{\\^a}"
+"\hE1\hBA\hAA" p "\\~{\\^A}"
+"A\hCC\h82\hCC\h83" p "\\~{\\^A}"
+"\hC3\h82\hCC\h83" p "\\~{\\^A}"
+"\hE1\hBA\hAB" p "\\~{\\^a}"
+"a\hCC\h82\hCC\h83" p "\\~{\\^a}"
+"\hC3\hA2\hCC\h83" p "\\~{\\^a}"
+"\hE1\hBA\hAC" p "\\d{\\^A}"
+"A\hCC\hA3\hCC\h82" p "\\d{\\^A}"
+"\hE1\hBA\hA0\hCC\h82" p "\\d{\\^A}"
+"A\hCC\h82\hCC\hA3" p "\\d{\\^A}"
+"\hC3\h82\hCC\hA3" p "\\d{\\^A}"
+"\hE1\hBA\hAD" p "\\d{\\^a}"
+"a\hCC\hA3\hCC\h82" p "\\d{\\^a}"
+"\hE1\hBA\hA1\hCC\h82" p "\\d{\\^a}"
+"a\hCC\h82\hCC\hA3" p "\\d{\\^a}"
+"\hC3\hA2\hCC\hA3" p "\\d{\\^a}"
+"\hE1\hBA\hAE" p "\\'{\\u{A}}"
+"A\hCC\h86\hCC\h81" p "\\'{\\u{A}}"
+"A\hCC\h86\hCD\h81" p "\\'{\\u{A}}"
+"\hC4\h82\hCC\h81" p "\\'{\\u{A}}"
+"\hC4\h82\hCD\h81" p "\\'{\\u{A}}"
+"\hE1\hBA\hAF" p "\\'{\\u{a}}"
+"a\hCC\h86\hCC\h81" p "\\'{\\u{a}}"
+"a\hCC\h86\hCD\h81" p "\\'{\\u{a}}"
+"\hC4\h83\hCC\h81" p "\\'{\\u{a}}"
+"\hC4\h83\hCD\h81" p "\\'{\\u{a}}"
+"\hE1\hBA\hB0" p "\\`{\\u{A}}"
+"A\hCC\h86\hCC\h80" p "\\`{\\u{A}}"
+"A\hCC\h86\hCD\h80" p "\\`{\\u{A}}"
+"\hC4\h82\hCC\h80" p "\\`{\\u{A}}"
+"\hC4\h82\hCD\h80" p "\\`{\\u{A}}"
+"\hE1\hBA\hB1" p "\\`{\\u{a}}"
+"a\hCC\h86\hCC\h80" p "\\`{\\u{a}}"
+"a\hCC\h86\hCD\h80" p "\\`{\\u{a}}"
+"\hC4\h83\hCC\h80" p "\\`{\\u{a}}"
+"\hC4\h83\hCD\h80" p "\\`{\\u{a}}"
+"\hE1\hBA\hB4" p "\\~{\\u{A}}"
+"A\hCC\h86\hCC\h83" p "\\~{\\u{A}}"
+"\hC4\h82\hCC\h83" p "\\~{\\u{A}}"
+"\hE1\hBA\hB5" p "\\~{\\u{a}}"
+"a\hCC\h86\hCC\h83" p "\\~{\\u{a}}"
+"\hC4\h83\hCC\h83" p "\\~{\\u{a}}"
+"\hE1\hBA\hB6" p "\\d{\\u{A}}"
+"A\hCC\hA3\hCC\h86" p "\\d{\\u{A}}"
+"\hE1\hBA\hA0\hCC\h86" p "\\d{\\u{A}}"
+"A\hCC\h86\hCC\hA3" p "\\d{\\u{A}}"
+"\hC4\h82\hCC\hA3" p "\\d{\\u{A}}"
+"\hE1\hBA\hB7" p "\\d{\\u{a}}"
+"a\hCC\hA3\hCC\h86" p "\\d{\\u{a}}"
+"\hE1\hBA\hA1\hCC\h86" p "\\d{\\u{a}}"
+"a\hCC\h86\hCC\hA3" p "\\d{\\u{a}}"
+"\hC4\h83\hCC\hA3" p "\\d{\\u{a}}"
+"\hE1\hBA\hBE" p "\\'{\\^E}"
+"E\hCC\h82\hCC\h81" p "\\'{\\^E}"
+"E\hCC\h82\hCD\h81" p "\\'{\\^E}"
+"\hC3\h8A\hCC\h81" p "\\'{\\^E}"
+"\hC3\h8A\hCD\h81" p "\\'{\\^E}"
+"\hE1\hBA\hBF" p "\\'{\\^e}"
+"e\hCC\h82\hCC\h81" p "\\'{\\^e}"
+"e\hCC\h82\hCD\h81" p "\\'{\\^e}"
+"\hC3\hAA\hCC\h81" p "\\'{\\^e}"
+"\hC3\hAA\hCD\h81" p "\\'{\\^e}"
+"\hE1\hBB\h80" p "\\`{\\^E}"
+"E\hCC\h82\hCC\h80" p "\\`{\\^E}"
+"E\hCC\h82\hCD\h80" p "\\`{\\^E}"
+"\hC3\h8A\hCC\h80" p "\\`{\\^E}"
+"\hC3\h8A\hCD\h80" p "\\`{\\^E}"
+"\hE1\hBB\h81" p "\\`{\\^e}"
+"e\hCC\h82\hCC\h80" p "\\`{\\^e}"
+"e\hCC\h82\hCD\h80" p "\\`{\\^e}"
+"\hC3\hAA\hCC\h80" p "\\`{\\^e}"
+"\hC3\hAA\hCD\h80" p "\\`{\\^e}"
+"\hE1\hBB\h84" p "\\~{\\^E}"
+"E\hCC\h82\hCC\h83" p "\\~{\\^E}"
+"\hC3\h8A\hCC\h83" p "\\~{\\^E}"
+"\hE1\hBB\h85" p "\\~{\\^e}"
+"e\hCC\h82\hCC\h83" p "\\~{\\^e}"
+"\hC3\hAA\hCC\h83" p "\\~{\\^e}"
+"\hE1\hBB\h86" p "\\d{\\^E}"
+"E\hCC\hA3\hCC\h82" p "\\d{\\^E}"
+"\hE1\hBA\hB8\hCC\h82" p "\\d{\\^E}"
+"E\hCC\h82\hCC\hA3" p "\\d{\\^E}"
+"\hC3\h8A\hCC\hA3" p "\\d{\\^E}"
+"\hE1\hBB\h87" p "\\d{\\^e}"
+"e\hCC\hA3\hCC\h82" p "\\d{\\^e}"
+"\hE1\hBA\hB9\hCC\h82" p "\\d{\\^e}"
+"e\hCC\h82\hCC\hA3" p "\\d{\\^e}"
+"\hC3\hAA\hCC\hA3" p "\\d{\\^e}"
+"\hE1\hBB\h90" p "\\'{\\^O}"
+"O\hCC\h82\hCC\h81" p "\\'{\\^O}"
+"O\hCC\h82\hCD\h81" p "\\'{\\^O}"
+"\hC3\h94\hCC\h81" p "\\'{\\^O}"
+"\hC3\h94\hCD\h81" p "\\'{\\^O}"
+"\hE1\hBB\h91" p "\\'{\\^o}"
+"o\hCC\h82\hCC\h81" p "\\'{\\^o}"
+"o\hCC\h82\hCD\h81" p "\\'{\\^o}"
+"\hC3\hB4\hCC\h81" p "\\'{\\^o}"
+"\hC3\hB4\hCD\h81" p "\\'{\\^o}"
+"\hE1\hBB\h92" p "\\`{\\^O}"
+"O\hCC\h82\hCC\h80" p "\\`{\\^O}"
+"O\hCC\h82\hCD\h80" p "\\`{\\^O}"
+"\hC3\h94\hCC\h80" p "\\`{\\^O}"
+"\hC3\h94\hCD\h80" p "\\`{\\^O}"
+"\hE1\hBB\h93" p "\\`{\\^o}"
+"o\hCC\h82\hCC\h80" p "\\`{\\^o}"
+"o\hCC\h82\hCD\h80" p "\\`{\\^o}"
+"\hC3\hB4\hCC\h80" p "\\`{\\^o}"
+"\hC3\hB4\hCD\h80" p "\\`{\\^o}"
+"\hE1\hBB\h96" p "\\~{\\^O}"
+"O\hCC\h82\hCC\h83" p "\\~{\\^O}"
+"\hC3\h94\hCC\h83" p "\\~{\\^O}"
+"\hE1\hBB\h97" p "\\~{\\^o}"
+"o\hCC\h82\hCC\h83" p "\\~{\\^o}"
+"\hC3\hB4\hCC\h83" p "\\~{\\^o}"
+"\hE1\hBB\h98" p "\\d{\\^O}"
+"O\hCC\hA3\hCC\h82" p "\\d{\\^O}"
+"\hE1\hBB\h8C\hCC\h82" p "\\d{\\^O}"
+"O\hCC\h82\hCC\hA3" p "\\d{\\^O}"
+"\hC3\h94\hCC\hA3" p "\\d{\\^O}"
+"\hE1\hBB\h99" p "\\d{\\^o}"
+"o\hCC\hA3\hCC\h82" p "\\d{\\^o}"
+"\hE1\hBB\h8D\hCC\h82" p "\\d{\\^o}"
+"o\hCC\h82\hCC\hA3" p "\\d{\\^o}"
+"\hC3\hB4\hCC\hA3" p "\\d{\\^o}"
+"\hE2\h92\hB6" p "\\textcircled{A}"
+"\hE2\h92\hB7" p "\\textcircled{B}"
+"\hE2\h92\hB8" p "\\textcircled{C}"
+"\hE2\h92\hB9" p "\\textcircled{D}"
+"\hE2\h92\hBA" p "\\textcircled{E}"
+"\hE2\h92\hBB" p "\\textcircled{F}"
+"\hE2\h92\hBC" p "\\textcircled{G}"
+"\hE2\h92\hBD" p "\\textcircled{H}"
+"\hE2\h92\hBE" p "\\textcircled{I}"
+"\hE2\h92\hBF" p "\\textcircled{J}"
+"\hE2\h93\h80" p "\\textcircled{K}"
+"\hE2\h93\h81" p "\\textcircled{L}"
+"\hE2\h93\h82" p "\\textcircled{M}"
+"\hE2\h93\h83" p "\\textcircled{N}"
+"\hE2\h93\h84" p "\\textcircled{O}"
+"\hE2\h93\h85" p "\\textcircled{P}"
+"\hE2\h93\h86" p "\\textcircled{Q}"
+"\hE2\h93\h87" p "\\textcircled{R}"
+"\hE2\h93\h88" p "\\textcircled{S}"
+"\hE2\h93\h89" p "\\textcircled{T}"
+"\hE2\h93\h8A" p "\\textcircled{U}"
+"\hE2\h93\h8B" p "\\textcircled{V}"
+"\hE2\h93\h8C" p "\\textcircled{W}"
+"\hE2\h93\h8D" p "\\textcircled{X}"
+"\hE2\h93\h8E" p "\\textcircled{Y}"
+"\hE2\h93\h8F" p "\\textcircled{Z}"
+"\hE2\h93\h90" p "\\textcircled{a}"
+"\hE2\h93\h91" p "\\textcircled{b}"
+"\hE2\h93\h92" p "\\textcircled{c}"
+"\hE2\h93\h93" p "\\textcircled{d}"
+"\hE2\h93\h94" p "\\textcircled{e}"
+"\hE2\h93\h95" p "\\textcircled{f}"
+"\hE2\h93\h96" p "\\textcircled{g}"
+"\hE2\h93\h97" p "\\textcircled{h}"
+"\hE2\h93\h98" p "\\textcircled{i}"
+"\hE2\h93\h99" p "\\textcircled{j}"
+"\hE2\h93\h9A" p "\\textcircled{k}"
+"\hE2\h93\h9B" p "\\textcircled{l}"
+"\hE2\h93\h9C" p "\\textcircled{m}"
+"\hE2\h93\h9D" p "\\textcircled{n}"
+"\hE2\h93\h9E" p "\\textcircled{o}"
+"\hE2\h93\h9F" p "\\textcircled{p}"
+"\hE2\h93\hA0" p "\\textcircled{q}"
+"\hE2\h93\hA1" p "\\textcircled{r}"
+"\hE2\h93\hA2" p "\\textcircled{s}"
+"\hE2\h93\hA3" p "\\textcircled{t}"
+"\hE2\h93\hA4" p "\\textcircled{u}"
+"\hE2\h93\hA5" p "\\textcircled{v}"
+"\hE2\h93\hA6" p "\\textcircled{w}"
+"\hE2\h93\hA7" p "\\textcircled{x}"
+"\hE2\h93\hA8" p "\\textcircled{y}"
+"\hE2\h93\hA9" p "\\textcircled{z}"
+"\hC2\hA3" p "\\mathsterling "
+"\hC2\hA7" p "\\mathsection "
+"\hC2\hAC" p "\\neg "
+"\hC2\hB1" p "\\pm "
+"\hC2\hB6" p "\\mathparagraph "
+"\hC2\hB7" p "\\cdotp "
+"\hCE\h87" p "\\cdotp "
+"\hC3\h97" p "\\times "
+"\hC3\hB7" p "\\div "
+"\hCE\h93" p "\\Gamma "
+"\hCE\h94" p "\\Delta "
+"\hCE\h98" p "\\Theta "
+"\hCE\h9B" p "\\Lambda "
+"\hCE\h9E" p "\\Xi "
+"\hCE\hA0" p "\\Pi "
+"\hCE\hA3" p "\\Sigma "
+"\hCE\hA5" p "\\Upsilon "
+"\hCE\hA6" p "\\Phi "
+"\hCE\hA8" p "\\Psi "
+"\hCE\hA9" p "\\Omega "
+"\hCE\hB1" p "\\alpha "
+"\hCE\hB2" p "\\beta "
+"\hCE\hB3" p "\\gamma "
+"\hCE\hB4" p "\\delta "
+"\hCE\hB5" p "\\varepsilon "
+"\hCE\hB6" p "\\zeta "
+"\hCE\hB7" p "\\eta "
+"\hCE\hB8" p "\\theta "
+"\hCE\hB9" p "\\iota "
+"\hE1\hBE\hBE" p "\\iota "
+"\hCE\hBA" p "\\kappa "
+"\hCE\hBB" p "\\lambda "
+"\hCE\hBC" p "\\mu "
+"\hCE\hBD" p "\\nu "
+"\hCE\hBE" p "\\xi "
+"\hCF\h80" p "\\pi "
+"\hCF\h81" p "\\rho "
+"\hCF\h82" p "\\varsigma "
+"\hCF\h83" p "\\sigma "
+"\hCF\h84" p "\\tau "
+"\hCF\h85" p "\\upsilon "
+"\hCF\h86" p "\\varphi "
+"\hCF\h87" p "\\chi "
+"\hCF\h88" p "\\psi "
+"\hCF\h89" p "\\omega "
+"\hCF\h91" p "\\vartheta "
+"\hCF\h95" p "\\phi "
+"\hCF\h96" p "\\varpi "
+"\hCF\hB1" p "\\varrho "
+"\hCF\hB5" p "\\epsilon "
+"\hE2\h80\h96" p "\\Vert "
+"\hE2\h80\hA0" p "\\dagger "
+"\hE2\h80\hA1" p "\\ddagger "
+"\hE2\h84\h91" p "\\Im "
+"\hE2\h84\h93" p "\\ell "
+"\hE2\h84\h98" p "\\wp "
+"\hE2\h84\h9C" p "\\Re "
+"\hE2\h84\hB5" p "\\aleph "
+"\hE2\h86\h90" p "\\leftarrow "
+"\hE2\h86\h91" p "\\uparrow "
+"\hE2\h86\h92" p "\\rightarrow "
+"\hE2\h86\h93" p "\\downarrow "
+"\hE2\h86\h94" p "\\leftrightarrow "
+"\hE2\h86\h95" p "\\updownarrow "
+"\hE2\h86\h96" p "\\nwarrow "
+"\hE2\h86\h97" p "\\nearrow "
+"\hE2\h86\h98" p "\\searrow "
+"\hE2\h86\h99" p "\\swarrow "
+"\hE2\h86\hA6" p "\\mapsto "
+"\hE2\h86\hA9" p "\\hookleftarrow "
+"\hE2\h86\hAA" p "\\hookrightarrow "
+"\hE2\h86\hBC" p "\\leftharpoonup "
+"\hE2\h86\hBD" p "\\leftharpoondown "
+"\hE2\h87\h80" p "\\rightharpoonup "
+"\hE2\h87\h81" p "\\rightharpoondown "
+"\hE2\h87\h8C" p "\\rightleftharpoons "
+"\hE2\h87\h90" p "\\Leftarrow "
+"\hE2\h87\h91" p "\\Uparrow "
+"\hE2\h87\h92" p "\\Rightarrow "
+"\hE2\h87\h93" p "\\Downarrow "
+"\hE2\h87\h94" p "\\Leftrightarrow "
+"\hE2\h87\h95" p "\\Updownarrow "
+"\hE2\h88\h80" p "\\forall "
+"\hE2\h88\h82" p "\\partial "
+"\hE2\h88\h83" p "\\exists "
+"\hE2\h88\h87" p "\\nabla "
+"\hE2\h88\h88" p "\\in "
+"\hE2\h88\h89" p "\\notin "
+"\hE2\h88\h88\hCC\hB8" p "\\notin "
+"\hE2\h88\h8B" p "\\ni "
+"\hE2\h88\h8F" p "\\prod "
+"\hE2\h88\h90" p "\\coprod "
+"\hE2\h88\h91" p "\\sum "
+"\hE2\h88\h93" p "\\mp "
+"\hE2\h88\h97" p "\\ast "
+"\hE2\h88\h9A" p "\\surd "
+"\hE2\h88\h9D" p "\\propto "
+"\hE2\h88\h9E" p "\\infty "
+"\hE2\h88\hA0" p "\\angle "
+"\hE2\h88\hA3" p "\\mid "
+"\hE2\h88\hA5" p "\\parallel "
+"\hE2\h88\hA7" p "\\wedge "
+"\hE2\h88\hA8" p "\\vee "
+"\hE2\h88\hA9" p "\\cap "
+"\hE2\h88\hAA" p "\\cup "
+"\hE2\h88\hAB" p "\\int "
+"\hE2\h88\hAE" p "\\oint "
+"\hE2\h88\hBC" p "\\sim "
+"\hE2\h89\h80" p "\\wr "
+"\hE2\h89\h83" p "\\simeq "
+"\hE2\h89\h85" p "\\cong "
+"\hE2\h89\h88" p "\\approx "
+"\hE2\h89\h8D" p "\\asymp "
+"\hE2\h89\h90" p "\\doteq "
+"\hE2\h89\hA0" p "\\ne "
+"=\hCC\hB8" p "\\ne "
+"\hE2\h89\hA1" p "\\equiv "
+"\hE2\h89\hA4" p "\\leq "
+"\hE2\h89\hA5" p "\\geq "
+"\hE2\h89\hAA" p "\\ll "
+"\hE2\h89\hAB" p "\\gg "
+"\hE2\h89\hBA" p "\\prec "
+"\hE2\h89\hBB" p "\\succ "
+"\hE2\h8A\h82" p "\\subset "
+"\hE2\h8A\h83" p "\\supset "
+"\hE2\h8A\h86" p "\\subseteq "
+"\hE2\h8A\h87" p "\\supseteq "
+"\hE2\h8A\h8E" p "\\uplus "
+"\hE2\h8A\h91" p "\\sqsubseteq "
+"\hE2\h8A\h92" p "\\sqsupseteq "
+"\hE2\h8A\h93" p "\\sqcap "
+"\hE2\h8A\h94" p "\\sqcup "
+"\hE2\h8A\h95" p "\\oplus "
+"\hE2\h8A\h96" p "\\ominus "
+"\hE2\h8A\h97" p "\\otimes "
+"\hE2\h8A\h98" p "\\oslash "
+"\hE2\h8A\h99" p "\\odot "
+"\hE2\h8A\hA2" p "\\vdash "
+"\hE2\h8A\hA3" p "\\dashv "
+"\hE2\h8A\hA4" p "\\top "
+"\hE2\h8A\hA5" p "\\bot "
+"\hE2\h8A\hA7" p "\\models "
+"\hE2\h8B\h80" p "\\bigwedge "
+"\hE2\h8B\h81" p "\\bigvee "
+"\hE2\h8B\h82" p "\\bigcap "
+"\hE2\h8B\h83" p "\\bigcup "
+"\hE2\h8B\h85" p "\\cdot "
+"\hE2\h8B\h86" p "\\star "
+"\hE2\h8B\h88" p "\\bowtie "
+"\hE2\h8B\hAE" p "\\vdots "
+"\hE2\h8B\hB1" p "\\ddots "
+"\hE2\h8C\h88" p "\\lceil "
+"\hE2\h8C\h89" p "\\rceil "
+"\hE2\h8C\h8A" p "\\lfloor "
+"\hE2\h8C\h8B" p "\\rfloor "
+"\hE2\h8C\hA2" p "\\frown "
+"\hE2\h8C\hA3" p "\\smile "
+"\hE2\h8E\hB0" p "\\lmoustache "
+"\hE2\h8E\hB1" p "\\rmoustache "
+"\hE2\h96\hB3" p "\\bigtriangleup "
+"\hE2\h96\hB7" p "\\triangleright "
+"\hE2\h96\hBD" p "\\bigtriangledown "
+"\hE2\h97\h81" p "\\triangleleft "
+"\hE2\h99\hA0" p "\\spadesuit "
+"\hE2\h99\hA1" p "\\heartsuit "
+"\hE2\h99\hA2" p "\\diamondsuit "
+"\hE2\h99\hA3" p "\\clubsuit "
+"\hE2\h99\hAD" p "\\flat "
+"\hE2\h99\hAE" p "\\natural "
+"\hE2\h99\hAF" p "\\sharp "
+"\hE2\h9F\h82" p "\\perp "
+"\hE2\h9F\hA8" p "\\langle "
+"\hE2\h9F\hA9" p "\\rangle "
+"\hE2\h9F\hAE" p "\\lgroup "
+"\hE2\h9F\hAF" p "\\rgroup "
+"\hE2\h9F\hB5" p "\\longleftarrow "
+"\hE2\h9F\hB6" p "\\longrightarrow "
+"\hE2\h9F\hB7" p "\\longleftrightarrow "
+"\hE2\h9F\hB8" p "\\Longleftarrow "
+"\hE2\h9F\hB9" p "\\Longrightarrow "
+"\hE2\h9F\hBA" p "\\Longleftrightarrow "
+"\hE2\h9F\hBC" p "\\longmapsto "
+"\hE2\hA7\hB5" p "\\setminus "
+"\hE2\hA8\h80" p "\\bigodot "
+"\hE2\hA8\h81" p "\\bigoplus "
+"\hE2\hA8\h82" p "\\bigotimes "
+"\hE2\hA8\h84" p "\\biguplus "
+"\hE2\hA8\h86" p "\\bigsqcup "
+"\hE2\hA8\hBF" p "\\amalg "
+"\hE2\hAA\hAF" p "\\preceq "
+"\hE2\hAA\hB0" p "\\succeq "
+"\hF0\h9D\h9A\hA4" p "\\imath "
+"\hF0\h9D\h9A\hA5" p "\\jmath "
+"\hC2\hB5" p "\\mu "
+"\hE2\h88\h85" p "\\emptyset "
+"\hE2\h80\hA6" p "\\ldots "
+"\hE2\h8B\hAF" p "\\cdots "
+"\hE2\h88\h96" p "\\setminus "
+"\hE2\h88\h98" p "\\circ "
+"\hE2\h84\h8F" p "\\hbar "
+"\hC2\hA3 " p "\\mathsterling "
+"\hC2\hA7 " p "\\mathsection "
+"\hC2\hAC " p "\\neg "
+"\hC2\hB1 " p "\\pm "
+"\hC2\hB6 " p "\\mathparagraph "
+"\hC2\hB7 " p "\\cdotp "
+"\hCE\h87 " p "\\cdotp "
+"\hC3\h97 " p "\\times "
+"\hC3\hB7 " p "\\div "
+"\hCE\h93 " p "\\Gamma "
+"\hCE\h94 " p "\\Delta "
+"\hCE\h98 " p "\\Theta "
+"\hCE\h9B " p "\\Lambda "
+"\hCE\h9E " p "\\Xi "
+"\hCE\hA0 " p "\\Pi "
+"\hCE\hA3 " p "\\Sigma "
+"\hCE\hA5 " p "\\Upsilon "
+"\hCE\hA6 " p "\\Phi "
+"\hCE\hA8 " p "\\Psi "
+"\hCE\hA9 " p "\\Omega "
+"\hCE\hB1 " p "\\alpha "
+"\hCE\hB2 " p "\\beta "
+"\hCE\hB3 " p "\\gamma "
+"\hCE\hB4 " p "\\delta "
+"\hCE\hB5 " p "\\varepsilon "
+"\hCE\hB6 " p "\\zeta "
+"\hCE\hB7 " p "\\eta "
+"\hCE\hB8 " p "\\theta "
+"\hCE\hB9 " p "\\iota "
+"\hE1\hBE\hBE " p "\\iota "
+"\hCE\hBA " p "\\kappa "
+"\hCE\hBB " p "\\lambda "
+"\hCE\hBC " p "\\mu "
+"\hCE\hBD " p "\\nu "
+"\hCE\hBE " p "\\xi "
+"\hCF\h80 " p "\\pi "
+"\hCF\h81 " p "\\rho "
+"\hCF\h82 " p "\\varsigma "
+"\hCF\h83 " p "\\sigma "
+"\hCF\h84 " p "\\tau "
+"\hCF\h85 " p "\\upsilon "
+"\hCF\h86 " p "\\varphi "
+"\hCF\h87 " p "\\chi "
+"\hCF\h88 " p "\\psi "
+"\hCF\h89 " p "\\omega "
+"\hCF\h91 " p "\\vartheta "
+"\hCF\h95 " p "\\phi "
+"\hCF\h96 " p "\\varpi "
+"\hCF\hB1 " p "\\varrho "
+"\hCF\hB5 " p "\\epsilon "
+"\hE2\h80\h96 " p "\\Vert "
+"\hE2\h80\hA0 " p "\\dagger "
+"\hE2\h80\hA1 " p "\\ddagger "
+"\hE2\h84\h91 " p "\\Im "
+"\hE2\h84\h93 " p "\\ell "
+"\hE2\h84\h98 " p "\\wp "
+"\hE2\h84\h9C " p "\\Re "
+"\hE2\h84\hB5 " p "\\aleph "
+"\hE2\h86\h90 " p "\\leftarrow "
+"\hE2\h86\h91 " p "\\uparrow "
+"\hE2\h86\h92 " p "\\rightarrow "
+"\hE2\h86\h93 " p "\\downarrow "
+"\hE2\h86\h94 " p "\\leftrightarrow "
+"\hE2\h86\h95 " p "\\updownarrow "
+"\hE2\h86\h96 " p "\\nwarrow "
+"\hE2\h86\h97 " p "\\nearrow "
+"\hE2\h86\h98 " p "\\searrow "
+"\hE2\h86\h99 " p "\\swarrow "
+"\hE2\h86\hA6 " p "\\mapsto "
+"\hE2\h86\hA9 " p "\\hookleftarrow "
+"\hE2\h86\hAA " p "\\hookrightarrow "
+"\hE2\h86\hBC " p "\\leftharpoonup "
+"\hE2\h86\hBD " p "\\leftharpoondown "
+"\hE2\h87\h80 " p "\\rightharpoonup "
+"\hE2\h87\h81 " p "\\rightharpoondown "
+"\hE2\h87\h8C " p "\\rightleftharpoons "
+"\hE2\h87\h90 " p "\\Leftarrow "
+"\hE2\h87\h91 " p "\\Uparrow "
+"\hE2\h87\h92 " p "\\Rightarrow "
+"\hE2\h87\h93 " p "\\Downarrow "
+"\hE2\h87\h94 " p "\\Leftrightarrow "
+"\hE2\h87\h95 " p "\\Updownarrow "
+"\hE2\h88\h80 " p "\\forall "
+"\hE2\h88\h82 " p "\\partial "
+"\hE2\h88\h83 " p "\\exists "
+"\hE2\h88\h87 " p "\\nabla "
+"\hE2\h88\h88 " p "\\in "
+"\hE2\h88\h89 " p "\\notin "
+"\hE2\h88\h88\hCC\hB8 " p "\\notin "
+"\hE2\h88\h8B " p "\\ni "
+"\hE2\h88\h8F " p "\\prod "
+"\hE2\h88\h90 " p "\\coprod "
+"\hE2\h88\h91 " p "\\sum "
+"\hE2\h88\h93 " p "\\mp "
+"\hE2\h88\h97 " p "\\ast "
+"\hE2\h88\h9A " p "\\surd "
+"\hE2\h88\h9D " p "\\propto "
+"\hE2\h88\h9E " p "\\infty "
+"\hE2\h88\hA0 " p "\\angle "
+"\hE2\h88\hA3 " p "\\mid "
+"\hE2\h88\hA5 " p "\\parallel "
+"\hE2\h88\hA7 " p "\\wedge "
+"\hE2\h88\hA8 " p "\\vee "
+"\hE2\h88\hA9 " p "\\cap "
+"\hE2\h88\hAA " p "\\cup "
+"\hE2\h88\hAB " p "\\int "
+"\hE2\h88\hAE " p "\\oint "
+"\hE2\h88\hBC " p "\\sim "
+"\hE2\h89\h80 " p "\\wr "
+"\hE2\h89\h83 " p "\\simeq "
+"\hE2\h89\h85 " p "\\cong "
+"\hE2\h89\h88 " p "\\approx "
+"\hE2\h89\h8D " p "\\asymp "
+"\hE2\h89\h90 " p "\\doteq "
+"\hE2\h89\hA0 " p "\\ne "
+"=\hCC\hB8 " p "\\ne "
+"\hE2\h89\hA1 " p "\\equiv "
+"\hE2\h89\hA4 " p "\\leq "
+"\hE2\h89\hA5 " p "\\geq "
+"\hE2\h89\hAA " p "\\ll "
+"\hE2\h89\hAB " p "\\gg "
+"\hE2\h89\hBA " p "\\prec "
+"\hE2\h89\hBB " p "\\succ "
+"\hE2\h8A\h82 " p "\\subset "
+"\hE2\h8A\h83 " p "\\supset "
+"\hE2\h8A\h86 " p "\\subseteq "
+"\hE2\h8A\h87 " p "\\supseteq "
+"\hE2\h8A\h8E " p "\\uplus "
+"\hE2\h8A\h91 " p "\\sqsubseteq "
+"\hE2\h8A\h92 " p "\\sqsupseteq "
+"\hE2\h8A\h93 " p "\\sqcap "
+"\hE2\h8A\h94 " p "\\sqcup "
+"\hE2\h8A\h95 " p "\\oplus "
+"\hE2\h8A\h96 " p "\\ominus "
+"\hE2\h8A\h97 " p "\\otimes "
+"\hE2\h8A\h98 " p "\\oslash "
+"\hE2\h8A\h99 " p "\\odot "
+"\hE2\h8A\hA2 " p "\\vdash "
+"\hE2\h8A\hA3 " p "\\dashv "
+"\hE2\h8A\hA4 " p "\\top "
+"\hE2\h8A\hA5 " p "\\bot "
+"\hE2\h8A\hA7 " p "\\models "
+"\hE2\h8B\h80 " p "\\bigwedge "
+"\hE2\h8B\h81 " p "\\bigvee "
+"\hE2\h8B\h82 " p "\\bigcap "
+"\hE2\h8B\h83 " p "\\bigcup "
+"\hE2\h8B\h85 " p "\\cdot "
+"\hE2\h8B\h86 " p "\\star "
+"\hE2\h8B\h88 " p "\\bowtie "
+"\hE2\h8B\hAE " p "\\vdots "
+"\hE2\h8B\hB1 " p "\\ddots "
+"\hE2\h8C\h88 " p "\\lceil "
+"\hE2\h8C\h89 " p "\\rceil "
+"\hE2\h8C\h8A " p "\\lfloor "
+"\hE2\h8C\h8B " p "\\rfloor "
+"\hE2\h8C\hA2 " p "\\frown "
+"\hE2\h8C\hA3 " p "\\smile "
+"\hE2\h8E\hB0 " p "\\lmoustache "
+"\hE2\h8E\hB1 " p "\\rmoustache "
+"\hE2\h96\hB3 " p "\\bigtriangleup "
+"\hE2\h96\hB7 " p "\\triangleright "
+"\hE2\h96\hBD " p "\\bigtriangledown "
+"\hE2\h97\h81 " p "\\triangleleft "
+"\hE2\h99\hA0 " p "\\spadesuit "
+"\hE2\h99\hA1 " p "\\heartsuit "
+"\hE2\h99\hA2 " p "\\diamondsuit "
+"\hE2\h99\hA3 " p "\\clubsuit "
+"\hE2\h99\hAD " p "\\flat "
+"\hE2\h99\hAE " p "\\natural "
+"\hE2\h99\hAF " p "\\sharp "
+"\hE2\h9F\h82 " p "\\perp "
+"\hE2\h9F\hA8 " p "\\langle "
+"\hE2\h9F\hA9 " p "\\rangle "
+"\hE2\h9F\hAE " p "\\lgroup "
+"\hE2\h9F\hAF " p "\\rgroup "
+"\hE2\h9F\hB5 " p "\\longleftarrow "
+"\hE2\h9F\hB6 " p "\\longrightarrow "
+"\hE2\h9F\hB7 " p "\\longleftrightarrow "
+"\hE2\h9F\hB8 " p "\\Longleftarrow "
+"\hE2\h9F\hB9 " p "\\Longrightarrow "
+"\hE2\h9F\hBA " p "\\Longleftrightarrow "
+"\hE2\h9F\hBC " p "\\longmapsto "
+"\hE2\hA7\hB5 " p "\\setminus "
+"\hE2\hA8\h80 " p "\\bigodot "
+"\hE2\hA8\h81 " p "\\bigoplus "
+"\hE2\hA8\h82 " p "\\bigotimes "
+"\hE2\hA8\h84 " p "\\biguplus "
+"\hE2\hA8\h86 " p "\\bigsqcup "
+"\hE2\hA8\hBF " p "\\amalg "
+"\hE2\hAA\hAF " p "\\preceq "
+"\hE2\hAA\hB0 " p "\\succeq "
+"\hF0\h9D\h9A\hA4 " p "\\imath "
+"\hF0\h9D\h9A\hA5 " p "\\jmath "
+"\hC2\hB5 " p "\\mu "
+"\hE2\h88\h85 " p "\\emptyset "
+"\hE2\h80\hA6 " p "\\ldots "
+"\hE2\h8B\hAF " p "\\cdots "
+"\hE2\h88\h96 " p "\\setminus "
+"\hE2\h88\h98 " p "\\circ "
+"\hE2\h84\h8F " p "\\hbar "
+"\hC2\hA3\t" p "\\mathsterling\t"
+"\hC2\hA7\t" p "\\mathsection\t"
+"\hC2\hAC\t" p "\\neg\t"
+"\hC2\hB1\t" p "\\pm\t"
+"\hC2\hB6\t" p "\\mathparagraph\t"
+"\hC2\hB7\t" p "\\cdotp\t"
+"\hCE\h87\t" p "\\cdotp\t"
+"\hC3\h97\t" p "\\times\t"
+"\hC3\hB7\t" p "\\div\t"
+"\hCE\h93\t" p "\\Gamma\t"
+"\hCE\h94\t" p "\\Delta\t"
+"\hCE\h98\t" p "\\Theta\t"
+"\hCE\h9B\t" p "\\Lambda\t"
+"\hCE\h9E\t" p "\\Xi\t"
+"\hCE\hA0\t" p "\\Pi\t"
+"\hCE\hA3\t" p "\\Sigma\t"
+"\hCE\hA5\t" p "\\Upsilon\t"
+"\hCE\hA6\t" p "\\Phi\t"
+"\hCE\hA8\t" p "\\Psi\t"
+"\hCE\hA9\t" p "\\Omega\t"
+"\hCE\hB1\t" p "\\alpha\t"
+"\hCE\hB2\t" p "\\beta\t"
+"\hCE\hB3\t" p "\\gamma\t"
+"\hCE\hB4\t" p "\\delta\t"
+"\hCE\hB5\t" p "\\varepsilon\t"
+"\hCE\hB6\t" p "\\zeta\t"
+"\hCE\hB7\t" p "\\eta\t"
+"\hCE\hB8\t" p "\\theta\t"
+"\hCE\hB9\t" p "\\iota\t"
+"\hE1\hBE\hBE\t" p "\\iota\t"
+"\hCE\hBA\t" p "\\kappa\t"
+"\hCE\hBB\t" p "\\lambda\t"
+"\hCE\hBC\t" p "\\mu\t"
+"\hCE\hBD\t" p "\\nu\t"
+"\hCE\hBE\t" p "\\xi\t"
+"\hCF\h80\t" p "\\pi\t"
+"\hCF\h81\t" p "\\rho\t"
+"\hCF\h82\t" p "\\varsigma\t"
+"\hCF\h83\t" p "\\sigma\t"
+"\hCF\h84\t" p "\\tau\t"
+"\hCF\h85\t" p "\\upsilon\t"
+"\hCF\h86\t" p "\\varphi\t"
+"\hCF\h87\t" p "\\chi\t"
+"\hCF\h88\t" p "\\psi\t"
+"\hCF\h89\t" p "\\omega\t"
+"\hCF\h91\t" p "\\vartheta\t"
+"\hCF\h95\t" p "\\phi\t"
+"\hCF\h96\t" p "\\varpi\t"
+"\hCF\hB1\t" p "\\varrho\t"
+"\hCF\hB5\t" p "\\epsilon\t"
+"\hE2\h80\h96\t" p "\\Vert\t"
+"\hE2\h80\hA0\t" p "\\dagger\t"
+"\hE2\h80\hA1\t" p "\\ddagger\t"
+"\hE2\h84\h91\t" p "\\Im\t"
+"\hE2\h84\h93\t" p "\\ell\t"
+"\hE2\h84\h98\t" p "\\wp\t"
+"\hE2\h84\h9C\t" p "\\Re\t"
+"\hE2\h84\hB5\t" p "\\aleph\t"
+"\hE2\h86\h90\t" p "\\leftarrow\t"
+"\hE2\h86\h91\t" p "\\uparrow\t"
+"\hE2\h86\h92\t" p "\\rightarrow\t"
+"\hE2\h86\h93\t" p "\\downarrow\t"
+"\hE2\h86\h94\t" p "\\leftrightarrow\t"
+"\hE2\h86\h95\t" p "\\updownarrow\t"
+"\hE2\h86\h96\t" p "\\nwarrow\t"
+"\hE2\h86\h97\t" p "\\nearrow\t"
+"\hE2\h86\h98\t" p "\\searrow\t"
+"\hE2\h86\h99\t" p "\\swarrow\t"
+"\hE2\h86\hA6\t" p "\\mapsto\t"
+"\hE2\h86\hA9\t" p "\\hookleftarrow\t"
+"\hE2\h86\hAA\t" p "\\hookrightarrow\t"
+"\hE2\h86\hBC\t" p "\\leftharpoonup\t"
+"\hE2\h86\hBD\t" p "\\leftharpoondown\t"
+"\hE2\h87\h80\t" p "\\rightharpoonup\t"
+"\hE2\h87\h81\t" p "\\rightharpoondown\t"
+"\hE2\h87\h8C\t" p "\\rightleftharpoons\t"
+"\hE2\h87\h90\t" p "\\Leftarrow\t"
+"\hE2\h87\h91\t" p "\\Uparrow\t"
+"\hE2\h87\h92\t" p "\\Rightarrow\t"
+"\hE2\h87\h93\t" p "\\Downarrow\t"
+"\hE2\h87\h94\t" p "\\Leftrightarrow\t"
+"\hE2\h87\h95\t" p "\\Updownarrow\t"
+"\hE2\h88\h80\t" p "\\forall\t"
+"\hE2\h88\h82\t" p "\\partial\t"
+"\hE2\h88\h83\t" p "\\exists\t"
+"\hE2\h88\h87\t" p "\\nabla\t"
+"\hE2\h88\h88\t" p "\\in\t"
+"\hE2\h88\h89\t" p "\\notin\t"
+"\hE2\h88\h88\hCC\hB8\t" p "\\notin\t"
+"\hE2\h88\h8B\t" p "\\ni\t"
+"\hE2\h88\h8F\t" p "\\prod\t"
+"\hE2\h88\h90\t" p "\\coprod\t"
+"\hE2\h88\h91\t" p "\\sum\t"
+"\hE2\h88\h93\t" p "\\mp\t"
+"\hE2\h88\h97\t" p "\\ast\t"
+"\hE2\h88\h9A\t" p "\\surd\t"
+"\hE2\h88\h9D\t" p "\\propto\t"
+"\hE2\h88\h9E\t" p "\\infty\t"
+"\hE2\h88\hA0\t" p "\\angle\t"
+"\hE2\h88\hA3\t" p "\\mid\t"
+"\hE2\h88\hA5\t" p "\\parallel\t"
+"\hE2\h88\hA7\t" p "\\wedge\t"
+"\hE2\h88\hA8\t" p "\\vee\t"
+"\hE2\h88\hA9\t" p "\\cap\t"
+"\hE2\h88\hAA\t" p "\\cup\t"
+"\hE2\h88\hAB\t" p "\\int\t"
+"\hE2\h88\hAE\t" p "\\oint\t"
+"\hE2\h88\hBC\t" p "\\sim\t"
+"\hE2\h89\h80\t" p "\\wr\t"
+"\hE2\h89\h83\t" p "\\simeq\t"
+"\hE2\h89\h85\t" p "\\cong\t"
+"\hE2\h89\h88\t" p "\\approx\t"
+"\hE2\h89\h8D\t" p "\\asymp\t"
+"\hE2\h89\h90\t" p "\\doteq\t"
+"\hE2\h89\hA0\t" p "\\ne\t"
+"=\hCC\hB8\t" p "\\ne\t"
+"\hE2\h89\hA1\t" p "\\equiv\t"
+"\hE2\h89\hA4\t" p "\\leq\t"
+"\hE2\h89\hA5\t" p "\\geq\t"
+"\hE2\h89\hAA\t" p "\\ll\t"
+"\hE2\h89\hAB\t" p "\\gg\t"
+"\hE2\h89\hBA\t" p "\\prec\t"
+"\hE2\h89\hBB\t" p "\\succ\t"
+"\hE2\h8A\h82\t" p "\\subset\t"
+"\hE2\h8A\h83\t" p "\\supset\t"
+"\hE2\h8A\h86\t" p "\\subseteq\t"
+"\hE2\h8A\h87\t" p "\\supseteq\t"
+"\hE2\h8A\h8E\t" p "\\uplus\t"
+"\hE2\h8A\h91\t" p "\\sqsubseteq\t"
+"\hE2\h8A\h92\t" p "\\sqsupseteq\t"
+"\hE2\h8A\h93\t" p "\\sqcap\t"
+"\hE2\h8A\h94\t" p "\\sqcup\t"
+"\hE2\h8A\h95\t" p "\\oplus\t"
+"\hE2\h8A\h96\t" p "\\ominus\t"
+"\hE2\h8A\h97\t" p "\\otimes\t"
+"\hE2\h8A\h98\t" p "\\oslash\t"
+"\hE2\h8A\h99\t" p "\\odot\t"
+"\hE2\h8A\hA2\t" p "\\vdash\t"
+"\hE2\h8A\hA3\t" p "\\dashv\t"
+"\hE2\h8A\hA4\t" p "\\top\t"
+"\hE2\h8A\hA5\t" p "\\bot\t"
+"\hE2\h8A\hA7\t" p "\\models\t"
+"\hE2\h8B\h80\t" p "\\bigwedge\t"
+"\hE2\h8B\h81\t" p "\\bigvee\t"
+"\hE2\h8B\h82\t" p "\\bigcap\t"
+"\hE2\h8B\h83\t" p "\\bigcup\t"
+"\hE2\h8B\h85\t" p "\\cdot\t"
+"\hE2\h8B\h86\t" p "\\star\t"
+"\hE2\h8B\h88\t" p "\\bowtie\t"
+"\hE2\h8B\hAE\t" p "\\vdots\t"
+"\hE2\h8B\hB1\t" p "\\ddots\t"
+"\hE2\h8C\h88\t" p "\\lceil\t"
+"\hE2\h8C\h89\t" p "\\rceil\t"
+"\hE2\h8C\h8A\t" p "\\lfloor\t"
+"\hE2\h8C\h8B\t" p "\\rfloor\t"
+"\hE2\h8C\hA2\t" p "\\frown\t"
+"\hE2\h8C\hA3\t" p "\\smile\t"
+"\hE2\h8E\hB0\t" p "\\lmoustache\t"
+"\hE2\h8E\hB1\t" p "\\rmoustache\t"
+"\hE2\h96\hB3\t" p "\\bigtriangleup\t"
+"\hE2\h96\hB7\t" p "\\triangleright\t"
+"\hE2\h96\hBD\t" p "\\bigtriangledown\t"
+"\hE2\h97\h81\t" p "\\triangleleft\t"
+"\hE2\h99\hA0\t" p "\\spadesuit\t"
+"\hE2\h99\hA1\t" p "\\heartsuit\t"
+"\hE2\h99\hA2\t" p "\\diamondsuit\t"
+"\hE2\h99\hA3\t" p "\\clubsuit\t"
+"\hE2\h99\hAD\t" p "\\flat\t"
+"\hE2\h99\hAE\t" p "\\natural\t"
+"\hE2\h99\hAF\t" p "\\sharp\t"
+"\hE2\h9F\h82\t" p "\\perp\t"
+"\hE2\h9F\hA8\t" p "\\langle\t"
+"\hE2\h9F\hA9\t" p "\\rangle\t"
+"\hE2\h9F\hAE\t" p "\\lgroup\t"
+"\hE2\h9F\hAF\t" p "\\rgroup\t"
+"\hE2\h9F\hB5\t" p "\\longleftarrow\t"
+"\hE2\h9F\hB6\t" p "\\longrightarrow\t"
+"\hE2\h9F\hB7\t" p "\\longleftrightarrow\t"
+"\hE2\h9F\hB8\t" p "\\Longleftarrow\t"
+"\hE2\h9F\hB9\t" p "\\Longrightarrow\t"
+"\hE2\h9F\hBA\t" p "\\Longleftrightarrow\t"
+"\hE2\h9F\hBC\t" p "\\longmapsto\t"
+"\hE2\hA7\hB5\t" p "\\setminus\t"
+"\hE2\hA8\h80\t" p "\\bigodot\t"
+"\hE2\hA8\h81\t" p "\\bigoplus\t"
+"\hE2\hA8\h82\t" p "\\bigotimes\t"
+"\hE2\hA8\h84\t" p "\\biguplus\t"
+"\hE2\hA8\h86\t" p "\\bigsqcup\t"
+"\hE2\hA8\hBF\t" p "\\amalg\t"
+"\hE2\hAA\hAF\t" p "\\preceq\t"
+"\hE2\hAA\hB0\t" p "\\succeq\t"
+"\hF0\h9D\h9A\hA4\t" p "\\imath\t"
+"\hF0\h9D\h9A\hA5\t" p "\\jmath\t"
+"\hC2\hB5\t" p "\\mu\t"
+"\hE2\h88\h85\t" p "\\emptyset\t"
+"\hE2\h80\hA6\t" p "\\ldots\t"
+"\hE2\h8B\hAF\t" p "\\cdots\t"
+"\hE2\h88\h96\t" p "\\setminus\t"
+"\hE2\h88\h98\t" p "\\circ\t"
+"\hE2\h84\h8F\t" p "\\hbar\t"
+"\hC2\hA3\n" p "\\mathsterling\n"
+"\hC2\hA7\n" p "\\mathsection\n"
+"\hC2\hAC\n" p "\\neg\n"
+"\hC2\hB1\n" p "\\pm\n"
+"\hC2\hB6\n" p "\\mathparagraph\n"
+"\hC2\hB7\n" p "\\cdotp\n"
+"\hCE\h87\n" p "\\cdotp\n"
+"\hC3\h97\n" p "\\times\n"
+"\hC3\hB7\n" p "\\div\n"
+"\hCE\h93\n" p "\\Gamma\n"
+"\hCE\h94\n" p "\\Delta\n"
+"\hCE\h98\n" p "\\Theta\n"
+"\hCE\h9B\n" p "\\Lambda\n"
+"\hCE\h9E\n" p "\\Xi\n"
+"\hCE\hA0\n" p "\\Pi\n"
+"\hCE\hA3\n" p "\\Sigma\n"
+"\hCE\hA5\n" p "\\Upsilon\n"
+"\hCE\hA6\n" p "\\Phi\n"
+"\hCE\hA8\n" p "\\Psi\n"
+"\hCE\hA9\n" p "\\Omega\n"
+"\hCE\hB1\n" p "\\alpha\n"
+"\hCE\hB2\n" p "\\beta\n"
+"\hCE\hB3\n" p "\\gamma\n"
+"\hCE\hB4\n" p "\\delta\n"
+"\hCE\hB5\n" p "\\varepsilon\n"
+"\hCE\hB6\n" p "\\zeta\n"
+"\hCE\hB7\n" p "\\eta\n"
+"\hCE\hB8\n" p "\\theta\n"
+"\hCE\hB9\n" p "\\iota\n"
+"\hE1\hBE\hBE\n" p "\\iota\n"
+"\hCE\hBA\n" p "\\kappa\n"
+"\hCE\hBB\n" p "\\lambda\n"
+"\hCE\hBC\n" p "\\mu\n"
+"\hCE\hBD\n" p "\\nu\n"
+"\hCE\hBE\n" p "\\xi\n"
+"\hCF\h80\n" p "\\pi\n"
+"\hCF\h81\n" p "\\rho\n"
+"\hCF\h82\n" p "\\varsigma\n"
+"\hCF\h83\n" p "\\sigma\n"
+"\hCF\h84\n" p "\\tau\n"
+"\hCF\h85\n" p "\\upsilon\n"
+"\hCF\h86\n" p "\\varphi\n"
+"\hCF\h87\n" p "\\chi\n"
+"\hCF\h88\n" p "\\psi\n"
+"\hCF\h89\n" p "\\omega\n"
+"\hCF\h91\n" p "\\vartheta\n"
+"\hCF\h95\n" p "\\phi\n"
+"\hCF\h96\n" p "\\varpi\n"
+"\hCF\hB1\n" p "\\varrho\n"
+"\hCF\hB5\n" p "\\epsilon\n"
+"\hE2\h80\h96\n" p "\\Vert\n"
+"\hE2\h80\hA0\n" p "\\dagger\n"
+"\hE2\h80\hA1\n" p "\\ddagger\n"
+"\hE2\h84\h91\n" p "\\Im\n"
+"\hE2\h84\h93\n" p "\\ell\n"
+"\hE2\h84\h98\n" p "\\wp\n"
+"\hE2\h84\h9C\n" p "\\Re\n"
+"\hE2\h84\hB5\n" p "\\aleph\n"
+"\hE2\h86\h90\n" p "\\leftarrow\n"
+"\hE2\h86\h91\n" p "\\uparrow\n"
+"\hE2\h86\h92\n" p "\\rightarrow\n"
+"\hE2\h86\h93\n" p "\\downarrow\n"
+"\hE2\h86\h94\n" p "\\leftrightarrow\n"
+"\hE2\h86\h95\n" p "\\updownarrow\n"
+"\hE2\h86\h96\n" p "\\nwarrow\n"
+"\hE2\h86\h97\n" p "\\nearrow\n"
+"\hE2\h86\h98\n" p "\\searrow\n"
+"\hE2\h86\h99\n" p "\\swarrow\n"
+"\hE2\h86\hA6\n" p "\\mapsto\n"
+"\hE2\h86\hA9\n" p "\\hookleftarrow\n"
+"\hE2\h86\hAA\n" p "\\hookrightarrow\n"
+"\hE2\h86\hBC\n" p "\\leftharpoonup\n"
+"\hE2\h86\hBD\n" p "\\leftharpoondown\n"
+"\hE2\h87\h80\n" p "\\rightharpoonup\n"
+"\hE2\h87\h81\n" p "\\rightharpoondown\n"
+"\hE2\h87\h8C\n" p "\\rightleftharpoons\n"
+"\hE2\h87\h90\n" p "\\Leftarrow\n"
+"\hE2\h87\h91\n" p "\\Uparrow\n"
+"\hE2\h87\h92\n" p "\\Rightarrow\n"
+"\hE2\h87\h93\n" p "\\Downarrow\n"
+"\hE2\h87\h94\n" p "\\Leftrightarrow\n"
+"\hE2\h87\h95\n" p "\\Updownarrow\n"
+"\hE2\h88\h80\n" p "\\forall\n"
+"\hE2\h88\h82\n" p "\\partial\n"
+"\hE2\h88\h83\n" p "\\exists\n"
+"\hE2\h88\h87\n" p "\\nabla\n"
+"\hE2\h88\h88\n" p "\\in\n"
+"\hE2\h88\h89\n" p "\\notin\n"
+"\hE2\h88\h88\hCC\hB8\n" p "\\notin\n"
+"\hE2\h88\h8B\n" p "\\ni\n"
+"\hE2\h88\h8F\n" p "\\prod\n"
+"\hE2\h88\h90\n" p "\\coprod\n"
+"\hE2\h88\h91\n" p "\\sum\n"
+"\hE2\h88\h93\n" p "\\mp\n"
+"\hE2\h88\h97\n" p "\\ast\n"
+"\hE2\h88\h9A\n" p "\\surd\n"
+"\hE2\h88\h9D\n" p "\\propto\n"
+"\hE2\h88\h9E\n" p "\\infty\n"
+"\hE2\h88\hA0\n" p "\\angle\n"
+"\hE2\h88\hA3\n" p "\\mid\n"
+"\hE2\h88\hA5\n" p "\\parallel\n"
+"\hE2\h88\hA7\n" p "\\wedge\n"
+"\hE2\h88\hA8\n" p "\\vee\n"
+"\hE2\h88\hA9\n" p "\\cap\n"
+"\hE2\h88\hAA\n" p "\\cup\n"
+"\hE2\h88\hAB\n" p "\\int\n"
+"\hE2\h88\hAE\n" p "\\oint\n"
+"\hE2\h88\hBC\n" p "\\sim\n"
+"\hE2\h89\h80\n" p "\\wr\n"
+"\hE2\h89\h83\n" p "\\simeq\n"
+"\hE2\h89\h85\n" p "\\cong\n"
+"\hE2\h89\h88\n" p "\\approx\n"
+"\hE2\h89\h8D\n" p "\\asymp\n"
+"\hE2\h89\h90\n" p "\\doteq\n"
+"\hE2\h89\hA0\n" p "\\ne\n"
+"=\hCC\hB8\n" p "\\ne\n"
+"\hE2\h89\hA1\n" p "\\equiv\n"
+"\hE2\h89\hA4\n" p "\\leq\n"
+"\hE2\h89\hA5\n" p "\\geq\n"
+"\hE2\h89\hAA\n" p "\\ll\n"
+"\hE2\h89\hAB\n" p "\\gg\n"
+"\hE2\h89\hBA\n" p "\\prec\n"
+"\hE2\h89\hBB\n" p "\\succ\n"
+"\hE2\h8A\h82\n" p "\\subset\n"
+"\hE2\h8A\h83\n" p "\\supset\n"
+"\hE2\h8A\h86\n" p "\\subseteq\n"
+"\hE2\h8A\h87\n" p "\\supseteq\n"
+"\hE2\h8A\h8E\n" p "\\uplus\n"
+"\hE2\h8A\h91\n" p "\\sqsubseteq\n"
+"\hE2\h8A\h92\n" p "\\sqsupseteq\n"
+"\hE2\h8A\h93\n" p "\\sqcap\n"
+"\hE2\h8A\h94\n" p "\\sqcup\n"
+"\hE2\h8A\h95\n" p "\\oplus\n"
+"\hE2\h8A\h96\n" p "\\ominus\n"
+"\hE2\h8A\h97\n" p "\\otimes\n"
+"\hE2\h8A\h98\n" p "\\oslash\n"
+"\hE2\h8A\h99\n" p "\\odot\n"
+"\hE2\h8A\hA2\n" p "\\vdash\n"
+"\hE2\h8A\hA3\n" p "\\dashv\n"
+"\hE2\h8A\hA4\n" p "\\top\n"
+"\hE2\h8A\hA5\n" p "\\bot\n"
+"\hE2\h8A\hA7\n" p "\\models\n"
+"\hE2\h8B\h80\n" p "\\bigwedge\n"
+"\hE2\h8B\h81\n" p "\\bigvee\n"
+"\hE2\h8B\h82\n" p "\\bigcap\n"
+"\hE2\h8B\h83\n" p "\\bigcup\n"
+"\hE2\h8B\h85\n" p "\\cdot\n"
+"\hE2\h8B\h86\n" p "\\star\n"
+"\hE2\h8B\h88\n" p "\\bowtie\n"
+"\hE2\h8B\hAE\n" p "\\vdots\n"
+"\hE2\h8B\hB1\n" p "\\ddots\n"
+"\hE2\h8C\h88\n" p "\\lceil\n"
+"\hE2\h8C\h89\n" p "\\rceil\n"
+"\hE2\h8C\h8A\n" p "\\lfloor\n"
+"\hE2\h8C\h8B\n" p "\\rfloor\n"
+"\hE2\h8C\hA2\n" p "\\frown\n"
+"\hE2\h8C\hA3\n" p "\\smile\n"
+"\hE2\h8E\hB0\n" p "\\lmoustache\n"
+"\hE2\h8E\hB1\n" p "\\rmoustache\n"
+"\hE2\h96\hB3\n" p "\\bigtriangleup\n"
+"\hE2\h96\hB7\n" p "\\triangleright\n"
+"\hE2\h96\hBD\n" p "\\bigtriangledown\n"
+"\hE2\h97\h81\n" p "\\triangleleft\n"
+"\hE2\h99\hA0\n" p "\\spadesuit\n"
+"\hE2\h99\hA1\n" p "\\heartsuit\n"
+"\hE2\h99\hA2\n" p "\\diamondsuit\n"
+"\hE2\h99\hA3\n" p "\\clubsuit\n"
+"\hE2\h99\hAD\n" p "\\flat\n"
+"\hE2\h99\hAE\n" p "\\natural\n"
+"\hE2\h99\hAF\n" p "\\sharp\n"
+"\hE2\h9F\h82\n" p "\\perp\n"
+"\hE2\h9F\hA8\n" p "\\langle\n"
+"\hE2\h9F\hA9\n" p "\\rangle\n"
+"\hE2\h9F\hAE\n" p "\\lgroup\n"
+"\hE2\h9F\hAF\n" p "\\rgroup\n"
+"\hE2\h9F\hB5\n" p "\\longleftarrow\n"
+"\hE2\h9F\hB6\n" p "\\longrightarrow\n"
+"\hE2\h9F\hB7\n" p "\\longleftrightarrow\n"
+"\hE2\h9F\hB8\n" p "\\Longleftarrow\n"
+"\hE2\h9F\hB9\n" p "\\Longrightarrow\n"
+"\hE2\h9F\hBA\n" p "\\Longleftrightarrow\n"
+"\hE2\h9F\hBC\n" p "\\longmapsto\n"
+"\hE2\hA7\hB5\n" p "\\setminus\n"
+"\hE2\hA8\h80\n" p "\\bigodot\n"
+"\hE2\hA8\h81\n" p "\\bigoplus\n"
+"\hE2\hA8\h82\n" p "\\bigotimes\n"
+"\hE2\hA8\h84\n" p "\\biguplus\n"
+"\hE2\hA8\h86\n" p "\\bigsqcup\n"
+"\hE2\hA8\hBF\n" p "\\amalg\n"
+"\hE2\hAA\hAF\n" p "\\preceq\n"
+"\hE2\hAA\hB0\n" p "\\succeq\n"
+"\hF0\h9D\h9A\hA4\n" p "\\imath\n"
+"\hF0\h9D\h9A\hA5\n" p "\\jmath\n"
+"\hC2\hB5\n" p "\\mu\n"
+"\hE2\h88\h85\n" p "\\emptyset\n"
+"\hE2\h80\hA6\n" p "\\ldots\n"
+"\hE2\h8B\hAF\n" p "\\cdots\n"
+"\hE2\h88\h96\n" p "\\setminus\n"
+"\hE2\h88\h98\n" p "\\circ\n"
+"\hE2\h84\h8F\n" p "\\hbar\n"
+"\hC2\hA3\h0D" p "\\mathsterling\h0D"
+"\hC2\hA7\h0D" p "\\mathsection\h0D"
+"\hC2\hAC\h0D" p "\\neg\h0D"
+"\hC2\hB1\h0D" p "\\pm\h0D"
+"\hC2\hB6\h0D" p "\\mathparagraph\h0D"
+"\hC2\hB7\h0D" p "\\cdotp\h0D"
+"\hCE\h87\h0D" p "\\cdotp\h0D"
+"\hC3\h97\h0D" p "\\times\h0D"
+"\hC3\hB7\h0D" p "\\div\h0D"
+"\hCE\h93\h0D" p "\\Gamma\h0D"
+"\hCE\h94\h0D" p "\\Delta\h0D"
+"\hCE\h98\h0D" p "\\Theta\h0D"
+"\hCE\h9B\h0D" p "\\Lambda\h0D"
+"\hCE\h9E\h0D" p "\\Xi\h0D"
+"\hCE\hA0\h0D" p "\\Pi\h0D"
+"\hCE\hA3\h0D" p "\\Sigma\h0D"
+"\hCE\hA5\h0D" p "\\Upsilon\h0D"
+"\hCE\hA6\h0D" p "\\Phi\h0D"
+"\hCE\hA8\h0D" p "\\Psi\h0D"
+"\hCE\hA9\h0D" p "\\Omega\h0D"
+"\hCE\hB1\h0D" p "\\alpha\h0D"
+"\hCE\hB2\h0D" p "\\beta\h0D"
+"\hCE\hB3\h0D" p "\\gamma\h0D"
+"\hCE\hB4\h0D" p "\\delta\h0D"
+"\hCE\hB5\h0D" p "\\varepsilon\h0D"
+"\hCE\hB6\h0D" p "\\zeta\h0D"
+"\hCE\hB7\h0D" p "\\eta\h0D"
+"\hCE\hB8\h0D" p "\\theta\h0D"
+"\hCE\hB9\h0D" p "\\iota\h0D"
+"\hE1\hBE\hBE\h0D" p "\\iota\h0D"
+"\hCE\hBA\h0D" p "\\kappa\h0D"
+"\hCE\hBB\h0D" p "\\lambda\h0D"
+"\hCE\hBC\h0D" p "\\mu\h0D"
+"\hCE\hBD\h0D" p "\\nu\h0D"
+"\hCE\hBE\h0D" p "\\xi\h0D"
+"\hCF\h80\h0D" p "\\pi\h0D"
+"\hCF\h81\h0D" p "\\rho\h0D"
+"\hCF\h82\h0D" p "\\varsigma\h0D"
+"\hCF\h83\h0D" p "\\sigma\h0D"
+"\hCF\h84\h0D" p "\\tau\h0D"
+"\hCF\h85\h0D" p "\\upsilon\h0D"
+"\hCF\h86\h0D" p "\\varphi\h0D"
+"\hCF\h87\h0D" p "\\chi\h0D"
+"\hCF\h88\h0D" p "\\psi\h0D"
+"\hCF\h89\h0D" p "\\omega\h0D"
+"\hCF\h91\h0D" p "\\vartheta\h0D"
+"\hCF\h95\h0D" p "\\phi\h0D"
+"\hCF\h96\h0D" p "\\varpi\h0D"
+"\hCF\hB1\h0D" p "\\varrho\h0D"
+"\hCF\hB5\h0D" p "\\epsilon\h0D"
+"\hE2\h80\h96\h0D" p "\\Vert\h0D"
+"\hE2\h80\hA0\h0D" p "\\dagger\h0D"
+"\hE2\h80\hA1\h0D" p "\\ddagger\h0D"
+"\hE2\h84\h91\h0D" p "\\Im\h0D"
+"\hE2\h84\h93\h0D" p "\\ell\h0D"
+"\hE2\h84\h98\h0D" p "\\wp\h0D"
+"\hE2\h84\h9C\h0D" p "\\Re\h0D"
+"\hE2\h84\hB5\h0D" p "\\aleph\h0D"
+"\hE2\h86\h90\h0D" p "\\leftarrow\h0D"
+"\hE2\h86\h91\h0D" p "\\uparrow\h0D"
+"\hE2\h86\h92\h0D" p "\\rightarrow\h0D"
+"\hE2\h86\h93\h0D" p "\\downarrow\h0D"
+"\hE2\h86\h94\h0D" p "\\leftrightarrow\h0D"
+"\hE2\h86\h95\h0D" p "\\updownarrow\h0D"
+"\hE2\h86\h96\h0D" p "\\nwarrow\h0D"
+"\hE2\h86\h97\h0D" p "\\nearrow\h0D"
+"\hE2\h86\h98\h0D" p "\\searrow\h0D"
+"\hE2\h86\h99\h0D" p "\\swarrow\h0D"
+"\hE2\h86\hA6\h0D" p "\\mapsto\h0D"
+"\hE2\h86\hA9\h0D" p "\\hookleftarrow\h0D"
+"\hE2\h86\hAA\h0D" p "\\hookrightarrow\h0D"
+"\hE2\h86\hBC\h0D" p "\\leftharpoonup\h0D"
+"\hE2\h86\hBD\h0D" p "\\leftharpoondown\h0D"
+"\hE2\h87\h80\h0D" p "\\rightharpoonup\h0D"
+"\hE2\h87\h81\h0D" p "\\rightharpoondown\h0D"
+"\hE2\h87\h8C\h0D" p "\\rightleftharpoons\h0D"
+"\hE2\h87\h90\h0D" p "\\Leftarrow\h0D"
+"\hE2\h87\h91\h0D" p "\\Uparrow\h0D"
+"\hE2\h87\h92\h0D" p "\\Rightarrow\h0D"
+"\hE2\h87\h93\h0D" p "\\Downarrow\h0D"
+"\hE2\h87\h94\h0D" p "\\Leftrightarrow\h0D"
+"\hE2\h87\h95\h0D" p "\\Updownarrow\h0D"
+"\hE2\h88\h80\h0D" p "\\forall\h0D"
+"\hE2\h88\h82\h0D" p "\\partial\h0D"
+"\hE2\h88\h83\h0D" p "\\exists\h0D"
+"\hE2\h88\h87\h0D" p "\\nabla\h0D"
+"\hE2\h88\h88\h0D" p "\\in\h0D"
+"\hE2\h88\h89\h0D" p "\\notin\h0D"
+"\hE2\h88\h88\hCC\hB8\h0D" p "\\notin\h0D"
+"\hE2\h88\h8B\h0D" p "\\ni\h0D"
+"\hE2\h88\h8F\h0D" p "\\prod\h0D"
+"\hE2\h88\h90\h0D" p "\\coprod\h0D"
+"\hE2\h88\h91\h0D" p "\\sum\h0D"
+"\hE2\h88\h93\h0D" p "\\mp\h0D"
+"\hE2\h88\h97\h0D" p "\\ast\h0D"
+"\hE2\h88\h9A\h0D" p "\\surd\h0D"
+"\hE2\h88\h9D\h0D" p "\\propto\h0D"
+"\hE2\h88\h9E\h0D" p "\\infty\h0D"
+"\hE2\h88\hA0\h0D" p "\\angle\h0D"
+"\hE2\h88\hA3\h0D" p "\\mid\h0D"
+"\hE2\h88\hA5\h0D" p "\\parallel\h0D"
+"\hE2\h88\hA7\h0D" p "\\wedge\h0D"
+"\hE2\h88\hA8\h0D" p "\\vee\h0D"
+"\hE2\h88\hA9\h0D" p "\\cap\h0D"
+"\hE2\h88\hAA\h0D" p "\\cup\h0D"
+"\hE2\h88\hAB\h0D" p "\\int\h0D"
+"\hE2\h88\hAE\h0D" p "\\oint\h0D"
+"\hE2\h88\hBC\h0D" p "\\sim\h0D"
+"\hE2\h89\h80\h0D" p "\\wr\h0D"
+"\hE2\h89\h83\h0D" p "\\simeq\h0D"
+"\hE2\h89\h85\h0D" p "\\cong\h0D"
+"\hE2\h89\h88\h0D" p "\\approx\h0D"
+"\hE2\h89\h8D\h0D" p "\\asymp\h0D"
+"\hE2\h89\h90\h0D" p "\\doteq\h0D"
+"\hE2\h89\hA0\h0D" p "\\ne\h0D"
+"=\hCC\hB8\h0D" p "\\ne\h0D"
+"\hE2\h89\hA1\h0D" p "\\equiv\h0D"
+"\hE2\h89\hA4\h0D" p "\\leq\h0D"
+"\hE2\h89\hA5\h0D" p "\\geq\h0D"
+"\hE2\h89\hAA\h0D" p "\\ll\h0D"
+"\hE2\h89\hAB\h0D" p "\\gg\h0D"
+"\hE2\h89\hBA\h0D" p "\\prec\h0D"
+"\hE2\h89\hBB\h0D" p "\\succ\h0D"
+"\hE2\h8A\h82\h0D" p "\\subset\h0D"
+"\hE2\h8A\h83\h0D" p "\\supset\h0D"
+"\hE2\h8A\h86\h0D" p "\\subseteq\h0D"
+"\hE2\h8A\h87\h0D" p "\\supseteq\h0D"
+"\hE2\h8A\h8E\h0D" p "\\uplus\h0D"
+"\hE2\h8A\h91\h0D" p "\\sqsubseteq\h0D"
+"\hE2\h8A\h92\h0D" p "\\sqsupseteq\h0D"
+"\hE2\h8A\h93\h0D" p "\\sqcap\h0D"
+"\hE2\h8A\h94\h0D" p "\\sqcup\h0D"
+"\hE2\h8A\h95\h0D" p "\\oplus\h0D"
+"\hE2\h8A\h96\h0D" p "\\ominus\h0D"
+"\hE2\h8A\h97\h0D" p "\\otimes\h0D"
+"\hE2\h8A\h98\h0D" p "\\oslash\h0D"
+"\hE2\h8A\h99\h0D" p "\\odot\h0D"
+"\hE2\h8A\hA2\h0D" p "\\vdash\h0D"
+"\hE2\h8A\hA3\h0D" p "\\dashv\h0D"
+"\hE2\h8A\hA4\h0D" p "\\top\h0D"
+"\hE2\h8A\hA5\h0D" p "\\bot\h0D"
+"\hE2\h8A\hA7\h0D" p "\\models\h0D"
+"\hE2\h8B\h80\h0D" p "\\bigwedge\h0D"
+"\hE2\h8B\h81\h0D" p "\\bigvee\h0D"
+"\hE2\h8B\h82\h0D" p "\\bigcap\h0D"
+"\hE2\h8B\h83\h0D" p "\\bigcup\h0D"
+"\hE2\h8B\h85\h0D" p "\\cdot\h0D"
+"\hE2\h8B\h86\h0D" p "\\star\h0D"
+"\hE2\h8B\h88\h0D" p "\\bowtie\h0D"
+"\hE2\h8B\hAE\h0D" p "\\vdots\h0D"
+"\hE2\h8B\hB1\h0D" p "\\ddots\h0D"
+"\hE2\h8C\h88\h0D" p "\\lceil\h0D"
+"\hE2\h8C\h89\h0D" p "\\rceil\h0D"
+"\hE2\h8C\h8A\h0D" p "\\lfloor\h0D"
+"\hE2\h8C\h8B\h0D" p "\\rfloor\h0D"
+"\hE2\h8C\hA2\h0D" p "\\frown\h0D"
+"\hE2\h8C\hA3\h0D" p "\\smile\h0D"
+"\hE2\h8E\hB0\h0D" p "\\lmoustache\h0D"
+"\hE2\h8E\hB1\h0D" p "\\rmoustache\h0D"
+"\hE2\h96\hB3\h0D" p "\\bigtriangleup\h0D"
+"\hE2\h96\hB7\h0D" p "\\triangleright\h0D"
+"\hE2\h96\hBD\h0D" p "\\bigtriangledown\h0D"
+"\hE2\h97\h81\h0D" p "\\triangleleft\h0D"
+"\hE2\h99\hA0\h0D" p "\\spadesuit\h0D"
+"\hE2\h99\hA1\h0D" p "\\heartsuit\h0D"
+"\hE2\h99\hA2\h0D" p "\\diamondsuit\h0D"
+"\hE2\h99\hA3\h0D" p "\\clubsuit\h0D"
+"\hE2\h99\hAD\h0D" p "\\flat\h0D"
+"\hE2\h99\hAE\h0D" p "\\natural\h0D"
+"\hE2\h99\hAF\h0D" p "\\sharp\h0D"
+"\hE2\h9F\h82\h0D" p "\\perp\h0D"
+"\hE2\h9F\hA8\h0D" p "\\langle\h0D"
+"\hE2\h9F\hA9\h0D" p "\\rangle\h0D"
+"\hE2\h9F\hAE\h0D" p "\\lgroup\h0D"
+"\hE2\h9F\hAF\h0D" p "\\rgroup\h0D"
+"\hE2\h9F\hB5\h0D" p "\\longleftarrow\h0D"
+"\hE2\h9F\hB6\h0D" p "\\longrightarrow\h0D"
+"\hE2\h9F\hB7\h0D" p "\\longleftrightarrow\h0D"
+"\hE2\h9F\hB8\h0D" p "\\Longleftarrow\h0D"
+"\hE2\h9F\hB9\h0D" p "\\Longrightarrow\h0D"
+"\hE2\h9F\hBA\h0D" p "\\Longleftrightarrow\h0D"
+"\hE2\h9F\hBC\h0D" p "\\longmapsto\h0D"
+"\hE2\hA7\hB5\h0D" p "\\setminus\h0D"
+"\hE2\hA8\h80\h0D" p "\\bigodot\h0D"
+"\hE2\hA8\h81\h0D" p "\\bigoplus\h0D"
+"\hE2\hA8\h82\h0D" p "\\bigotimes\h0D"
+"\hE2\hA8\h84\h0D" p "\\biguplus\h0D"
+"\hE2\hA8\h86\h0D" p "\\bigsqcup\h0D"
+"\hE2\hA8\hBF\h0D" p "\\amalg\h0D"
+"\hE2\hAA\hAF\h0D" p "\\preceq\h0D"
+"\hE2\hAA\hB0\h0D" p "\\succeq\h0D"
+"\hF0\h9D\h9A\hA4\h0D" p "\\imath\h0D"
+"\hF0\h9D\h9A\hA5\h0D" p "\\jmath\h0D"
+"\hC2\hB5\h0D" p "\\mu\h0D"
+"\hE2\h88\h85\h0D" p "\\emptyset\h0D"
+"\hE2\h80\hA6\h0D" p "\\ldots\h0D"
+"\hE2\h8B\hAF\h0D" p "\\cdots\h0D"
+"\hE2\h88\h96\h0D" p "\\setminus\h0D"
+"\hE2\h88\h98\h0D" p "\\circ\h0D"
+"\hE2\h84\h8F\h0D" p "\\hbar\h0D"
+"\hE2\h88\h92" p "-"
+"\hE2\h80\hB2" p "'"
+"\hE2\h80\hB3" p "''"
+"\hE2\h80\hB4" p "'''"
+"\hEF\hBB\hBF" f
+"\\\hC2" e "UTF-8 character after a backslash"
+"\\\hC3" e "UTF-8 character after a backslash"
+"\\\hC4" e "UTF-8 character after a backslash"
+"\\\hC5" e "UTF-8 character after a backslash"
+"\\\hC6" e "UTF-8 character after a backslash"
+"\\\hC7" e "UTF-8 character after a backslash"
+"\\\hC8" e "UTF-8 character after a backslash"
+"\\\hC9" e "UTF-8 character after a backslash"
+"\\\hCA" e "UTF-8 character after a backslash"
+"\\\hCB" e "UTF-8 character after a backslash"
+"\\\hCC" e "UTF-8 character after a backslash"
+"\\\hCD" e "UTF-8 character after a backslash"
+"\\\hCE" e "UTF-8 character after a backslash"
+"\\\hCF" e "UTF-8 character after a backslash"
+"\\\hD0" e "UTF-8 character after a backslash"
+"\\\hD1" e "UTF-8 character after a backslash"
+"\\\hD2" e "UTF-8 character after a backslash"
+"\\\hD3" e "UTF-8 character after a backslash"
+"\\\hD4" e "UTF-8 character after a backslash"
+"\\\hD5" e "UTF-8 character after a backslash"
+"\\\hD6" e "UTF-8 character after a backslash"
+"\\\hD7" e "UTF-8 character after a backslash"
+"\\\hD8" e "UTF-8 character after a backslash"
+"\\\hD9" e "UTF-8 character after a backslash"
+"\\\hDA" e "UTF-8 character after a backslash"
+"\\\hDB" e "UTF-8 character after a backslash"
+"\\\hDC" e "UTF-8 character after a backslash"
+"\\\hDD" e "UTF-8 character after a backslash"
+"\\\hDE" e "UTF-8 character after a backslash"
+"\\\hDF" e "UTF-8 character after a backslash"
+"\\\hE0" e "UTF-8 character after a backslash"
+"\\\hE1" e "UTF-8 character after a backslash"
+"\\\hE2" e "UTF-8 character after a backslash"
+"\\\hE3" e "UTF-8 character after a backslash"
+"\\\hE4" e "UTF-8 character after a backslash"
+"\\\hE5" e "UTF-8 character after a backslash"
+"\\\hE6" e "UTF-8 character after a backslash"
+"\\\hE7" e "UTF-8 character after a backslash"
+"\\\hE8" e "UTF-8 character after a backslash"
+"\\\hE9" e "UTF-8 character after a backslash"
+"\\\hEA" e "UTF-8 character after a backslash"
+"\\\hEB" e "UTF-8 character after a backslash"
+"\\\hEC" e "UTF-8 character after a backslash"
+"\\\hED" e "UTF-8 character after a backslash"
+"\\\hEE" e "UTF-8 character after a backslash"
+"\\\hEF" e "UTF-8 character after a backslash"
+"\\\hF0" e "UTF-8 character after a backslash"
+"\\\hF1" e "UTF-8 character after a backslash"
+"\\\hF2" e "UTF-8 character after a backslash"
+"\\\hF3" e "UTF-8 character after a backslash"
+"\\\hF4" e "UTF-8 character after a backslash"
 "\hC2" e "UTF-8 character in math that LaTeX has no command for"
 "\hC3" e "UTF-8 character in math that LaTeX has no command for"
 "\hC4" e "UTF-8 character in math that LaTeX has no command for"
@@ -4550,7 +5068,6 @@
 "\hBE" f
 "\hBF" f
 
-% The verbatim environments (verbatim, verbatim*, Verbatim, Verbatim*, BVerbatim, BVerbatim*, LVerbatim, LVerbatim*, SaveVerbatim, VerbatimOut, lstlisting, minted, filecontents, filecontents*, comment): copied as they are, UTF-8 included, up to their end.
 @patterns 2
 "\\end{verbatim}" 0 "\\end{verbatim}"
 "\\end{verbatim*}" 0 "\\end{verbatim*}"
@@ -4568,1021 +5085,1256 @@
 "\\end{filecontents*}" 0 "\\end{filecontents*}"
 "\\end{comment}" 0 "\\end{comment}"
 
-% alltt: LaTeX's commands work there, but $ and % are text: up to \end{alltt}.
 @patterns 3
 "\\end{alltt}" 0 "\\end{alltt}"
 "\\" t
-"\hC2\hA0" p "\\nobreakspace{}"   % U+00A0 NO-BREAK SPACE
-"\hC2\hA1" p "\\textexclamdown{}"   % U+00A1 INVERTED EXCLAMATION MARK
-"\hC2\hA2" p "\\textcent{}"   % U+00A2 CENT SIGN
-"\hC2\hA3" p "\\textsterling{}"   % U+00A3 POUND SIGN
-"\hC2\hA4" p "\\textcurrency{}"   % U+00A4 CURRENCY SIGN
-"\hC2\hA5" p "\\textyen{}"   % U+00A5 YEN SIGN
-"\hC2\hA6" p "\\textbrokenbar{}"   % U+00A6 BROKEN BAR
-"\hC2\hA7" p "\\textsection{}"   % U+00A7 SECTION SIGN
-"\hC2\hA8" p "\\textasciidieresis{}"   % U+00A8 DIAERESIS
-"\hC2\hA9" p "\\textcopyright{}"   % U+00A9 COPYRIGHT SIGN
-"\hC2\hAA" p "\\textordfeminine{}"   % U+00AA FEMININE ORDINAL INDICATOR
-"\hC2\hAB" p "\\guillemetleft{}"   % U+00AB LEFT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hAC" p "\\textlnot{}"   % U+00AC NOT SIGN
-"\hC2\hAD" p "\\-"   % U+00AD SOFT HYPHEN
-"\hC2\hAE" p "\\textregistered{}"   % U+00AE REGISTERED SIGN
-"\hC2\hAF" p "\\textasciimacron{}"   % U+00AF MACRON
-"\hC2\hB0" p "\\textdegree{}"   % U+00B0 DEGREE SIGN
-"\hC2\hB1" p "\\textpm{}"   % U+00B1 PLUS-MINUS SIGN
-"\hC2\hB2" p "\\texttwosuperior{}"   % U+00B2 SUPERSCRIPT TWO
-"\hC2\hB3" p "\\textthreesuperior{}"   % U+00B3 SUPERSCRIPT THREE
-"\hC2\hB4" p "\\textasciiacute{}"   % U+00B4 ACUTE ACCENT
-"\hC2\hB5" p "\\textmu{}"   % U+00B5 MICRO SIGN
-"\hC2\hB6" p "\\textparagraph{}"   % U+00B6 PILCROW SIGN
-"\hC2\hB7" p "\\textperiodcentered{}"   % U+00B7 MIDDLE DOT
-"\hC2\hB9" p "\\textonesuperior{}"   % U+00B9 SUPERSCRIPT ONE
-"\hC2\hBA" p "\\textordmasculine{}"   % U+00BA MASCULINE ORDINAL INDICATOR
-"\hC2\hBB" p "\\guillemetright{}"   % U+00BB RIGHT-POINTING DOUBLE ANGLE QUOTATION MARK
-"\hC2\hBC" p "\\textonequarter{}"   % U+00BC VULGAR FRACTION ONE QUARTER
-"\hC2\hBD" p "\\textonehalf{}"   % U+00BD VULGAR FRACTION ONE HALF
-"\hC2\hBE" p "\\textthreequarters{}"   % U+00BE VULGAR FRACTION THREE QUARTERS
-"\hC2\hBF" p "\\textquestiondown{}"   % U+00BF INVERTED QUESTION MARK
-"\hC3\h80" p "\\`A"   % U+00C0 LATIN CAPITAL LETTER A WITH GRAVE
-"\hC3\h81" p "\\'A"   % U+00C1 LATIN CAPITAL LETTER A WITH ACUTE
-"\hC3\h82" p "\\^A"   % U+00C2 LATIN CAPITAL LETTER A WITH CIRCUMFLEX
-"\hC3\h83" p "\\~A"   % U+00C3 LATIN CAPITAL LETTER A WITH TILDE
-"\hC3\h84" p "\\\"A"   % U+00C4 LATIN CAPITAL LETTER A WITH DIAERESIS
-"\hC3\h85" p "\\r{A}"   % U+00C5 LATIN CAPITAL LETTER A WITH RING ABOVE
-"\hC3\h86" p "\\AE{}"   % U+00C6 LATIN CAPITAL LETTER AE
-"\hC3\h87" p "\\c{C}"   % U+00C7 LATIN CAPITAL LETTER C WITH CEDILLA
-"\hC3\h88" p "\\`E"   % U+00C8 LATIN CAPITAL LETTER E WITH GRAVE
-"\hC3\h89" p "\\'E"   % U+00C9 LATIN CAPITAL LETTER E WITH ACUTE
-"\hC3\h8A" p "\\^E"   % U+00CA LATIN CAPITAL LETTER E WITH CIRCUMFLEX
-"\hC3\h8B" p "\\\"E"   % U+00CB LATIN CAPITAL LETTER E WITH DIAERESIS
-"\hC3\h8C" p "\\`I"   % U+00CC LATIN CAPITAL LETTER I WITH GRAVE
-"\hC3\h8D" p "\\'I"   % U+00CD LATIN CAPITAL LETTER I WITH ACUTE
-"\hC3\h8E" p "\\^I"   % U+00CE LATIN CAPITAL LETTER I WITH CIRCUMFLEX
-"\hC3\h8F" p "\\\"I"   % U+00CF LATIN CAPITAL LETTER I WITH DIAERESIS
-"\hC3\h90" p "\\DH{}"   % U+00D0 LATIN CAPITAL LETTER ETH
-"\hC3\h91" p "\\~N"   % U+00D1 LATIN CAPITAL LETTER N WITH TILDE
-"\hC3\h92" p "\\`O"   % U+00D2 LATIN CAPITAL LETTER O WITH GRAVE
-"\hC3\h93" p "\\'O"   % U+00D3 LATIN CAPITAL LETTER O WITH ACUTE
-"\hC3\h94" p "\\^O"   % U+00D4 LATIN CAPITAL LETTER O WITH CIRCUMFLEX
-"\hC3\h95" p "\\~O"   % U+00D5 LATIN CAPITAL LETTER O WITH TILDE
-"\hC3\h96" p "\\\"O"   % U+00D6 LATIN CAPITAL LETTER O WITH DIAERESIS
-"\hC3\h97" p "\\texttimes{}"   % U+00D7 MULTIPLICATION SIGN
-"\hC3\h98" p "\\O{}"   % U+00D8 LATIN CAPITAL LETTER O WITH STROKE
-"\hC3\h99" p "\\`U"   % U+00D9 LATIN CAPITAL LETTER U WITH GRAVE
-"\hC3\h9A" p "\\'U"   % U+00DA LATIN CAPITAL LETTER U WITH ACUTE
-"\hC3\h9B" p "\\^U"   % U+00DB LATIN CAPITAL LETTER U WITH CIRCUMFLEX
-"\hC3\h9C" p "\\\"U"   % U+00DC LATIN CAPITAL LETTER U WITH DIAERESIS
-"\hC3\h9D" p "\\'Y"   % U+00DD LATIN CAPITAL LETTER Y WITH ACUTE
-"\hC3\h9E" p "\\TH{}"   % U+00DE LATIN CAPITAL LETTER THORN
-"\hC3\h9F" p "\\ss{}"   % U+00DF LATIN SMALL LETTER SHARP S
-"\hC3\hA0" p "\\`a"   % U+00E0 LATIN SMALL LETTER A WITH GRAVE
-"\hC3\hA1" p "\\'a"   % U+00E1 LATIN SMALL LETTER A WITH ACUTE
-"\hC3\hA2" p "\\^a"   % U+00E2 LATIN SMALL LETTER A WITH CIRCUMFLEX
-"\hC3\hA3" p "\\~a"   % U+00E3 LATIN SMALL LETTER A WITH TILDE
-"\hC3\hA4" p "\\\"a"   % U+00E4 LATIN SMALL LETTER A WITH DIAERESIS
-"\hC3\hA5" p "\\r{a}"   % U+00E5 LATIN SMALL LETTER A WITH RING ABOVE
-"\hC3\hA6" p "\\ae{}"   % U+00E6 LATIN SMALL LETTER AE
-"\hC3\hA7" p "\\c{c}"   % U+00E7 LATIN SMALL LETTER C WITH CEDILLA
-"\hC3\hA8" p "\\`e"   % U+00E8 LATIN SMALL LETTER E WITH GRAVE
-"\hC3\hA9" p "\\'e"   % U+00E9 LATIN SMALL LETTER E WITH ACUTE
-"\hC3\hAA" p "\\^e"   % U+00EA LATIN SMALL LETTER E WITH CIRCUMFLEX
-"\hC3\hAB" p "\\\"e"   % U+00EB LATIN SMALL LETTER E WITH DIAERESIS
-"\hC3\hAC" p "\\`{\\i}"   % U+00EC LATIN SMALL LETTER I WITH GRAVE
-"\hC3\hAD" p "\\'{\\i}"   % U+00ED LATIN SMALL LETTER I WITH ACUTE
-"\hC3\hAE" p "\\^{\\i}"   % U+00EE LATIN SMALL LETTER I WITH CIRCUMFLEX
-"\hC3\hAF" p "\\\"{\\i}"   % U+00EF LATIN SMALL LETTER I WITH DIAERESIS
-"\hC3\hB0" p "\\dh{}"   % U+00F0 LATIN SMALL LETTER ETH
-"\hC3\hB1" p "\\~n"   % U+00F1 LATIN SMALL LETTER N WITH TILDE
-"\hC3\hB2" p "\\`o"   % U+00F2 LATIN SMALL LETTER O WITH GRAVE
-"\hC3\hB3" p "\\'o"   % U+00F3 LATIN SMALL LETTER O WITH ACUTE
-"\hC3\hB4" p "\\^o"   % U+00F4 LATIN SMALL LETTER O WITH CIRCUMFLEX
-"\hC3\hB5" p "\\~o"   % U+00F5 LATIN SMALL LETTER O WITH TILDE
-"\hC3\hB6" p "\\\"o"   % U+00F6 LATIN SMALL LETTER O WITH DIAERESIS
-"\hC3\hB7" p "\\textdiv{}"   % U+00F7 DIVISION SIGN
-"\hC3\hB8" p "\\o{}"   % U+00F8 LATIN SMALL LETTER O WITH STROKE
-"\hC3\hB9" p "\\`u"   % U+00F9 LATIN SMALL LETTER U WITH GRAVE
-"\hC3\hBA" p "\\'u"   % U+00FA LATIN SMALL LETTER U WITH ACUTE
-"\hC3\hBB" p "\\^u"   % U+00FB LATIN SMALL LETTER U WITH CIRCUMFLEX
-"\hC3\hBC" p "\\\"u"   % U+00FC LATIN SMALL LETTER U WITH DIAERESIS
-"\hC3\hBD" p "\\'y"   % U+00FD LATIN SMALL LETTER Y WITH ACUTE
-"\hC3\hBE" p "\\th{}"   % U+00FE LATIN SMALL LETTER THORN
-"\hC3\hBF" p "\\\"y"   % U+00FF LATIN SMALL LETTER Y WITH DIAERESIS
-"\hC4\h80" p "\\=A"   % U+0100 LATIN CAPITAL LETTER A WITH MACRON
-"\hC4\h81" p "\\=a"   % U+0101 LATIN SMALL LETTER A WITH MACRON
-"\hC4\h82" p "\\u{A}"   % U+0102 LATIN CAPITAL LETTER A WITH BREVE
-"\hC4\h83" p "\\u{a}"   % U+0103 LATIN SMALL LETTER A WITH BREVE
-"\hC4\h84" p "\\k{A}"   % U+0104 LATIN CAPITAL LETTER A WITH OGONEK
-"\hC4\h85" p "\\k{a}"   % U+0105 LATIN SMALL LETTER A WITH OGONEK
-"\hC4\h86" p "\\'C"   % U+0106 LATIN CAPITAL LETTER C WITH ACUTE
-"\hC4\h87" p "\\'c"   % U+0107 LATIN SMALL LETTER C WITH ACUTE
-"\hC4\h88" p "\\^C"   % U+0108 LATIN CAPITAL LETTER C WITH CIRCUMFLEX
-"\hC4\h89" p "\\^c"   % U+0109 LATIN SMALL LETTER C WITH CIRCUMFLEX
-"\hC4\h8A" p "\\.C"   % U+010A LATIN CAPITAL LETTER C WITH DOT ABOVE
-"\hC4\h8B" p "\\.c"   % U+010B LATIN SMALL LETTER C WITH DOT ABOVE
-"\hC4\h8C" p "\\v{C}"   % U+010C LATIN CAPITAL LETTER C WITH CARON
-"\hC4\h8D" p "\\v{c}"   % U+010D LATIN SMALL LETTER C WITH CARON
-"\hC4\h8E" p "\\v{D}"   % U+010E LATIN CAPITAL LETTER D WITH CARON
-"\hC4\h8F" p "\\v{d}"   % U+010F LATIN SMALL LETTER D WITH CARON
-"\hC4\h90" p "\\DJ{}"   % U+0110 LATIN CAPITAL LETTER D WITH STROKE
-"\hC4\h91" p "\\dj{}"   % U+0111 LATIN SMALL LETTER D WITH STROKE
-"\hC4\h92" p "\\=E"   % U+0112 LATIN CAPITAL LETTER E WITH MACRON
-"\hC4\h93" p "\\=e"   % U+0113 LATIN SMALL LETTER E WITH MACRON
-"\hC4\h94" p "\\u{E}"   % U+0114 LATIN CAPITAL LETTER E WITH BREVE
-"\hC4\h95" p "\\u{e}"   % U+0115 LATIN SMALL LETTER E WITH BREVE
-"\hC4\h96" p "\\.E"   % U+0116 LATIN CAPITAL LETTER E WITH DOT ABOVE
-"\hC4\h97" p "\\.e"   % U+0117 LATIN SMALL LETTER E WITH DOT ABOVE
-"\hC4\h98" p "\\k{E}"   % U+0118 LATIN CAPITAL LETTER E WITH OGONEK
-"\hC4\h99" p "\\k{e}"   % U+0119 LATIN SMALL LETTER E WITH OGONEK
-"\hC4\h9A" p "\\v{E}"   % U+011A LATIN CAPITAL LETTER E WITH CARON
-"\hC4\h9B" p "\\v{e}"   % U+011B LATIN SMALL LETTER E WITH CARON
-"\hC4\h9C" p "\\^G"   % U+011C LATIN CAPITAL LETTER G WITH CIRCUMFLEX
-"\hC4\h9D" p "\\^g"   % U+011D LATIN SMALL LETTER G WITH CIRCUMFLEX
-"\hC4\h9E" p "\\u{G}"   % U+011E LATIN CAPITAL LETTER G WITH BREVE
-"\hC4\h9F" p "\\u{g}"   % U+011F LATIN SMALL LETTER G WITH BREVE
-"\hC4\hA0" p "\\.G"   % U+0120 LATIN CAPITAL LETTER G WITH DOT ABOVE
-"\hC4\hA1" p "\\.g"   % U+0121 LATIN SMALL LETTER G WITH DOT ABOVE
-"\hC4\hA2" p "\\c{G}"   % U+0122 LATIN CAPITAL LETTER G WITH CEDILLA
-"\hC4\hA3" p "\\c{g}"   % U+0123 LATIN SMALL LETTER G WITH CEDILLA
-"\hC4\hA4" p "\\^H"   % U+0124 LATIN CAPITAL LETTER H WITH CIRCUMFLEX
-"\hC4\hA5" p "\\^h"   % U+0125 LATIN SMALL LETTER H WITH CIRCUMFLEX
-"\hC4\hA8" p "\\~I"   % U+0128 LATIN CAPITAL LETTER I WITH TILDE
-"\hC4\hA9" p "\\~{\\i}"   % U+0129 LATIN SMALL LETTER I WITH TILDE
-"\hC4\hAA" p "\\=I"   % U+012A LATIN CAPITAL LETTER I WITH MACRON
-"\hC4\hAB" p "\\={\\i}"   % U+012B LATIN SMALL LETTER I WITH MACRON
-"\hC4\hAC" p "\\u{I}"   % U+012C LATIN CAPITAL LETTER I WITH BREVE
-"\hC4\hAD" p "\\u{\\i}"   % U+012D LATIN SMALL LETTER I WITH BREVE
-"\hC4\hAE" p "\\k{I}"   % U+012E LATIN CAPITAL LETTER I WITH OGONEK
-"\hC4\hAF" p "\\k{i}"   % U+012F LATIN SMALL LETTER I WITH OGONEK
-"\hC4\hB0" p "\\.I"   % U+0130 LATIN CAPITAL LETTER I WITH DOT ABOVE
-"\hC4\hB1" p "\\i{}"   % U+0131 LATIN SMALL LETTER DOTLESS I
-"\hC4\hB2" p "\\IJ{}"   % U+0132 LATIN CAPITAL LIGATURE IJ
-"\hC4\hB3" p "\\ij{}"   % U+0133 LATIN SMALL LIGATURE IJ
-"\hC4\hB4" p "\\^J"   % U+0134 LATIN CAPITAL LETTER J WITH CIRCUMFLEX
-"\hC4\hB5" p "\\^{\\j}"   % U+0135 LATIN SMALL LETTER J WITH CIRCUMFLEX
-"\hC4\hB6" p "\\c{K}"   % U+0136 LATIN CAPITAL LETTER K WITH CEDILLA
-"\hC4\hB7" p "\\c{k}"   % U+0137 LATIN SMALL LETTER K WITH CEDILLA
-"\hC4\hB9" p "\\'L"   % U+0139 LATIN CAPITAL LETTER L WITH ACUTE
-"\hC4\hBA" p "\\'l"   % U+013A LATIN SMALL LETTER L WITH ACUTE
-"\hC4\hBB" p "\\c{L}"   % U+013B LATIN CAPITAL LETTER L WITH CEDILLA
-"\hC4\hBC" p "\\c{l}"   % U+013C LATIN SMALL LETTER L WITH CEDILLA
-"\hC4\hBD" p "\\v{L}"   % U+013D LATIN CAPITAL LETTER L WITH CARON
-"\hC4\hBE" p "\\v{l}"   % U+013E LATIN SMALL LETTER L WITH CARON
-"\hC5\h81" p "\\L{}"   % U+0141 LATIN CAPITAL LETTER L WITH STROKE
-"\hC5\h82" p "\\l{}"   % U+0142 LATIN SMALL LETTER L WITH STROKE
-"\hC5\h83" p "\\'N"   % U+0143 LATIN CAPITAL LETTER N WITH ACUTE
-"\hC5\h84" p "\\'n"   % U+0144 LATIN SMALL LETTER N WITH ACUTE
-"\hC5\h85" p "\\c{N}"   % U+0145 LATIN CAPITAL LETTER N WITH CEDILLA
-"\hC5\h86" p "\\c{n}"   % U+0146 LATIN SMALL LETTER N WITH CEDILLA
-"\hC5\h87" p "\\v{N}"   % U+0147 LATIN CAPITAL LETTER N WITH CARON
-"\hC5\h88" p "\\v{n}"   % U+0148 LATIN SMALL LETTER N WITH CARON
-"\hC5\h8A" p "\\NG{}"   % U+014A LATIN CAPITAL LETTER ENG
-"\hC5\h8B" p "\\ng{}"   % U+014B LATIN SMALL LETTER ENG
-"\hC5\h8C" p "\\=O"   % U+014C LATIN CAPITAL LETTER O WITH MACRON
-"\hC5\h8D" p "\\=o"   % U+014D LATIN SMALL LETTER O WITH MACRON
-"\hC5\h8E" p "\\u{O}"   % U+014E LATIN CAPITAL LETTER O WITH BREVE
-"\hC5\h8F" p "\\u{o}"   % U+014F LATIN SMALL LETTER O WITH BREVE
-"\hC5\h90" p "\\H{O}"   % U+0150 LATIN CAPITAL LETTER O WITH DOUBLE ACUTE
-"\hC5\h91" p "\\H{o}"   % U+0151 LATIN SMALL LETTER O WITH DOUBLE ACUTE
-"\hC5\h92" p "\\OE{}"   % U+0152 LATIN CAPITAL LIGATURE OE
-"\hC5\h93" p "\\oe{}"   % U+0153 LATIN SMALL LIGATURE OE
-"\hC5\h94" p "\\'R"   % U+0154 LATIN CAPITAL LETTER R WITH ACUTE
-"\hC5\h95" p "\\'r"   % U+0155 LATIN SMALL LETTER R WITH ACUTE
-"\hC5\h96" p "\\c{R}"   % U+0156 LATIN CAPITAL LETTER R WITH CEDILLA
-"\hC5\h97" p "\\c{r}"   % U+0157 LATIN SMALL LETTER R WITH CEDILLA
-"\hC5\h98" p "\\v{R}"   % U+0158 LATIN CAPITAL LETTER R WITH CARON
-"\hC5\h99" p "\\v{r}"   % U+0159 LATIN SMALL LETTER R WITH CARON
-"\hC5\h9A" p "\\'S"   % U+015A LATIN CAPITAL LETTER S WITH ACUTE
-"\hC5\h9B" p "\\'s"   % U+015B LATIN SMALL LETTER S WITH ACUTE
-"\hC5\h9C" p "\\^S"   % U+015C LATIN CAPITAL LETTER S WITH CIRCUMFLEX
-"\hC5\h9D" p "\\^s"   % U+015D LATIN SMALL LETTER S WITH CIRCUMFLEX
-"\hC5\h9E" p "\\c{S}"   % U+015E LATIN CAPITAL LETTER S WITH CEDILLA
-"\hC5\h9F" p "\\c{s}"   % U+015F LATIN SMALL LETTER S WITH CEDILLA
-"\hC5\hA0" p "\\v{S}"   % U+0160 LATIN CAPITAL LETTER S WITH CARON
-"\hC5\hA1" p "\\v{s}"   % U+0161 LATIN SMALL LETTER S WITH CARON
-"\hC5\hA2" p "\\c{T}"   % U+0162 LATIN CAPITAL LETTER T WITH CEDILLA
-"\hC5\hA3" p "\\c{t}"   % U+0163 LATIN SMALL LETTER T WITH CEDILLA
-"\hC5\hA4" p "\\v{T}"   % U+0164 LATIN CAPITAL LETTER T WITH CARON
-"\hC5\hA5" p "\\v{t}"   % U+0165 LATIN SMALL LETTER T WITH CARON
-"\hC5\hA8" p "\\~U"   % U+0168 LATIN CAPITAL LETTER U WITH TILDE
-"\hC5\hA9" p "\\~u"   % U+0169 LATIN SMALL LETTER U WITH TILDE
-"\hC5\hAA" p "\\=U"   % U+016A LATIN CAPITAL LETTER U WITH MACRON
-"\hC5\hAB" p "\\=u"   % U+016B LATIN SMALL LETTER U WITH MACRON
-"\hC5\hAC" p "\\u{U}"   % U+016C LATIN CAPITAL LETTER U WITH BREVE
-"\hC5\hAD" p "\\u{u}"   % U+016D LATIN SMALL LETTER U WITH BREVE
-"\hC5\hAE" p "\\r{U}"   % U+016E LATIN CAPITAL LETTER U WITH RING ABOVE
-"\hC5\hAF" p "\\r{u}"   % U+016F LATIN SMALL LETTER U WITH RING ABOVE
-"\hC5\hB0" p "\\H{U}"   % U+0170 LATIN CAPITAL LETTER U WITH DOUBLE ACUTE
-"\hC5\hB1" p "\\H{u}"   % U+0171 LATIN SMALL LETTER U WITH DOUBLE ACUTE
-"\hC5\hB2" p "\\k{U}"   % U+0172 LATIN CAPITAL LETTER U WITH OGONEK
-"\hC5\hB3" p "\\k{u}"   % U+0173 LATIN SMALL LETTER U WITH OGONEK
-"\hC5\hB4" p "\\^W"   % U+0174 LATIN CAPITAL LETTER W WITH CIRCUMFLEX
-"\hC5\hB5" p "\\^w"   % U+0175 LATIN SMALL LETTER W WITH CIRCUMFLEX
-"\hC5\hB6" p "\\^Y"   % U+0176 LATIN CAPITAL LETTER Y WITH CIRCUMFLEX
-"\hC5\hB7" p "\\^y"   % U+0177 LATIN SMALL LETTER Y WITH CIRCUMFLEX
-"\hC5\hB8" p "\\\"Y"   % U+0178 LATIN CAPITAL LETTER Y WITH DIAERESIS
-"\hC5\hB9" p "\\'Z"   % U+0179 LATIN CAPITAL LETTER Z WITH ACUTE
-"\hC5\hBA" p "\\'z"   % U+017A LATIN SMALL LETTER Z WITH ACUTE
-"\hC5\hBB" p "\\.Z"   % U+017B LATIN CAPITAL LETTER Z WITH DOT ABOVE
-"\hC5\hBC" p "\\.z"   % U+017C LATIN SMALL LETTER Z WITH DOT ABOVE
-"\hC5\hBD" p "\\v{Z}"   % U+017D LATIN CAPITAL LETTER Z WITH CARON
-"\hC5\hBE" p "\\v{z}"   % U+017E LATIN SMALL LETTER Z WITH CARON
-"\hC6\h92" p "\\textflorin{}"   % U+0192 LATIN SMALL LETTER F WITH HOOK
-"\hC7\h84" p "D\\v Z"   % U+01C4 LATIN CAPITAL LETTER DZ WITH CARON
-"\hC7\h85" p "D\\v z"   % U+01C5 LATIN CAPITAL LETTER D WITH SMALL LETTER Z WITH CARON
-"\hC7\h86" p "d\\v z"   % U+01C6 LATIN SMALL LETTER DZ WITH CARON
-"\hC7\h87" p "LJ"   % U+01C7 LATIN CAPITAL LETTER LJ
-"\hC7\h88" p "Lj"   % U+01C8 LATIN CAPITAL LETTER L WITH SMALL LETTER J
-"\hC7\h89" p "lj"   % U+01C9 LATIN SMALL LETTER LJ
-"\hC7\h8A" p "NJ"   % U+01CA LATIN CAPITAL LETTER NJ
-"\hC7\h8B" p "Nj"   % U+01CB LATIN CAPITAL LETTER N WITH SMALL LETTER J
-"\hC7\h8C" p "nj"   % U+01CC LATIN SMALL LETTER NJ
-"\hC7\h8D" p "\\v{A}"   % U+01CD LATIN CAPITAL LETTER A WITH CARON
-"\hC7\h8E" p "\\v{a}"   % U+01CE LATIN SMALL LETTER A WITH CARON
-"\hC7\h8F" p "\\v{I}"   % U+01CF LATIN CAPITAL LETTER I WITH CARON
-"\hC7\h90" p "\\v{\\i}"   % U+01D0 LATIN SMALL LETTER I WITH CARON
-"\hC7\h91" p "\\v{O}"   % U+01D1 LATIN CAPITAL LETTER O WITH CARON
-"\hC7\h92" p "\\v{o}"   % U+01D2 LATIN SMALL LETTER O WITH CARON
-"\hC7\h93" p "\\v{U}"   % U+01D3 LATIN CAPITAL LETTER U WITH CARON
-"\hC7\h94" p "\\v{u}"   % U+01D4 LATIN SMALL LETTER U WITH CARON
-"\hC7\h95" p "\\={\\\"U}"   % U+01D5 LATIN CAPITAL LETTER U WITH DIAERESIS AND MACRON (built from LaTeX's accents)
-"\hC7\h96" p "\\={\\\"u}"   % U+01D6 LATIN SMALL LETTER U WITH DIAERESIS AND MACRON (built from LaTeX's accents)
-"\hC7\h97" p "\\'{\\\"U}"   % U+01D7 LATIN CAPITAL LETTER U WITH DIAERESIS AND ACUTE (built from LaTeX's accents)
-"\hC7\h98" p "\\'{\\\"u}"   % U+01D8 LATIN SMALL LETTER U WITH DIAERESIS AND ACUTE (built from LaTeX's accents)
-"\hC7\h99" p "\\v{\\\"U}"   % U+01D9 LATIN CAPITAL LETTER U WITH DIAERESIS AND CARON (built from LaTeX's accents)
-"\hC7\h9A" p "\\v{\\\"u}"   % U+01DA LATIN SMALL LETTER U WITH DIAERESIS AND CARON (built from LaTeX's accents)
-"\hC7\h9B" p "\\`{\\\"U}"   % U+01DB LATIN CAPITAL LETTER U WITH DIAERESIS AND GRAVE (built from LaTeX's accents)
-"\hC7\h9C" p "\\`{\\\"u}"   % U+01DC LATIN SMALL LETTER U WITH DIAERESIS AND GRAVE (built from LaTeX's accents)
-"\hC7\h9E" p "\\={\\\"A}"   % U+01DE LATIN CAPITAL LETTER A WITH DIAERESIS AND MACRON (built from LaTeX's accents)
-"\hC7\h9F" p "\\={\\\"a}"   % U+01DF LATIN SMALL LETTER A WITH DIAERESIS AND MACRON (built from LaTeX's accents)
-"\hC7\hA2" p "\\={\\AE}"   % U+01E2 LATIN CAPITAL LETTER AE WITH MACRON
-"\hC7\hA3" p "\\={\\ae}"   % U+01E3 LATIN SMALL LETTER AE WITH MACRON
-"\hC7\hA6" p "\\v{G}"   % U+01E6 LATIN CAPITAL LETTER G WITH CARON
-"\hC7\hA7" p "\\v{g}"   % U+01E7 LATIN SMALL LETTER G WITH CARON
-"\hC7\hA8" p "\\v{K}"   % U+01E8 LATIN CAPITAL LETTER K WITH CARON
-"\hC7\hA9" p "\\v{k}"   % U+01E9 LATIN SMALL LETTER K WITH CARON
-"\hC7\hAA" p "\\k{O}"   % U+01EA LATIN CAPITAL LETTER O WITH OGONEK
-"\hC7\hAB" p "\\k{o}"   % U+01EB LATIN SMALL LETTER O WITH OGONEK
-"\hC7\hAC" p "\\k{\\=O}"   % U+01EC LATIN CAPITAL LETTER O WITH OGONEK AND MACRON (built from LaTeX's accents)
-"\hC7\hAD" p "\\k{\\=o}"   % U+01ED LATIN SMALL LETTER O WITH OGONEK AND MACRON (built from LaTeX's accents)
-"\hC7\hB0" p "\\v{\\j}"   % U+01F0 LATIN SMALL LETTER J WITH CARON
-"\hC7\hB4" p "\\'G"   % U+01F4 LATIN CAPITAL LETTER G WITH ACUTE
-"\hC7\hB5" p "\\'g"   % U+01F5 LATIN SMALL LETTER G WITH ACUTE
-"\hC7\hB8" p "\\`N"   % U+01F8 LATIN CAPITAL LETTER N WITH GRAVE (built from LaTeX's accents)
-"\hC7\hB9" p "\\`n"   % U+01F9 LATIN SMALL LETTER N WITH GRAVE (built from LaTeX's accents)
-"\hC7\hBA" p "\\'{\\r{A}}"   % U+01FA LATIN CAPITAL LETTER A WITH RING ABOVE AND ACUTE (built from LaTeX's accents)
-"\hC7\hBB" p "\\'{\\r{a}}"   % U+01FB LATIN SMALL LETTER A WITH RING ABOVE AND ACUTE (built from LaTeX's accents)
-"\hC8\h98" p "\\textcommabelow{S}"   % U+0218 LATIN CAPITAL LETTER S WITH COMMA BELOW
-"\hC8\h99" p "\\textcommabelow{s}"   % U+0219 LATIN SMALL LETTER S WITH COMMA BELOW
-"\hC8\h9A" p "\\textcommabelow{T}"   % U+021A LATIN CAPITAL LETTER T WITH COMMA BELOW
-"\hC8\h9B" p "\\textcommabelow{t}"   % U+021B LATIN SMALL LETTER T WITH COMMA BELOW
-"\hC8\h9E" p "\\v{H}"   % U+021E LATIN CAPITAL LETTER H WITH CARON (built from LaTeX's accents)
-"\hC8\h9F" p "\\v{h}"   % U+021F LATIN SMALL LETTER H WITH CARON (built from LaTeX's accents)
-"\hC8\hA6" p "\\.A"   % U+0226 LATIN CAPITAL LETTER A WITH DOT ABOVE (built from LaTeX's accents)
-"\hC8\hA7" p "\\.a"   % U+0227 LATIN SMALL LETTER A WITH DOT ABOVE (built from LaTeX's accents)
-"\hC8\hA8" p "\\c{E}"   % U+0228 LATIN CAPITAL LETTER E WITH CEDILLA (built from LaTeX's accents)
-"\hC8\hA9" p "\\c{e}"   % U+0229 LATIN SMALL LETTER E WITH CEDILLA (built from LaTeX's accents)
-"\hC8\hAA" p "\\={\\\"O}"   % U+022A LATIN CAPITAL LETTER O WITH DIAERESIS AND MACRON (built from LaTeX's accents)
-"\hC8\hAB" p "\\={\\\"o}"   % U+022B LATIN SMALL LETTER O WITH DIAERESIS AND MACRON (built from LaTeX's accents)
-"\hC8\hAC" p "\\={\\~O}"   % U+022C LATIN CAPITAL LETTER O WITH TILDE AND MACRON (built from LaTeX's accents)
-"\hC8\hAD" p "\\={\\~o}"   % U+022D LATIN SMALL LETTER O WITH TILDE AND MACRON (built from LaTeX's accents)
-"\hC8\hAE" p "\\.O"   % U+022E LATIN CAPITAL LETTER O WITH DOT ABOVE (built from LaTeX's accents)
-"\hC8\hAF" p "\\.o"   % U+022F LATIN SMALL LETTER O WITH DOT ABOVE (built from LaTeX's accents)
-"\hC8\hB2" p "\\=Y"   % U+0232 LATIN CAPITAL LETTER Y WITH MACRON
-"\hC8\hB3" p "\\=y"   % U+0233 LATIN SMALL LETTER Y WITH MACRON
-"\hC8\hB7" p "\\j{}"   % U+0237 LATIN SMALL LETTER DOTLESS J
-"\hCB\h86" p "\\textasciicircum{}"   % U+02C6 MODIFIER LETTER CIRCUMFLEX ACCENT
-"\hCB\h87" p "\\textasciicaron{}"   % U+02C7 CARON
-"\hCB\h98" p "\\textasciibreve{}"   % U+02D8 BREVE
-"\hCB\h99" p "\\.{}"   % U+02D9 DOT ABOVE
-"\hCB\h9B" p "\\k{}"   % U+02DB OGONEK
-"\hCB\h9C" p "\\textasciitilde{}"   % U+02DC SMALL TILDE
-"\hCB\h9D" p "\\textacutedbl{}"   % U+02DD DOUBLE ACUTE ACCENT
-"\hE0\hB8\hBF" p "\\textbaht{}"   % U+0E3F THAI CURRENCY SYMBOL BAHT
-"\hE1\hB8\h82" p "\\.B"   % U+1E02 LATIN CAPITAL LETTER B WITH DOT ABOVE
-"\hE1\hB8\h83" p "\\.b"   % U+1E03 LATIN SMALL LETTER B WITH DOT ABOVE
-"\hE1\hB8\h84" p "\\d{B}"   % U+1E04 LATIN CAPITAL LETTER B WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\h85" p "\\d{b}"   % U+1E05 LATIN SMALL LETTER B WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\h86" p "\\b{B}"   % U+1E06 LATIN CAPITAL LETTER B WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\h87" p "\\b{b}"   % U+1E07 LATIN SMALL LETTER B WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\h88" p "\\c{\\'C}"   % U+1E08 LATIN CAPITAL LETTER C WITH CEDILLA AND ACUTE (built from LaTeX's accents)
-"\hE1\hB8\h89" p "\\c{\\'c}"   % U+1E09 LATIN SMALL LETTER C WITH CEDILLA AND ACUTE (built from LaTeX's accents)
-"\hE1\hB8\h8A" p "\\.D"   % U+1E0A LATIN CAPITAL LETTER D WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB8\h8B" p "\\.d"   % U+1E0B LATIN SMALL LETTER D WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB8\h8C" p "\\d{D}"   % U+1E0C LATIN CAPITAL LETTER D WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\h8D" p "\\d{d}"   % U+1E0D LATIN SMALL LETTER D WITH DOT BELOW
-"\hE1\hB8\h8E" p "\\b{D}"   % U+1E0E LATIN CAPITAL LETTER D WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\h8F" p "\\b{d}"   % U+1E0F LATIN SMALL LETTER D WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\h90" p "\\c{D}"   % U+1E10 LATIN CAPITAL LETTER D WITH CEDILLA (built from LaTeX's accents)
-"\hE1\hB8\h91" p "\\c{d}"   % U+1E11 LATIN SMALL LETTER D WITH CEDILLA (built from LaTeX's accents)
-"\hE1\hB8\h9C" p "\\c{\\u{E}}"   % U+1E1C LATIN CAPITAL LETTER E WITH CEDILLA AND BREVE (built from LaTeX's accents)
-"\hE1\hB8\h9D" p "\\c{\\u{e}}"   % U+1E1D LATIN SMALL LETTER E WITH CEDILLA AND BREVE (built from LaTeX's accents)
-"\hE1\hB8\h9E" p "\\.F"   % U+1E1E LATIN CAPITAL LETTER F WITH DOT ABOVE
-"\hE1\hB8\h9F" p "\\.f"   % U+1E1F LATIN SMALL LETTER F WITH DOT ABOVE
-"\hE1\hB8\hA0" p "\\=G"   % U+1E20 LATIN CAPITAL LETTER G WITH MACRON
-"\hE1\hB8\hA1" p "\\=g"   % U+1E21 LATIN SMALL LETTER G WITH MACRON
-"\hE1\hB8\hA2" p "\\.H"   % U+1E22 LATIN CAPITAL LETTER H WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB8\hA3" p "\\.h"   % U+1E23 LATIN SMALL LETTER H WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB8\hA4" p "\\d{H}"   % U+1E24 LATIN CAPITAL LETTER H WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\hA5" p "\\d{h}"   % U+1E25 LATIN SMALL LETTER H WITH DOT BELOW
-"\hE1\hB8\hA6" p "\\\"H"   % U+1E26 LATIN CAPITAL LETTER H WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hB8\hA7" p "\\\"h"   % U+1E27 LATIN SMALL LETTER H WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hB8\hA8" p "\\c{H}"   % U+1E28 LATIN CAPITAL LETTER H WITH CEDILLA (built from LaTeX's accents)
-"\hE1\hB8\hA9" p "\\c{h}"   % U+1E29 LATIN SMALL LETTER H WITH CEDILLA (built from LaTeX's accents)
-"\hE1\hB8\hAE" p "\\'{\\\"I}"   % U+1E2E LATIN CAPITAL LETTER I WITH DIAERESIS AND ACUTE (built from LaTeX's accents)
-"\hE1\hB8\hAF" p "\\'{\\\"{\\i}}"   % U+1E2F LATIN SMALL LETTER I WITH DIAERESIS AND ACUTE (built from LaTeX's accents)
-"\hE1\hB8\hB0" p "\\'K"   % U+1E30 LATIN CAPITAL LETTER K WITH ACUTE
-"\hE1\hB8\hB1" p "\\'k"   % U+1E31 LATIN SMALL LETTER K WITH ACUTE
-"\hE1\hB8\hB2" p "\\d{K}"   % U+1E32 LATIN CAPITAL LETTER K WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\hB3" p "\\d{k}"   % U+1E33 LATIN SMALL LETTER K WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\hB4" p "\\b{K}"   % U+1E34 LATIN CAPITAL LETTER K WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\hB5" p "\\b{k}"   % U+1E35 LATIN SMALL LETTER K WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\hB6" p "\\d{L}"   % U+1E36 LATIN CAPITAL LETTER L WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB8\hB7" p "\\d{l}"   % U+1E37 LATIN SMALL LETTER L WITH DOT BELOW
-"\hE1\hB8\hB8" p "\\d{\\=L}"   % U+1E38 LATIN CAPITAL LETTER L WITH DOT BELOW AND MACRON (built from LaTeX's accents)
-"\hE1\hB8\hB9" p "\\d{\\=l}"   % U+1E39 LATIN SMALL LETTER L WITH DOT BELOW AND MACRON (built from LaTeX's accents)
-"\hE1\hB8\hBA" p "\\b{L}"   % U+1E3A LATIN CAPITAL LETTER L WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\hBB" p "\\b{l}"   % U+1E3B LATIN SMALL LETTER L WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB8\hBE" p "\\'M"   % U+1E3E LATIN CAPITAL LETTER M WITH ACUTE (built from LaTeX's accents)
-"\hE1\hB8\hBF" p "\\'m"   % U+1E3F LATIN SMALL LETTER M WITH ACUTE (built from LaTeX's accents)
-"\hE1\hB9\h80" p "\\.M"   % U+1E40 LATIN CAPITAL LETTER M WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h81" p "\\.m"   % U+1E41 LATIN SMALL LETTER M WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h82" p "\\d{M}"   % U+1E42 LATIN CAPITAL LETTER M WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB9\h83" p "\\d{m}"   % U+1E43 LATIN SMALL LETTER M WITH DOT BELOW
-"\hE1\hB9\h84" p "\\.N"   % U+1E44 LATIN CAPITAL LETTER N WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h85" p "\\.n"   % U+1E45 LATIN SMALL LETTER N WITH DOT ABOVE
-"\hE1\hB9\h86" p "\\d{N}"   % U+1E46 LATIN CAPITAL LETTER N WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB9\h87" p "\\d{n}"   % U+1E47 LATIN SMALL LETTER N WITH DOT BELOW
-"\hE1\hB9\h88" p "\\b{N}"   % U+1E48 LATIN CAPITAL LETTER N WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB9\h89" p "\\b{n}"   % U+1E49 LATIN SMALL LETTER N WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB9\h8C" p "\\'{\\~O}"   % U+1E4C LATIN CAPITAL LETTER O WITH TILDE AND ACUTE (built from LaTeX's accents)
-"\hE1\hB9\h8D" p "\\'{\\~o}"   % U+1E4D LATIN SMALL LETTER O WITH TILDE AND ACUTE (built from LaTeX's accents)
-"\hE1\hB9\h8E" p "\\\"{\\~O}"   % U+1E4E LATIN CAPITAL LETTER O WITH TILDE AND DIAERESIS (built from LaTeX's accents)
-"\hE1\hB9\h8F" p "\\\"{\\~o}"   % U+1E4F LATIN SMALL LETTER O WITH TILDE AND DIAERESIS (built from LaTeX's accents)
-"\hE1\hB9\h94" p "\\'P"   % U+1E54 LATIN CAPITAL LETTER P WITH ACUTE (built from LaTeX's accents)
-"\hE1\hB9\h95" p "\\'p"   % U+1E55 LATIN SMALL LETTER P WITH ACUTE (built from LaTeX's accents)
-"\hE1\hB9\h96" p "\\.P"   % U+1E56 LATIN CAPITAL LETTER P WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h97" p "\\.p"   % U+1E57 LATIN SMALL LETTER P WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h98" p "\\.R"   % U+1E58 LATIN CAPITAL LETTER R WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h99" p "\\.r"   % U+1E59 LATIN SMALL LETTER R WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\h9A" p "\\d{R}"   % U+1E5A LATIN CAPITAL LETTER R WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB9\h9B" p "\\d{r}"   % U+1E5B LATIN SMALL LETTER R WITH DOT BELOW
-"\hE1\hB9\h9C" p "\\d{\\=R}"   % U+1E5C LATIN CAPITAL LETTER R WITH DOT BELOW AND MACRON (built from LaTeX's accents)
-"\hE1\hB9\h9D" p "\\d{\\=r}"   % U+1E5D LATIN SMALL LETTER R WITH DOT BELOW AND MACRON (built from LaTeX's accents)
-"\hE1\hB9\h9E" p "\\b{R}"   % U+1E5E LATIN CAPITAL LETTER R WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB9\h9F" p "\\b{r}"   % U+1E5F LATIN SMALL LETTER R WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB9\hA0" p "\\.S"   % U+1E60 LATIN CAPITAL LETTER S WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA1" p "\\.s"   % U+1E61 LATIN SMALL LETTER S WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA2" p "\\d{S}"   % U+1E62 LATIN CAPITAL LETTER S WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB9\hA3" p "\\d{s}"   % U+1E63 LATIN SMALL LETTER S WITH DOT BELOW
-"\hE1\hB9\hA4" p "\\.{\\'S}"   % U+1E64 LATIN CAPITAL LETTER S WITH ACUTE AND DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA5" p "\\.{\\'s}"   % U+1E65 LATIN SMALL LETTER S WITH ACUTE AND DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA6" p "\\.{\\v{S}}"   % U+1E66 LATIN CAPITAL LETTER S WITH CARON AND DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA7" p "\\.{\\v{s}}"   % U+1E67 LATIN SMALL LETTER S WITH CARON AND DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA8" p "\\d{\\.S}"   % U+1E68 LATIN CAPITAL LETTER S WITH DOT BELOW AND DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hA9" p "\\d{\\.s}"   % U+1E69 LATIN SMALL LETTER S WITH DOT BELOW AND DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hAA" p "\\.T"   % U+1E6A LATIN CAPITAL LETTER T WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hAB" p "\\.t"   % U+1E6B LATIN SMALL LETTER T WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hB9\hAC" p "\\d{T}"   % U+1E6C LATIN CAPITAL LETTER T WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB9\hAD" p "\\d{t}"   % U+1E6D LATIN SMALL LETTER T WITH DOT BELOW
-"\hE1\hB9\hAE" p "\\b{T}"   % U+1E6E LATIN CAPITAL LETTER T WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB9\hAF" p "\\b{t}"   % U+1E6F LATIN SMALL LETTER T WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hB9\hBC" p "\\~V"   % U+1E7C LATIN CAPITAL LETTER V WITH TILDE (built from LaTeX's accents)
-"\hE1\hB9\hBD" p "\\~v"   % U+1E7D LATIN SMALL LETTER V WITH TILDE (built from LaTeX's accents)
-"\hE1\hB9\hBE" p "\\d{V}"   % U+1E7E LATIN CAPITAL LETTER V WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hB9\hBF" p "\\d{v}"   % U+1E7F LATIN SMALL LETTER V WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\h80" p "\\`W"   % U+1E80 LATIN CAPITAL LETTER W WITH GRAVE (built from LaTeX's accents)
-"\hE1\hBA\h81" p "\\`w"   % U+1E81 LATIN SMALL LETTER W WITH GRAVE (built from LaTeX's accents)
-"\hE1\hBA\h82" p "\\'W"   % U+1E82 LATIN CAPITAL LETTER W WITH ACUTE (built from LaTeX's accents)
-"\hE1\hBA\h83" p "\\'w"   % U+1E83 LATIN SMALL LETTER W WITH ACUTE (built from LaTeX's accents)
-"\hE1\hBA\h84" p "\\\"W"   % U+1E84 LATIN CAPITAL LETTER W WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hBA\h85" p "\\\"w"   % U+1E85 LATIN SMALL LETTER W WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hBA\h86" p "\\.W"   % U+1E86 LATIN CAPITAL LETTER W WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hBA\h87" p "\\.w"   % U+1E87 LATIN SMALL LETTER W WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hBA\h88" p "\\d{W}"   % U+1E88 LATIN CAPITAL LETTER W WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\h89" p "\\d{w}"   % U+1E89 LATIN SMALL LETTER W WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\h8A" p "\\.X"   % U+1E8A LATIN CAPITAL LETTER X WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hBA\h8B" p "\\.x"   % U+1E8B LATIN SMALL LETTER X WITH DOT ABOVE (built from LaTeX's accents)
-"\hE1\hBA\h8C" p "\\\"X"   % U+1E8C LATIN CAPITAL LETTER X WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hBA\h8D" p "\\\"x"   % U+1E8D LATIN SMALL LETTER X WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hBA\h8E" p "\\.Y"   % U+1E8E LATIN CAPITAL LETTER Y WITH DOT ABOVE
-"\hE1\hBA\h8F" p "\\.y"   % U+1E8F LATIN SMALL LETTER Y WITH DOT ABOVE
-"\hE1\hBA\h90" p "\\^Z"   % U+1E90 LATIN CAPITAL LETTER Z WITH CIRCUMFLEX
-"\hE1\hBA\h91" p "\\^z"   % U+1E91 LATIN SMALL LETTER Z WITH CIRCUMFLEX
-"\hE1\hBA\h92" p "\\d{Z}"   % U+1E92 LATIN CAPITAL LETTER Z WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\h93" p "\\d{z}"   % U+1E93 LATIN SMALL LETTER Z WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\h94" p "\\b{Z}"   % U+1E94 LATIN CAPITAL LETTER Z WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hBA\h95" p "\\b{z}"   % U+1E95 LATIN SMALL LETTER Z WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hBA\h96" p "\\b{h}"   % U+1E96 LATIN SMALL LETTER H WITH LINE BELOW (built from LaTeX's accents)
-"\hE1\hBA\h97" p "\\\"t"   % U+1E97 LATIN SMALL LETTER T WITH DIAERESIS (built from LaTeX's accents)
-"\hE1\hBA\h98" p "\\r{w}"   % U+1E98 LATIN SMALL LETTER W WITH RING ABOVE (built from LaTeX's accents)
-"\hE1\hBA\h99" p "\\r{y}"   % U+1E99 LATIN SMALL LETTER Y WITH RING ABOVE (built from LaTeX's accents)
-"\hE1\hBA\h9E" p "\\SS{}"   % U+1E9E LATIN CAPITAL LETTER SHARP S
-"\hE1\hBA\hA0" p "\\d{A}"   % U+1EA0 LATIN CAPITAL LETTER A WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hA1" p "\\d{a}"   % U+1EA1 LATIN SMALL LETTER A WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hA4" p "\\'{\\^A}"   % U+1EA4 LATIN CAPITAL LETTER A WITH CIRCUMFLEX AND ACUTE (built from LaTeX's accents)
-"\hE1\hBA\hA5" p "\\'{\\^a}"   % U+1EA5 LATIN SMALL LETTER A WITH CIRCUMFLEX AND ACUTE (built from LaTeX's accents)
-"\hE1\hBA\hA6" p "\\`{\\^A}"   % U+1EA6 LATIN CAPITAL LETTER A WITH CIRCUMFLEX AND GRAVE (built from LaTeX's accents)
-"\hE1\hBA\hA7" p "\\`{\\^a}"   % U+1EA7 LATIN SMALL LETTER A WITH CIRCUMFLEX AND GRAVE (built from LaTeX's accents)
-"\hE1\hBA\hAA" p "\\~{\\^A}"   % U+1EAA LATIN CAPITAL LETTER A WITH CIRCUMFLEX AND TILDE (built from LaTeX's accents)
-"\hE1\hBA\hAB" p "\\~{\\^a}"   % U+1EAB LATIN SMALL LETTER A WITH CIRCUMFLEX AND TILDE (built from LaTeX's accents)
-"\hE1\hBA\hAC" p "\\d{\\^A}"   % U+1EAC LATIN CAPITAL LETTER A WITH CIRCUMFLEX AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hAD" p "\\d{\\^a}"   % U+1EAD LATIN SMALL LETTER A WITH CIRCUMFLEX AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hAE" p "\\'{\\u{A}}"   % U+1EAE LATIN CAPITAL LETTER A WITH BREVE AND ACUTE (built from LaTeX's accents)
-"\hE1\hBA\hAF" p "\\'{\\u{a}}"   % U+1EAF LATIN SMALL LETTER A WITH BREVE AND ACUTE (built from LaTeX's accents)
-"\hE1\hBA\hB0" p "\\`{\\u{A}}"   % U+1EB0 LATIN CAPITAL LETTER A WITH BREVE AND GRAVE (built from LaTeX's accents)
-"\hE1\hBA\hB1" p "\\`{\\u{a}}"   % U+1EB1 LATIN SMALL LETTER A WITH BREVE AND GRAVE (built from LaTeX's accents)
-"\hE1\hBA\hB4" p "\\~{\\u{A}}"   % U+1EB4 LATIN CAPITAL LETTER A WITH BREVE AND TILDE (built from LaTeX's accents)
-"\hE1\hBA\hB5" p "\\~{\\u{a}}"   % U+1EB5 LATIN SMALL LETTER A WITH BREVE AND TILDE (built from LaTeX's accents)
-"\hE1\hBA\hB6" p "\\d{\\u{A}}"   % U+1EB6 LATIN CAPITAL LETTER A WITH BREVE AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hB7" p "\\d{\\u{a}}"   % U+1EB7 LATIN SMALL LETTER A WITH BREVE AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hB8" p "\\d{E}"   % U+1EB8 LATIN CAPITAL LETTER E WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hB9" p "\\d{e}"   % U+1EB9 LATIN SMALL LETTER E WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBA\hBC" p "\\~E"   % U+1EBC LATIN CAPITAL LETTER E WITH TILDE (built from LaTeX's accents)
-"\hE1\hBA\hBD" p "\\~e"   % U+1EBD LATIN SMALL LETTER E WITH TILDE (built from LaTeX's accents)
-"\hE1\hBA\hBE" p "\\'{\\^E}"   % U+1EBE LATIN CAPITAL LETTER E WITH CIRCUMFLEX AND ACUTE (built from LaTeX's accents)
-"\hE1\hBA\hBF" p "\\'{\\^e}"   % U+1EBF LATIN SMALL LETTER E WITH CIRCUMFLEX AND ACUTE (built from LaTeX's accents)
-"\hE1\hBB\h80" p "\\`{\\^E}"   % U+1EC0 LATIN CAPITAL LETTER E WITH CIRCUMFLEX AND GRAVE (built from LaTeX's accents)
-"\hE1\hBB\h81" p "\\`{\\^e}"   % U+1EC1 LATIN SMALL LETTER E WITH CIRCUMFLEX AND GRAVE (built from LaTeX's accents)
-"\hE1\hBB\h84" p "\\~{\\^E}"   % U+1EC4 LATIN CAPITAL LETTER E WITH CIRCUMFLEX AND TILDE (built from LaTeX's accents)
-"\hE1\hBB\h85" p "\\~{\\^e}"   % U+1EC5 LATIN SMALL LETTER E WITH CIRCUMFLEX AND TILDE (built from LaTeX's accents)
-"\hE1\hBB\h86" p "\\d{\\^E}"   % U+1EC6 LATIN CAPITAL LETTER E WITH CIRCUMFLEX AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h87" p "\\d{\\^e}"   % U+1EC7 LATIN SMALL LETTER E WITH CIRCUMFLEX AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h8A" p "\\d{I}"   % U+1ECA LATIN CAPITAL LETTER I WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h8B" p "\\d{i}"   % U+1ECB LATIN SMALL LETTER I WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h8C" p "\\d{O}"   % U+1ECC LATIN CAPITAL LETTER O WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h8D" p "\\d{o}"   % U+1ECD LATIN SMALL LETTER O WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h90" p "\\'{\\^O}"   % U+1ED0 LATIN CAPITAL LETTER O WITH CIRCUMFLEX AND ACUTE (built from LaTeX's accents)
-"\hE1\hBB\h91" p "\\'{\\^o}"   % U+1ED1 LATIN SMALL LETTER O WITH CIRCUMFLEX AND ACUTE (built from LaTeX's accents)
-"\hE1\hBB\h92" p "\\`{\\^O}"   % U+1ED2 LATIN CAPITAL LETTER O WITH CIRCUMFLEX AND GRAVE (built from LaTeX's accents)
-"\hE1\hBB\h93" p "\\`{\\^o}"   % U+1ED3 LATIN SMALL LETTER O WITH CIRCUMFLEX AND GRAVE (built from LaTeX's accents)
-"\hE1\hBB\h96" p "\\~{\\^O}"   % U+1ED6 LATIN CAPITAL LETTER O WITH CIRCUMFLEX AND TILDE (built from LaTeX's accents)
-"\hE1\hBB\h97" p "\\~{\\^o}"   % U+1ED7 LATIN SMALL LETTER O WITH CIRCUMFLEX AND TILDE (built from LaTeX's accents)
-"\hE1\hBB\h98" p "\\d{\\^O}"   % U+1ED8 LATIN CAPITAL LETTER O WITH CIRCUMFLEX AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\h99" p "\\d{\\^o}"   % U+1ED9 LATIN SMALL LETTER O WITH CIRCUMFLEX AND DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\hA4" p "\\d{U}"   % U+1EE4 LATIN CAPITAL LETTER U WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\hA5" p "\\d{u}"   % U+1EE5 LATIN SMALL LETTER U WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\hB2" p "\\`Y"   % U+1EF2 LATIN CAPITAL LETTER Y WITH GRAVE
-"\hE1\hBB\hB3" p "\\`y"   % U+1EF3 LATIN SMALL LETTER Y WITH GRAVE
-"\hE1\hBB\hB4" p "\\d{Y}"   % U+1EF4 LATIN CAPITAL LETTER Y WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\hB5" p "\\d{y}"   % U+1EF5 LATIN SMALL LETTER Y WITH DOT BELOW (built from LaTeX's accents)
-"\hE1\hBB\hB8" p "\\~Y"   % U+1EF8 LATIN CAPITAL LETTER Y WITH TILDE (built from LaTeX's accents)
-"\hE1\hBB\hB9" p "\\~y"   % U+1EF9 LATIN SMALL LETTER Y WITH TILDE (built from LaTeX's accents)
-"\hE2\h80\h82" p "\\enspace{}"   % U+2002 EN SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h83" p "\\quad{}"   % U+2003 EM SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h89" p "\\,"   % U+2009 THIN SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h8A" p "\\,"   % U+200A HAIR SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h8B" p "\\hspace{0pt}"   % U+200B ZERO WIDTH SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\h8C" p "\\textcompwordmark{}"   % U+200C ZERO WIDTH NON-JOINER
-"\hE2\h80\h90" p "-"   % U+2010 HYPHEN
-"\hE2\h80\h91" p "\\mbox{-}"   % U+2011 NON-BREAKING HYPHEN
-"\hE2\h80\h92" p "\\textendash{}"   % U+2012 FIGURE DASH
-"\hE2\h80\h93" p "\\textendash{}"   % U+2013 EN DASH
-"\hE2\h80\h94" p "\\textemdash{}"   % U+2014 EM DASH
-"\hE2\h80\h95" p "\\textemdash{}"   % U+2015 HORIZONTAL BAR
-"\hE2\h80\h96" p "\\textbardbl{}"   % U+2016 DOUBLE VERTICAL LINE
-"\hE2\h80\h98" p "\\textquoteleft{}"   % U+2018 LEFT SINGLE QUOTATION MARK
-"\hE2\h80\h99" p "\\textquoteright{}"   % U+2019 RIGHT SINGLE QUOTATION MARK
-"\hE2\h80\h9A" p "\\quotesinglbase{}"   % U+201A SINGLE LOW-9 QUOTATION MARK
-"\hE2\h80\h9C" p "\\textquotedblleft{}"   % U+201C LEFT DOUBLE QUOTATION MARK
-"\hE2\h80\h9D" p "\\textquotedblright{}"   % U+201D RIGHT DOUBLE QUOTATION MARK
-"\hE2\h80\h9E" p "\\quotedblbase{}"   % U+201E DOUBLE LOW-9 QUOTATION MARK
-"\hE2\h80\hA0" p "\\textdagger{}"   % U+2020 DAGGER
-"\hE2\h80\hA1" p "\\textdaggerdbl{}"   % U+2021 DOUBLE DAGGER
-"\hE2\h80\hA2" p "\\textbullet{}"   % U+2022 BULLET
-"\hE2\h80\hA6" p "\\textellipsis{}"   % U+2026 HORIZONTAL ELLIPSIS
-"\hE2\h80\hAF" p "\\nobreak\\,"   % U+202F NARROW NO-BREAK SPACE (not in LaTeX's own UTF-8 support)
-"\hE2\h80\hB0" p "\\textperthousand{}"   % U+2030 PER MILLE SIGN
-"\hE2\h80\hB1" p "\\textpertenthousand{}"   % U+2031 PER TEN THOUSAND SIGN
-"\hE2\h80\hB9" p "\\guilsinglleft{}"   % U+2039 SINGLE LEFT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hBA" p "\\guilsinglright{}"   % U+203A SINGLE RIGHT-POINTING ANGLE QUOTATION MARK
-"\hE2\h80\hBB" p "\\textreferencemark{}"   % U+203B REFERENCE MARK
-"\hE2\h80\hBD" p "\\textinterrobang{}"   % U+203D INTERROBANG
-"\hE2\h81\h84" p "\\textfractionsolidus{}"   % U+2044 FRACTION SLASH
-"\hE2\h81\h8E" p "\\textasteriskcentered{}"   % U+204E LOW ASTERISK
-"\hE2\h81\h92" p "\\textdiscount{}"   % U+2052 COMMERCIAL MINUS SIGN
-"\hE2\h81\hA0" p "\\nobreak{}"   % U+2060 WORD JOINER (not in LaTeX's own UTF-8 support)
-"\hE2\h82\hA1" p "\\textcolonmonetary{}"   % U+20A1 COLON SIGN
-"\hE2\h82\hA4" p "\\textlira{}"   % U+20A4 LIRA SIGN
-"\hE2\h82\hA6" p "\\textnaira{}"   % U+20A6 NAIRA SIGN
-"\hE2\h82\hA9" p "\\textwon{}"   % U+20A9 WON SIGN
-"\hE2\h82\hAB" p "\\textdong{}"   % U+20AB DONG SIGN
-"\hE2\h82\hAC" p "\\texteuro{}"   % U+20AC EURO SIGN
-"\hE2\h82\hB1" p "\\textpeso{}"   % U+20B1 PESO SIGN
-"\hE2\h84\h83" p "\\textcelsius{}"   % U+2103 DEGREE CELSIUS
-"\hE2\h84\h96" p "\\textnumero{}"   % U+2116 NUMERO SIGN
-"\hE2\h84\h97" p "\\textcircledP{}"   % U+2117 SOUND RECORDING COPYRIGHT
-"\hE2\h84\h9E" p "\\textrecipe{}"   % U+211E PRESCRIPTION TAKE
-"\hE2\h84\hA0" p "\\textservicemark{}"   % U+2120 SERVICE MARK
-"\hE2\h84\hA2" p "\\texttrademark{}"   % U+2122 TRADE MARK SIGN
-"\hE2\h84\hA6" p "\\textohm{}"   % U+2126 OHM SIGN
-"\hE2\h84\hA7" p "\\textmho{}"   % U+2127 INVERTED OHM SIGN
-"\hE2\h84\hAE" p "\\textestimated{}"   % U+212E ESTIMATED SYMBOL
-"\hE2\h86\h90" p "\\textleftarrow{}"   % U+2190 LEFTWARDS ARROW
-"\hE2\h86\h91" p "\\textuparrow{}"   % U+2191 UPWARDS ARROW
-"\hE2\h86\h92" p "\\textrightarrow{}"   % U+2192 RIGHTWARDS ARROW
-"\hE2\h86\h93" p "\\textdownarrow{}"   % U+2193 DOWNWARDS ARROW
-"\hE2\h8C\hA9" p "\\textlangle{}"   % U+2329 LEFT-POINTING ANGLE BRACKET
-"\hE2\h8C\hAA" p "\\textrangle{}"   % U+232A RIGHT-POINTING ANGLE BRACKET
-"\hE2\h90\hA2" p "\\textblank{}"   % U+2422 BLANK SYMBOL
-"\hE2\h90\hA3" p "\\textvisiblespace{}"   % U+2423 OPEN BOX
-"\hE2\h92\hB6" p "\\textcircled{A}"   % U+24B6 CIRCLED LATIN CAPITAL LETTER A (built from LaTeX's accents)
-"\hE2\h92\hB7" p "\\textcircled{B}"   % U+24B7 CIRCLED LATIN CAPITAL LETTER B (built from LaTeX's accents)
-"\hE2\h92\hB8" p "\\textcircled{C}"   % U+24B8 CIRCLED LATIN CAPITAL LETTER C (built from LaTeX's accents)
-"\hE2\h92\hB9" p "\\textcircled{D}"   % U+24B9 CIRCLED LATIN CAPITAL LETTER D (built from LaTeX's accents)
-"\hE2\h92\hBA" p "\\textcircled{E}"   % U+24BA CIRCLED LATIN CAPITAL LETTER E (built from LaTeX's accents)
-"\hE2\h92\hBB" p "\\textcircled{F}"   % U+24BB CIRCLED LATIN CAPITAL LETTER F (built from LaTeX's accents)
-"\hE2\h92\hBC" p "\\textcircled{G}"   % U+24BC CIRCLED LATIN CAPITAL LETTER G (built from LaTeX's accents)
-"\hE2\h92\hBD" p "\\textcircled{H}"   % U+24BD CIRCLED LATIN CAPITAL LETTER H (built from LaTeX's accents)
-"\hE2\h92\hBE" p "\\textcircled{I}"   % U+24BE CIRCLED LATIN CAPITAL LETTER I (built from LaTeX's accents)
-"\hE2\h92\hBF" p "\\textcircled{J}"   % U+24BF CIRCLED LATIN CAPITAL LETTER J (built from LaTeX's accents)
-"\hE2\h93\h80" p "\\textcircled{K}"   % U+24C0 CIRCLED LATIN CAPITAL LETTER K (built from LaTeX's accents)
-"\hE2\h93\h81" p "\\textcircled{L}"   % U+24C1 CIRCLED LATIN CAPITAL LETTER L (built from LaTeX's accents)
-"\hE2\h93\h82" p "\\textcircled{M}"   % U+24C2 CIRCLED LATIN CAPITAL LETTER M (built from LaTeX's accents)
-"\hE2\h93\h83" p "\\textcircled{N}"   % U+24C3 CIRCLED LATIN CAPITAL LETTER N (built from LaTeX's accents)
-"\hE2\h93\h84" p "\\textcircled{O}"   % U+24C4 CIRCLED LATIN CAPITAL LETTER O (built from LaTeX's accents)
-"\hE2\h93\h85" p "\\textcircled{P}"   % U+24C5 CIRCLED LATIN CAPITAL LETTER P (built from LaTeX's accents)
-"\hE2\h93\h86" p "\\textcircled{Q}"   % U+24C6 CIRCLED LATIN CAPITAL LETTER Q (built from LaTeX's accents)
-"\hE2\h93\h87" p "\\textcircled{R}"   % U+24C7 CIRCLED LATIN CAPITAL LETTER R (built from LaTeX's accents)
-"\hE2\h93\h88" p "\\textcircled{S}"   % U+24C8 CIRCLED LATIN CAPITAL LETTER S (built from LaTeX's accents)
-"\hE2\h93\h89" p "\\textcircled{T}"   % U+24C9 CIRCLED LATIN CAPITAL LETTER T (built from LaTeX's accents)
-"\hE2\h93\h8A" p "\\textcircled{U}"   % U+24CA CIRCLED LATIN CAPITAL LETTER U (built from LaTeX's accents)
-"\hE2\h93\h8B" p "\\textcircled{V}"   % U+24CB CIRCLED LATIN CAPITAL LETTER V (built from LaTeX's accents)
-"\hE2\h93\h8C" p "\\textcircled{W}"   % U+24CC CIRCLED LATIN CAPITAL LETTER W (built from LaTeX's accents)
-"\hE2\h93\h8D" p "\\textcircled{X}"   % U+24CD CIRCLED LATIN CAPITAL LETTER X (built from LaTeX's accents)
-"\hE2\h93\h8E" p "\\textcircled{Y}"   % U+24CE CIRCLED LATIN CAPITAL LETTER Y (built from LaTeX's accents)
-"\hE2\h93\h8F" p "\\textcircled{Z}"   % U+24CF CIRCLED LATIN CAPITAL LETTER Z (built from LaTeX's accents)
-"\hE2\h93\h90" p "\\textcircled{a}"   % U+24D0 CIRCLED LATIN SMALL LETTER A (built from LaTeX's accents)
-"\hE2\h93\h91" p "\\textcircled{b}"   % U+24D1 CIRCLED LATIN SMALL LETTER B (built from LaTeX's accents)
-"\hE2\h93\h92" p "\\textcircled{c}"   % U+24D2 CIRCLED LATIN SMALL LETTER C (built from LaTeX's accents)
-"\hE2\h93\h93" p "\\textcircled{d}"   % U+24D3 CIRCLED LATIN SMALL LETTER D (built from LaTeX's accents)
-"\hE2\h93\h94" p "\\textcircled{e}"   % U+24D4 CIRCLED LATIN SMALL LETTER E (built from LaTeX's accents)
-"\hE2\h93\h95" p "\\textcircled{f}"   % U+24D5 CIRCLED LATIN SMALL LETTER F (built from LaTeX's accents)
-"\hE2\h93\h96" p "\\textcircled{g}"   % U+24D6 CIRCLED LATIN SMALL LETTER G (built from LaTeX's accents)
-"\hE2\h93\h97" p "\\textcircled{h}"   % U+24D7 CIRCLED LATIN SMALL LETTER H (built from LaTeX's accents)
-"\hE2\h93\h98" p "\\textcircled{i}"   % U+24D8 CIRCLED LATIN SMALL LETTER I (built from LaTeX's accents)
-"\hE2\h93\h99" p "\\textcircled{j}"   % U+24D9 CIRCLED LATIN SMALL LETTER J (built from LaTeX's accents)
-"\hE2\h93\h9A" p "\\textcircled{k}"   % U+24DA CIRCLED LATIN SMALL LETTER K (built from LaTeX's accents)
-"\hE2\h93\h9B" p "\\textcircled{l}"   % U+24DB CIRCLED LATIN SMALL LETTER L (built from LaTeX's accents)
-"\hE2\h93\h9C" p "\\textcircled{m}"   % U+24DC CIRCLED LATIN SMALL LETTER M (built from LaTeX's accents)
-"\hE2\h93\h9D" p "\\textcircled{n}"   % U+24DD CIRCLED LATIN SMALL LETTER N (built from LaTeX's accents)
-"\hE2\h93\h9E" p "\\textcircled{o}"   % U+24DE CIRCLED LATIN SMALL LETTER O (built from LaTeX's accents)
-"\hE2\h93\h9F" p "\\textcircled{p}"   % U+24DF CIRCLED LATIN SMALL LETTER P (built from LaTeX's accents)
-"\hE2\h93\hA0" p "\\textcircled{q}"   % U+24E0 CIRCLED LATIN SMALL LETTER Q (built from LaTeX's accents)
-"\hE2\h93\hA1" p "\\textcircled{r}"   % U+24E1 CIRCLED LATIN SMALL LETTER R (built from LaTeX's accents)
-"\hE2\h93\hA2" p "\\textcircled{s}"   % U+24E2 CIRCLED LATIN SMALL LETTER S (built from LaTeX's accents)
-"\hE2\h93\hA3" p "\\textcircled{t}"   % U+24E3 CIRCLED LATIN SMALL LETTER T (built from LaTeX's accents)
-"\hE2\h93\hA4" p "\\textcircled{u}"   % U+24E4 CIRCLED LATIN SMALL LETTER U (built from LaTeX's accents)
-"\hE2\h93\hA5" p "\\textcircled{v}"   % U+24E5 CIRCLED LATIN SMALL LETTER V (built from LaTeX's accents)
-"\hE2\h93\hA6" p "\\textcircled{w}"   % U+24E6 CIRCLED LATIN SMALL LETTER W (built from LaTeX's accents)
-"\hE2\h93\hA7" p "\\textcircled{x}"   % U+24E7 CIRCLED LATIN SMALL LETTER X (built from LaTeX's accents)
-"\hE2\h93\hA8" p "\\textcircled{y}"   % U+24E8 CIRCLED LATIN SMALL LETTER Y (built from LaTeX's accents)
-"\hE2\h93\hA9" p "\\textcircled{z}"   % U+24E9 CIRCLED LATIN SMALL LETTER Z (built from LaTeX's accents)
-"\hE2\h97\hA6" p "\\textopenbullet{}"   % U+25E6 WHITE BULLET
-"\hE2\h97\hAF" p "\\textbigcircle{}"   % U+25EF LARGE CIRCLE
-"\hE2\h99\hAA" p "\\textmusicalnote{}"   % U+266A EIGHTH NOTE
-"\hE2\h9F\hA8" p "\\textlangle{}"   % U+27E8 MATHEMATICAL LEFT ANGLE BRACKET
-"\hE2\h9F\hA9" p "\\textrangle{}"   % U+27E9 MATHEMATICAL RIGHT ANGLE BRACKET
-"\hE3\h80\h88" p "\\textlangle{}"   % U+3008 LEFT ANGLE BRACKET
-"\hE3\h80\h89" p "\\textrangle{}"   % U+3009 RIGHT ANGLE BRACKET
-"\hEF\hAC\h80" p "ff"   % U+FB00 LATIN SMALL LIGATURE FF
-"\hEF\hAC\h81" p "fi"   % U+FB01 LATIN SMALL LIGATURE FI
-"\hEF\hAC\h82" p "fl"   % U+FB02 LATIN SMALL LIGATURE FL
-"\hEF\hAC\h83" p "ffi"   % U+FB03 LATIN SMALL LIGATURE FFI
-"\hEF\hAC\h84" p "ffl"   % U+FB04 LATIN SMALL LIGATURE FFL
-"\hEF\hAC\h85" p "st"   % U+FB05 LATIN SMALL LIGATURE LONG S T
-"\hEF\hAC\h86" p "st"   % U+FB06 LATIN SMALL LIGATURE ST
-"\h41\hCC\h80" p "\\`A"   % U+00C0 decomposed
-"\h41\hCC\h81" p "\\'A"   % U+00C1 decomposed
-"\h41\hCC\h82" p "\\^A"   % U+00C2 decomposed
-"\h41\hCC\h83" p "\\~A"   % U+00C3 decomposed
-"\h41\hCC\h88" p "\\\"A"   % U+00C4 decomposed
-"\h41\hCC\h8A" p "\\r{A}"   % U+00C5 decomposed
-"\h43\hCC\hA7" p "\\c{C}"   % U+00C7 decomposed
-"\h45\hCC\h80" p "\\`E"   % U+00C8 decomposed
-"\h45\hCC\h81" p "\\'E"   % U+00C9 decomposed
-"\h45\hCC\h82" p "\\^E"   % U+00CA decomposed
-"\h45\hCC\h88" p "\\\"E"   % U+00CB decomposed
-"\h49\hCC\h80" p "\\`I"   % U+00CC decomposed
-"\h49\hCC\h81" p "\\'I"   % U+00CD decomposed
-"\h49\hCC\h82" p "\\^I"   % U+00CE decomposed
-"\h49\hCC\h88" p "\\\"I"   % U+00CF decomposed
-"\h4E\hCC\h83" p "\\~N"   % U+00D1 decomposed
-"\h4F\hCC\h80" p "\\`O"   % U+00D2 decomposed
-"\h4F\hCC\h81" p "\\'O"   % U+00D3 decomposed
-"\h4F\hCC\h82" p "\\^O"   % U+00D4 decomposed
-"\h4F\hCC\h83" p "\\~O"   % U+00D5 decomposed
-"\h4F\hCC\h88" p "\\\"O"   % U+00D6 decomposed
-"\h55\hCC\h80" p "\\`U"   % U+00D9 decomposed
-"\h55\hCC\h81" p "\\'U"   % U+00DA decomposed
-"\h55\hCC\h82" p "\\^U"   % U+00DB decomposed
-"\h55\hCC\h88" p "\\\"U"   % U+00DC decomposed
-"\h59\hCC\h81" p "\\'Y"   % U+00DD decomposed
-"\h61\hCC\h80" p "\\`a"   % U+00E0 decomposed
-"\h61\hCC\h81" p "\\'a"   % U+00E1 decomposed
-"\h61\hCC\h82" p "\\^a"   % U+00E2 decomposed
-"\h61\hCC\h83" p "\\~a"   % U+00E3 decomposed
-"\h61\hCC\h88" p "\\\"a"   % U+00E4 decomposed
-"\h61\hCC\h8A" p "\\r{a}"   % U+00E5 decomposed
-"\h63\hCC\hA7" p "\\c{c}"   % U+00E7 decomposed
-"\h65\hCC\h80" p "\\`e"   % U+00E8 decomposed
-"\h65\hCC\h81" p "\\'e"   % U+00E9 decomposed
-"\h65\hCC\h82" p "\\^e"   % U+00EA decomposed
-"\h65\hCC\h88" p "\\\"e"   % U+00EB decomposed
-"\h69\hCC\h80" p "\\`{\\i}"   % U+00EC decomposed
-"\h69\hCC\h81" p "\\'{\\i}"   % U+00ED decomposed
-"\h69\hCC\h82" p "\\^{\\i}"   % U+00EE decomposed
-"\h69\hCC\h88" p "\\\"{\\i}"   % U+00EF decomposed
-"\h6E\hCC\h83" p "\\~n"   % U+00F1 decomposed
-"\h6F\hCC\h80" p "\\`o"   % U+00F2 decomposed
-"\h6F\hCC\h81" p "\\'o"   % U+00F3 decomposed
-"\h6F\hCC\h82" p "\\^o"   % U+00F4 decomposed
-"\h6F\hCC\h83" p "\\~o"   % U+00F5 decomposed
-"\h6F\hCC\h88" p "\\\"o"   % U+00F6 decomposed
-"\h75\hCC\h80" p "\\`u"   % U+00F9 decomposed
-"\h75\hCC\h81" p "\\'u"   % U+00FA decomposed
-"\h75\hCC\h82" p "\\^u"   % U+00FB decomposed
-"\h75\hCC\h88" p "\\\"u"   % U+00FC decomposed
-"\h79\hCC\h81" p "\\'y"   % U+00FD decomposed
-"\h79\hCC\h88" p "\\\"y"   % U+00FF decomposed
-"\h41\hCC\h84" p "\\=A"   % U+0100 decomposed
-"\h61\hCC\h84" p "\\=a"   % U+0101 decomposed
-"\h41\hCC\h86" p "\\u{A}"   % U+0102 decomposed
-"\h61\hCC\h86" p "\\u{a}"   % U+0103 decomposed
-"\h41\hCC\hA8" p "\\k{A}"   % U+0104 decomposed
-"\h61\hCC\hA8" p "\\k{a}"   % U+0105 decomposed
-"\h43\hCC\h81" p "\\'C"   % U+0106 decomposed
-"\h63\hCC\h81" p "\\'c"   % U+0107 decomposed
-"\h43\hCC\h82" p "\\^C"   % U+0108 decomposed
-"\h63\hCC\h82" p "\\^c"   % U+0109 decomposed
-"\h43\hCC\h87" p "\\.C"   % U+010A decomposed
-"\h63\hCC\h87" p "\\.c"   % U+010B decomposed
-"\h43\hCC\h8C" p "\\v{C}"   % U+010C decomposed
-"\h63\hCC\h8C" p "\\v{c}"   % U+010D decomposed
-"\h44\hCC\h8C" p "\\v{D}"   % U+010E decomposed
-"\h64\hCC\h8C" p "\\v{d}"   % U+010F decomposed
-"\h45\hCC\h84" p "\\=E"   % U+0112 decomposed
-"\h65\hCC\h84" p "\\=e"   % U+0113 decomposed
-"\h45\hCC\h86" p "\\u{E}"   % U+0114 decomposed
-"\h65\hCC\h86" p "\\u{e}"   % U+0115 decomposed
-"\h45\hCC\h87" p "\\.E"   % U+0116 decomposed
-"\h65\hCC\h87" p "\\.e"   % U+0117 decomposed
-"\h45\hCC\hA8" p "\\k{E}"   % U+0118 decomposed
-"\h65\hCC\hA8" p "\\k{e}"   % U+0119 decomposed
-"\h45\hCC\h8C" p "\\v{E}"   % U+011A decomposed
-"\h65\hCC\h8C" p "\\v{e}"   % U+011B decomposed
-"\h47\hCC\h82" p "\\^G"   % U+011C decomposed
-"\h67\hCC\h82" p "\\^g"   % U+011D decomposed
-"\h47\hCC\h86" p "\\u{G}"   % U+011E decomposed
-"\h67\hCC\h86" p "\\u{g}"   % U+011F decomposed
-"\h47\hCC\h87" p "\\.G"   % U+0120 decomposed
-"\h67\hCC\h87" p "\\.g"   % U+0121 decomposed
-"\h47\hCC\hA7" p "\\c{G}"   % U+0122 decomposed
-"\h67\hCC\hA7" p "\\c{g}"   % U+0123 decomposed
-"\h48\hCC\h82" p "\\^H"   % U+0124 decomposed
-"\h68\hCC\h82" p "\\^h"   % U+0125 decomposed
-"\h49\hCC\h83" p "\\~I"   % U+0128 decomposed
-"\h69\hCC\h83" p "\\~{\\i}"   % U+0129 decomposed
-"\h49\hCC\h84" p "\\=I"   % U+012A decomposed
-"\h69\hCC\h84" p "\\={\\i}"   % U+012B decomposed
-"\h49\hCC\h86" p "\\u{I}"   % U+012C decomposed
-"\h69\hCC\h86" p "\\u{\\i}"   % U+012D decomposed
-"\h49\hCC\hA8" p "\\k{I}"   % U+012E decomposed
-"\h69\hCC\hA8" p "\\k{i}"   % U+012F decomposed
-"\h49\hCC\h87" p "\\.I"   % U+0130 decomposed
-"\h4A\hCC\h82" p "\\^J"   % U+0134 decomposed
-"\h6A\hCC\h82" p "\\^{\\j}"   % U+0135 decomposed
-"\h4B\hCC\hA7" p "\\c{K}"   % U+0136 decomposed
-"\h6B\hCC\hA7" p "\\c{k}"   % U+0137 decomposed
-"\h4C\hCC\h81" p "\\'L"   % U+0139 decomposed
-"\h6C\hCC\h81" p "\\'l"   % U+013A decomposed
-"\h4C\hCC\hA7" p "\\c{L}"   % U+013B decomposed
-"\h6C\hCC\hA7" p "\\c{l}"   % U+013C decomposed
-"\h4C\hCC\h8C" p "\\v{L}"   % U+013D decomposed
-"\h6C\hCC\h8C" p "\\v{l}"   % U+013E decomposed
-"\h4E\hCC\h81" p "\\'N"   % U+0143 decomposed
-"\h6E\hCC\h81" p "\\'n"   % U+0144 decomposed
-"\h4E\hCC\hA7" p "\\c{N}"   % U+0145 decomposed
-"\h6E\hCC\hA7" p "\\c{n}"   % U+0146 decomposed
-"\h4E\hCC\h8C" p "\\v{N}"   % U+0147 decomposed
-"\h6E\hCC\h8C" p "\\v{n}"   % U+0148 decomposed
-"\h4F\hCC\h84" p "\\=O"   % U+014C decomposed
-"\h6F\hCC\h84" p "\\=o"   % U+014D decomposed
-"\h4F\hCC\h86" p "\\u{O}"   % U+014E decomposed
-"\h6F\hCC\h86" p "\\u{o}"   % U+014F decomposed
-"\h4F\hCC\h8B" p "\\H{O}"   % U+0150 decomposed
-"\h6F\hCC\h8B" p "\\H{o}"   % U+0151 decomposed
-"\h52\hCC\h81" p "\\'R"   % U+0154 decomposed
-"\h72\hCC\h81" p "\\'r"   % U+0155 decomposed
-"\h52\hCC\hA7" p "\\c{R}"   % U+0156 decomposed
-"\h72\hCC\hA7" p "\\c{r}"   % U+0157 decomposed
-"\h52\hCC\h8C" p "\\v{R}"   % U+0158 decomposed
-"\h72\hCC\h8C" p "\\v{r}"   % U+0159 decomposed
-"\h53\hCC\h81" p "\\'S"   % U+015A decomposed
-"\h73\hCC\h81" p "\\'s"   % U+015B decomposed
-"\h53\hCC\h82" p "\\^S"   % U+015C decomposed
-"\h73\hCC\h82" p "\\^s"   % U+015D decomposed
-"\h53\hCC\hA7" p "\\c{S}"   % U+015E decomposed
-"\h73\hCC\hA7" p "\\c{s}"   % U+015F decomposed
-"\h53\hCC\h8C" p "\\v{S}"   % U+0160 decomposed
-"\h73\hCC\h8C" p "\\v{s}"   % U+0161 decomposed
-"\h54\hCC\hA7" p "\\c{T}"   % U+0162 decomposed
-"\h74\hCC\hA7" p "\\c{t}"   % U+0163 decomposed
-"\h54\hCC\h8C" p "\\v{T}"   % U+0164 decomposed
-"\h74\hCC\h8C" p "\\v{t}"   % U+0165 decomposed
-"\h55\hCC\h83" p "\\~U"   % U+0168 decomposed
-"\h75\hCC\h83" p "\\~u"   % U+0169 decomposed
-"\h55\hCC\h84" p "\\=U"   % U+016A decomposed
-"\h75\hCC\h84" p "\\=u"   % U+016B decomposed
-"\h55\hCC\h86" p "\\u{U}"   % U+016C decomposed
-"\h75\hCC\h86" p "\\u{u}"   % U+016D decomposed
-"\h55\hCC\h8A" p "\\r{U}"   % U+016E decomposed
-"\h75\hCC\h8A" p "\\r{u}"   % U+016F decomposed
-"\h55\hCC\h8B" p "\\H{U}"   % U+0170 decomposed
-"\h75\hCC\h8B" p "\\H{u}"   % U+0171 decomposed
-"\h55\hCC\hA8" p "\\k{U}"   % U+0172 decomposed
-"\h75\hCC\hA8" p "\\k{u}"   % U+0173 decomposed
-"\h57\hCC\h82" p "\\^W"   % U+0174 decomposed
-"\h77\hCC\h82" p "\\^w"   % U+0175 decomposed
-"\h59\hCC\h82" p "\\^Y"   % U+0176 decomposed
-"\h79\hCC\h82" p "\\^y"   % U+0177 decomposed
-"\h59\hCC\h88" p "\\\"Y"   % U+0178 decomposed
-"\h5A\hCC\h81" p "\\'Z"   % U+0179 decomposed
-"\h7A\hCC\h81" p "\\'z"   % U+017A decomposed
-"\h5A\hCC\h87" p "\\.Z"   % U+017B decomposed
-"\h7A\hCC\h87" p "\\.z"   % U+017C decomposed
-"\h5A\hCC\h8C" p "\\v{Z}"   % U+017D decomposed
-"\h7A\hCC\h8C" p "\\v{z}"   % U+017E decomposed
-"\h41\hCC\h8C" p "\\v{A}"   % U+01CD decomposed
-"\h61\hCC\h8C" p "\\v{a}"   % U+01CE decomposed
-"\h49\hCC\h8C" p "\\v{I}"   % U+01CF decomposed
-"\h69\hCC\h8C" p "\\v{\\i}"   % U+01D0 decomposed
-"\h4F\hCC\h8C" p "\\v{O}"   % U+01D1 decomposed
-"\h6F\hCC\h8C" p "\\v{o}"   % U+01D2 decomposed
-"\h55\hCC\h8C" p "\\v{U}"   % U+01D3 decomposed
-"\h75\hCC\h8C" p "\\v{u}"   % U+01D4 decomposed
-"\h55\hCC\h88\hCC\h84" p "\\={\\\"U}"   % U+01D5 decomposed
-"\h75\hCC\h88\hCC\h84" p "\\={\\\"u}"   % U+01D6 decomposed
-"\h55\hCC\h88\hCC\h81" p "\\'{\\\"U}"   % U+01D7 decomposed
-"\h75\hCC\h88\hCC\h81" p "\\'{\\\"u}"   % U+01D8 decomposed
-"\h55\hCC\h88\hCC\h8C" p "\\v{\\\"U}"   % U+01D9 decomposed
-"\h75\hCC\h88\hCC\h8C" p "\\v{\\\"u}"   % U+01DA decomposed
-"\h55\hCC\h88\hCC\h80" p "\\`{\\\"U}"   % U+01DB decomposed
-"\h75\hCC\h88\hCC\h80" p "\\`{\\\"u}"   % U+01DC decomposed
-"\h41\hCC\h88\hCC\h84" p "\\={\\\"A}"   % U+01DE decomposed
-"\h61\hCC\h88\hCC\h84" p "\\={\\\"a}"   % U+01DF decomposed
-"\h47\hCC\h8C" p "\\v{G}"   % U+01E6 decomposed
-"\h67\hCC\h8C" p "\\v{g}"   % U+01E7 decomposed
-"\h4B\hCC\h8C" p "\\v{K}"   % U+01E8 decomposed
-"\h6B\hCC\h8C" p "\\v{k}"   % U+01E9 decomposed
-"\h4F\hCC\hA8" p "\\k{O}"   % U+01EA decomposed
-"\h6F\hCC\hA8" p "\\k{o}"   % U+01EB decomposed
-"\h4F\hCC\hA8\hCC\h84" p "\\k{\\=O}"   % U+01EC decomposed
-"\h6F\hCC\hA8\hCC\h84" p "\\k{\\=o}"   % U+01ED decomposed
-"\h6A\hCC\h8C" p "\\v{\\j}"   % U+01F0 decomposed
-"\h47\hCC\h81" p "\\'G"   % U+01F4 decomposed
-"\h67\hCC\h81" p "\\'g"   % U+01F5 decomposed
-"\h4E\hCC\h80" p "\\`N"   % U+01F8 decomposed
-"\h6E\hCC\h80" p "\\`n"   % U+01F9 decomposed
-"\h41\hCC\h8A\hCC\h81" p "\\'{\\r{A}}"   % U+01FA decomposed
-"\h61\hCC\h8A\hCC\h81" p "\\'{\\r{a}}"   % U+01FB decomposed
-"\h53\hCC\hA6" p "\\textcommabelow{S}"   % U+0218 decomposed
-"\h73\hCC\hA6" p "\\textcommabelow{s}"   % U+0219 decomposed
-"\h54\hCC\hA6" p "\\textcommabelow{T}"   % U+021A decomposed
-"\h74\hCC\hA6" p "\\textcommabelow{t}"   % U+021B decomposed
-"\h48\hCC\h8C" p "\\v{H}"   % U+021E decomposed
-"\h68\hCC\h8C" p "\\v{h}"   % U+021F decomposed
-"\h41\hCC\h87" p "\\.A"   % U+0226 decomposed
-"\h61\hCC\h87" p "\\.a"   % U+0227 decomposed
-"\h45\hCC\hA7" p "\\c{E}"   % U+0228 decomposed
-"\h65\hCC\hA7" p "\\c{e}"   % U+0229 decomposed
-"\h4F\hCC\h88\hCC\h84" p "\\={\\\"O}"   % U+022A decomposed
-"\h6F\hCC\h88\hCC\h84" p "\\={\\\"o}"   % U+022B decomposed
-"\h4F\hCC\h83\hCC\h84" p "\\={\\~O}"   % U+022C decomposed
-"\h6F\hCC\h83\hCC\h84" p "\\={\\~o}"   % U+022D decomposed
-"\h4F\hCC\h87" p "\\.O"   % U+022E decomposed
-"\h6F\hCC\h87" p "\\.o"   % U+022F decomposed
-"\h59\hCC\h84" p "\\=Y"   % U+0232 decomposed
-"\h79\hCC\h84" p "\\=y"   % U+0233 decomposed
-"\h42\hCC\h87" p "\\.B"   % U+1E02 decomposed
-"\h62\hCC\h87" p "\\.b"   % U+1E03 decomposed
-"\h42\hCC\hA3" p "\\d{B}"   % U+1E04 decomposed
-"\h62\hCC\hA3" p "\\d{b}"   % U+1E05 decomposed
-"\h42\hCC\hB1" p "\\b{B}"   % U+1E06 decomposed
-"\h62\hCC\hB1" p "\\b{b}"   % U+1E07 decomposed
-"\h43\hCC\hA7\hCC\h81" p "\\c{\\'C}"   % U+1E08 decomposed
-"\h63\hCC\hA7\hCC\h81" p "\\c{\\'c}"   % U+1E09 decomposed
-"\h44\hCC\h87" p "\\.D"   % U+1E0A decomposed
-"\h64\hCC\h87" p "\\.d"   % U+1E0B decomposed
-"\h44\hCC\hA3" p "\\d{D}"   % U+1E0C decomposed
-"\h64\hCC\hA3" p "\\d{d}"   % U+1E0D decomposed
-"\h44\hCC\hB1" p "\\b{D}"   % U+1E0E decomposed
-"\h64\hCC\hB1" p "\\b{d}"   % U+1E0F decomposed
-"\h44\hCC\hA7" p "\\c{D}"   % U+1E10 decomposed
-"\h64\hCC\hA7" p "\\c{d}"   % U+1E11 decomposed
-"\h45\hCC\hA7\hCC\h86" p "\\c{\\u{E}}"   % U+1E1C decomposed
-"\h65\hCC\hA7\hCC\h86" p "\\c{\\u{e}}"   % U+1E1D decomposed
-"\h46\hCC\h87" p "\\.F"   % U+1E1E decomposed
-"\h66\hCC\h87" p "\\.f"   % U+1E1F decomposed
-"\h47\hCC\h84" p "\\=G"   % U+1E20 decomposed
-"\h67\hCC\h84" p "\\=g"   % U+1E21 decomposed
-"\h48\hCC\h87" p "\\.H"   % U+1E22 decomposed
-"\h68\hCC\h87" p "\\.h"   % U+1E23 decomposed
-"\h48\hCC\hA3" p "\\d{H}"   % U+1E24 decomposed
-"\h68\hCC\hA3" p "\\d{h}"   % U+1E25 decomposed
-"\h48\hCC\h88" p "\\\"H"   % U+1E26 decomposed
-"\h68\hCC\h88" p "\\\"h"   % U+1E27 decomposed
-"\h48\hCC\hA7" p "\\c{H}"   % U+1E28 decomposed
-"\h68\hCC\hA7" p "\\c{h}"   % U+1E29 decomposed
-"\h49\hCC\h88\hCC\h81" p "\\'{\\\"I}"   % U+1E2E decomposed
-"\h69\hCC\h88\hCC\h81" p "\\'{\\\"{\\i}}"   % U+1E2F decomposed
-"\h4B\hCC\h81" p "\\'K"   % U+1E30 decomposed
-"\h6B\hCC\h81" p "\\'k"   % U+1E31 decomposed
-"\h4B\hCC\hA3" p "\\d{K}"   % U+1E32 decomposed
-"\h6B\hCC\hA3" p "\\d{k}"   % U+1E33 decomposed
-"\h4B\hCC\hB1" p "\\b{K}"   % U+1E34 decomposed
-"\h6B\hCC\hB1" p "\\b{k}"   % U+1E35 decomposed
-"\h4C\hCC\hA3" p "\\d{L}"   % U+1E36 decomposed
-"\h6C\hCC\hA3" p "\\d{l}"   % U+1E37 decomposed
-"\h4C\hCC\hA3\hCC\h84" p "\\d{\\=L}"   % U+1E38 decomposed
-"\h6C\hCC\hA3\hCC\h84" p "\\d{\\=l}"   % U+1E39 decomposed
-"\h4C\hCC\hB1" p "\\b{L}"   % U+1E3A decomposed
-"\h6C\hCC\hB1" p "\\b{l}"   % U+1E3B decomposed
-"\h4D\hCC\h81" p "\\'M"   % U+1E3E decomposed
-"\h6D\hCC\h81" p "\\'m"   % U+1E3F decomposed
-"\h4D\hCC\h87" p "\\.M"   % U+1E40 decomposed
-"\h6D\hCC\h87" p "\\.m"   % U+1E41 decomposed
-"\h4D\hCC\hA3" p "\\d{M}"   % U+1E42 decomposed
-"\h6D\hCC\hA3" p "\\d{m}"   % U+1E43 decomposed
-"\h4E\hCC\h87" p "\\.N"   % U+1E44 decomposed
-"\h6E\hCC\h87" p "\\.n"   % U+1E45 decomposed
-"\h4E\hCC\hA3" p "\\d{N}"   % U+1E46 decomposed
-"\h6E\hCC\hA3" p "\\d{n}"   % U+1E47 decomposed
-"\h4E\hCC\hB1" p "\\b{N}"   % U+1E48 decomposed
-"\h6E\hCC\hB1" p "\\b{n}"   % U+1E49 decomposed
-"\h4F\hCC\h83\hCC\h81" p "\\'{\\~O}"   % U+1E4C decomposed
-"\h6F\hCC\h83\hCC\h81" p "\\'{\\~o}"   % U+1E4D decomposed
-"\h4F\hCC\h83\hCC\h88" p "\\\"{\\~O}"   % U+1E4E decomposed
-"\h6F\hCC\h83\hCC\h88" p "\\\"{\\~o}"   % U+1E4F decomposed
-"\h50\hCC\h81" p "\\'P"   % U+1E54 decomposed
-"\h70\hCC\h81" p "\\'p"   % U+1E55 decomposed
-"\h50\hCC\h87" p "\\.P"   % U+1E56 decomposed
-"\h70\hCC\h87" p "\\.p"   % U+1E57 decomposed
-"\h52\hCC\h87" p "\\.R"   % U+1E58 decomposed
-"\h72\hCC\h87" p "\\.r"   % U+1E59 decomposed
-"\h52\hCC\hA3" p "\\d{R}"   % U+1E5A decomposed
-"\h72\hCC\hA3" p "\\d{r}"   % U+1E5B decomposed
-"\h52\hCC\hA3\hCC\h84" p "\\d{\\=R}"   % U+1E5C decomposed
-"\h72\hCC\hA3\hCC\h84" p "\\d{\\=r}"   % U+1E5D decomposed
-"\h52\hCC\hB1" p "\\b{R}"   % U+1E5E decomposed
-"\h72\hCC\hB1" p "\\b{r}"   % U+1E5F decomposed
-"\h53\hCC\h87" p "\\.S"   % U+1E60 decomposed
-"\h73\hCC\h87" p "\\.s"   % U+1E61 decomposed
-"\h53\hCC\hA3" p "\\d{S}"   % U+1E62 decomposed
-"\h73\hCC\hA3" p "\\d{s}"   % U+1E63 decomposed
-"\h53\hCC\h81\hCC\h87" p "\\.{\\'S}"   % U+1E64 decomposed
-"\h73\hCC\h81\hCC\h87" p "\\.{\\'s}"   % U+1E65 decomposed
-"\h53\hCC\h8C\hCC\h87" p "\\.{\\v{S}}"   % U+1E66 decomposed
-"\h73\hCC\h8C\hCC\h87" p "\\.{\\v{s}}"   % U+1E67 decomposed
-"\h53\hCC\hA3\hCC\h87" p "\\d{\\.S}"   % U+1E68 decomposed
-"\h73\hCC\hA3\hCC\h87" p "\\d{\\.s}"   % U+1E69 decomposed
-"\h54\hCC\h87" p "\\.T"   % U+1E6A decomposed
-"\h74\hCC\h87" p "\\.t"   % U+1E6B decomposed
-"\h54\hCC\hA3" p "\\d{T}"   % U+1E6C decomposed
-"\h74\hCC\hA3" p "\\d{t}"   % U+1E6D decomposed
-"\h54\hCC\hB1" p "\\b{T}"   % U+1E6E decomposed
-"\h74\hCC\hB1" p "\\b{t}"   % U+1E6F decomposed
-"\h56\hCC\h83" p "\\~V"   % U+1E7C decomposed
-"\h76\hCC\h83" p "\\~v"   % U+1E7D decomposed
-"\h56\hCC\hA3" p "\\d{V}"   % U+1E7E decomposed
-"\h76\hCC\hA3" p "\\d{v}"   % U+1E7F decomposed
-"\h57\hCC\h80" p "\\`W"   % U+1E80 decomposed
-"\h77\hCC\h80" p "\\`w"   % U+1E81 decomposed
-"\h57\hCC\h81" p "\\'W"   % U+1E82 decomposed
-"\h77\hCC\h81" p "\\'w"   % U+1E83 decomposed
-"\h57\hCC\h88" p "\\\"W"   % U+1E84 decomposed
-"\h77\hCC\h88" p "\\\"w"   % U+1E85 decomposed
-"\h57\hCC\h87" p "\\.W"   % U+1E86 decomposed
-"\h77\hCC\h87" p "\\.w"   % U+1E87 decomposed
-"\h57\hCC\hA3" p "\\d{W}"   % U+1E88 decomposed
-"\h77\hCC\hA3" p "\\d{w}"   % U+1E89 decomposed
-"\h58\hCC\h87" p "\\.X"   % U+1E8A decomposed
-"\h78\hCC\h87" p "\\.x"   % U+1E8B decomposed
-"\h58\hCC\h88" p "\\\"X"   % U+1E8C decomposed
-"\h78\hCC\h88" p "\\\"x"   % U+1E8D decomposed
-"\h59\hCC\h87" p "\\.Y"   % U+1E8E decomposed
-"\h79\hCC\h87" p "\\.y"   % U+1E8F decomposed
-"\h5A\hCC\h82" p "\\^Z"   % U+1E90 decomposed
-"\h7A\hCC\h82" p "\\^z"   % U+1E91 decomposed
-"\h5A\hCC\hA3" p "\\d{Z}"   % U+1E92 decomposed
-"\h7A\hCC\hA3" p "\\d{z}"   % U+1E93 decomposed
-"\h5A\hCC\hB1" p "\\b{Z}"   % U+1E94 decomposed
-"\h7A\hCC\hB1" p "\\b{z}"   % U+1E95 decomposed
-"\h68\hCC\hB1" p "\\b{h}"   % U+1E96 decomposed
-"\h74\hCC\h88" p "\\\"t"   % U+1E97 decomposed
-"\h77\hCC\h8A" p "\\r{w}"   % U+1E98 decomposed
-"\h79\hCC\h8A" p "\\r{y}"   % U+1E99 decomposed
-"\h41\hCC\hA3" p "\\d{A}"   % U+1EA0 decomposed
-"\h61\hCC\hA3" p "\\d{a}"   % U+1EA1 decomposed
-"\h41\hCC\h82\hCC\h81" p "\\'{\\^A}"   % U+1EA4 decomposed
-"\h61\hCC\h82\hCC\h81" p "\\'{\\^a}"   % U+1EA5 decomposed
-"\h41\hCC\h82\hCC\h80" p "\\`{\\^A}"   % U+1EA6 decomposed
-"\h61\hCC\h82\hCC\h80" p "\\`{\\^a}"   % U+1EA7 decomposed
-"\h41\hCC\h82\hCC\h83" p "\\~{\\^A}"   % U+1EAA decomposed
-"\h61\hCC\h82\hCC\h83" p "\\~{\\^a}"   % U+1EAB decomposed
-"\h41\hCC\hA3\hCC\h82" p "\\d{\\^A}"   % U+1EAC decomposed
-"\h61\hCC\hA3\hCC\h82" p "\\d{\\^a}"   % U+1EAD decomposed
-"\h41\hCC\h86\hCC\h81" p "\\'{\\u{A}}"   % U+1EAE decomposed
-"\h61\hCC\h86\hCC\h81" p "\\'{\\u{a}}"   % U+1EAF decomposed
-"\h41\hCC\h86\hCC\h80" p "\\`{\\u{A}}"   % U+1EB0 decomposed
-"\h61\hCC\h86\hCC\h80" p "\\`{\\u{a}}"   % U+1EB1 decomposed
-"\h41\hCC\h86\hCC\h83" p "\\~{\\u{A}}"   % U+1EB4 decomposed
-"\h61\hCC\h86\hCC\h83" p "\\~{\\u{a}}"   % U+1EB5 decomposed
-"\h41\hCC\hA3\hCC\h86" p "\\d{\\u{A}}"   % U+1EB6 decomposed
-"\h61\hCC\hA3\hCC\h86" p "\\d{\\u{a}}"   % U+1EB7 decomposed
-"\h45\hCC\hA3" p "\\d{E}"   % U+1EB8 decomposed
-"\h65\hCC\hA3" p "\\d{e}"   % U+1EB9 decomposed
-"\h45\hCC\h83" p "\\~E"   % U+1EBC decomposed
-"\h65\hCC\h83" p "\\~e"   % U+1EBD decomposed
-"\h45\hCC\h82\hCC\h81" p "\\'{\\^E}"   % U+1EBE decomposed
-"\h65\hCC\h82\hCC\h81" p "\\'{\\^e}"   % U+1EBF decomposed
-"\h45\hCC\h82\hCC\h80" p "\\`{\\^E}"   % U+1EC0 decomposed
-"\h65\hCC\h82\hCC\h80" p "\\`{\\^e}"   % U+1EC1 decomposed
-"\h45\hCC\h82\hCC\h83" p "\\~{\\^E}"   % U+1EC4 decomposed
-"\h65\hCC\h82\hCC\h83" p "\\~{\\^e}"   % U+1EC5 decomposed
-"\h45\hCC\hA3\hCC\h82" p "\\d{\\^E}"   % U+1EC6 decomposed
-"\h65\hCC\hA3\hCC\h82" p "\\d{\\^e}"   % U+1EC7 decomposed
-"\h49\hCC\hA3" p "\\d{I}"   % U+1ECA decomposed
-"\h69\hCC\hA3" p "\\d{i}"   % U+1ECB decomposed
-"\h4F\hCC\hA3" p "\\d{O}"   % U+1ECC decomposed
-"\h6F\hCC\hA3" p "\\d{o}"   % U+1ECD decomposed
-"\h4F\hCC\h82\hCC\h81" p "\\'{\\^O}"   % U+1ED0 decomposed
-"\h6F\hCC\h82\hCC\h81" p "\\'{\\^o}"   % U+1ED1 decomposed
-"\h4F\hCC\h82\hCC\h80" p "\\`{\\^O}"   % U+1ED2 decomposed
-"\h6F\hCC\h82\hCC\h80" p "\\`{\\^o}"   % U+1ED3 decomposed
-"\h4F\hCC\h82\hCC\h83" p "\\~{\\^O}"   % U+1ED6 decomposed
-"\h6F\hCC\h82\hCC\h83" p "\\~{\\^o}"   % U+1ED7 decomposed
-"\h4F\hCC\hA3\hCC\h82" p "\\d{\\^O}"   % U+1ED8 decomposed
-"\h6F\hCC\hA3\hCC\h82" p "\\d{\\^o}"   % U+1ED9 decomposed
-"\h55\hCC\hA3" p "\\d{U}"   % U+1EE4 decomposed
-"\h75\hCC\hA3" p "\\d{u}"   % U+1EE5 decomposed
-"\h59\hCC\h80" p "\\`Y"   % U+1EF2 decomposed
-"\h79\hCC\h80" p "\\`y"   % U+1EF3 decomposed
-"\h59\hCC\hA3" p "\\d{Y}"   % U+1EF4 decomposed
-"\h79\hCC\hA3" p "\\d{y}"   % U+1EF5 decomposed
-"\h59\hCC\h83" p "\\~Y"   % U+1EF8 decomposed
-"\h79\hCC\h83" p "\\~y"   % U+1EF9 decomposed
-"\hEF\hBB\hBF" f   % U+FEFF, read as nothing
-"\h5C\hC2" e "UTF-8 character after a backslash"
-"\h5C\hC3" e "UTF-8 character after a backslash"
-"\h5C\hC4" e "UTF-8 character after a backslash"
-"\h5C\hC5" e "UTF-8 character after a backslash"
-"\h5C\hC6" e "UTF-8 character after a backslash"
-"\h5C\hC7" e "UTF-8 character after a backslash"
-"\h5C\hC8" e "UTF-8 character after a backslash"
-"\h5C\hC9" e "UTF-8 character after a backslash"
-"\h5C\hCA" e "UTF-8 character after a backslash"
-"\h5C\hCB" e "UTF-8 character after a backslash"
-"\h5C\hCC" e "UTF-8 character after a backslash"
-"\h5C\hCD" e "UTF-8 character after a backslash"
-"\h5C\hCE" e "UTF-8 character after a backslash"
-"\h5C\hCF" e "UTF-8 character after a backslash"
-"\h5C\hD0" e "UTF-8 character after a backslash"
-"\h5C\hD1" e "UTF-8 character after a backslash"
-"\h5C\hD2" e "UTF-8 character after a backslash"
-"\h5C\hD3" e "UTF-8 character after a backslash"
-"\h5C\hD4" e "UTF-8 character after a backslash"
-"\h5C\hD5" e "UTF-8 character after a backslash"
-"\h5C\hD6" e "UTF-8 character after a backslash"
-"\h5C\hD7" e "UTF-8 character after a backslash"
-"\h5C\hD8" e "UTF-8 character after a backslash"
-"\h5C\hD9" e "UTF-8 character after a backslash"
-"\h5C\hDA" e "UTF-8 character after a backslash"
-"\h5C\hDB" e "UTF-8 character after a backslash"
-"\h5C\hDC" e "UTF-8 character after a backslash"
-"\h5C\hDD" e "UTF-8 character after a backslash"
-"\h5C\hDE" e "UTF-8 character after a backslash"
-"\h5C\hDF" e "UTF-8 character after a backslash"
-"\h5C\hE0" e "UTF-8 character after a backslash"
-"\h5C\hE1" e "UTF-8 character after a backslash"
-"\h5C\hE2" e "UTF-8 character after a backslash"
-"\h5C\hE3" e "UTF-8 character after a backslash"
-"\h5C\hE4" e "UTF-8 character after a backslash"
-"\h5C\hE5" e "UTF-8 character after a backslash"
-"\h5C\hE6" e "UTF-8 character after a backslash"
-"\h5C\hE7" e "UTF-8 character after a backslash"
-"\h5C\hE8" e "UTF-8 character after a backslash"
-"\h5C\hE9" e "UTF-8 character after a backslash"
-"\h5C\hEA" e "UTF-8 character after a backslash"
-"\h5C\hEB" e "UTF-8 character after a backslash"
-"\h5C\hEC" e "UTF-8 character after a backslash"
-"\h5C\hED" e "UTF-8 character after a backslash"
-"\h5C\hEE" e "UTF-8 character after a backslash"
-"\h5C\hEF" e "UTF-8 character after a backslash"
-"\h5C\hF0" e "UTF-8 character after a backslash"
-"\h5C\hF1" e "UTF-8 character after a backslash"
-"\h5C\hF2" e "UTF-8 character after a backslash"
-"\h5C\hF3" e "UTF-8 character after a backslash"
-"\h5C\hF4" e "UTF-8 character after a backslash"
+"\hE2\h80\h82" p "\\enspace{}"
+"\hE2\h80\h80" p "\\enspace{}"
+"\hE2\h80\h83" p "\\quad{}"
+"\hE2\h80\h81" p "\\quad{}"
+"\hE2\h81\hA0" p "\\nobreak{}"
+"\hC2\hA0" p "\\nobreakspace{}"
+"\hC2\hA1" p "\\textexclamdown{}"
+"\hC2\hA2" p "\\textcent{}"
+"\hC2\hA3" p "\\textsterling{}"
+"\hC2\hA4" p "\\textcurrency{}"
+"\hC2\hA5" p "\\textyen{}"
+"\hC2\hA6" p "\\textbrokenbar{}"
+"\hC2\hA7" p "\\textsection{}"
+"\hC2\hA8" p "\\textasciidieresis{}"
+"\hC2\hA9" p "\\textcopyright{}"
+"\hC2\hAA" p "\\textordfeminine{}"
+"\hC2\hAB" p "\\guillemetleft{}"
+"\hC2\hAC" p "\\textlnot{}"
+"\hC2\hAE" p "\\textregistered{}"
+"\hC2\hAF" p "\\textasciimacron{}"
+"\hC2\hB0" p "\\textdegree{}"
+"\hC2\hB1" p "\\textpm{}"
+"\hC2\hB2" p "\\texttwosuperior{}"
+"\hC2\hB3" p "\\textthreesuperior{}"
+"\hC2\hB4" p "\\textasciiacute{}"
+"\hE1\hBF\hBD" p "\\textasciiacute{}"
+"\hC2\hB5" p "\\textmu{}"
+"\hC2\hB6" p "\\textparagraph{}"
+"\hC2\hB7" p "\\textperiodcentered{}"
+"\hCE\h87" p "\\textperiodcentered{}"
+"\hC2\hB9" p "\\textonesuperior{}"
+"\hC2\hBA" p "\\textordmasculine{}"
+"\hC2\hBB" p "\\guillemetright{}"
+"\hC2\hBC" p "\\textonequarter{}"
+"\hC2\hBD" p "\\textonehalf{}"
+"\hC2\hBE" p "\\textthreequarters{}"
+"\hC2\hBF" p "\\textquestiondown{}"
+"\hC3\h86" p "\\AE{}"
+"\hC3\h90" p "\\DH{}"
+"\hC3\h97" p "\\texttimes{}"
+"\hC3\h98" p "\\O{}"
+"\hC3\h9E" p "\\TH{}"
+"\hC3\h9F" p "\\ss{}"
+"\hC3\hA6" p "\\ae{}"
+"\hC3\hB0" p "\\dh{}"
+"\hC3\hB7" p "\\textdiv{}"
+"\hC3\hB8" p "\\o{}"
+"\hC3\hBE" p "\\th{}"
+"\hC4\h90" p "\\DJ{}"
+"\hC4\h91" p "\\dj{}"
+"\hC4\hB1" p "\\i{}"
+"\hC4\hB2" p "\\IJ{}"
+"\hC4\hB3" p "\\ij{}"
+"\hC5\h81" p "\\L{}"
+"\hC5\h82" p "\\l{}"
+"\hC5\h8A" p "\\NG{}"
+"\hC5\h8B" p "\\ng{}"
+"\hC5\h92" p "\\OE{}"
+"\hC5\h93" p "\\oe{}"
+"\hC6\h92" p "\\textflorin{}"
+"\hC8\hB7" p "\\j{}"
+"\hCB\h86" p "\\textasciicircum{}"
+"\hCB\h87" p "\\textasciicaron{}"
+"\hCB\h98" p "\\textasciibreve{}"
+"\hCB\h9C" p "\\textasciitilde{}"
+"\hCB\h9D" p "\\textacutedbl{}"
+"\hE0\hB8\hBF" p "\\textbaht{}"
+"\hE1\hBA\h9E" p "\\SS{}"
+"\hE2\h80\h8C" p "\\textcompwordmark{}"
+"\hE2\h80\h93" p "\\textendash{}"
+"\hE2\h80\h94" p "\\textemdash{}"
+"\hE2\h80\h96" p "\\textbardbl{}"
+"\hE2\h80\h98" p "\\textquoteleft{}"
+"\hE2\h80\h99" p "\\textquoteright{}"
+"\hE2\h80\h9A" p "\\quotesinglbase{}"
+"\hE2\h80\h9C" p "\\textquotedblleft{}"
+"\hE2\h80\h9D" p "\\textquotedblright{}"
+"\hE2\h80\h9E" p "\\quotedblbase{}"
+"\hE2\h80\hA0" p "\\textdagger{}"
+"\hE2\h80\hA1" p "\\textdaggerdbl{}"
+"\hE2\h80\hA2" p "\\textbullet{}"
+"\hE2\h80\hA6" p "\\textellipsis{}"
+"\hE2\h80\hB0" p "\\textperthousand{}"
+"\hE2\h80\hB1" p "\\textpertenthousand{}"
+"\hE2\h80\hB9" p "\\guilsinglleft{}"
+"\hE2\h80\hBA" p "\\guilsinglright{}"
+"\hE2\h80\hBB" p "\\textreferencemark{}"
+"\hE2\h80\hBD" p "\\textinterrobang{}"
+"\hE2\h81\h84" p "\\textfractionsolidus{}"
+"\hE2\h81\h8E" p "\\textasteriskcentered{}"
+"\hE2\h81\h92" p "\\textdiscount{}"
+"\hE2\h82\hA1" p "\\textcolonmonetary{}"
+"\hE2\h82\hA4" p "\\textlira{}"
+"\hE2\h82\hA6" p "\\textnaira{}"
+"\hE2\h82\hA9" p "\\textwon{}"
+"\hE2\h82\hAB" p "\\textdong{}"
+"\hE2\h82\hAC" p "\\texteuro{}"
+"\hE2\h82\hB1" p "\\textpeso{}"
+"\hE2\h84\h83" p "\\textcelsius{}"
+"\hE2\h84\h96" p "\\textnumero{}"
+"\hE2\h84\h97" p "\\textcircledP{}"
+"\hE2\h84\h9E" p "\\textrecipe{}"
+"\hE2\h84\hA0" p "\\textservicemark{}"
+"\hE2\h84\hA2" p "\\texttrademark{}"
+"\hE2\h84\hA6" p "\\textohm{}"
+"\hCE\hA9" p "\\textohm{}"
+"\hE2\h84\hA7" p "\\textmho{}"
+"\hE2\h84\hAE" p "\\textestimated{}"
+"\hE2\h86\h90" p "\\textleftarrow{}"
+"\hE2\h86\h91" p "\\textuparrow{}"
+"\hE2\h86\h92" p "\\textrightarrow{}"
+"\hE2\h86\h93" p "\\textdownarrow{}"
+"\hE2\h8C\hA9" p "\\textlangle{}"
+"\hE2\h8C\hAA" p "\\textrangle{}"
+"\hE2\h90\hA2" p "\\textblank{}"
+"\hE2\h90\hA3" p "\\textvisiblespace{}"
+"\hE2\h97\hA6" p "\\textopenbullet{}"
+"\hE2\h97\hAF" p "\\textbigcircle{}"
+"\hE2\h99\hAA" p "\\textmusicalnote{}"
+"\hE2\h80\h92" p "\\textendash{}"
+"\hE2\h80\h95" p "\\textemdash{}"
+"\hE2\h9F\hA8" p "\\textlangle{}"
+"\hE2\h9F\hA9" p "\\textrangle{}"
+"\hE3\h80\h88" p "\\textlangle{}"
+"\hE3\h80\h89" p "\\textrangle{}"
+"\hE2\h80\h89" p "\\,"
+"\hE2\h80\h8A" p "\\,"
+"\hE2\h80\h8B" p "\\hspace{0pt}"
+"\hE2\h80\hAF" p "\\nobreak\\,"
+"\hC2\hAD" p "\\-"
+"\hCB\h99" p "\\.{}"
+"\hCB\h9B" p "\\k{}"
+"\hE2\h80\h91" p "\\mbox{-}"
+"\hC7\h84" p "D\\v Z"
+"\hC7\h85" p "D\\v z"
+"\hC7\h86" p "d\\v z"
+"\hC7\h87" p "LJ"
+"\hC7\h88" p "Lj"
+"\hC7\h89" p "lj"
+"\hC7\h8A" p "NJ"
+"\hC7\h8B" p "Nj"
+"\hC7\h8C" p "nj"
+"\hE2\h80\h90" p "-"
+"\hEF\hAC\h80" p "ff"
+"\hEF\hAC\h81" p "fi"
+"\hEF\hAC\h82" p "fl"
+"\hEF\hAC\h83" p "ffi"
+"\hEF\hAC\h84" p "ffl"
+"\hEF\hAC\h85" p "st"
+"\hEF\hAC\h86" p "st"
+"\hC3\h80" p "\\`A"
+"A\hCC\h80" p "\\`A"
+"A\hCD\h80" p "\\`A"
+"\hC3\h88" p "\\`E"
+"E\hCC\h80" p "\\`E"
+"E\hCD\h80" p "\\`E"
+"\hC3\h8C" p "\\`I"
+"I\hCC\h80" p "\\`I"
+"I\hCD\h80" p "\\`I"
+"\hC3\h92" p "\\`O"
+"O\hCC\h80" p "\\`O"
+"O\hCD\h80" p "\\`O"
+"\hC3\h99" p "\\`U"
+"U\hCC\h80" p "\\`U"
+"U\hCD\h80" p "\\`U"
+"\hC3\hA0" p "\\`a"
+"a\hCC\h80" p "\\`a"
+"a\hCD\h80" p "\\`a"
+"\hC3\hA8" p "\\`e"
+"e\hCC\h80" p "\\`e"
+"e\hCD\h80" p "\\`e"
+"\hC3\hB2" p "\\`o"
+"o\hCC\h80" p "\\`o"
+"o\hCD\h80" p "\\`o"
+"\hC3\hB9" p "\\`u"
+"u\hCC\h80" p "\\`u"
+"u\hCD\h80" p "\\`u"
+"\hE1\hBB\hB2" p "\\`Y"
+"Y\hCC\h80" p "\\`Y"
+"Y\hCD\h80" p "\\`Y"
+"\hE1\hBB\hB3" p "\\`y"
+"y\hCC\h80" p "\\`y"
+"y\hCD\h80" p "\\`y"
+"\hC7\hB8" p "\\`N"
+"N\hCC\h80" p "\\`N"
+"N\hCD\h80" p "\\`N"
+"\hC7\hB9" p "\\`n"
+"n\hCC\h80" p "\\`n"
+"n\hCD\h80" p "\\`n"
+"\hE1\hBA\h80" p "\\`W"
+"W\hCC\h80" p "\\`W"
+"W\hCD\h80" p "\\`W"
+"\hE1\hBA\h81" p "\\`w"
+"w\hCC\h80" p "\\`w"
+"w\hCD\h80" p "\\`w"
+"\hC3\hAC" p "\\`{\\i}"
+"i\hCC\h80" p "\\`{\\i}"
+"i\hCD\h80" p "\\`{\\i}"
+"\hC3\h81" p "\\'A"
+"A\hCC\h81" p "\\'A"
+"A\hCD\h81" p "\\'A"
+"\hC3\h89" p "\\'E"
+"E\hCC\h81" p "\\'E"
+"E\hCD\h81" p "\\'E"
+"\hC3\h8D" p "\\'I"
+"I\hCC\h81" p "\\'I"
+"I\hCD\h81" p "\\'I"
+"\hC3\h93" p "\\'O"
+"O\hCC\h81" p "\\'O"
+"O\hCD\h81" p "\\'O"
+"\hC3\h9A" p "\\'U"
+"U\hCC\h81" p "\\'U"
+"U\hCD\h81" p "\\'U"
+"\hC3\h9D" p "\\'Y"
+"Y\hCC\h81" p "\\'Y"
+"Y\hCD\h81" p "\\'Y"
+"\hC3\hA1" p "\\'a"
+"a\hCC\h81" p "\\'a"
+"a\hCD\h81" p "\\'a"
+"\hC3\hA9" p "\\'e"
+"e\hCC\h81" p "\\'e"
+"e\hCD\h81" p "\\'e"
+"\hC3\hB3" p "\\'o"
+"o\hCC\h81" p "\\'o"
+"o\hCD\h81" p "\\'o"
+"\hC3\hBA" p "\\'u"
+"u\hCC\h81" p "\\'u"
+"u\hCD\h81" p "\\'u"
+"\hC3\hBD" p "\\'y"
+"y\hCC\h81" p "\\'y"
+"y\hCD\h81" p "\\'y"
+"\hC4\h86" p "\\'C"
+"C\hCC\h81" p "\\'C"
+"C\hCD\h81" p "\\'C"
+"\hC4\h87" p "\\'c"
+"c\hCC\h81" p "\\'c"
+"c\hCD\h81" p "\\'c"
+"\hC4\hB9" p "\\'L"
+"L\hCC\h81" p "\\'L"
+"L\hCD\h81" p "\\'L"
+"\hC4\hBA" p "\\'l"
+"l\hCC\h81" p "\\'l"
+"l\hCD\h81" p "\\'l"
+"\hC5\h83" p "\\'N"
+"N\hCC\h81" p "\\'N"
+"N\hCD\h81" p "\\'N"
+"\hC5\h84" p "\\'n"
+"n\hCC\h81" p "\\'n"
+"n\hCD\h81" p "\\'n"
+"\hC5\h94" p "\\'R"
+"R\hCC\h81" p "\\'R"
+"R\hCD\h81" p "\\'R"
+"\hC5\h95" p "\\'r"
+"r\hCC\h81" p "\\'r"
+"r\hCD\h81" p "\\'r"
+"\hC5\h9A" p "\\'S"
+"S\hCC\h81" p "\\'S"
+"S\hCD\h81" p "\\'S"
+"\hC5\h9B" p "\\'s"
+"s\hCC\h81" p "\\'s"
+"s\hCD\h81" p "\\'s"
+"\hC5\hB9" p "\\'Z"
+"Z\hCC\h81" p "\\'Z"
+"Z\hCD\h81" p "\\'Z"
+"\hC5\hBA" p "\\'z"
+"z\hCC\h81" p "\\'z"
+"z\hCD\h81" p "\\'z"
+"\hC7\hB4" p "\\'G"
+"G\hCC\h81" p "\\'G"
+"G\hCD\h81" p "\\'G"
+"\hC7\hB5" p "\\'g"
+"g\hCC\h81" p "\\'g"
+"g\hCD\h81" p "\\'g"
+"\hE1\hB8\hB0" p "\\'K"
+"K\hCC\h81" p "\\'K"
+"K\hCD\h81" p "\\'K"
+"\hE2\h84\hAA\hCC\h81" p "\\'K"
+"\hE2\h84\hAA\hCD\h81" p "\\'K"
+"\hE1\hB8\hB1" p "\\'k"
+"k\hCC\h81" p "\\'k"
+"k\hCD\h81" p "\\'k"
+"\hE1\hB8\hBE" p "\\'M"
+"M\hCC\h81" p "\\'M"
+"M\hCD\h81" p "\\'M"
+"\hE1\hB8\hBF" p "\\'m"
+"m\hCC\h81" p "\\'m"
+"m\hCD\h81" p "\\'m"
+"\hE1\hB9\h94" p "\\'P"
+"P\hCC\h81" p "\\'P"
+"P\hCD\h81" p "\\'P"
+"\hE1\hB9\h95" p "\\'p"
+"p\hCC\h81" p "\\'p"
+"p\hCD\h81" p "\\'p"
+"\hE1\hBA\h82" p "\\'W"
+"W\hCC\h81" p "\\'W"
+"W\hCD\h81" p "\\'W"
+"\hE1\hBA\h83" p "\\'w"
+"w\hCC\h81" p "\\'w"
+"w\hCD\h81" p "\\'w"
+"\hC3\hAD" p "\\'{\\i}"
+"i\hCC\h81" p "\\'{\\i}"
+"i\hCD\h81" p "\\'{\\i}"
+"\hC3\h82" p "\\^A"
+"A\hCC\h82" p "\\^A"
+"\hC3\h8A" p "\\^E"
+"E\hCC\h82" p "\\^E"
+"\hC3\h8E" p "\\^I"
+"I\hCC\h82" p "\\^I"
+"\hC3\h94" p "\\^O"
+"O\hCC\h82" p "\\^O"
+"\hC3\h9B" p "\\^U"
+"U\hCC\h82" p "\\^U"
+"\hC3\hA2" p "\\^a"
+"a\hCC\h82" p "\\^a"
+"\hC3\hAA" p "\\^e"
+"e\hCC\h82" p "\\^e"
+"\hC3\hB4" p "\\^o"
+"o\hCC\h82" p "\\^o"
+"\hC3\hBB" p "\\^u"
+"u\hCC\h82" p "\\^u"
+"\hC4\h88" p "\\^C"
+"C\hCC\h82" p "\\^C"
+"\hC4\h89" p "\\^c"
+"c\hCC\h82" p "\\^c"
+"\hC4\h9C" p "\\^G"
+"G\hCC\h82" p "\\^G"
+"\hC4\h9D" p "\\^g"
+"g\hCC\h82" p "\\^g"
+"\hC4\hA4" p "\\^H"
+"H\hCC\h82" p "\\^H"
+"\hC4\hA5" p "\\^h"
+"h\hCC\h82" p "\\^h"
+"\hC4\hB4" p "\\^J"
+"J\hCC\h82" p "\\^J"
+"\hC5\h9C" p "\\^S"
+"S\hCC\h82" p "\\^S"
+"\hC5\h9D" p "\\^s"
+"s\hCC\h82" p "\\^s"
+"\hC5\hB4" p "\\^W"
+"W\hCC\h82" p "\\^W"
+"\hC5\hB5" p "\\^w"
+"w\hCC\h82" p "\\^w"
+"\hC5\hB6" p "\\^Y"
+"Y\hCC\h82" p "\\^Y"
+"\hC5\hB7" p "\\^y"
+"y\hCC\h82" p "\\^y"
+"\hE1\hBA\h90" p "\\^Z"
+"Z\hCC\h82" p "\\^Z"
+"\hE1\hBA\h91" p "\\^z"
+"z\hCC\h82" p "\\^z"
+"\hC3\hAE" p "\\^{\\i}"
+"i\hCC\h82" p "\\^{\\i}"
+"\hC4\hB5" p "\\^{\\j}"
+"j\hCC\h82" p "\\^{\\j}"
+"\hC3\h83" p "\\~A"
+"A\hCC\h83" p "\\~A"
+"\hC3\h91" p "\\~N"
+"N\hCC\h83" p "\\~N"
+"\hC3\h95" p "\\~O"
+"O\hCC\h83" p "\\~O"
+"\hC3\hA3" p "\\~a"
+"a\hCC\h83" p "\\~a"
+"\hC3\hB1" p "\\~n"
+"n\hCC\h83" p "\\~n"
+"\hC3\hB5" p "\\~o"
+"o\hCC\h83" p "\\~o"
+"\hC4\hA8" p "\\~I"
+"I\hCC\h83" p "\\~I"
+"\hC5\hA8" p "\\~U"
+"U\hCC\h83" p "\\~U"
+"\hC5\hA9" p "\\~u"
+"u\hCC\h83" p "\\~u"
+"\hE1\hB9\hBC" p "\\~V"
+"V\hCC\h83" p "\\~V"
+"\hE1\hB9\hBD" p "\\~v"
+"v\hCC\h83" p "\\~v"
+"\hE1\hBA\hBC" p "\\~E"
+"E\hCC\h83" p "\\~E"
+"\hE1\hBA\hBD" p "\\~e"
+"e\hCC\h83" p "\\~e"
+"\hE1\hBB\hB8" p "\\~Y"
+"Y\hCC\h83" p "\\~Y"
+"\hE1\hBB\hB9" p "\\~y"
+"y\hCC\h83" p "\\~y"
+"\hC4\hA9" p "\\~{\\i}"
+"i\hCC\h83" p "\\~{\\i}"
+"\hC4\h80" p "\\=A"
+"A\hCC\h84" p "\\=A"
+"\hC4\h81" p "\\=a"
+"a\hCC\h84" p "\\=a"
+"\hC4\h92" p "\\=E"
+"E\hCC\h84" p "\\=E"
+"\hC4\h93" p "\\=e"
+"e\hCC\h84" p "\\=e"
+"\hC4\hAA" p "\\=I"
+"I\hCC\h84" p "\\=I"
+"\hC5\h8C" p "\\=O"
+"O\hCC\h84" p "\\=O"
+"\hC5\h8D" p "\\=o"
+"o\hCC\h84" p "\\=o"
+"\hC5\hAA" p "\\=U"
+"U\hCC\h84" p "\\=U"
+"\hC5\hAB" p "\\=u"
+"u\hCC\h84" p "\\=u"
+"\hC8\hB2" p "\\=Y"
+"Y\hCC\h84" p "\\=Y"
+"\hC8\hB3" p "\\=y"
+"y\hCC\h84" p "\\=y"
+"\hE1\hB8\hA0" p "\\=G"
+"G\hCC\h84" p "\\=G"
+"\hE1\hB8\hA1" p "\\=g"
+"g\hCC\h84" p "\\=g"
+"\hC4\hAB" p "\\={\\i}"
+"i\hCC\h84" p "\\={\\i}"
+"\hC7\hA2" p "\\={\\AE}"
+"\hC3\h86\hCC\h84" p "\\={\\AE}"
+"\hC7\hA3" p "\\={\\ae}"
+"\hC3\hA6\hCC\h84" p "\\={\\ae}"
+"\hC4\h8A" p "\\.C"
+"C\hCC\h87" p "\\.C"
+"\hC4\h8B" p "\\.c"
+"c\hCC\h87" p "\\.c"
+"\hC4\h96" p "\\.E"
+"E\hCC\h87" p "\\.E"
+"\hC4\h97" p "\\.e"
+"e\hCC\h87" p "\\.e"
+"\hC4\hA0" p "\\.G"
+"G\hCC\h87" p "\\.G"
+"\hC4\hA1" p "\\.g"
+"g\hCC\h87" p "\\.g"
+"\hC4\hB0" p "\\.I"
+"I\hCC\h87" p "\\.I"
+"\hC5\hBB" p "\\.Z"
+"Z\hCC\h87" p "\\.Z"
+"\hC5\hBC" p "\\.z"
+"z\hCC\h87" p "\\.z"
+"\hE1\hB8\h82" p "\\.B"
+"B\hCC\h87" p "\\.B"
+"\hE1\hB8\h83" p "\\.b"
+"b\hCC\h87" p "\\.b"
+"\hE1\hB8\h9E" p "\\.F"
+"F\hCC\h87" p "\\.F"
+"\hE1\hB8\h9F" p "\\.f"
+"f\hCC\h87" p "\\.f"
+"\hE1\hB9\h85" p "\\.n"
+"n\hCC\h87" p "\\.n"
+"\hE1\hBA\h8E" p "\\.Y"
+"Y\hCC\h87" p "\\.Y"
+"\hE1\hBA\h8F" p "\\.y"
+"y\hCC\h87" p "\\.y"
+"\hC8\hA6" p "\\.A"
+"A\hCC\h87" p "\\.A"
+"\hC8\hA7" p "\\.a"
+"a\hCC\h87" p "\\.a"
+"\hC8\hAE" p "\\.O"
+"O\hCC\h87" p "\\.O"
+"\hC8\hAF" p "\\.o"
+"o\hCC\h87" p "\\.o"
+"\hE1\hB8\h8A" p "\\.D"
+"D\hCC\h87" p "\\.D"
+"\hE1\hB8\h8B" p "\\.d"
+"d\hCC\h87" p "\\.d"
+"\hE1\hB8\hA2" p "\\.H"
+"H\hCC\h87" p "\\.H"
+"\hE1\hB8\hA3" p "\\.h"
+"h\hCC\h87" p "\\.h"
+"\hE1\hB9\h80" p "\\.M"
+"M\hCC\h87" p "\\.M"
+"\hE1\hB9\h81" p "\\.m"
+"m\hCC\h87" p "\\.m"
+"\hE1\hB9\h84" p "\\.N"
+"N\hCC\h87" p "\\.N"
+"\hE1\hB9\h96" p "\\.P"
+"P\hCC\h87" p "\\.P"
+"\hE1\hB9\h97" p "\\.p"
+"p\hCC\h87" p "\\.p"
+"\hE1\hB9\h98" p "\\.R"
+"R\hCC\h87" p "\\.R"
+"\hE1\hB9\h99" p "\\.r"
+"r\hCC\h87" p "\\.r"
+"\hE1\hB9\hA0" p "\\.S"
+"S\hCC\h87" p "\\.S"
+"\hE1\hB9\hA1" p "\\.s"
+"s\hCC\h87" p "\\.s"
+"\hE1\hB9\hAA" p "\\.T"
+"T\hCC\h87" p "\\.T"
+"\hE1\hB9\hAB" p "\\.t"
+"t\hCC\h87" p "\\.t"
+"\hE1\hBA\h86" p "\\.W"
+"W\hCC\h87" p "\\.W"
+"\hE1\hBA\h87" p "\\.w"
+"w\hCC\h87" p "\\.w"
+"\hE1\hBA\h8A" p "\\.X"
+"X\hCC\h87" p "\\.X"
+"\hE1\hBA\h8B" p "\\.x"
+"x\hCC\h87" p "\\.x"
+"\hC3\h84" p "\\\"A"
+"A\hCC\h88" p "\\\"A"
+"\hC3\h8B" p "\\\"E"
+"E\hCC\h88" p "\\\"E"
+"\hC3\h8F" p "\\\"I"
+"I\hCC\h88" p "\\\"I"
+"\hC3\h96" p "\\\"O"
+"O\hCC\h88" p "\\\"O"
+"\hC3\h9C" p "\\\"U"
+"U\hCC\h88" p "\\\"U"
+"\hC3\hA4" p "\\\"a"
+"a\hCC\h88" p "\\\"a"
+"\hC3\hAB" p "\\\"e"
+"e\hCC\h88" p "\\\"e"
+"\hC3\hB6" p "\\\"o"
+"o\hCC\h88" p "\\\"o"
+"\hC3\hBC" p "\\\"u"
+"u\hCC\h88" p "\\\"u"
+"\hC3\hBF" p "\\\"y"
+"y\hCC\h88" p "\\\"y"
+"\hC5\hB8" p "\\\"Y"
+"Y\hCC\h88" p "\\\"Y"
+"\hE1\hB8\hA6" p "\\\"H"
+"H\hCC\h88" p "\\\"H"
+"\hE1\hB8\hA7" p "\\\"h"
+"h\hCC\h88" p "\\\"h"
+"\hE1\hBA\h84" p "\\\"W"
+"W\hCC\h88" p "\\\"W"
+"\hE1\hBA\h85" p "\\\"w"
+"w\hCC\h88" p "\\\"w"
+"\hE1\hBA\h8C" p "\\\"X"
+"X\hCC\h88" p "\\\"X"
+"\hE1\hBA\h8D" p "\\\"x"
+"x\hCC\h88" p "\\\"x"
+"\hE1\hBA\h97" p "\\\"t"
+"t\hCC\h88" p "\\\"t"
+"\hC3\hAF" p "\\\"{\\i}"
+"i\hCC\h88" p "\\\"{\\i}"
+"\hC4\h82" p "\\u{A}"
+"A\hCC\h86" p "\\u{A}"
+"\hC4\h83" p "\\u{a}"
+"a\hCC\h86" p "\\u{a}"
+"\hC4\h94" p "\\u{E}"
+"E\hCC\h86" p "\\u{E}"
+"\hC4\h95" p "\\u{e}"
+"e\hCC\h86" p "\\u{e}"
+"\hC4\h9E" p "\\u{G}"
+"G\hCC\h86" p "\\u{G}"
+"\hC4\h9F" p "\\u{g}"
+"g\hCC\h86" p "\\u{g}"
+"\hC4\hAC" p "\\u{I}"
+"I\hCC\h86" p "\\u{I}"
+"\hC5\h8E" p "\\u{O}"
+"O\hCC\h86" p "\\u{O}"
+"\hC5\h8F" p "\\u{o}"
+"o\hCC\h86" p "\\u{o}"
+"\hC5\hAC" p "\\u{U}"
+"U\hCC\h86" p "\\u{U}"
+"\hC5\hAD" p "\\u{u}"
+"u\hCC\h86" p "\\u{u}"
+"\hC4\hAD" p "\\u{\\i}"
+"i\hCC\h86" p "\\u{\\i}"
+"\hC4\h8C" p "\\v{C}"
+"C\hCC\h8C" p "\\v{C}"
+"\hC4\h8D" p "\\v{c}"
+"c\hCC\h8C" p "\\v{c}"
+"\hC4\h8E" p "\\v{D}"
+"D\hCC\h8C" p "\\v{D}"
+"\hC4\h8F" p "\\v{d}"
+"d\hCC\h8C" p "\\v{d}"
+"\hC4\h9A" p "\\v{E}"
+"E\hCC\h8C" p "\\v{E}"
+"\hC4\h9B" p "\\v{e}"
+"e\hCC\h8C" p "\\v{e}"
+"\hC4\hBD" p "\\v{L}"
+"L\hCC\h8C" p "\\v{L}"
+"\hC4\hBE" p "\\v{l}"
+"l\hCC\h8C" p "\\v{l}"
+"\hC5\h87" p "\\v{N}"
+"N\hCC\h8C" p "\\v{N}"
+"\hC5\h88" p "\\v{n}"
+"n\hCC\h8C" p "\\v{n}"
+"\hC5\h98" p "\\v{R}"
+"R\hCC\h8C" p "\\v{R}"
+"\hC5\h99" p "\\v{r}"
+"r\hCC\h8C" p "\\v{r}"
+"\hC5\hA0" p "\\v{S}"
+"S\hCC\h8C" p "\\v{S}"
+"\hC5\hA1" p "\\v{s}"
+"s\hCC\h8C" p "\\v{s}"
+"\hC5\hA4" p "\\v{T}"
+"T\hCC\h8C" p "\\v{T}"
+"\hC5\hA5" p "\\v{t}"
+"t\hCC\h8C" p "\\v{t}"
+"\hC5\hBD" p "\\v{Z}"
+"Z\hCC\h8C" p "\\v{Z}"
+"\hC5\hBE" p "\\v{z}"
+"z\hCC\h8C" p "\\v{z}"
+"\hC7\h8D" p "\\v{A}"
+"A\hCC\h8C" p "\\v{A}"
+"\hC7\h8E" p "\\v{a}"
+"a\hCC\h8C" p "\\v{a}"
+"\hC7\h8F" p "\\v{I}"
+"I\hCC\h8C" p "\\v{I}"
+"\hC7\h91" p "\\v{O}"
+"O\hCC\h8C" p "\\v{O}"
+"\hC7\h92" p "\\v{o}"
+"o\hCC\h8C" p "\\v{o}"
+"\hC7\h93" p "\\v{U}"
+"U\hCC\h8C" p "\\v{U}"
+"\hC7\h94" p "\\v{u}"
+"u\hCC\h8C" p "\\v{u}"
+"\hC7\hA6" p "\\v{G}"
+"G\hCC\h8C" p "\\v{G}"
+"\hC7\hA7" p "\\v{g}"
+"g\hCC\h8C" p "\\v{g}"
+"\hC7\hA8" p "\\v{K}"
+"K\hCC\h8C" p "\\v{K}"
+"\hE2\h84\hAA\hCC\h8C" p "\\v{K}"
+"\hC7\hA9" p "\\v{k}"
+"k\hCC\h8C" p "\\v{k}"
+"\hC8\h9E" p "\\v{H}"
+"H\hCC\h8C" p "\\v{H}"
+"\hC8\h9F" p "\\v{h}"
+"h\hCC\h8C" p "\\v{h}"
+"\hC7\h90" p "\\v{\\i}"
+"i\hCC\h8C" p "\\v{\\i}"
+"\hC7\hB0" p "\\v{\\j}"
+"j\hCC\h8C" p "\\v{\\j}"
+"\hC3\h85" p "\\r{A}"
+"A\hCC\h8A" p "\\r{A}"
+"\hE2\h84\hAB" p "\\r{A}"
+"\hC3\hA5" p "\\r{a}"
+"a\hCC\h8A" p "\\r{a}"
+"\hC5\hAE" p "\\r{U}"
+"U\hCC\h8A" p "\\r{U}"
+"\hC5\hAF" p "\\r{u}"
+"u\hCC\h8A" p "\\r{u}"
+"\hE1\hBA\h98" p "\\r{w}"
+"w\hCC\h8A" p "\\r{w}"
+"\hE1\hBA\h99" p "\\r{y}"
+"y\hCC\h8A" p "\\r{y}"
+"\hC5\h90" p "\\H{O}"
+"O\hCC\h8B" p "\\H{O}"
+"\hC5\h91" p "\\H{o}"
+"o\hCC\h8B" p "\\H{o}"
+"\hC5\hB0" p "\\H{U}"
+"U\hCC\h8B" p "\\H{U}"
+"\hC5\hB1" p "\\H{u}"
+"u\hCC\h8B" p "\\H{u}"
+"\hE1\hB8\h8D" p "\\d{d}"
+"d\hCC\hA3" p "\\d{d}"
+"\hE1\hB8\hA5" p "\\d{h}"
+"h\hCC\hA3" p "\\d{h}"
+"\hE1\hB8\hB7" p "\\d{l}"
+"l\hCC\hA3" p "\\d{l}"
+"\hE1\hB9\h83" p "\\d{m}"
+"m\hCC\hA3" p "\\d{m}"
+"\hE1\hB9\h87" p "\\d{n}"
+"n\hCC\hA3" p "\\d{n}"
+"\hE1\hB9\h9B" p "\\d{r}"
+"r\hCC\hA3" p "\\d{r}"
+"\hE1\hB9\hA3" p "\\d{s}"
+"s\hCC\hA3" p "\\d{s}"
+"\hE1\hB9\hAD" p "\\d{t}"
+"t\hCC\hA3" p "\\d{t}"
+"\hE1\hB8\h84" p "\\d{B}"
+"B\hCC\hA3" p "\\d{B}"
+"\hE1\hB8\h85" p "\\d{b}"
+"b\hCC\hA3" p "\\d{b}"
+"\hE1\hB8\h8C" p "\\d{D}"
+"D\hCC\hA3" p "\\d{D}"
+"\hE1\hB8\hA4" p "\\d{H}"
+"H\hCC\hA3" p "\\d{H}"
+"\hE1\hB8\hB2" p "\\d{K}"
+"K\hCC\hA3" p "\\d{K}"
+"\hE2\h84\hAA\hCC\hA3" p "\\d{K}"
+"\hE1\hB8\hB3" p "\\d{k}"
+"k\hCC\hA3" p "\\d{k}"
+"\hE1\hB8\hB6" p "\\d{L}"
+"L\hCC\hA3" p "\\d{L}"
+"\hE1\hB9\h82" p "\\d{M}"
+"M\hCC\hA3" p "\\d{M}"
+"\hE1\hB9\h86" p "\\d{N}"
+"N\hCC\hA3" p "\\d{N}"
+"\hE1\hB9\h9A" p "\\d{R}"
+"R\hCC\hA3" p "\\d{R}"
+"\hE1\hB9\hA2" p "\\d{S}"
+"S\hCC\hA3" p "\\d{S}"
+"\hE1\hB9\hAC" p "\\d{T}"
+"T\hCC\hA3" p "\\d{T}"
+"\hE1\hB9\hBE" p "\\d{V}"
+"V\hCC\hA3" p "\\d{V}"
+"\hE1\hB9\hBF" p "\\d{v}"
+"v\hCC\hA3" p "\\d{v}"
+"\hE1\hBA\h88" p "\\d{W}"
+"W\hCC\hA3" p "\\d{W}"
+"\hE1\hBA\h89" p "\\d{w}"
+"w\hCC\hA3" p "\\d{w}"
+"\hE1\hBA\h92" p "\\d{Z}"
+"Z\hCC\hA3" p "\\d{Z}"
+"\hE1\hBA\h93" p "\\d{z}"
+"z\hCC\hA3" p "\\d{z}"
+"\hE1\hBA\hA0" p "\\d{A}"
+"A\hCC\hA3" p "\\d{A}"
+"\hE1\hBA\hA1" p "\\d{a}"
+"a\hCC\hA3" p "\\d{a}"
+"\hE1\hBA\hB8" p "\\d{E}"
+"E\hCC\hA3" p "\\d{E}"
+"\hE1\hBA\hB9" p "\\d{e}"
+"e\hCC\hA3" p "\\d{e}"
+"\hE1\hBB\h8A" p "\\d{I}"
+"I\hCC\hA3" p "\\d{I}"
+"\hE1\hBB\h8C" p "\\d{O}"
+"O\hCC\hA3" p "\\d{O}"
+"\hE1\hBB\h8D" p "\\d{o}"
+"o\hCC\hA3" p "\\d{o}"
+"\hE1\hBB\hA4" p "\\d{U}"
+"U\hCC\hA3" p "\\d{U}"
+"\hE1\hBB\hA5" p "\\d{u}"
+"u\hCC\hA3" p "\\d{u}"
+"\hE1\hBB\hB4" p "\\d{Y}"
+"Y\hCC\hA3" p "\\d{Y}"
+"\hE1\hBB\hB5" p "\\d{y}"
+"y\hCC\hA3" p "\\d{y}"
+"\hE1\hBB\h8B" p "\\d{i}"
+"i\hCC\hA3" p "\\d{i}"
+"\hC3\h87" p "\\c{C}"
+"C\hCC\hA7" p "\\c{C}"
+"\hC3\hA7" p "\\c{c}"
+"c\hCC\hA7" p "\\c{c}"
+"\hC4\hA2" p "\\c{G}"
+"G\hCC\hA7" p "\\c{G}"
+"\hC4\hA3" p "\\c{g}"
+"g\hCC\hA7" p "\\c{g}"
+"\hC4\hB6" p "\\c{K}"
+"K\hCC\hA7" p "\\c{K}"
+"\hE2\h84\hAA\hCC\hA7" p "\\c{K}"
+"\hC4\hB7" p "\\c{k}"
+"k\hCC\hA7" p "\\c{k}"
+"\hC4\hBB" p "\\c{L}"
+"L\hCC\hA7" p "\\c{L}"
+"\hC4\hBC" p "\\c{l}"
+"l\hCC\hA7" p "\\c{l}"
+"\hC5\h85" p "\\c{N}"
+"N\hCC\hA7" p "\\c{N}"
+"\hC5\h86" p "\\c{n}"
+"n\hCC\hA7" p "\\c{n}"
+"\hC5\h96" p "\\c{R}"
+"R\hCC\hA7" p "\\c{R}"
+"\hC5\h97" p "\\c{r}"
+"r\hCC\hA7" p "\\c{r}"
+"\hC5\h9E" p "\\c{S}"
+"S\hCC\hA7" p "\\c{S}"
+"\hC5\h9F" p "\\c{s}"
+"s\hCC\hA7" p "\\c{s}"
+"\hC5\hA2" p "\\c{T}"
+"T\hCC\hA7" p "\\c{T}"
+"\hC5\hA3" p "\\c{t}"
+"t\hCC\hA7" p "\\c{t}"
+"\hC8\hA8" p "\\c{E}"
+"E\hCC\hA7" p "\\c{E}"
+"\hC8\hA9" p "\\c{e}"
+"e\hCC\hA7" p "\\c{e}"
+"\hE1\hB8\h90" p "\\c{D}"
+"D\hCC\hA7" p "\\c{D}"
+"\hE1\hB8\h91" p "\\c{d}"
+"d\hCC\hA7" p "\\c{d}"
+"\hE1\hB8\hA8" p "\\c{H}"
+"H\hCC\hA7" p "\\c{H}"
+"\hE1\hB8\hA9" p "\\c{h}"
+"h\hCC\hA7" p "\\c{h}"
+"\hC4\h84" p "\\k{A}"
+"A\hCC\hA8" p "\\k{A}"
+"\hC4\h85" p "\\k{a}"
+"a\hCC\hA8" p "\\k{a}"
+"\hC4\h98" p "\\k{E}"
+"E\hCC\hA8" p "\\k{E}"
+"\hC4\h99" p "\\k{e}"
+"e\hCC\hA8" p "\\k{e}"
+"\hC4\hAE" p "\\k{I}"
+"I\hCC\hA8" p "\\k{I}"
+"\hC5\hB2" p "\\k{U}"
+"U\hCC\hA8" p "\\k{U}"
+"\hC5\hB3" p "\\k{u}"
+"u\hCC\hA8" p "\\k{u}"
+"\hC7\hAA" p "\\k{O}"
+"O\hCC\hA8" p "\\k{O}"
+"\hC7\hAB" p "\\k{o}"
+"o\hCC\hA8" p "\\k{o}"
+"\hC4\hAF" p "\\k{i}"
+"i\hCC\hA8" p "\\k{i}"
+"\hE1\hB8\h86" p "\\b{B}"
+"B\hCC\hB1" p "\\b{B}"
+"\hE1\hB8\h87" p "\\b{b}"
+"b\hCC\hB1" p "\\b{b}"
+"\hE1\hB8\h8E" p "\\b{D}"
+"D\hCC\hB1" p "\\b{D}"
+"\hE1\hB8\h8F" p "\\b{d}"
+"d\hCC\hB1" p "\\b{d}"
+"\hE1\hB8\hB4" p "\\b{K}"
+"K\hCC\hB1" p "\\b{K}"
+"\hE2\h84\hAA\hCC\hB1" p "\\b{K}"
+"\hE1\hB8\hB5" p "\\b{k}"
+"k\hCC\hB1" p "\\b{k}"
+"\hE1\hB8\hBA" p "\\b{L}"
+"L\hCC\hB1" p "\\b{L}"
+"\hE1\hB8\hBB" p "\\b{l}"
+"l\hCC\hB1" p "\\b{l}"
+"\hE1\hB9\h88" p "\\b{N}"
+"N\hCC\hB1" p "\\b{N}"
+"\hE1\hB9\h89" p "\\b{n}"
+"n\hCC\hB1" p "\\b{n}"
+"\hE1\hB9\h9E" p "\\b{R}"
+"R\hCC\hB1" p "\\b{R}"
+"\hE1\hB9\h9F" p "\\b{r}"
+"r\hCC\hB1" p "\\b{r}"
+"\hE1\hB9\hAE" p "\\b{T}"
+"T\hCC\hB1" p "\\b{T}"
+"\hE1\hB9\hAF" p "\\b{t}"
+"t\hCC\hB1" p "\\b{t}"
+"\hE1\hBA\h94" p "\\b{Z}"
+"Z\hCC\hB1" p "\\b{Z}"
+"\hE1\hBA\h95" p "\\b{z}"
+"z\hCC\hB1" p "\\b{z}"
+"\hE1\hBA\h96" p "\\b{h}"
+"h\hCC\hB1" p "\\b{h}"
+"\hC8\h98" p "\\textcommabelow{S}"
+"S\hCC\hA6" p "\\textcommabelow{S}"
+"\hC8\h99" p "\\textcommabelow{s}"
+"s\hCC\hA6" p "\\textcommabelow{s}"
+"\hC8\h9A" p "\\textcommabelow{T}"
+"T\hCC\hA6" p "\\textcommabelow{T}"
+"\hC8\h9B" p "\\textcommabelow{t}"
+"t\hCC\hA6" p "\\textcommabelow{t}"
+"\hC7\h95" p "\\={\\\"U}"
+"U\hCC\h88\hCC\h84" p "\\={\\\"U}"
+"\hC3\h9C\hCC\h84" p "\\={\\\"U}"
+"\hC7\h96" p "\\={\\\"u}"
+"u\hCC\h88\hCC\h84" p "\\={\\\"u}"
+"\hC3\hBC\hCC\h84" p "\\={\\\"u}"
+"\hC7\h97" p "\\'{\\\"U}"
+"U\hCC\h88\hCC\h81" p "\\'{\\\"U}"
+"U\hCC\h88\hCD\h81" p "\\'{\\\"U}"
+"U\hCD\h84" p "\\'{\\\"U}"
+"\hC3\h9C\hCC\h81" p "\\'{\\\"U}"
+"\hC3\h9C\hCD\h81" p "\\'{\\\"U}"
+"\hC7\h98" p "\\'{\\\"u}"
+"u\hCC\h88\hCC\h81" p "\\'{\\\"u}"
+"u\hCC\h88\hCD\h81" p "\\'{\\\"u}"
+"u\hCD\h84" p "\\'{\\\"u}"
+"\hC3\hBC\hCC\h81" p "\\'{\\\"u}"
+"\hC3\hBC\hCD\h81" p "\\'{\\\"u}"
+"\hC7\h99" p "\\v{\\\"U}"
+"U\hCC\h88\hCC\h8C" p "\\v{\\\"U}"
+"\hC3\h9C\hCC\h8C" p "\\v{\\\"U}"
+"\hC7\h9A" p "\\v{\\\"u}"
+"u\hCC\h88\hCC\h8C" p "\\v{\\\"u}"
+"\hC3\hBC\hCC\h8C" p "\\v{\\\"u}"
+"\hC7\h9B" p "\\`{\\\"U}"
+"U\hCC\h88\hCC\h80" p "\\`{\\\"U}"
+"U\hCC\h88\hCD\h80" p "\\`{\\\"U}"
+"\hC3\h9C\hCC\h80" p "\\`{\\\"U}"
+"\hC3\h9C\hCD\h80" p "\\`{\\\"U}"
+"\hC7\h9C" p "\\`{\\\"u}"
+"u\hCC\h88\hCC\h80" p "\\`{\\\"u}"
+"u\hCC\h88\hCD\h80" p "\\`{\\\"u}"
+"\hC3\hBC\hCC\h80" p "\\`{\\\"u}"
+"\hC3\hBC\hCD\h80" p "\\`{\\\"u}"
+"\hC7\h9E" p "\\={\\\"A}"
+"A\hCC\h88\hCC\h84" p "\\={\\\"A}"
+"\hC3\h84\hCC\h84" p "\\={\\\"A}"
+"\hC7\h9F" p "\\={\\\"a}"
+"a\hCC\h88\hCC\h84" p "\\={\\\"a}"
+"\hC3\hA4\hCC\h84" p "\\={\\\"a}"
+"\hC7\hAC" p "\\k{\\=O}"
+"O\hCC\hA8\hCC\h84" p "\\k{\\=O}"
+"\hC7\hAA\hCC\h84" p "\\k{\\=O}"
+"O\hCC\h84\hCC\hA8" p "\\k{\\=O}"
+"\hC5\h8C\hCC\hA8" p "\\k{\\=O}"
+"\hC7\hAD" p "\\k{\\=o}"
+"o\hCC\hA8\hCC\h84" p "\\k{\\=o}"
+"\hC7\hAB\hCC\h84" p "\\k{\\=o}"
+"o\hCC\h84\hCC\hA8" p "\\k{\\=o}"
+"\hC5\h8D\hCC\hA8" p "\\k{\\=o}"
+"\hC7\hBA" p "\\'{\\r{A}}"
+"A\hCC\h8A\hCC\h81" p "\\'{\\r{A}}"
+"A\hCC\h8A\hCD\h81" p "\\'{\\r{A}}"
+"\hC3\h85\hCC\h81" p "\\'{\\r{A}}"
+"\hC3\h85\hCD\h81" p "\\'{\\r{A}}"
+"\hE2\h84\hAB\hCC\h81" p "\\'{\\r{A}}"
+"\hE2\h84\hAB\hCD\h81" p "\\'{\\r{A}}"
+"\hC7\hBB" p "\\'{\\r{a}}"
+"a\hCC\h8A\hCC\h81" p "\\'{\\r{a}}"
+"a\hCC\h8A\hCD\h81" p "\\'{\\r{a}}"
+"\hC3\hA5\hCC\h81" p "\\'{\\r{a}}"
+"\hC3\hA5\hCD\h81" p "\\'{\\r{a}}"
+"\hC8\hAA" p "\\={\\\"O}"
+"O\hCC\h88\hCC\h84" p "\\={\\\"O}"
+"\hC3\h96\hCC\h84" p "\\={\\\"O}"
+"\hC8\hAB" p "\\={\\\"o}"
+"o\hCC\h88\hCC\h84" p "\\={\\\"o}"
+"\hC3\hB6\hCC\h84" p "\\={\\\"o}"
+"\hC8\hAC" p "\\={\\~O}"
+"O\hCC\h83\hCC\h84" p "\\={\\~O}"
+"\hC3\h95\hCC\h84" p "\\={\\~O}"
+"\hC8\hAD" p "\\={\\~o}"
+"o\hCC\h83\hCC\h84" p "\\={\\~o}"
+"\hC3\hB5\hCC\h84" p "\\={\\~o}"
+"\hE1\hB8\h88" p "\\c{\\'C}"
+"C\hCC\hA7\hCC\h81" p "\\c{\\'C}"
+"C\hCC\hA7\hCD\h81" p "\\c{\\'C}"
+"\hC3\h87\hCC\h81" p "\\c{\\'C}"
+"\hC3\h87\hCD\h81" p "\\c{\\'C}"
+"C\hCC\h81\hCC\hA7" p "\\c{\\'C}"
+"C\hCD\h81\hCC\hA7" p "\\c{\\'C}"
+"\hC4\h86\hCC\hA7" p "\\c{\\'C}"
+"\hE1\hB8\h89" p "\\c{\\'c}"
+"c\hCC\hA7\hCC\h81" p "\\c{\\'c}"
+"c\hCC\hA7\hCD\h81" p "\\c{\\'c}"
+"\hC3\hA7\hCC\h81" p "\\c{\\'c}"
+"\hC3\hA7\hCD\h81" p "\\c{\\'c}"
+"c\hCC\h81\hCC\hA7" p "\\c{\\'c}"
+"c\hCD\h81\hCC\hA7" p "\\c{\\'c}"
+"\hC4\h87\hCC\hA7" p "\\c{\\'c}"
+"\hE1\hB8\h9C" p "\\c{\\u{E}}"
+"E\hCC\hA7\hCC\h86" p "\\c{\\u{E}}"
+"\hC8\hA8\hCC\h86" p "\\c{\\u{E}}"
+"E\hCC\h86\hCC\hA7" p "\\c{\\u{E}}"
+"\hC4\h94\hCC\hA7" p "\\c{\\u{E}}"
+"\hE1\hB8\h9D" p "\\c{\\u{e}}"
+"e\hCC\hA7\hCC\h86" p "\\c{\\u{e}}"
+"\hC8\hA9\hCC\h86" p "\\c{\\u{e}}"
+"e\hCC\h86\hCC\hA7" p "\\c{\\u{e}}"
+"\hC4\h95\hCC\hA7" p "\\c{\\u{e}}"
+"\hE1\hB8\hAE" p "\\'{\\\"I}"
+"I\hCC\h88\hCC\h81" p "\\'{\\\"I}"
+"I\hCC\h88\hCD\h81" p "\\'{\\\"I}"
+"I\hCD\h84" p "\\'{\\\"I}"
+"\hC3\h8F\hCC\h81" p "\\'{\\\"I}"
+"\hC3\h8F\hCD\h81" p "\\'{\\\"I}"
+"\hE1\hB8\hAF" p "\\'{\\\"{\\i}}"
+"i\hCC\h88\hCC\h81" p "\\'{\\\"{\\i}}"
+"i\hCC\h88\hCD\h81" p "\\'{\\\"{\\i}}"
+"i\hCD\h84" p "\\'{\\\"{\\i}}"
+"\hC3\hAF\hCC\h81" p "\\'{\\\"{\\i}}"
+"\hC3\hAF\hCD\h81" p "\\'{\\\"{\\i}}"
+"\hE1\hB8\hB8" p "\\d{\\=L}"
+"L\hCC\hA3\hCC\h84" p "\\d{\\=L}"
+"\hE1\hB8\hB6\hCC\h84" p "\\d{\\=L}"
+"L\hCC\h84\hCC\hA3" p "\\d{\\=L}"
+"\hE1\hB8\hB9" p "\\d{\\=l}"
+"l\hCC\hA3\hCC\h84" p "\\d{\\=l}"
+"\hE1\hB8\hB7\hCC\h84" p "\\d{\\=l}"
+"l\hCC\h84\hCC\hA3" p "\\d{\\=l}"
+"\hE1\hB9\h8C" p "\\'{\\~O}"
+"O\hCC\h83\hCC\h81" p "\\'{\\~O}"
+"O\hCC\h83\hCD\h81" p "\\'{\\~O}"
+"\hC3\h95\hCC\h81" p "\\'{\\~O}"
+"\hC3\h95\hCD\h81" p "\\'{\\~O}"
+"\hE1\hB9\h8D" p "\\'{\\~o}"
+"o\hCC\h83\hCC\h81" p "\\'{\\~o}"
+"o\hCC\h83\hCD\h81" p "\\'{\\~o}"
+"\hC3\hB5\hCC\h81" p "\\'{\\~o}"
+"\hC3\hB5\hCD\h81" p "\\'{\\~o}"
+"\hE1\hB9\h8E" p "\\\"{\\~O}"
+"O\hCC\h83\hCC\h88" p "\\\"{\\~O}"
+"\hC3\h95\hCC\h88" p "\\\"{\\~O}"
+"\hE1\hB9\h8F" p "\\\"{\\~o}"
+"o\hCC\h83\hCC\h88" p "\\\"{\\~o}"
+"\hC3\hB5\hCC\h88" p "\\\"{\\~o}"
+"\hE1\hB9\h9C" p "\\d{\\=R}"
+"R\hCC\hA3\hCC\h84" p "\\d{\\=R}"
+"\hE1\hB9\h9A\hCC\h84" p "\\d{\\=R}"
+"R\hCC\h84\hCC\hA3" p "\\d{\\=R}"
+"\hE1\hB9\h9D" p "\\d{\\=r}"
+"r\hCC\hA3\hCC\h84" p "\\d{\\=r}"
+"\hE1\hB9\h9B\hCC\h84" p "\\d{\\=r}"
+"r\hCC\h84\hCC\hA3" p "\\d{\\=r}"
+"\hE1\hB9\hA4" p "\\.{\\'S}"
+"S\hCC\h81\hCC\h87" p "\\.{\\'S}"
+"S\hCD\h81\hCC\h87" p "\\.{\\'S}"
+"\hC5\h9A\hCC\h87" p "\\.{\\'S}"
+"\hE1\hB9\hA5" p "\\.{\\'s}"
+"s\hCC\h81\hCC\h87" p "\\.{\\'s}"
+"s\hCD\h81\hCC\h87" p "\\.{\\'s}"
+"\hC5\h9B\hCC\h87" p "\\.{\\'s}"
+"\hE1\hB9\hA6" p "\\.{\\v{S}}"
+"S\hCC\h8C\hCC\h87" p "\\.{\\v{S}}"
+"\hC5\hA0\hCC\h87" p "\\.{\\v{S}}"
+"\hE1\hB9\hA7" p "\\.{\\v{s}}"
+"s\hCC\h8C\hCC\h87" p "\\.{\\v{s}}"
+"\hC5\hA1\hCC\h87" p "\\.{\\v{s}}"
+"\hE1\hB9\hA8" p "\\d{\\.S}"
+"S\hCC\hA3\hCC\h87" p "\\d{\\.S}"
+"\hE1\hB9\hA2\hCC\h87" p "\\d{\\.S}"
+"S\hCC\h87\hCC\hA3" p "\\d{\\.S}"
+"\hE1\hB9\hA0\hCC\hA3" p "\\d{\\.S}"
+"\hE1\hB9\hA9" p "\\d{\\.s}"
+"s\hCC\hA3\hCC\h87" p "\\d{\\.s}"
+"\hE1\hB9\hA3\hCC\h87" p "\\d{\\.s}"
+"s\hCC\h87\hCC\hA3" p "\\d{\\.s}"
+"\hE1\hB9\hA1\hCC\hA3" p "\\d{\\.s}"
+"\hE1\hBA\hA4" p "\\'{\\^A}"
+"A\hCC\h82\hCC\h81" p "\\'{\\^A}"
+"A\hCC\h82\hCD\h81" p "\\'{\\^A}"
+"\hC3\h82\hCC\h81" p "\\'{\\^A}"
+"\hC3\h82\hCD\h81" p "\\'{\\^A}"
+"\hE1\hBA\hA5" p "\\'{\\^a}"
+"a\hCC\h82\hCC\h81" p "\\'{\\^a}"
+"a\hCC\h82\hCD\h81" p "\\'{\\^a}"
+"\hC3\hA2\hCC\h81" p "\\'{\\^a}"
+"\hC3\hA2\hCD\h81" p "\\'{\\^a}"
+"\hE1\hBA\hA6" p "\\`{\\^A}"
+"A\hCC\h82\hCC\h80" p "\\`{\\^A}"
+"A\hCC\h82\hCD\h80" p "\\`{\\^A}"
+"\hC3\h82\hCC\h80" p "\\`{\\^A}"
+"\hC3\h82\hCD\h80" p "\\`{\\^A}"
+"\hE1\hBA\hA7" p "\\`{\\^a}"
+"a\hCC\h82\hCC\h80" p "\\`{\\^a}"
+"a\hCC\h82\hCD\h80" p "\\`{\\^a}"
+"\hC3\hA2\hCC\h80" p "\\`{\\^a}"
+"\hC3\hA2\hCD\h80" p "\\`{\\^a}"
+"\hE1\hBA\hAA" p "\\~{\\^A}"
+"A\hCC\h82\hCC\h83" p "\\~{\\^A}"
+"\hC3\h82\hCC\h83" p "\\~{\\^A}"
+"\hE1\hBA\hAB" p "\\~{\\^a}"
+"a\hCC\h82\hCC\h83" p "\\~{\\^a}"
+"\hC3\hA2\hCC\h83" p "\\~{\\^a}"
+"\hE1\hBA\hAC" p "\\d{\\^A}"
+"A\hCC\hA3\hCC\h82" p "\\d{\\^A}"
+"\hE1\hBA\hA0\hCC\h82" p "\\d{\\^A}"
+"A\hCC\h82\hCC\hA3" p "\\d{\\^A}"
+"\hC3\h82\hCC\hA3" p "\\d{\\^A}"
+"\hE1\hBA\hAD" p "\\d{\\^a}"
+"a\hCC\hA3\hCC\h82" p "\\d{\\^a}"
+"\hE1\hBA\hA1\hCC\h82" p "\\d{\\^a}"
+"a\hCC\h82\hCC\hA3" p "\\d{\\^a}"
+"\hC3\hA2\hCC\hA3" p "\\d{\\^a}"
+"\hE1\hBA\hAE" p "\\'{\\u{A}}"
+"A\hCC\h86\hCC\h81" p "\\'{\\u{A}}"
+"A\hCC\h86\hCD\h81" p "\\'{\\u{A}}"
+"\hC4\h82\hCC\h81" p "\\'{\\u{A}}"
+"\hC4\h82\hCD\h81" p "\\'{\\u{A}}"
+"\hE1\hBA\hAF" p "\\'{\\u{a}}"
+"a\hCC\h86\hCC\h81" p "\\'{\\u{a}}"
+"a\hCC\h86\hCD\h81" p "\\'{\\u{a}}"
+"\hC4\h83\hCC\h81" p "\\'{\\u{a}}"
+"\hC4\h83\hCD\h81" p "\\'{\\u{a}}"
+"\hE1\hBA\hB0" p "\\`{\\u{A}}"
+"A\hCC\h86\hCC\h80" p "\\`{\\u{A}}"
+"A\hCC\h86\hCD\h80" p "\\`{\\u{A}}"
+"\hC4\h82\hCC\h80" p "\\`{\\u{A}}"
+"\hC4\h82\hCD\h80" p "\\`{\\u{A}}"
+"\hE1\hBA\hB1" p "\\`{\\u{a}}"
+"a\hCC\h86\hCC\h80" p "\\`{\\u{a}}"
+"a\hCC\h86\hCD\h80" p "\\`{\\u{a}}"
+"\hC4\h83\hCC\h80" p "\\`{\\u{a}}"
+"\hC4\h83\hCD\h80" p "\\`{\\u{a}}"
+"\hE1\hBA\hB4" p "\\~{\\u{A}}"
+"A\hCC\h86\hCC\h83" p "\\~{\\u{A}}"
+"\hC4\h82\hCC\h83" p "\\~{\\u{A}}"
+"\hE1\hBA\hB5" p "\\~{\\u{a}}"
+"a\hCC\h86\hCC\h83" p "\\~{\\u{a}}"
+"\hC4\h83\hCC\h83" p "\\~{\\u{a}}"
+"\hE1\hBA\hB6" p "\\d{\\u{A}}"
+"A\hCC\hA3\hCC\h86" p "\\d{\\u{A}}"
+"\hE1\hBA\hA0\hCC\h86" p "\\d{\\u{A}}"
+"A\hCC\h86\hCC\hA3" p "\\d{\\u{A}}"
+"\hC4\h82\hCC\hA3" p "\\d{\\u{A}}"
+"\hE1\hBA\hB7" p "\\d{\\u{a}}"
+"a\hCC\hA3\hCC\h86" p "\\d{\\u{a}}"
+"\hE1\hBA\hA1\hCC\h86" p "\\d{\\u{a}}"
+"a\hCC\h86\hCC\hA3" p "\\d{\\u{a}}"
+"\hC4\h83\hCC\hA3" p "\\d{\\u{a}}"
+"\hE1\hBA\hBE" p "\\'{\\^E}"
+"E\hCC\h82\hCC\h81" p "\\'{\\^E}"
+"E\hCC\h82\hCD\h81" p "\\'{\\^E}"
+"\hC3\h8A\hCC\h81" p "\\'{\\^E}"
+"\hC3\h8A\hCD\h81" p "\\'{\\^E}"
+"\hE1\hBA\hBF" p "\\'{\\^e}"
+"e\hCC\h82\hCC\h81" p "\\'{\\^e}"
+"e\hCC\h82\hCD\h81" p "\\'{\\^e}"
+"\hC3\hAA\hCC\h81" p "\\'{\\^e}"
+"\hC3\hAA\hCD\h81" p "\\'{\\^e}"
+"\hE1\hBB\h80" p "\\`{\\^E}"
+"E\hCC\h82\hCC\h80" p "\\`{\\^E}"
+"E\hCC\h82\hCD\h80" p "\\`{\\^E}"
+"\hC3\h8A\hCC\h80" p "\\`{\\^E}"
+"\hC3\h8A\hCD\h80" p "\\`{\\^E}"
+"\hE1\hBB\h81" p "\\`{\\^e}"
+"e\hCC\h82\hCC\h80" p "\\`{\\^e}"
+"e\hCC\h82\hCD\h80" p "\\`{\\^e}"
+"\hC3\hAA\hCC\h80" p "\\`{\\^e}"
+"\hC3\hAA\hCD\h80" p "\\`{\\^e}"
+"\hE1\hBB\h84" p "\\~{\\^E}"
+"E\hCC\h82\hCC\h83" p "\\~{\\^E}"
+"\hC3\h8A\hCC\h83" p "\\~{\\^E}"
+"\hE1\hBB\h85" p "\\~{\\^e}"
+"e\hCC\h82\hCC\h83" p "\\~{\\^e}"
+"\hC3\hAA\hCC\h83" p "\\~{\\^e}"
+"\hE1\hBB\h86" p "\\d{\\^E}"
+"E\hCC\hA3\hCC\h82" p "\\d{\\^E}"
+"\hE1\hBA\hB8\hCC\h82" p "\\d{\\^E}"
+"E\hCC\h82\hCC\hA3" p "\\d{\\^E}"
+"\hC3\h8A\hCC\hA3" p "\\d{\\^E}"
+"\hE1\hBB\h87" p "\\d{\\^e}"
+"e\hCC\hA3\hCC\h82" p "\\d{\\^e}"
+"\hE1\hBA\hB9\hCC\h82" p "\\d{\\^e}"
+"e\hCC\h82\hCC\hA3" p "\\d{\\^e}"
+"\hC3\hAA\hCC\hA3" p "\\d{\\^e}"
+"\hE1\hBB\h90" p "\\'{\\^O}"
+"O\hCC\h82\hCC\h81" p "\\'{\\^O}"
+"O\hCC\h82\hCD\h81" p "\\'{\\^O}"
+"\hC3\h94\hCC\h81" p "\\'{\\^O}"
+"\hC3\h94\hCD\h81" p "\\'{\\^O}"
+"\hE1\hBB\h91" p "\\'{\\^o}"
+"o\hCC\h82\hCC\h81" p "\\'{\\^o}"
+"o\hCC\h82\hCD\h81" p "\\'{\\^o}"
+"\hC3\hB4\hCC\h81" p "\\'{\\^o}"
+"\hC3\hB4\hCD\h81" p "\\'{\\^o}"
+"\hE1\hBB\h92" p "\\`{\\^O}"
+"O\hCC\h82\hCC\h80" p "\\`{\\^O}"
+"O\hCC\h82\hCD\h80" p "\\`{\\^O}"
+"\hC3\h94\hCC\h80" p "\\`{\\^O}"
+"\hC3\h94\hCD\h80" p "\\`{\\^O}"
+"\hE1\hBB\h93" p "\\`{\\^o}"
+"o\hCC\h82\hCC\h80" p "\\`{\\^o}"
+"o\hCC\h82\hCD\h80" p "\\`{\\^o}"
+"\hC3\hB4\hCC\h80" p "\\`{\\^o}"
+"\hC3\hB4\hCD\h80" p "\\`{\\^o}"
+"\hE1\hBB\h96" p "\\~{\\^O}"
+"O\hCC\h82\hCC\h83" p "\\~{\\^O}"
+"\hC3\h94\hCC\h83" p "\\~{\\^O}"
+"\hE1\hBB\h97" p "\\~{\\^o}"
+"o\hCC\h82\hCC\h83" p "\\~{\\^o}"
+"\hC3\hB4\hCC\h83" p "\\~{\\^o}"
+"\hE1\hBB\h98" p "\\d{\\^O}"
+"O\hCC\hA3\hCC\h82" p "\\d{\\^O}"
+"\hE1\hBB\h8C\hCC\h82" p "\\d{\\^O}"
+"O\hCC\h82\hCC\hA3" p "\\d{\\^O}"
+"\hC3\h94\hCC\hA3" p "\\d{\\^O}"
+"\hE1\hBB\h99" p "\\d{\\^o}"
+"o\hCC\hA3\hCC\h82" p "\\d{\\^o}"
+"\hE1\hBB\h8D\hCC\h82" p "\\d{\\^o}"
+"o\hCC\h82\hCC\hA3" p "\\d{\\^o}"
+"\hC3\hB4\hCC\hA3" p "\\d{\\^o}"
+"\hE2\h92\hB6" p "\\textcircled{A}"
+"\hE2\h92\hB7" p "\\textcircled{B}"
+"\hE2\h92\hB8" p "\\textcircled{C}"
+"\hE2\h92\hB9" p "\\textcircled{D}"
+"\hE2\h92\hBA" p "\\textcircled{E}"
+"\hE2\h92\hBB" p "\\textcircled{F}"
+"\hE2\h92\hBC" p "\\textcircled{G}"
+"\hE2\h92\hBD" p "\\textcircled{H}"
+"\hE2\h92\hBE" p "\\textcircled{I}"
+"\hE2\h92\hBF" p "\\textcircled{J}"
+"\hE2\h93\h80" p "\\textcircled{K}"
+"\hE2\h93\h81" p "\\textcircled{L}"
+"\hE2\h93\h82" p "\\textcircled{M}"
+"\hE2\h93\h83" p "\\textcircled{N}"
+"\hE2\h93\h84" p "\\textcircled{O}"
+"\hE2\h93\h85" p "\\textcircled{P}"
+"\hE2\h93\h86" p "\\textcircled{Q}"
+"\hE2\h93\h87" p "\\textcircled{R}"
+"\hE2\h93\h88" p "\\textcircled{S}"
+"\hE2\h93\h89" p "\\textcircled{T}"
+"\hE2\h93\h8A" p "\\textcircled{U}"
+"\hE2\h93\h8B" p "\\textcircled{V}"
+"\hE2\h93\h8C" p "\\textcircled{W}"
+"\hE2\h93\h8D" p "\\textcircled{X}"
+"\hE2\h93\h8E" p "\\textcircled{Y}"
+"\hE2\h93\h8F" p "\\textcircled{Z}"
+"\hE2\h93\h90" p "\\textcircled{a}"
+"\hE2\h93\h91" p "\\textcircled{b}"
+"\hE2\h93\h92" p "\\textcircled{c}"
+"\hE2\h93\h93" p "\\textcircled{d}"
+"\hE2\h93\h94" p "\\textcircled{e}"
+"\hE2\h93\h95" p "\\textcircled{f}"
+"\hE2\h93\h96" p "\\textcircled{g}"
+"\hE2\h93\h97" p "\\textcircled{h}"
+"\hE2\h93\h98" p "\\textcircled{i}"
+"\hE2\h93\h99" p "\\textcircled{j}"
+"\hE2\h93\h9A" p "\\textcircled{k}"
+"\hE2\h93\h9B" p "\\textcircled{l}"
+"\hE2\h93\h9C" p "\\textcircled{m}"
+"\hE2\h93\h9D" p "\\textcircled{n}"
+"\hE2\h93\h9E" p "\\textcircled{o}"
+"\hE2\h93\h9F" p "\\textcircled{p}"
+"\hE2\h93\hA0" p "\\textcircled{q}"
+"\hE2\h93\hA1" p "\\textcircled{r}"
+"\hE2\h93\hA2" p "\\textcircled{s}"
+"\hE2\h93\hA3" p "\\textcircled{t}"
+"\hE2\h93\hA4" p "\\textcircled{u}"
+"\hE2\h93\hA5" p "\\textcircled{v}"
+"\hE2\h93\hA6" p "\\textcircled{w}"
+"\hE2\h93\hA7" p "\\textcircled{x}"
+"\hE2\h93\hA8" p "\\textcircled{y}"
+"\hE2\h93\hA9" p "\\textcircled{z}"
+"\hEF\hBB\hBF" f
+"\\\hC2" e "UTF-8 character after a backslash"
+"\\\hC3" e "UTF-8 character after a backslash"
+"\\\hC4" e "UTF-8 character after a backslash"
+"\\\hC5" e "UTF-8 character after a backslash"
+"\\\hC6" e "UTF-8 character after a backslash"
+"\\\hC7" e "UTF-8 character after a backslash"
+"\\\hC8" e "UTF-8 character after a backslash"
+"\\\hC9" e "UTF-8 character after a backslash"
+"\\\hCA" e "UTF-8 character after a backslash"
+"\\\hCB" e "UTF-8 character after a backslash"
+"\\\hCC" e "UTF-8 character after a backslash"
+"\\\hCD" e "UTF-8 character after a backslash"
+"\\\hCE" e "UTF-8 character after a backslash"
+"\\\hCF" e "UTF-8 character after a backslash"
+"\\\hD0" e "UTF-8 character after a backslash"
+"\\\hD1" e "UTF-8 character after a backslash"
+"\\\hD2" e "UTF-8 character after a backslash"
+"\\\hD3" e "UTF-8 character after a backslash"
+"\\\hD4" e "UTF-8 character after a backslash"
+"\\\hD5" e "UTF-8 character after a backslash"
+"\\\hD6" e "UTF-8 character after a backslash"
+"\\\hD7" e "UTF-8 character after a backslash"
+"\\\hD8" e "UTF-8 character after a backslash"
+"\\\hD9" e "UTF-8 character after a backslash"
+"\\\hDA" e "UTF-8 character after a backslash"
+"\\\hDB" e "UTF-8 character after a backslash"
+"\\\hDC" e "UTF-8 character after a backslash"
+"\\\hDD" e "UTF-8 character after a backslash"
+"\\\hDE" e "UTF-8 character after a backslash"
+"\\\hDF" e "UTF-8 character after a backslash"
+"\\\hE0" e "UTF-8 character after a backslash"
+"\\\hE1" e "UTF-8 character after a backslash"
+"\\\hE2" e "UTF-8 character after a backslash"
+"\\\hE3" e "UTF-8 character after a backslash"
+"\\\hE4" e "UTF-8 character after a backslash"
+"\\\hE5" e "UTF-8 character after a backslash"
+"\\\hE6" e "UTF-8 character after a backslash"
+"\\\hE7" e "UTF-8 character after a backslash"
+"\\\hE8" e "UTF-8 character after a backslash"
+"\\\hE9" e "UTF-8 character after a backslash"
+"\\\hEA" e "UTF-8 character after a backslash"
+"\\\hEB" e "UTF-8 character after a backslash"
+"\\\hEC" e "UTF-8 character after a backslash"
+"\\\hED" e "UTF-8 character after a backslash"
+"\\\hEE" e "UTF-8 character after a backslash"
+"\\\hEF" e "UTF-8 character after a backslash"
+"\\\hF0" e "UTF-8 character after a backslash"
+"\\\hF1" e "UTF-8 character after a backslash"
+"\\\hF2" e "UTF-8 character after a backslash"
+"\\\hF3" e "UTF-8 character after a backslash"
+"\\\hF4" e "UTF-8 character after a backslash"
 "\hC2" e "unmapped UTF-8 character"
 "\hC3" e "unmapped UTF-8 character"
 "\hC4" e "unmapped UTF-8 character"
@@ -5699,31 +6451,25 @@
 "\hBE" f
 "\hBF" f
 
-% The keys, URLs and file names (the arguments of \url \href \nolinkurl \path \cite \citep \citet \citealp \citeauthor \citeyear \nocite \parencite \textcite \autocite \footcite \Cite \ref \eqref \pageref \autoref \cref \Cref \vref \nameref \label \hyperlink \hypertarget \input \include \includeonly \includegraphics \bibliography \bibliographystyle \addbibresource \usepackage \RequirePackage \documentclass \LoadClass \lstinputlisting \VerbatimInput \verbatiminput): copied as they are up to the closing brace, an optional argument before it included.
 @patterns 4
 "}" 0 "}"
 "\\" t
 
-% \verb, \verb*, \Verb, \Verb*, \lstinline with the delimiter |: copied up to it, or to the line end.
 @patterns 5
 "|" 0 "|"
 "\n" 0 "\n"
 
-% \verb, \verb*, \Verb, \Verb*, \lstinline with the delimiter +: copied up to it, or to the line end.
 @patterns 6
 "+" 0 "+"
 "\n" 0 "\n"
 
-% \verb, \verb*, \Verb, \Verb*, \lstinline with the delimiter !: copied up to it, or to the line end.
 @patterns 7
 "!" 0 "!"
 "\n" 0 "\n"
 
-% \verb, \verb*, \Verb, \Verb*, \lstinline with the delimiter ": copied up to it, or to the line end.
 @patterns 8
 "\"" 0 "\""
 "\n" 0 "\n"
 
-% A comment, and \verb, \verb*, \Verb, \Verb*, \lstinline with any other delimiter: copied up to the line end (the argument ends at its delimiter or there; what follows it on its line is copied too).
 @patterns 9
 "\n" 0 "\n"

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -420,7 +421,7 @@ class compiler {
     const auto set =
         std::find_if(f->blocks.rbegin(), f->blocks.rend(), [](const block& b) { return b.isset; });
     if (set != f->blocks.rend()) {
-      if (f->active()) setitems(f, l, &c, &*set);
+      if (f->active()) setline(f, l, &c, &*set);
       return;
     }
     if (first.kind != tokenkind::word || first.text == "inverse" || first.text == "both" ||
@@ -794,7 +795,60 @@ class compiler {
       return;
     }
     if (!active) return;
-    if (setitems(f, l, c, &b)) defineset(f, l, name->text, std::move(b.value));
+    if (setline(f, l, c, &b)) defineset(f, l, name->text, std::move(b.value));
+  }
+
+  // A line of a set's items: the items, or a rule (a line with an arrow). False after an error.
+  bool setline(filestate* f, const tokenline& l, cursor* c, block* b) {
+    const bool rule = std::any_of(l.tokens.begin() + static_cast<std::ptrdiff_t>(c->at),
+                                  l.tokens.end(), [](const token& t) {
+                                    return t.kind == tokenkind::forward ||
+                                           t.kind == tokenkind::both || t.kind == tokenkind::back;
+                                  });
+    return rule ? setrule(f, l, c, b) : setitems(f, l, c, b);
+  }
+
+  // A rule among a set's items: each pattern it makes is a member, with the text it writes
+  // there as its image. `a -> b` reads a (its sets' members), `a <- b` reads b (their images),
+  // so that `<s> <- <s>` is the set s read backwards. False after an error.
+  bool setrule(filestate* f, const tokenline& l, cursor* c, block* b) {
+    if (c->word("except")) {
+      ++c->at;
+      b->removing = true;
+    }
+    rule r;
+    r.column = c->column();
+    if (!side(f, l, c, &r.left, true)) return false;
+    if (r.left.empty() || !(c->is(tokenkind::forward) || c->is(tokenkind::back))) {
+      error(*f, l.number, c->column(),
+            c->is(tokenkind::both)
+                ? "a rule among a set's items goes one way: -> or <-"
+                : "a rule among a set's items is a pattern, -> or <-, and a text");
+      return false;
+    }
+    r.way = c->tokens[c->at++].kind == tokenkind::forward ? arrow::forward : arrow::back;
+    if (!side(f, l, c, &r.right, true)) return false;
+    if (r.right.empty()) {
+      error(*f, l.number, c->column(), "expected the text the arrow leads to (\"\" for none)");
+      return false;
+    }
+    if (!ends(f, l, *c) || !checkrule(f, l, r)) return false;
+    const bool readsleft = r.way == arrow::forward;
+    const std::vector<piece>& read = readsleft ? r.left : r.right;
+    if (combinationcount(read) > static_cast<double>(kSetMembers)) {
+      error(*f, l.number, r.column,
+            "the rule makes more than " + std::to_string(kSetMembers) + " members");
+      return false;
+    }
+    bool empty = false;
+    combinations(read, readsleft ? r.right : r.left, readsleft,
+                 [&](const std::string& member, const std::string& image) {
+                   empty = member.empty();
+                   if (!empty) additem(b, entry{member, image});
+                   return !empty;
+                 });
+    if (empty) error(*f, l.number, r.column, "a set's member cannot be empty");
+    return !empty;
   }
 
   void defineset(filestate* f, const tokenline& l, const std::string& name, setvalue value) {
@@ -1097,13 +1151,22 @@ class compiler {
     return false;
   }
 
-  // Expands a rule into the patterns it makes, with their forms.
-  void expand(filestate* f, const rule& r, std::size_t place, int target) {
-    bool readsleft = true;
-    if (!applies(r, &readsleft)) return;
-    const std::vector<piece>& read = readsleft ? r.left : r.right;
-    const std::vector<piece>& written = readsleft ? r.right : r.left;
-    // Each set read is a choice; a set written takes the member of the one read it pairs with.
+  // The number of patterns the sets of `read` combine into.
+  static double combinationcount(const std::vector<piece>& read) {
+    double count = 1;
+    for (const piece& p : read) {
+      if (p.what != piece::text) count *= static_cast<double>(p.set->size());
+    }
+    return count;
+  }
+
+  // Calls `each` with the pattern and the text of every combination of the members of the
+  // sets `read` holds, its first set varying fastest, until it returns false. Each set read is
+  // a choice; a set written takes the member of the one read it pairs with (the n-th <name>
+  // written the n-th read); the left side of an arrow stands for members, the right for images.
+  static void combinations(
+      const std::vector<piece>& read, const std::vector<piece>& written, bool readsleft,
+      const std::function<bool(const std::string&, const std::string&)>& each) {
     struct slotted {
       const piece* p;
       std::size_t slot;
@@ -1129,8 +1192,35 @@ class compiler {
       }
       writtenslots.push_back({&p, byname[p.value][used[p.value]++]});
     }
-    double count = 1;
-    for (const setref& s : slots) count *= static_cast<double>(s->size());
+    for (const setref& s : slots) {
+      if (s->empty()) return;
+    }
+    // The member chosen for each slot, as an odometer.
+    std::vector<std::size_t> choice(slots.size(), 0);
+    const auto value = [&](const slotted& s, bool left) -> const std::string& {
+      if (s.p->what == piece::text) return s.p->value;
+      const entry& e = (*slots[s.slot])[choice[s.slot]];
+      return left ? e.member : e.image;
+    };
+    for (;;) {
+      std::string pattern;
+      for (const slotted& s : readslots) pattern += value(s, readsleft);
+      std::string text;
+      for (const slotted& s : writtenslots) text += value(s, !readsleft);
+      if (!each(pattern, text)) return;
+      std::size_t k = 0;
+      while (k < choice.size() && ++choice[k] == slots[k]->size()) choice[k++] = 0;
+      if (k == choice.size()) return;
+    }
+  }
+
+  // Expands a rule into the patterns it makes, with their forms.
+  void expand(filestate* f, const rule& r, std::size_t place, int target) {
+    bool readsleft = true;
+    if (!applies(r, &readsleft)) return;
+    const std::vector<piece>& read = readsleft ? r.left : r.right;
+    const std::vector<piece>& written = readsleft ? r.right : r.left;
+    const double count = combinationcount(read);
     if (count > static_cast<double>(kRulePatterns)) {
       error(*f, places_[place].line, r.column,
             "the rule makes more than " + std::to_string(kRulePatterns) + " patterns");
@@ -1141,37 +1231,25 @@ class compiler {
            "the rule makes no pattern: a set it reads is empty");
       return;
     }
-    // The member chosen for each slot, as an odometer.
-    std::vector<std::size_t> choice(slots.size(), 0);
-    const bool leftmembers = true;  // the left side stands for members, the right for images
-    const auto value = [&](const slotted& s, bool left) -> const std::string& {
-      if (s.p->what == piece::text) return s.p->value;
-      const entry& e = (*slots[s.slot])[choice[s.slot]];
-      return left == leftmembers ? e.member : e.image;
-    };
     const std::size_t before = instances_.size();
     long long made = 0;
-    for (;;) {
-      std::string pattern;
-      for (const slotted& s : readslots) pattern += value(s, readsleft);
-      std::string text;
-      for (const slotted& s : writtenslots) text += value(s, !readsleft);
-      if (pattern.empty()) {
-        error(*f, places_[place].line, r.column, "the pattern is empty: it would match nothing");
-        return;
-      }
-      made += addforms(f, r, place, target, pattern, text);
-      if (made > kRulePatterns) {
-        instances_.resize(before);
-        error(*f, places_[place].line, r.column,
-              "the rule makes more than " + std::to_string(kRulePatterns) +
-                  " patterns with the forms of case and normalize");
-        return;
-      }
-      std::size_t k = 0;
-      while (k < choice.size() && ++choice[k] == slots[k]->size()) choice[k++] = 0;
-      if (k == choice.size()) break;
-    }
+    combinations(read, written, readsleft,
+                 [&](const std::string& pattern, const std::string& text) {
+                   if (pattern.empty()) {
+                     error(*f, places_[place].line, r.column,
+                           "the pattern is empty: it would match nothing");
+                     return false;
+                   }
+                   made += addforms(f, r, place, target, pattern, text);
+                   if (made > kRulePatterns) {
+                     instances_.resize(before);
+                     error(*f, places_[place].line, r.column,
+                           "the rule makes more than " + std::to_string(kRulePatterns) +
+                               " patterns with the forms of case and normalize");
+                     return false;
+                   }
+                   return true;
+                 });
   }
 
   // Adds the pattern a rule writes and the forms case and normalize make of it; returns how

@@ -81,6 +81,56 @@ TEST(compile, SetsExpandAndPairInOrder) {
                             "\"ai\" p \"a-i\"", "\"ii\" p \"i-i\"", "\"p\" f", "\"r\" f"}));
 }
 
+// A rule among a set's items adds the patterns it makes as members, the texts as their images:
+// -> composes a set from others, <- reads one backwards (a repeated image keeps the last
+// member), and except takes what a rule makes out.
+TEST(compile, RulesAmongASetsItemsMakeMembers) {
+  const compiled c = compileit(
+      "set acute \"\\u00e9\" = \"e\" \"\\u00e1\" = \"a\"\n"
+      "set a \"\\u00e1\" = \"a\"\n"
+      "set forms\n"
+      "  \"\\u00df\" = \"\\\\ss\"\n"
+      "  <acute> -> \"\\\\'\" <acute>\n"
+      "end\n"
+      "set spelled\n"
+      "  <acute> <- \"\\\\'{\" <acute> \"}\"\n"
+      "  \"{\" <acute> \"}\" <- [\"{\\\\'\"] <acute> \"}\"\n"
+      "  except <a> <- [\"{\\\\'\"] <a> \"}\"\n"
+      "end\n"
+      "set dash \"\\u2012\" = \"--\" \"\\u2013\" = \"--\"\n"
+      "set undash <dash> <- <dash>\n"
+      "<forms> -> <forms>\n"
+      "<spelled> -> <spelled>\n"
+      "<undash> -> <undash>\n");
+  EXPECT_EQ(c.messages, "");
+  EXPECT_EQ(c.lines, (lines{"@patterns 0", "\"\\hC3\\h9F\" p \"\\\\ss\"",
+                            "\"\\hC3\\hA9\" p \"\\\\'e\"", "\"\\hC3\\hA1\" p \"\\\\'a\"",
+                            "\"\\\\'{e}\" p \"\\hC3\\hA9\"", "\"\\\\'{a}\" p \"\\hC3\\hA1\"",
+                            "\"{\\\\'e}\" p \"{\\hC3\\hA9}\"", "\"--\" p \"\\hE2\\h80\\h93\""}));
+  struct row {
+    std::string source;
+    std::string messages;
+  };
+  const std::vector<row> errors = {
+      {"set s \"a\" <-> \"b\"\n",
+       "t.velk:1:11: error: a rule among a set's items goes one way: -> or <-\n"},
+      {"set s\n  \"a\" -> <t>\nend\n", "t.velk:2:10: error: no set t is defined here\n"},
+      {"set t \"a\"\nset s \"x\" -> <t>\n",
+       "t.velk:2:14: error: <t> is written more often than it is read: each stands for the member "
+       "of a <t> that matched\n"},
+      {"set t \"a\"\nset s [\"b\"] <- <t>\n",
+       "t.velk:2:7: error: a [set] stands only where the rule reads, not in what it writes\n"},
+      {"set t \"a\" = \"\"\nset s <t> <- <t>\n",
+       "t.velk:2:7: error: a set's member cannot be empty\n"},
+      {"set s \"a\" -> \n",
+       "t.velk:1:11: error: expected the text the arrow leads to (\"\" for none)\n"},
+  };
+  for (const row& r : errors) {
+    SCOPED_TRACE(r.source);
+    EXPECT_EQ(compileit(r.source + "\"z\" drop\n").messages, r.messages);
+  }
+}
+
 // "a later definition of a pattern replaces an included one": the variant is its base with a
 // few lines changed, and no warning; twice in one file is a mistake worth a warning.
 TEST(compile, LaterDefinitionsReplaceIncludedOnes) {

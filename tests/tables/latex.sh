@@ -19,32 +19,60 @@ trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 1
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
-# The characters and decomposed sequences of the table, ten a line, from its own lines.
-python3 - "$tables/utf8-latex.pat" <<'PY'
-import re, sys
-composed, decomposed, extra, built = [], [], [], []
+# The characters of the table and their other canonically equivalent spellings (decomposed,
+# NFD, and the like), ten a line: the table's own patterns in text, sorted by what
+# latex-data.velk says of each character (LaTeX defines it, or its accents build it).
+python3 - "$tables/utf8-latex.pat" "$tables/latex-data.velk" <<'PY'
+import re, sys, unicodedata
+def decoded(field):  # a quoted string of the pattern file the compiler writes
+    out, k = bytearray(), 0
+    while k < len(field):
+        if field[k] == "\\" and field[k + 1] == "h":
+            out.append(int(field[k + 2:k + 4], 16))
+            k += 4
+        elif field[k] == "\\":
+            out += {"n": b"\n", "t": b"\t"}.get(field[k + 1], field[k + 1].encode())
+            k += 2
+        else:
+            out += field[k].encode()
+            k += 1
+    return out.decode()
+# Each table's patterns of characters, a character before a blank left out, with what they write.
+tables, table = {}, 0
 for line in open(sys.argv[1], encoding="latin-1"):
-    if line.startswith("@patterns 1"):
-        break  # the text's characters end there
-    m = re.match(r'"((?:\\h[0-9A-F]{2})+)" p ".*"\s+% U\+([0-9A-F]+) (.*)$', line)
-    if not m:
-        continue
-    text = bytes(int(h, 16) for h in re.findall(r"\\h([0-9A-F]{2})", m.group(1))).decode()
-    if len(text) > 1 and text[-1] in " \t\n\r":
-        continue  # the same character before a blank
-    if m.group(3) == "decomposed":
-        decomposed.append((text, chr(int(m.group(2), 16))))
-        continue
-    elif m.group(3).endswith("(not in LaTeX's own UTF-8 support)"):
-        extra.append(text)
-    elif m.group(3).endswith("(built from LaTeX's accents)"):
-        built.append(text)
-    else:
+    if line.startswith("@patterns"):
+        table = int(line.split()[1])
+    m = re.match(r'"((?:[^"\\]|\\.)+)" p "(.*)"$', line)
+    if m and "\\h" in m.group(1):
+        text = decoded(m.group(1))
+        if not (len(text) > 1 and text[-1] in " \t\n\r"):
+            tables.setdefault(table, {})[text] = m.group(2)
+patterns = list(tables[0])
+# The math characters: those table 1 writes otherwise than table 0; each typesets in math.
+math = [c for c, written in tables[1].items() if tables[0].get(c) != written]
+open("math.txt", "w").write("".join("$x%sy$\n" % c for c in math))
+known, built = set(), set()
+for line in open(sys.argv[2], encoding="utf-8"):
+    m = re.match(r'\s*"((?:[^"\\]|\\.)+)" = .*% U\+([0-9A-F]+) .*\((.*)\)$', line)
+    if m and m.group(3) != "unicode-math-table.tex":
+        (built if m.group(3) == "built" else known).add(chr(int(m.group(2), 16)))
+nfd = lambda text: unicodedata.normalize("NFD", text)
+byform = {nfd(c): c for c in known}
+builtform = {nfd(c): c for c in built}
+composed, decomposed, extra, built_letters, built_decomposed = [], [], [], [], []
+for text in patterns:
+    if text in known:
         composed.append(text)
+    elif nfd(text) in byform:
+        decomposed.append((text, byform[nfd(text)]))
+    elif text in built or len(text) == 1 and "CIRCLED LATIN" in unicodedata.name(text, ""):
+        built_letters.append(text)
+    elif nfd(text) in builtform:
+        built_decomposed.append((text, builtform[nfd(text)]))
+    else:
+        extra.append(text)
 # LaTeX's own UTF-8 support typesets the composed forms of the decomposed letters it knows;
 # the letters built from accents are compared as velk writes them, composed and decomposed.
-built_decomposed = [(d, c) for d, c in decomposed if c in built]
-decomposed = [(d, c) for d, c in decomposed if c in composed]
 open("built-nfd.txt", "w").write("\n".join(d for d, _ in built_decomposed) + "\n")
 open("built-nfc.txt", "w").write("\n".join(c for _, c in built_decomposed) + "\n")
 def lines(items):
@@ -53,9 +81,10 @@ open("composed.txt", "w").write(lines(composed))
 open("decomposed.txt", "w").write(lines([d for d, _ in decomposed]))
 open("decomposed-composed.txt", "w").write(lines([c for _, c in decomposed]))
 open("extra.txt", "w").write("a" + "a".join(extra) + "a\n")
-open("built.txt", "w").write("\n".join(built) + "\n")
+open("built.txt", "w").write("\n".join(built_letters) + "\n")
 open("known.txt", "w").write("".join(composed))
-print("%d characters, %d decomposed sequences, %d built from accents" % (len(composed), len(decomposed), len(built)))
+print("%d characters, %d equivalent spellings of them, %d built from accents (%d spellings), %d more;"
+      " %d in math" % (len(composed), len(decomposed), len(built_letters), len(built_decomposed), len(extra), len(math)))
 PY
 document() {  # BODY NAME: a document that typesets BODY
   { printf '\\documentclass{article}\n\\usepackage[T1]{fontenc}\n\\begin{document}\n\\sloppy\n'
@@ -143,16 +172,6 @@ else
 fi
 
 # Every math character of utf8-latex, in math: it typesets without a complaint.
-python3 - "$tables/utf8-latex.pat" <<'PY'
-import re, sys
-chars = []
-for line in open(sys.argv[1], encoding="latin-1"):
-    m = re.match(r'"((?:\\h[0-9A-F]{2})+)" p ".*"\s+% U\+([0-9A-F]+) in math$', line)
-    if m and len(re.findall(r"\\h", m.group(1))) == len(chr(int(m.group(2), 16)).encode()):
-        chars.append(chr(int(m.group(2), 16)))
-open("math.txt", "w").write("".join("$x%sy$\n" % c for c in chars))
-print("%d math characters" % len(chars))
-PY
 "$velk" -p "$tables/utf8-latex.pat" math.txt math.ascii 2>err && [ ! -s err ] || fail "velk on math characters: $(head -2 err)"
 LC_ALL=C grep -n '[^[:print:][:space:]]' math.ascii && fail "velk's math is not ASCII"
 document math.ascii math
