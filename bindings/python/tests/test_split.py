@@ -133,7 +133,9 @@ def test_the_readmes_cutup_under_gnu_parallel_is_the_command(tmp_path, velk_comm
     # where it is not installed).
     shims = tmp_path / "shims"
     shims.mkdir()
-    (shims / "python3").symlink_to(sys.executable)
+    # A script, not a symlink: an interpreter of a venv finds its venv by the path it is run as.
+    (shims / "python3").write_text(f'#!/bin/sh\nexec "{sys.executable}" "$@"\n')
+    (shims / "python3").chmod(0o755)
     if shutil.which("parallel") is None:
         (shims / "parallel").write_text('#!/bin/sh\nexec xargs -P 4 -I{} "$@"\n')
         (shims / "parallel").chmod(0o755)
