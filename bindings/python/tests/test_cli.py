@@ -139,19 +139,49 @@ def test_in_place_messages_name_the_file_not_the_temporary(tmp_path):
     assert leftovers(tmp_path) == []
 
 
+def stopped_while_converting(directory, run, size):
+    """Waits for the run's temporary in `directory`, then stops the run (SIGSTOP) and tells
+    whether it stopped with the temporary there and less than half of the `size` bytes of its
+    file written: a run stopped later, or one that ended first, is resumed or reaped."""
+    while not leftovers(directory) and run.poll() is None:
+        time.sleep(0.001)
+    if run.poll() is not None:
+        return False
+    run.send_signal(signal.SIGSTOP)
+    os.waitpid(run.pid, os.WUNTRACED)  # every thread of it stopped
+    written = [(directory / name).stat().st_size for name in leftovers(directory)]
+    if len(written) == 1 and written[0] < size // 2:
+        return True
+    run.send_signal(signal.SIGCONT)
+    run.wait(timeout=120)
+    return False
+
+
 def test_in_place_removes_its_temporary_when_terminated(tmp_path):
+    # SIGTERM while the file is being converted: the run dies of it at once, its temporary gone
+    # and the file as it was, however the signal falls among its threads. The signal is sent
+    # while the run is stopped with the conversion under way, so that on a busy machine too it
+    # comes before the conversion could end; a run the test looked at too late is started anew.
     big = b"rAmaH kRSNa\n" * 9_000_000
-    (tmp_path / "f").write_bytes(big)
-    run = subprocess.Popen([sys.executable, "-m", "velk", "-p", str(HK), "-i", "f"],
-                           cwd=tmp_path, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        while not leftovers(tmp_path) and run.poll() is None:
-            time.sleep(0.001)
-        run.send_signal(signal.SIGTERM)
-        run.wait(timeout=60)
-    finally:
-        if run.poll() is None:
-            run.kill()
+    for _ in range(5):
+        (tmp_path / "f").write_bytes(big)
+        run = subprocess.Popen([sys.executable, "-m", "velk", "-p", str(HK), "-i", "f"],
+                               cwd=tmp_path, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+        try:
+            caught = stopped_while_converting(tmp_path, run, len(big))
+            if caught:
+                run.send_signal(signal.SIGTERM)
+                run.send_signal(signal.SIGCONT)
+                run.wait(timeout=60)
+        finally:
+            if run.poll() is None:
+                run.kill()
+                run.wait()
+        if caught:
+            break
+    else:
+        pytest.fail("no run was caught converting")
     assert run.returncode == -signal.SIGTERM
     assert leftovers(tmp_path) == []
     assert (tmp_path / "f").read_bytes() == big

@@ -149,6 +149,104 @@ def test_str_gives_str_and_bytes_gives_bytes(tmp_path):
     assert done.stdout.count("Incompatible types in assignment") == 2, done.stdout
 
 
+# The APIs added last, each value held to the type it must have by assert_type: run as it
+# stands, and type-checked with no expression of type Any, so that a stub that gives Any where a
+# precise type is known fails here, as it would not fail mypy --strict alone.
+RECENT_APIS = '''
+from typing import List, Optional, Tuple, assert_type
+import velk
+
+t = velk.Tables.from_text(\'"a" p "A"\\n"b" p "BB"\\n\')
+kind = t.machinery(0)
+assert_type(kind, str)
+cuttable = t.splittable
+assert_type(cuttable, bool)
+with open("in.txt", "wb") as f:
+    f.write(b"ab" * 1000)
+first = t.translate_stretch("in.txt", 0, 1000, size=2000)
+assert_type(first, velk.Stretch)
+second = t.translate_stretch("in.txt", 1000, 2000, size=2000, output="part")
+assert_type(second, velk.Stretch)
+begin = first.begin
+assert_type(begin, int)
+written = first.written
+assert_type(written, int)
+output = first.output
+assert_type(output, Optional[bytes])
+zero = first.zero
+assert_type(zero, Optional[int])
+flags = (first.reaches_end, first.ends_input, first.grew, first.read_failed)
+assert_type(flags, Tuple[bool, bool, bool, bool])
+back = velk.Stretch.from_bytes(first.without_output().to_bytes())
+assert_type(back, velk.Stretch)
+join = velk.StretchJoin()
+piece = join.add(first, second)
+assert_type(piece, velk.Piece)
+span = (piece.start, piece.stop, len(piece))
+assert_type(span, Tuple[int, int, int])
+rest = piece.rest
+assert_type(rest, Optional[int])
+counted = piece.count_from
+assert_type(counted, int)
+if rest is not None:
+    join.add(t.translate_rest("in.txt", piece, output="rest"))
+else:
+    join.add(second)
+done = (join.complete, join.consumed, join.read_failed)
+assert_type(done, Tuple[bool, int, bool])
+zero_report = join.zero_report()
+assert_type(zero_report, Optional[velk.Report])
+
+stream = t.stream([b"ab", b"a"])
+pieces = list(stream)
+assert_type(pieces, List[bytes])
+pending = stream.pending
+assert_type(pending, bytes)
+reports = stream.reports
+assert_type(reports, List[velk.Report])
+
+r = velk.Tables.from_text(\'"a" e "no a"\\n\').convert("xa").reports[0]
+assert_type(r, velk.Report)
+kind_of = r.kind
+assert_type(kind_of, velk.ReportKind)
+place = (r.line, r.column, r.char_column, r.offset, r.near_line, r.table)
+assert_type(place, Tuple[int, int, int, int, int, int])
+about = (r.bytes, r.text, r.message, r.pattern_line, r.count)
+assert_type(about, Tuple[bytes, str, str, int, int])
+
+with open("de.velk", "w", encoding="utf-8") as f:
+    f.write(\'name de\\n"ä" -> "ae"\\n\')
+de = velk.Tables.from_source("de.velk", defines=[], include_path=["."])
+assert_type(de, velk.Tables)
+line = de.place_of(de.patterns[0].line)
+assert_type(line, str)
+compiled = velk.compile_source_text(\'"ä" -> "ae"\\n"ä" -> "x"\\n\', "two.velk")
+assert_type(compiled, velk.Compilation)
+diagnostics = compiled.diagnostics
+assert_type(diagnostics, Tuple[velk.SourceDiagnostic, ...])
+said = [(d.severity, d.where.file, d.where.line, d.where.column, d.text) for d in diagnostics]
+assert_type(said, List[Tuple[str, str, int, int, str]])
+failed = (compiled.failed, compiled.cannot_read, compiled.messages)
+assert_type(failed, Tuple[bool, bool, str])
+entry = compiled.catalog
+assert_type(entry, velk.CatalogEntry)
+sides = (entry.from_.script, entry.to.label, entry.example)
+assert_type(sides, Tuple[str, str, Optional[Tuple[bytes, bytes]]])
+'''
+
+
+def test_the_apis_added_last_have_precise_types(tmp_path, monkeypatch):
+    monkeypatch.chdir(tmp_path)
+    exec(compile(RECENT_APIS, "recent.py", "exec"), {})
+    if not HAVE_MYPY:
+        pytest.skip("no mypy (apt-get install python3-mypy)")
+    (tmp_path / "mypy.ini").write_text(MYPY_CONFIG)
+    (tmp_path / "recent.py").write_text(RECENT_APIS)
+    done = mypy("--strict", "--disallow-any-expr", "--config-file", "mypy.ini", "recent.py",
+                cwd=tmp_path)
+    assert done.returncode == 0, done.stdout
+
+
 def test_the_package_docstring_example_gives_what_it_shows():
     failed, tried = doctest.testmod(velk, verbose=False)
     assert tried > 0 and failed == 0

@@ -15,7 +15,7 @@ import threading
 import time
 from contextlib import contextmanager
 from dataclasses import dataclass
-from typing import Any, Iterator, List, Optional, Sequence, Set, Tuple, Union
+from typing import Any, Callable, Iterator, List, Optional, Sequence, Set, Tuple, Union
 
 from . import __version__
 from ._files import convert_files
@@ -187,22 +187,73 @@ class Temporaries:
 
     def __init__(self) -> None:
         self.names: Set[str] = set()
-        self.lock = threading.Lock()
+        # Reentrant: the handler runs on the main thread between any two of its steps, and may
+        # find it holding the lock.
+        self.lock = threading.RLock()
+        self.handling = False
         self.previous: Any = None
 
     def __enter__(self) -> "Temporaries":
         try:
             self.previous = signal.signal(signal.SIGTERM, self._terminated)
+            self.handling = True
         except ValueError:  # not the main thread: no handler can be set
-            self.previous = None
+            pass
         return self
 
     def __exit__(self, *exc: object) -> None:
-        if self.previous is not None:
-            signal.signal(signal.SIGTERM, self.previous)
+        # The handler stays until the last temporary is gone: a SIGTERM meanwhile removes the
+        # rest.
         for name in list(self.names):
             self.forget(name)
             self.remove(name)
+        if self.handling:
+            signal.signal(signal.SIGTERM, self.previous)
+
+    def run(self, work: Callable[[], object]) -> None:
+        """Runs `work` on a thread of its own, which SIGTERM never interrupts, and waits for it
+        here, on the main thread, whose handler then runs as soon as SIGTERM comes, however
+        long `work` takes. The wait reads a pipe that both the end of `work` and the signal
+        write to: a SIGTERM that comes just before the wait blocks still ends it at once, where
+        it would not end a wait for a lock or a thread until `work` was done. An exception of
+        `work` is raised here."""
+        reading, writing = os.pipe()
+        os.set_blocking(writing, False)
+        failure: List[BaseException] = []
+        state = {"finished": False, "closed": False}
+        guard = threading.Lock()
+
+        def body() -> None:
+            try:
+                work()
+            except BaseException as problem:
+                failure.append(problem)
+            finally:
+                with guard:
+                    state["finished"] = True
+                    if not state["closed"]:
+                        os.write(writing, b"\0")
+
+        worker = threading.Thread(target=body, name="velk -i", daemon=True)
+        previous = signal.set_wakeup_fd(writing, warn_on_full_buffer=False) if self.handling else -1
+        try:
+            with sigtermblocked():
+                worker.start()
+            while True:
+                with guard:
+                    if state["finished"]:
+                        break
+                os.read(reading, 512)
+            worker.join()
+        finally:
+            if self.handling:
+                signal.set_wakeup_fd(previous)
+            with guard:
+                state["closed"] = True
+                os.close(reading)
+                os.close(writing)
+        if failure:
+            raise failure[0]
 
     def beside(self, target: str) -> Temporary:
         """A new empty file in the directory of `target`, to be renamed over it. SIGTERM
@@ -359,24 +410,8 @@ def inplace(tables: Tables, files: Sequence[str], jobs: Optional[int], console: 
             results[name] = replaced
             console.finished(replaced, filesize(target))
 
-        # The files are converted on another thread, which SIGTERM never interrupts: it goes
-        # to this one, the main thread, whose handler then runs at once, however long a file
-        # takes.
-        failure: List[BaseException] = []
-
-        def work() -> None:
-            try:
-                convert_files([(t[0], t[1].output) for t in triples], tables, jobs,
-                              on_result=done)
-            except BaseException as problem:  # raised here, on the main thread
-                failure.append(problem)
-
-        worker = threading.Thread(target=work, name="velk -i", daemon=True)
-        with sigtermblocked():
-            worker.start()
-        worker.join()
-        if failure:
-            raise failure[0]
+        temporaries.run(lambda: convert_files([(t[0], t[1].output) for t in triples], tables,
+                                              jobs, on_result=done))
     return max((statusof(r) for r in results.values()), default=EXIT_CLEAN)
 
 

@@ -277,6 +277,34 @@ test('lint gives velkcheck\'s diagnostics with their places', () => {
   assert.deepEqual(velk.lint('"a" p "A"\n'), { diagnostics: [], errors: false });
 });
 
+// What velk.d.ts declares, as a program finds it at run time: each exported value, and each
+// member of each exported class, on the class or on an instance of it (tsc checks the types
+// against the declarations alone, never against the package).
+test('every value and member velk.d.ts declares exists at run time', () => {
+  const declarations = read('bindings/wasm/package/velk.d.ts').toString();
+  const values = [...declarations.matchAll(/^export (?:declare )?(?:function|const|class) (\w+)/gm)].map((m) => m[1]);
+  assert.ok(values.length >= 10, values.join(' '));
+  for (const name of values) assert.notEqual(velk[name], undefined, name);
+  const tables = hk();
+  const error = (() => { try { velk.Tables.fromText('@bogus\n'); } catch (e) { return e; } })();
+  const instances = {
+    Tables: tables, Conversion: tables.convert('rAmaH'), Trace: tables.trace('rAmaH').trace,
+    Stream: tables.stream(), VelkError: error,
+  };
+  for (const m of declarations.matchAll(/^export class (\w+)[^{]*\{\n(.*?)^\}/gms)) {
+    const [, name, body] = m;
+    assert.ok(name in instances, `no instance of ${name} to look at`);
+    for (const [, statik, member] of body.matchAll(/^ {2}(static )?(?:readonly )?(\w+|\[Symbol\.\w+\])\??[(:]/gm)) {
+      if (member === 'constructor') continue;
+      const key = member.startsWith('[Symbol.') ? Symbol[member.slice(8, -1)] : member;
+      const holder = statik ? velk[name] : instances[name];
+      assert.ok(key in holder, `${name}${statik ? '.' : '#'}${String(member)}`);
+    }
+  }
+  instances.Stream.free();
+  tables.free();
+});
+
 // The examples a user copies: the package README's code blocks, and velk.d.ts's @example ones.
 function examples() {
   const found = [];
