@@ -53,6 +53,9 @@ struct patternset {
   const char* patternof(std::size_t line) const { return text.data + lines.data[line].pattern; }
   const char* actionof(std::size_t line) const { return text.data + lines.data[line].action; }
 
+  /// Makes room, once, for what a pattern file of `bytes` bytes likely holds, so that a table
+  /// of a usual size is stored without growing its arrays again and again.
+  void expect(std::size_t bytes);
   /// Keeps a pattern line of table `table` found at `where`.
   void add(const patline& p, int table, const sourceline& where);
   /// Puts each table's patterns in order, one of each; the lines of the others become
