@@ -134,8 +134,14 @@ struct block {
   std::string name;
   setvalue value;
   std::unordered_map<std::string, std::size_t> index;
-  bool removing = false;
+  bool removing = false;  // after except, to the end of the line
 };
+
+// The members of the set `b` defines, without those except took out.
+setvalue members(block* b) {
+  std::erase_if(b->value, [](const entry& e) { return e.member.empty(); });
+  return std::move(b->value);
+}
 
 block ifblock(bool active, bool outeractive, long long line) {
   block b;
@@ -421,6 +427,7 @@ class compiler {
     const auto set =
         std::find_if(f->blocks.rbegin(), f->blocks.rend(), [](const block& b) { return b.isset; });
     if (set != f->blocks.rend()) {
+      set->removing = false;
       if (f->active()) setline(f, l, &c, &*set);
       return;
     }
@@ -646,7 +653,7 @@ class compiler {
       b.active = b.outeractive && !b.active;
       return;
     }
-    if (b.isset && b.active) defineset(f, l, b.name, std::move(b.value));
+    if (b.isset && b.active) defineset(f, l, b.name, members(&b));
     f->blocks.pop_back();
   }
 
@@ -795,7 +802,7 @@ class compiler {
       return;
     }
     if (!active) return;
-    if (setline(f, l, c, &b)) defineset(f, l, name->text, std::move(b.value));
+    if (setline(f, l, c, &b)) defineset(f, l, name->text, members(&b));
   }
 
   // A line of a set's items: the items, or a rule (a line with an arrow). False after an error.
@@ -965,11 +972,12 @@ class compiler {
       addentry(&b->value, &b->index, std::move(e));
       return;
     }
+    // A member taken out is emptied where it stands, and left out when the set is made, so
+    // that taking out many members of a large set stays linear; given again, it comes last.
     const auto at = b->index.find(e.member);
     if (at == b->index.end()) return;
-    b->value.erase(b->value.begin() + static_cast<std::ptrdiff_t>(at->second));
-    b->index.clear();
-    for (std::size_t k = 0; k < b->value.size(); ++k) b->index.emplace(b->value[k].member, k);
+    b->value[at->second].member.clear();
+    b->index.erase(at);
   }
 
   // ---- Rules.
@@ -1001,7 +1009,7 @@ class compiler {
         block b;
         if (active && !setitems(f, l, &in, &b)) return false;
         into->push_back(piece{piece::anonymous, "",
-                              std::make_shared<const setvalue>(std::move(b.value)), column});
+                              std::make_shared<const setvalue>(members(&b)), column});
         c->at = close + 1;
       } else {
         break;

@@ -131,6 +131,21 @@ TEST(compile, RulesAmongASetsItemsMakeMembers) {
   }
 }
 
+
+// In a set of several lines, except takes out what follows it on its own line only; a member
+// taken out and given again comes last.
+TEST(compile, ExceptHoldsToTheEndOfItsLine) {
+  const compiled c = compileit(
+      "set s\n"
+      "  \"a\"..\"e\" except \"c\"\n"
+      "  \"d\" = \"D\" \"f\"\n"
+      "  except \"b\" -> \"x\"\n"
+      "  \"b\"\n"
+      "end\n"
+      "<s> drop\n");
+  EXPECT_EQ(c.messages, "");
+  EXPECT_EQ(c.lines, (lines{"@patterns 0", "\"a\" f", "\"d\" f", "\"e\" f", "\"f\" f", "\"b\" f"}));
+}
 // "a later definition of a pattern replaces an included one": the variant is its base with a
 // few lines changed, and no warning; twice in one file is a mistake worth a warning.
 TEST(compile, LaterDefinitionsReplaceIncludedOnes) {
