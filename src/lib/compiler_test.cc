@@ -284,6 +284,11 @@ TEST(compile, ErrorsAtTheirPlaces) {
        "t.velk:1:1: error: the if that begins here has no end\n"
        "t.velk:1:4: error: no option x is declared (option x \"...\")\n"},
       {"table 10\n", "t.velk:1:7: error: a table is numbered 0 to 9\n"},
+      {"table 1 -x\nset a__b \"a\"\n",
+       "t.velk:1:9: error: a name is letters, digits, -, _ and ., the last three neither first "
+       "nor two in a row\n"
+       "t.velk:2:7: error: a name is letters, digits, -, _ and ., the last three neither first "
+       "nor two in a row\n"},
       {"\"\" -> \"x\"\n", "t.velk:1:1: error: the pattern is empty: it would match nothing\n"},
       {"\"a\" ->\n", "t.velk:1:5: error: expected the text the arrow leads to (\"\" for none)\n"},
       {"frob\n",

@@ -29,6 +29,21 @@ std::size_t utf8length(std::string_view line, std::size_t at) {
                             line.size() - at);
 }
 
+bool namepunctuation(char c) { return c == '-' || c == '_' || c == '.'; }
+
+// Where `name` (a word, or a set's name between < and >) breaks the rule of names, letters,
+// digits, -, _ and ., the last three neither first nor two in a row; npos where it keeps it.
+std::size_t namefault(std::string_view name) {
+  if (namepunctuation(name[0])) return 0;
+  for (std::size_t k = 1; k < name.size(); ++k) {
+    if (namepunctuation(name[k]) && namepunctuation(name[k - 1])) return k;
+  }
+  return std::string_view::npos;
+}
+
+constexpr const char* kNameRule =
+    "a name is letters, digits, -, _ and ., the last three neither first nor two in a row";
+
 // Takes a line apart, token by token; stops at its first fault.
 class linereader {
  public:
@@ -83,13 +98,21 @@ class linereader {
       if (end == 1 || end >= rest.size() || rest[end] != '>') {
         return fault(from, "a set is named between < and >, as <vowel>");
       }
+      const std::string_view name = rest.substr(1, end - 1);
+      if (const std::size_t wrong = namefault(name); wrong != std::string_view::npos) {
+        return fault(from + 1 + wrong, kNameRule);
+      }
       at_ += end + 1;
-      push(tokenkind::setref, from, std::string(rest.substr(1, end - 1)));
+      push(tokenkind::setref, from, std::string(name));
       return true;
     }
     if (namecharacter(rest[0]) && rest[0] != '.') {
       std::size_t end = 0;
       while (end < rest.size() && namecharacter(rest[end]) && rest.substr(end, 2) != "..") ++end;
+      if (const std::size_t wrong = namefault(rest.substr(0, end));
+          wrong != std::string_view::npos) {
+        return fault(from + wrong, kNameRule);
+      }
       at_ += end;
       push(tokenkind::word, from, std::string(rest.substr(0, end)));
       return true;
