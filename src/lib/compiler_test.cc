@@ -284,6 +284,8 @@ TEST(compile, ErrorsAtTheirPlaces) {
        "t.velk:1:1: error: the if that begins here has no end\n"
        "t.velk:1:4: error: no option x is declared (option x \"...\")\n"},
       {"table 10\n", "t.velk:1:7: error: a table is numbered 0 to 9\n"},
+      {"\xEF\xBB\xBF\"a\" drop\n\"b\"\xC2\xA0" "drop\n",
+       "t.velk:2:4: error: unexpected character U+00A0 '\xC2\xA0'\n"},
       {"table 1 -x\nset a__b \"a\"\n",
        "t.velk:1:9: error: a name is letters, digits, -, _ and ., the last three neither first "
        "nor two in a row\n"

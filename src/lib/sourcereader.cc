@@ -1,6 +1,7 @@
 // Tested by compiler_test.cc.
 #include "sourcereader.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "ascii.h"
@@ -117,7 +118,15 @@ class linereader {
       push(tokenkind::word, from, std::string(rest.substr(0, end)));
       return true;
     }
-    return fault(from, "unexpected character '" + printable(rest) + "'");
+    return fault(from, "unexpected character " + described(rest));
+  }
+
+  // The character at the front of `rest` for a message: printable ASCII quoted, others by
+  // code point or byte, for the invisible ones (a no-break space, a byte order mark).
+  static std::string described(std::string_view rest) {
+    const auto c = static_cast<unsigned char>(rest[0]);
+    if (c >= 0x21 && c < 0x7F) return std::string{'\'', rest[0], '\''};
+    return detail::charactername(rest.substr(0, std::max<std::size_t>(utf8length(rest, 0), 1)));
   }
 
   // The character at the front of `rest`, as a message shows it.
@@ -234,7 +243,8 @@ bool namecharacter(char c) {
 std::vector<tokenline> readsource(std::string_view text) {
   std::vector<tokenline> lines;
   long long number = 0;
-  std::size_t at = 0;
+  // A byte order mark that an editor wrote at the start is not part of the text.
+  std::size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   while (at < text.size()) {
     std::size_t end = text.find('\n', at);
     if (end == std::string_view::npos) end = text.size();
