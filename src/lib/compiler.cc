@@ -220,12 +220,14 @@ bool alpha(char c) { return isletter(static_cast<unsigned char>(c)); }
 bool digit(char c) { return isdigit(static_cast<unsigned char>(c)); }
 bool alnum(char c) { return iswordchar(static_cast<unsigned char>(c)); }
 
-// The words of the source language that cannot name a table or a set.
+// The words of the source language, which cannot name a table, a set or an option.
 bool keyword(std::string_view word) {
-  static constexpr std::array<std::string_view, 13> kWords = {
-      "restrictive", "permissive", "then", "drop", "copy",    "error", "except",
-      "inverse",     "both",       "if",   "else", "replace", "end"};
-  return std::find(kWords.begin(), kWords.end(), word) != kWords.end();
+  static constexpr std::string_view kWords =
+      " table restrictive permissive set except end normalize case on off any include option if"
+      " not else name description from to script language example variant inverse-name"
+      " inverse-description inverse-example inverse both replace then drop error copy comment"
+      " control ";
+  return !word.empty() && kWords.find(" " + std::string(word) + " ") != std::string_view::npos;
 }
 
 // Capitalizes `text`: the first character that upper-casing changes is put in title case.
@@ -1008,8 +1010,8 @@ class compiler {
         cursor in{inside};
         block b;
         if (active && !setitems(f, l, &in, &b)) return false;
-        into->push_back(piece{piece::anonymous, "",
-                              std::make_shared<const setvalue>(members(&b)), column});
+        into->push_back(
+            piece{piece::anonymous, "", std::make_shared<const setvalue>(members(&b)), column});
         c->at = close + 1;
       } else {
         break;

@@ -286,6 +286,10 @@ TEST(compile, ErrorsAtTheirPlaces) {
       {"table 10\n", "t.velk:1:7: error: a table is numbered 0 to 9\n"},
       {"\xEF\xBB\xBF\"a\" drop\n\"b\"\xC2\xA0" "drop\n",
        "t.velk:2:4: error: unexpected character U+00A0 '\xC2\xA0'\n"},
+      {"set case \"a\"\ntable 1 from\n",
+       "t.velk:1:5: error: 'case' cannot name a set: it is a word of the language or a general "
+       "category\n"
+       "t.velk:2:9: error: a table's name is a word that is not a number or a keyword\n"},
       {"table 1 -x\nset a__b \"a\"\n",
        "t.velk:1:9: error: a name is letters, digits, -, _ and ., the last three neither first "
        "nor two in a row\n"
