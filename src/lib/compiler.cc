@@ -181,7 +181,15 @@ std::string patternfilestring(std::string_view bytes) {
 }
 
 // `text` for a message: UTF-8 as it is, other bytes and controls escaped, quoted.
-std::string shown(std::string_view text) { return detail::readabletext(text); }
+// A text as a message shows it: a long one by its first 60 bytes and its length.
+std::string shown(std::string_view text) {
+  constexpr std::size_t kShown = 60;
+  if (text.size() <= kShown) return detail::readabletext(text);
+  std::size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return detail::readabletext(text.substr(0, cut)) + "... (" + std::to_string(text.size()) +
+         " bytes)";
+}
 
 // Collapses "." and "dir/.." in a path, so that one file has one name.
 std::string normalpath(const std::string& path) {

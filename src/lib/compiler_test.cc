@@ -259,6 +259,15 @@ TEST(compile, DirectionsGiveATableAndItsInverse) {
                    "\"x\" f", "\"%\" c"}));
 }
 
+// A pattern too long to match is left out, and the warning shows only its start.
+TEST(compile, LongPatternsAreLeftOutShortly) {
+  const compiled c = compileit("\"" + std::string(5000, 'a') + "\" drop\n\"b\" drop\n");
+  EXPECT_EQ(c.messages, "t.velk:1:1: warning: the pattern \"" + std::string(60, 'a') +
+                            "\"... (5000 bytes) is longer than 50 bytes: it never matches, and "
+                            "is left out\n");
+  EXPECT_EQ(c.lines, (lines{"@patterns 0", "\"b\" f"}));
+}
+
 // Errors name the place in the source, and no pattern file is written.
 TEST(compile, ErrorsAtTheirPlaces) {
   struct row {
