@@ -1089,7 +1089,12 @@ class compiler {
     if (c->word("error")) {
       ++c->at;
       r->code = 'e';
-      return side(f, l, c, &r->right, active);
+      if (!side(f, l, c, &r->right, active)) return false;
+      if (r->right.empty()) {
+        error(*f, l.number, c->column(), "expected the message error reports, quoted");
+        return false;
+      }
+      return true;
     }
     error(*f, l.number, c->column(),
           "expected what the rule does: -> TEXT, <-> TEXT, <- TEXT, then TABLE, drop, error "
@@ -1371,7 +1376,9 @@ class compiler {
       } else if (const auto at = tablenames_.find(name); at != tablenames_.end()) {
         targets[k] = at->second;
       } else {
-        out_->diagnostics.push_back({targets_[k].where, "error", "no table is named " + name});
+        out_->diagnostics.push_back(
+            {targets_[k].where, "error",
+             allof(name, digit) ? "a table is numbered 0 to 9" : "no table is named " + name});
         errors_ = true;
       }
     }

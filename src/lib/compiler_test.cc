@@ -292,7 +292,10 @@ TEST(compile, ErrorsAtTheirPlaces) {
       {"if x\n",
        "t.velk:1:1: error: the if that begins here has no end\n"
        "t.velk:1:4: error: no option x is declared (option x \"...\")\n"},
-      {"table 10\n", "t.velk:1:7: error: a table is numbered 0 to 9\n"},
+      {"table 10\n\"a\" then 12\n\"b\" error\n",
+       "t.velk:1:7: error: a table is numbered 0 to 9\n"
+       "t.velk:2:10: error: a table is numbered 0 to 9\n"
+       "t.velk:3:5: error: expected the message error reports, quoted\n"},
       {"\xEF\xBB\xBF\"a\" drop\n\"b\"\xC2\xA0" "drop\n",
        "t.velk:2:4: error: unexpected character U+00A0 '\xC2\xA0'\n"},
       {"set case \"a\"\ntable 1 from\n",
