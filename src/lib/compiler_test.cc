@@ -131,7 +131,6 @@ TEST(compile, RulesAmongASetsItemsMakeMembers) {
   }
 }
 
-
 // In a set of several lines, except takes out what follows it on its own line only; a member
 // taken out and given again comes last.
 TEST(compile, ExceptHoldsToTheEndOfItsLine) {
@@ -296,7 +295,8 @@ TEST(compile, ErrorsAtTheirPlaces) {
        "t.velk:1:7: error: a table is numbered 0 to 9\n"
        "t.velk:2:10: error: a table is numbered 0 to 9\n"
        "t.velk:3:5: error: expected the message error reports, quoted\n"},
-      {"\xEF\xBB\xBF\"a\" drop\n\"b\"\xC2\xA0" "drop\n",
+      {"\xEF\xBB\xBF\"a\" drop\n\"b\"\xC2\xA0"
+       "drop\n",
        "t.velk:2:4: error: unexpected character U+00A0 '\xC2\xA0'\n"},
       {"set case \"a\"\ntable 1 from\n",
        "t.velk:1:5: error: 'case' cannot name a set: it is a word of the language or a general "
