@@ -180,8 +180,8 @@ std::string patternfilestring(std::string_view bytes) {
   return "\"" + detail::escapedtext(bytes, false) + "\"";
 }
 
-// `text` for a message: UTF-8 as it is, other bytes and controls escaped, quoted.
-// A text as a message shows it: a long one by its first 60 bytes and its length.
+// `text` for a message: UTF-8 as it is, other bytes and controls escaped, quoted; a long one
+// by its first 60 bytes and its length.
 std::string shown(std::string_view text) {
   constexpr std::size_t kShown = 60;
   if (text.size() <= kShown) return detail::readabletext(text);
@@ -681,6 +681,11 @@ class compiler {
       return;
     }
     if (read_.count(identity) > 0) return;  // included already: read once
+    if (static_cast<long long>(reading_.size()) >= kIncludeDepth) {
+      error(*f, l.number, name.column,
+            "includes nest more than " + std::to_string(kIncludeDepth) + " files deep");
+      return;
+    }
     if (patternfilename(*path)) {
       includepatternfile(text, *path, identity);
     } else {

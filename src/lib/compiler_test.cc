@@ -182,6 +182,21 @@ TEST(compile, IncludesAreReadOnce) {
             "source\n");
 }
 
+// Includes nest 100 files deep at most, the main source counted: deeper is an error, where a
+// deep chain used to overflow the stack.
+TEST(compile, IncludesNestAHundredDeep) {
+  std::map<std::string, std::string> files;
+  for (int k = 1; k < 200; ++k) {
+    files["f" + std::to_string(k) + ".velk"] = "include \"f" + std::to_string(k + 1) + "\"\n";
+  }
+  files["f99.velk"] = "\"x\" drop\n";
+  EXPECT_EQ(compileit("include \"f1\"\n", files).lines, (lines{"@patterns 0", "\"x\" f"}));
+  files["f99.velk"] = "include \"f100\"\n";
+  files["f199.velk"] = "\"x\" drop\n";
+  EXPECT_EQ(compileit("include \"f1\"\n", files).messages,
+            "f99.velk:1:9: error: includes nest more than 100 files deep\n");
+}
+
 TEST(compile, OptionsSelectLines) {
   const std::string source =
       "option de \"German\"\n"
