@@ -41,6 +41,22 @@ def test_standard_input_to_standard_output_is_the_commands_conversion(run_velk):
     assert lines[0].startswith("<stdin>:2:16: Error: illegal character 'w' near line")
 
 
+def test_reports_of_bytes_that_are_no_utf8_are_the_commands_bytes(tmp_path, run_velk):
+    # A Latin-1 file through a restrictive table: velk names the byte itself (0xE9, 0xF6),
+    # as it names the file; neither may come out as a Python escape.
+    data = b"caf\xe9 kRSNa\nsch\xf6n\n"
+    name = os.fsdecode(b"caf\xe9.txt")
+    (tmp_path / name).write_bytes(data)
+    reference = run_velk(HK, data)
+    for args in ([], ["-o", tmp_path / "out"], ["-i"]):
+        (tmp_path / name).write_bytes(data)
+        done = velkpy("-p", HK, *args, tmp_path / name)
+        assert done.returncode == 1
+        messages = [line.split(b": ", 1)[1] for line in done.stderr.splitlines()]
+        assert messages == reference.stderr.encode("utf-8", "surrogateescape").splitlines()
+        assert done.stderr.startswith(os.fsencode(tmp_path / name) + b":1:3: ")
+
+
 @pytest.mark.parametrize("jobs", ["1", "3"])
 def test_files_into_a_directory(tmp_path, jobs, run_velk):
     files = lay(tmp_path / "in")

@@ -87,7 +87,7 @@ class Console:
     def say(self, text: str) -> None:
         with self.lock:
             self._clearbar()
-            sys.stderr.write(text)
+            writeraw(text)
             self._drawbar()
             sys.stderr.flush()
 
@@ -131,6 +131,19 @@ class Console:
         rate = self.done_bytes / seconds / 2**20 if seconds > 0 else 0.0
         sys.stderr.write(f"[{'#' * filled}{'.' * (width - filled)}] {self.done_files}/"
                          f"{self.total_files} files, {rate:.1f} MiB/s")
+
+
+def writeraw(text: str) -> None:
+    """Writes a message to standard error with the bytes velk gives it: a byte that is no
+    UTF-8 (a Latin-1 character reported, a file's name) is a surrogate escape in `text`, and
+    goes out as that byte, not as Python's escape of it."""
+    raw = getattr(sys.stderr, "buffer", None)
+    if raw is None:  # a text stream set in place of standard error
+        sys.stderr.write(text)
+        return
+    sys.stderr.flush()
+    raw.write(text.encode("utf-8", "surrogateescape"))
+    raw.flush()
 
 
 def displayname(name: Union[str, bytes]) -> str:

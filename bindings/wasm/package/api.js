@@ -612,6 +612,9 @@ export class Stream {
   #run;
   #pending = new Uint8Array(0);
   #decided = 0;
+  // The first half of a surrogate pair that ended a string chunk: its character is encoded
+  // once the next chunk brings the second half (encoded alone it would be U+FFFD).
+  #highSurrogate = '';
 
   constructor(token, tables) {
     if (token !== made) throw new TypeError('velk: use Tables.stream');
@@ -645,7 +648,7 @@ export class Stream {
   /** Converts `chunk` as the input's next bytes; returns the output decided so far. */
   push(chunk) {
     if (!this.#run) throw new Error('velk: this stream has ended');
-    const bytes = asBytes(chunk);
+    const bytes = this.#joinSurrogates(chunk);
     const run = this.#run;
     return this.#take(placed(bytes, (at, n) => run.push(at, n)));
   }
@@ -653,7 +656,26 @@ export class Stream {
   /** Ends the input; returns the rest of the output. */
   end() {
     if (!this.#run) return new Uint8Array(0);
-    return this.#take(this.#run.end());
+    if (!this.#highSurrogate) return this.#take(this.#run.end());
+    const last = this.push(new Uint8Array(0));  // the lone half, as a string encodes it
+    if (!this.#run) return last;
+    return joined([last, this.#take(this.#run.end())]);
+  }
+
+  // The bytes of a chunk: a high surrogate that ended the string before goes in front (with
+  // a string's second half it is one character; alone, what a string encodes it as), and one
+  // that ends this string is held back for the next chunk.
+  #joinSurrogates(chunk) {
+    const held = this.#highSurrogate;
+    this.#highSurrogate = '';
+    if (typeof chunk !== 'string') return held ? joined([encoder.encode(held), asBytes(chunk)]) : asBytes(chunk);
+    let text = held + chunk;
+    const last = text.charCodeAt(text.length - 1);
+    if (last >= 0xd800 && last <= 0xdbff) {
+      this.#highSurrogate = text.slice(-1);
+      text = text.slice(0, -1);
+    }
+    return encoder.encode(text);
   }
 
   /** Abandons the conversion, giving the engine's memory back; nothing more is read. */

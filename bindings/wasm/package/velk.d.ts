@@ -314,7 +314,11 @@ export function catalogOf(sourceText: Text, options?: { name?: string }): Catalo
  */
 export class Stream implements Disposable {
   private constructor();
-  /** Converts `chunk` as the input's next bytes; returns the output decided so far. */
+  /**
+   * Converts `chunk` as the input's next bytes; returns the output decided so far. A string may
+   * end between the two halves of a surrogate pair: the character is converted whole with the
+   * next chunk.
+   */
   push(chunk: Text): Uint8Array;
   /** Ends the input; returns the rest of the output. */
   end(): Uint8Array;

@@ -113,6 +113,25 @@ test('a stream gives what one conversion gives, however the input is cut, and ea
   assert.throws(() => left.push('a'), /ended/);
 });
 
+test('a string cut inside a surrogate pair streams as the whole string converts', () => {
+  // A character beyond the BMP is two UTF-16 units: a chunk may end between them (text.slice
+  // at any index), and the two halves are one character, never two U+FFFD.
+  const tables = velk.Tables.fromText('"\\hF0\\h9D\\h94\\hB8" p "\\\\mathbb{A}"\n"x" p "y"\n');
+  const text = 'x𝔸 😀x\n𝔸';
+  const whole = Buffer.from(tables.convert(text).output);
+  assert.equal(whole.toString(), 'y\\mathbb{A} 😀y\n\\mathbb{A}');
+  for (let cut = 0; cut <= text.length; ++cut) {
+    const stream = tables.stream();
+    const pieces = [stream.push(text.slice(0, cut)), stream.push(text.slice(cut)), stream.end()];
+    assert.ok(Buffer.concat(pieces.map((p) => Buffer.from(p))).equals(whole), `cut at ${cut}`);
+  }
+  // A lone half stays what a string encodes it as, before bytes and at the end.
+  const lone = tables.stream();
+  const out = [lone.push('x\uD835'), lone.push(new Uint8Array([0x78])), lone.push('\uD835'), lone.end()];
+  assert.equal(Buffer.concat(out.map((p) => Buffer.from(p))).toString(), 'y\uFFFDy\uFFFD');
+  tables.free();
+});
+
 test('a stream stops where velk stops, and at a zero byte', () => {
   const tables = velk.Tables.fromText('"a" p "A"\n"b" x "B"\n');
   const stream = tables.stream();
