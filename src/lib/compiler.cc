@@ -668,6 +668,10 @@ class compiler {
   }
 
   void include(filestate* f, const tokenline& l, const token& name) {
+    if (name.text.empty()) {
+      error(*f, l.number, name.column, "the include names no file");
+      return;
+    }
     std::string text;
     const std::optional<std::string> path = findinclude(name.text, files_[f->file], &text);
     if (!path) {

@@ -323,6 +323,7 @@ TEST(compile, ErrorsAtTheirPlaces) {
        "t.velk:2:7: error: a name is letters, digits, -, _ and ., the last three neither first "
        "nor two in a row\n"},
       {"\"\" -> \"x\"\n", "t.velk:1:1: error: the pattern is empty: it would match nothing\n"},
+      {"include \"\"\n", "t.velk:1:9: error: the include names no file\n"},
       {"\"a\" ->\n", "t.velk:1:5: error: expected the text the arrow leads to (\"\" for none)\n"},
       {"frob\n",
        "t.velk:1:1: error: unknown statement 'frob': a rule begins with a quoted "
