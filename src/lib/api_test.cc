@@ -411,6 +411,51 @@ TEST(api, ThreadsShareOneTables) {
   }
 }
 
+// A large table other than table 0 is indexed by the first conversion that enters it: eight
+// threads that enter it at once, sharing one tables, translate as one conversion does on tables
+// of their own, reports and all (the thread sanitizer watches the building).
+TEST(api, ThreadsEnterATableIndexedWhenFirstEntered) {
+  testing::patternfile file;
+  std::mt19937 random(7);
+  for (int table = 0; table < 2; ++table) {
+    for (int i = 0; i < 600; ++i) {
+      file.add(table, testing::randomtext(random, "abcd", 6),
+               std::string("p").append(std::to_string(table * 1000 + i)));
+    }
+  }
+  file.add(0, "<", "1<");
+  file.add(1, ">", "0>");
+  file.add(1, "!", "e!");
+  std::vector<std::string> inputs;
+  for (int i = 0; i < 16; ++i) inputs.push_back(testing::randomtext(random, "abcd<>!\n", 50000));
+  std::vector<std::string> expected;
+  std::vector<std::string> expectedreports;
+  for (const std::string& input : inputs) {
+    std::vector<report> reports;
+    expected.push_back(tables::fromtext(file.text()).convert(input, &reports));
+    expectedreports.emplace_back();
+    for (const report& r : reports) expectedreports.back() += r.message;
+  }
+  const tables shared = tables::fromtext(file.text());
+  std::vector<std::string> got(inputs.size());
+  std::vector<std::string> gotreports(inputs.size());
+  std::vector<std::thread> threads;
+  for (std::size_t k = 0; k < 8; ++k) {
+    threads.emplace_back([&, k] {
+      for (std::size_t i = k; i < inputs.size(); i += 8) {
+        std::vector<report> reports;
+        got[i] = shared.convert(inputs[i], &reports);
+        for (const report& r : reports) gotreports[i] += r.message;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    EXPECT_EQ(got[i], expected[i]) << i;
+    EXPECT_EQ(gotreports[i], expectedreports[i]) << i;
+  }
+}
+
 // A scratch directory of the test's own, removed with what it holds when it goes.
 struct scratchdir {
   std::string name;

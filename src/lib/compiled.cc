@@ -17,17 +17,32 @@ compiledtables::~compiledtables() {
   }
 }
 
-void compiledtables::compile(bool withautomata, bool later) {
-  lazy = withautomata && later;
+namespace {
+
+// Tables of at least this many patterns other than table 0 are indexed when first entered.
+constexpr std::size_t kLaterPatterns = 256;
+
+}  // namespace
+
+void compiledtables::compile(bool withautomata, bool lazily) {
+  lazy = withautomata && lazily;
   automatonsteps = 0;
   for (int table = 0; table < kTables; ++table) {
     const auto t = static_cast<std::size_t>(table);
     releaseautomaton(&automata[t]);
-    // The loop's index has tails, read in one go where it searches (an automaton is built from
-    // one without); the run table is the same whatever the index's extras.
-    buildtableindex(patternsof(patterns, table), &indexes[t], false, true);
-    buildruntable(indexes[t], restrictive(table), &runtables[t]);
-    const tableplan& plan = plans[t] = planfor(patterns, table, runtables[t], withautomata, later);
+    const tablepatterns stored = patternsof(patterns, table);
+    // Table 0 is entered by every conversion, and a small table costs less to build than its
+    // room does to take.
+    const bool now = table == 0 || stored.count < kLaterPatterns;
+    if (now) {
+      // The loop's index has tails, read in one go where it searches (an automaton is built
+      // from one without); the run table is the same whatever the index's extras.
+      buildtableindex(stored, &indexes[t], false, true);
+      buildruntable(indexes[t], restrictive(table), &runtables[t]);
+    }
+    const runsummary runs = now ? runsummary{runtables[t].nosearch, runtables[t].bytemap}
+                                : summarizeruns(stored, restrictive(table));
+    const tableplan& plan = plans[t] = planfor(patterns, table, runs, withautomata, lazily);
     if (plan.hasautomaton()) {
       automatonsteps += static_cast<long long>(plan.shape.states * plan.shape.classes);
       if (!plan.lazy) makeautomaton(table);
@@ -35,13 +50,24 @@ void compiledtables::compile(bool withautomata, bool later) {
     // A table with an automaton searches only at its exits, where the walk from the root does:
     // a pair table would cost more page faults at start-up than it saves. One whose automaton
     // could not be had searches everywhere, and gets it after all.
-    if (plan.pairs || (plan.hasautomaton() && !plan.lazy && automata[t].steps == nullptr)) {
-      buildpairs(&indexes[t]);
+    pairsfor[t] = plan.pairs || (plan.hasautomaton() && !plan.lazy && automata[t].steps == nullptr);
+    later[t] = !now && reserveindex(stored, pairsfor[t], &rooms[t]);
+    if (!now && !later[t]) {
+      buildtableindex(stored, &indexes[t], false, true);
+      buildruntable(indexes[t], restrictive(table), &runtables[t]);
     }
+    if (pairsfor[t] && !later[t]) buildpairs(&indexes[t]);
   }
 }
 
-tableplan planfor(const patternset& patterns, int table, const runtable& runs, bool withautomata,
+void compiledtables::buildlater(int table) const {
+  const auto t = static_cast<std::size_t>(table);
+  buildtableindex(patternsof(patterns, table), &indexes[t], false, true, &rooms[t]);
+  buildruntable(indexes[t], restrictive(table), &runtables[t]);
+  if (pairsfor[t]) buildpairs(&indexes[t], &rooms[t]);
+}
+
+tableplan planfor(const patternset& patterns, int table, runsummary runs, bool withautomata,
                   bool lazy) {
   tableplan plan;
   plan.withautomata = withautomata;

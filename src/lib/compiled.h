@@ -56,7 +56,7 @@ struct tableplan {
 /// decides it: from the table's patterns (an automaton's shape, what the fast paths carry out)
 /// and its run table (whether every first character decides alone), as `withautomata` and
 /// `lazy` allow.
-tableplan planfor(const patternset& patterns, int table, const runtable& runs, bool withautomata,
+tableplan planfor(const patternset& patterns, int table, runsummary runs, bool withautomata,
                   bool lazy);
 
 /// The plan in words, and why: "automaton of the whole tree (12 states, 30 byte classes: 2.8
@@ -82,23 +82,33 @@ struct compiledtables {
   std::vector<sourceplace> origins;
 
   std::array<tableplan, kTables> plans{};  // what each table becomes
-  std::array<tableindex, kTables> indexes{};
-  std::array<runtable, kTables> runtables{};
+  // Built while loading for table 0, where every conversion begins, for a small table and for
+  // one that could be too large to index; for the others, by the first conversion that enters
+  // them (enter), in room taken while loading.
+  mutable std::array<tableindex, kTables> indexes{};
+  mutable std::array<runtable, kTables> runtables{};
   // Built while loading, or (`lazy`) by the first conversion that asks automatafor.
   mutable std::array<automaton, kTables> automata{};
   bool lazy = false;
   long long automatonsteps = 0;  // of all the automata, about
 
   /// Compiles every table as its plan says, making every allocation the translation needs.
-  /// Without `withautomata`, no table gets an automaton. With `later`, the automata are left to
+  /// Without `withautomata`, no table gets an automaton. With `lazily`, the automata are left to
   /// automatafor.
-  void compile(bool withautomata, bool later = false);
+  void compile(bool withautomata, bool lazily = false);
 
   /// The automata, one for each table (a table without one has no steps), that a conversion of
   /// `size` bytes of input (-1: not known) uses; null for none. Tables compiled lazily build
   /// theirs here, once, for the first conversion of an input large enough to gain from them
   /// (and use them from then on for any input); where memory runs out, a table keeps its index.
   const automaton* automatafor(long long size) const;
+
+  /// Makes the index and the run table of `table` ready for a conversion that enters it (at
+  /// its start, and where it switches to it); any number of conversions at once.
+  void enter(int table) const {
+    const auto t = static_cast<std::size_t>(table);
+    if (later[t]) std::call_once(built[t], [this, table] { buildlater(table); });
+  }
 
   bool restrictive(int table) const {
     return patterns.restrictive[static_cast<std::size_t>(table)];
@@ -119,6 +129,13 @@ struct compiledtables {
  private:
   /// Builds the automaton of `table`; where memory runs out, the table has none.
   void makeautomaton(int table) const;
+  /// Builds the index and the run table of `table`, one of those left for enter, in its room.
+  void buildlater(int table) const;
+
+  std::array<bool, kTables> later{};     // the index is built by enter
+  std::array<bool, kTables> pairsfor{};  // with its pair table
+  mutable std::array<indexroom, kTables> rooms;
+  mutable std::array<std::once_flag, kTables> built;
 
   mutable std::once_flag automatamade;
   mutable std::atomic<bool> automatabuilt{false};  // then small inputs use them too

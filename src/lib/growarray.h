@@ -20,24 +20,30 @@ struct growarray {
   T* data = nullptr;
   std::size_t size = 0;
   std::size_t capacity = 0;
+  bool borrowed = false;  // `data` is room in a block that another owns, and never grows
 
   growarray() = default;
+  // Room for `count` records at `room`, owned elsewhere.
+  growarray(T* room, std::size_t count) : data(room), capacity(count), borrowed(true) {}
   growarray(const growarray&) = delete;
   growarray& operator=(const growarray&) = delete;
   growarray(growarray&& other) noexcept
       : data(std::exchange(other.data, nullptr)),
         size(std::exchange(other.size, 0)),
-        capacity(std::exchange(other.capacity, 0)) {}
+        capacity(std::exchange(other.capacity, 0)),
+        borrowed(std::exchange(other.borrowed, false)) {}
   growarray& operator=(growarray&& other) noexcept {
-    std::free(data);
+    if (!borrowed) std::free(data);
     data = std::exchange(other.data, nullptr);
     size = std::exchange(other.size, 0);
     capacity = std::exchange(other.capacity, 0);
+    borrowed = std::exchange(other.borrowed, false);
     return *this;
   }
 
   void reserve(std::size_t wanted) {
     if (wanted <= capacity) return;
+    if (borrowed) nomemory();  // (room is taken for all that is ever put in it)
     std::size_t grown = capacity == 0 ? 256 : capacity * 2;
     while (grown < wanted) grown *= 2;
     // NOLINTNEXTLINE(bugprone-sizeof-expression): the records may be pointers
@@ -78,10 +84,12 @@ struct growarray {
     data[size++] = value;
   }
 
-  // Hands the records over, for release with std::free.
+  // Hands the records over, for release with std::free (borrowed ones, with their block).
   T* take() { return std::exchange(data, nullptr); }
 
-  ~growarray() { std::free(data); }
+  ~growarray() {
+    if (!borrowed) std::free(data);
+  }
 };
 
 }  // namespace velk::detail

@@ -18,17 +18,19 @@ namespace {
 constexpr std::size_t kMostNodes = std::size_t{1} << 30;
 constexpr std::size_t kMostTexts = std::size_t{0xFFFFFFFF} - kTextSlack;
 
-// The patterns [lo, hi) of a table, all beginning with the same `depth` characters: a node of
-// the trie. The first of them is that beginning itself when a pattern ends at the node.
-struct patternrange {
-  std::uint32_t node;
-  std::uint32_t lo;
-  std::uint32_t hi;
-  std::uint32_t depth;
-};
-
 struct builder {
   builder(const tablepatterns& p, bool maketails) : patterns(p), withtails(maketails) {}
+  // Building in `room`, which has all that the index takes.
+  builder(const tablepatterns& p, bool maketails, indexroom* room)
+      : patterns(p),
+        withtails(maketails),
+        nodes(std::move(room->nodes)),
+        actions(std::move(room->actions)),
+        ranks(std::move(room->ranks)),
+        wide(std::move(room->wide)),
+        texts(std::move(room->texts)),
+        innertexts(std::move(room->innertexts)),
+        tails(std::move(room->tails)) {}
 
   const tablepatterns& patterns;
   bool withtails;
@@ -165,14 +167,16 @@ std::array<std::uint64_t, 4> indexchildset(const tableindex& index, std::uint32_
   return set;
 }
 
-void buildpairs(tableindex* index) {
+void buildpairs(tableindex* index, indexroom* room) {
   if (!indexinner(*index, 0)) {
     index->pairs = nopairs.data();
     return;
   }
   // Zeroed pages from the system: the rows of first characters that begin no longer pattern
   // are never written, and take no memory.
-  auto* pairs = static_cast<pairstep*>(std::calloc(kPairs, sizeof(pairstep)));
+  auto* pairs = room != nullptr && room->pairs != nullptr
+                    ? std::exchange(room->pairs, nullptr)
+                    : static_cast<pairstep*>(std::calloc(kPairs, sizeof(pairstep)));
   if (pairs == nullptr) nomemory();
   for (std::size_t c0 = 0; c0 < 256; ++c0) {
     const std::uint32_t first = indexchild(*index, 0, static_cast<unsigned char>(c0));
@@ -189,12 +193,16 @@ void buildpairs(tableindex* index) {
 
 void releasetableindex(tableindex* index) {
   if (index->pairs != nopairs.data()) std::free(const_cast<pairstep*>(index->pairs));
-  std::free(const_cast<indexnode*>(index->nodes));
-  std::free(const_cast<indexaction*>(index->actions));
-  std::free(const_cast<actionrank*>(index->ranks));
-  std::free(const_cast<childset*>(index->wide));
-  std::free(const_cast<char*>(index->texts));
-  std::free(const_cast<char*>(index->tails));
+  if (index->block != nullptr) {
+    std::free(index->block);
+  } else {
+    std::free(const_cast<indexnode*>(index->nodes));
+    std::free(const_cast<indexaction*>(index->actions));
+    std::free(const_cast<actionrank*>(index->ranks));
+    std::free(const_cast<childset*>(index->wide));
+    std::free(const_cast<char*>(index->texts));
+    std::free(const_cast<char*>(index->tails));
+  }
   *index = tableindex{};
 }
 
@@ -221,16 +229,84 @@ void innernodesbydepth(const tablepatterns& patterns,
   }
 }
 
+namespace {
+
+// How many records of each array an index may take at most.
+struct roomsizes {
+  std::size_t nodes;
+  std::size_t patterns;
+  std::size_t texts;
+  std::size_t characters;
+};
+
+// Places `array`, of room for `count` records, at `*at` in `block` (with none, only counts its
+// bytes), and moves `*at` past it to the next place aligned for any record.
+template <typename T>
+void placeroom(growarray<T>* array, std::size_t count, char* block, std::size_t* at) {
+  if (block != nullptr) *array = growarray<T>(reinterpret_cast<T*>(block + *at), count);
+  constexpr std::size_t align = alignof(std::max_align_t);
+  *at += (count * sizeof(T) + align - 1) / align * align;
+}
+
+// Places the arrays of `room` in `block`, or with none counts the bytes they take.
+std::size_t layoutroom(const roomsizes& n, indexroom* room, char* block) {
+  std::size_t at = 0;
+  placeroom(&room->nodes, n.nodes, block, &at);
+  placeroom(&room->actions, n.patterns, block, &at);
+  placeroom(&room->ranks, n.nodes / 64 + 2, block, &at);
+  placeroom(&room->wide, n.patterns, block, &at);  // a wide node has two children or more
+  placeroom(&room->texts, 256 + n.texts + kTextSlack, block, &at);
+  placeroom(&room->innertexts, n.texts, block, &at);
+  placeroom(&room->tails, n.characters, block, &at);
+  placeroom(&room->pending, n.nodes, block, &at);
+  return at;
+}
+
+}  // namespace
+
+bool reserveindex(const tablepatterns& patterns, bool withpairs, indexroom* room) {
+  // The nodes are the root and every beginning of a pattern that the one before it in order
+  // does not have (fewer with tails); the texts are the actions' and the bytes', each once.
+  std::size_t nodes = 1;
+  std::size_t characters = 0;
+  std::size_t texts = 0;
+  for (std::size_t k = 0; k < patterns.count; ++k) {
+    const std::size_t length = patterns.length(k);
+    std::size_t common = 0;
+    if (k > 0) {
+      const std::size_t previous = patterns.length(k - 1);
+      const char* a = patterns.pattern(k - 1);
+      const char* b = patterns.pattern(k);
+      while (common < previous && common < length && a[common] == b[common]) ++common;
+    }
+    nodes += length - common;
+    characters += length;
+    const char* action = patterns.action(k);
+    if (action[0] != '\0') texts += std::strlen(action + 1);
+  }
+  if (nodes >= kMostNodes || texts > kMostTexts - 256) return false;
+  const roomsizes sizes{nodes, patterns.count, texts, characters};
+  room->block = std::malloc(layoutroom(sizes, room, nullptr));
+  if (room->block == nullptr) nomemory();
+  layoutroom(sizes, room, static_cast<char*>(room->block));
+  if (withpairs && patterns.count > 0) {
+    room->pairs = static_cast<pairstep*>(std::calloc(kPairs, sizeof(pairstep)));
+    if (room->pairs == nullptr) nomemory();
+  }
+  return true;
+}
+
 void buildtableindex(const tablepatterns& patterns, tableindex* index, bool withpairs,
-                     bool withtails) {
+                     bool withtails, indexroom* room) {
   releasetableindex(index);
-  builder b{patterns, withtails};
+  builder b = room != nullptr ? builder{patterns, withtails, room} : builder{patterns, withtails};
   b.texts.grow(256);
   for (std::size_t c = 0; c < 256; ++c) b.texts.data[c] = static_cast<char>(c);
   b.nodes.push(indexnode{});
   b.ranks.push(actionrank{});
   // Depth first, so that a walk finds the nodes of one pattern's characters near each other.
   growarray<patternrange> pending;
+  if (room != nullptr) pending = std::move(room->pending);
   if (patterns.count > 0) {
     pending.push(patternrange{0, 0, static_cast<std::uint32_t>(patterns.count), 0});
   }
@@ -250,7 +326,50 @@ void buildtableindex(const tablepatterns& patterns, tableindex* index, bool with
   index->wide = b.wide.take();
   index->texts = b.texts.take();
   index->tails = b.tails.take();
-  if (withpairs) buildpairs(index);
+  if (room != nullptr) index->block = std::exchange(room->block, nullptr);
+  if (withpairs) buildpairs(index, room);
+}
+
+namespace {
+
+// What a first character's fixed text writes: a replacement's text, or nothing.
+std::uint32_t fixedlength(actionkind kind, std::uint32_t textlength) {
+  return kind == actionkind::replace ? textlength : 0;
+}
+
+// Whether a first character decides alone, as a fixed text: only a plain replacement or a drop
+// of a one-character pattern that no other begins with; every other kind needs the loop.
+bool isfixed(bool inner, bool ends, actionkind kind, std::uint32_t length) {
+  return !inner && ends && fastpathkind(kind) && length <= kTextSlack;
+}
+
+}  // namespace
+
+runsummary summarizeruns(const tablepatterns& patterns, bool restrictive) {
+  runsummary summary{true, true};
+  std::size_t begun = 0;  // first characters
+  for (std::size_t k = 0; k < patterns.count;) {
+    const char first = patterns.pattern(k)[0];
+    std::size_t next = k + 1;
+    while (next < patterns.count && patterns.pattern(next)[0] == first) ++next;
+    ++begun;
+    // In order, the pattern of the first character alone comes before those it begins.
+    const bool ends = patterns.length(k) == 1;
+    const bool inner = next - k > 1 || !ends;
+    const char* action = patterns.action(k);
+    const actionkind kind = kindofcode(action[0]);
+    const auto textlength =
+        static_cast<std::uint16_t>(action[0] == '\0' ? 0 : std::strlen(action + 1));
+    const std::uint32_t length = fixedlength(kind, textlength);
+    if (!isfixed(inner, ends, kind, length)) {
+      summary.nosearch = false;
+    } else if (length != 1) {
+      summary.bytemap = false;
+    }
+    k = next;
+  }
+  if (restrictive && begun < 256) summary.nosearch = false;  // the others are searched
+  return summary;
 }
 
 void buildruntable(const tableindex& index, bool restrictive, runtable* runs) {
@@ -265,10 +384,9 @@ void buildruntable(const tableindex& index, bool restrictive, runtable* runs) {
     }
     const indexaction action =
         indexends(index, child) ? indexactionof(index, child) : indexaction{};
-    // Only a plain replacement or a drop is a fixed text; every other kind needs the loop.
-    const std::uint32_t length = action.kind == actionkind::replace ? action.textlength : 0;
-    const bool fixed = !indexinner(index, child) && indexends(index, child) &&
-                       fastpathkind(action.kind) && length <= kTextSlack;
+    const std::uint32_t length = fixedlength(action.kind, action.textlength);
+    const bool fixed =
+        isfixed(indexinner(index, child), indexends(index, child), action.kind, length);
     runs->type[c] = fixed ? kText : kSearch;
     runs->step[c] = simplestep{action.textstart, length};
     if (fixed && length != 1) runs->bytemap = false;

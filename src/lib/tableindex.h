@@ -41,9 +41,11 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "actions.h"
 #include "bytescan.h"
+#include "growarray.h"
 #include "patterns.h"
 
 namespace velk::detail {
@@ -183,6 +185,7 @@ struct tableindex {
   const char* tails;  // the chains of the long tails
   // The walk over the first two characters, looked up at once by their pair (c0 << 8 | c1).
   const pairstep* pairs;
+  void* block;  // built in an indexroom: the block that holds all but the pairs
 };
 
 // What a table does with a character at the front of the window, when that alone decides it.
@@ -215,26 +218,80 @@ struct runtable {
   bool highstops;
 };
 
+// The patterns [lo, hi) of a table, all beginning with the same `depth` characters: a node of
+// the trie. The first of them is that beginning itself when a pattern ends at the node.
+struct patternrange {
+  std::uint32_t node;
+  std::uint32_t lo;
+  std::uint32_t hi;
+  std::uint32_t depth;
+};
+
+/// Room for the index of a table, its pair table included, taken when the tables are loaded
+/// (reserveindex), so that the index can be built later, when a conversion first enters the
+/// table, without asking for memory then: loading is where running out of it is reported.
+/// Untouched until then, the room is address space and no pages.
+struct indexroom {
+  // One block, for a few page faults: the index's arrays are parts of it, and the index built
+  // in it frees it whole.
+  void* block = nullptr;
+  growarray<indexnode> nodes;
+  growarray<indexaction> actions;
+  growarray<actionrank> ranks;
+  growarray<childset> wide;
+  growarray<char> texts;
+  growarray<char> innertexts;
+  growarray<char> tails;
+  growarray<patternrange> pending;
+  pairstep* pairs = nullptr;  // zeroed, from calloc
+
+  indexroom() = default;
+  indexroom(const indexroom&) = delete;
+  indexroom& operator=(const indexroom&) = delete;
+  ~indexroom() {
+    std::free(block);
+    std::free(pairs);
+  }
+};
+
+/// Takes room for the index of `patterns` (with its pair table where `withpairs`), as much as
+/// buildtableindex can use for them at most; false, with nothing taken, for a table that could
+/// be too large to index, which is built at once. Throws when there is no memory for it.
+bool reserveindex(const tablepatterns& patterns, bool withpairs, indexroom* room);
+
 /// Compiles the stored patterns of a table into `index`, releasing what `index` held before (all
 /// null at first). Throws when there is no memory for it. Without `withpairs`, the pair table
 /// is left out (null), for a table whose translation hardly searches: indexmatch then walks
 /// from the root. With `withtails`, chains down to a leaf become tails (kTail), which a large
-/// table's walks read in one go; the automaton's builder knows no tails.
+/// table's walks read in one go; the automaton's builder knows no tails. With `room`, from
+/// reserveindex for the same patterns and pairs, the index is built in it and asks for no memory.
 void buildtableindex(const tablepatterns& patterns, tableindex* index, bool withpairs = true,
-                     bool withtails = false);
+                     bool withtails = false, indexroom* room = nullptr);
 
 /// How many nodes with children the trie of `patterns` has at each depth (the root's is 0).
 void innernodesbydepth(const tablepatterns& patterns,
                        std::array<std::size_t, kWindowSize + 1>* counts);
 
-/// Adds the pair table to an index built without it. Throws when there is no memory for it.
-void buildpairs(tableindex* index);
+/// Adds the pair table to an index built without it. Throws when there is no memory for it;
+/// with `room`'s pairs, asks for none.
+void buildpairs(tableindex* index, indexroom* room = nullptr);
 
 /// Frees all that `index` holds, leaving it empty.
 void releasetableindex(tableindex* index);
 
 /// The runs of the table whose index is `index`, restrictive or not.
 void buildruntable(const tableindex& index, bool restrictive, runtable* runs);
+
+/// What a table's run table says of the table as a whole: no character is kSearch, and every
+/// kText writes one character.
+struct runsummary {
+  bool nosearch;
+  bool bytemap;
+};
+
+/// The summary of the run table that buildruntable makes of the index of `patterns`, found from
+/// the patterns themselves, for a table whose index is built later.
+runsummary summarizeruns(const tablepatterns& patterns, bool restrictive);
 
 // Code that finds many children (the translation loop, the building of the automaton), on
 // x86-64, is built twice, with and without the popcnt instruction, and the loader picks the one

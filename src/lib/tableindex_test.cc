@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <map>
 #include <random>
 #include <string>
@@ -124,7 +125,7 @@ TEST_F(tableindexTest, EveryByteBecomesASimpleStep) {
 }
 
 TEST_F(tableindexTest, SimpleStepsOnlyWhereTheTranslationIsFixed) {
-  const std::string longtext = "p" + std::string(kTextSlack + 1, 'L');
+  const std::string longtext = std::string("p").append(kTextSlack + 1, 'L');
   add("a", "pA");  // one character, nothing longer: simple
   add("b", "pB");
   add("bc", "pBC");  // "b" may begin a longer match: not simple
@@ -182,6 +183,84 @@ TEST_F(tableindexTest, TheOrderOfTheLinesChangesNothing) {
     for (const std::size_t i : bypattern[key]) shuffled.push_back(lines[i]);
   }
   EXPECT_EQ(indexof(lines), indexof(shuffled));
+}
+
+// An index built later in the room taken for it while loading is the one built at once, byte
+// for byte, pair table and run table included, and the run table's summary found from the
+// patterns alone is the run table's: for random tables of few and of all the characters, short
+// and long patterns (tails), every kind of action (fixed texts of one and of more characters,
+// drops, switches, errors), restrictive or not.
+TEST(tableindexroom, BuildsTheIndexBuiltAtOnce) {
+  std::mt19937 random(17);
+  std::string every;
+  for (int c = 1; c < 256; ++c) every += static_cast<char>(c);
+  const std::vector<std::string> alphabets = {"ab", "abcdefgh", every};
+  const std::vector<std::string> codes = {"p", "d", "3", "e", "c"};
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    const std::string& alphabet = alphabets[static_cast<std::size_t>(round) % alphabets.size()];
+    const bool restrictive = round % 4 == 1;
+    testing::patternfile file;
+    if (restrictive) file.restrict(0);
+    // Some tables of one-character patterns alone, fixed texts and drops: byte maps and not.
+    const bool single = round % 5 == 4;
+    const std::size_t lines = 1 + random() % (round % 3 == 0 ? 20 : 600);
+    for (std::size_t i = 0; i < lines; ++i) {
+      const std::size_t most = single ? 1 : (random() % 2 == 0 ? 2 : kWindowSize);
+      std::string pattern = testing::randomtext(random, alphabet, most);
+      if (pattern.empty()) pattern = alphabet.substr(0, 1);
+      const std::string& code = single ? codes[random() % 2] : codes[random() % codes.size()];
+      const std::string text = random() % 3 == 0 ? "" : testing::randomtext(random, "xyz", 3);
+      file.add(0, pattern, std::string(code).append(text));
+    }
+    const patternset set = testing::storedpatterns(file.text());
+    const tablepatterns patterns = patternsof(set, 0);
+    for (const bool withpairs : {false, true}) {
+      tableindex now{};
+      tableindex later{};
+      buildtableindex(patterns, &now, withpairs, true);
+      indexroom room;
+      ASSERT_TRUE(reserveindex(patterns, withpairs, &room));
+      buildtableindex(patterns, &later, withpairs, true, &room);
+      ASSERT_EQ(later.nodecount, now.nodecount);
+      EXPECT_EQ(std::memcmp(later.nodes, now.nodes, now.nodecount * sizeof(indexnode)), 0);
+      if (withpairs) {
+        EXPECT_EQ(std::memcmp(later.pairs, now.pairs, 65536 * sizeof(pairstep)), 0);
+      }
+      runtable nowruns{};
+      runtable laterruns{};
+      buildruntable(now, restrictive, &nowruns);
+      buildruntable(later, restrictive, &laterruns);
+      EXPECT_EQ(laterruns.type, nowruns.type);
+      for (std::size_t c = 0; c < 256; ++c) {
+        EXPECT_EQ(laterruns.step[c].textlength, nowruns.step[c].textlength);
+        EXPECT_EQ(
+            std::string(later.texts + laterruns.step[c].textstart, laterruns.step[c].textlength),
+            std::string(now.texts + nowruns.step[c].textstart, nowruns.step[c].textlength));
+      }
+      const runsummary summary = summarizeruns(patterns, restrictive);
+      EXPECT_EQ(summary.nosearch, nowruns.nosearch);
+      EXPECT_EQ(summary.bytemap, nowruns.bytemap);
+      // Every text finds the same match, action and text.
+      for (int k = 0; k < 200; ++k) {
+        const std::string text = testing::randomtext(random, alphabet, kWindowSize);
+        std::size_t nowlength = 0;
+        std::size_t laterlength = 0;
+        const std::uint32_t nownode = indexmatch(now, text.data(), text.size(), &nowlength);
+        const std::uint32_t laternode = indexmatch(later, text.data(), text.size(), &laterlength);
+        ASSERT_EQ(laternode, nownode);
+        ASSERT_EQ(laterlength, nowlength);
+        if (nownode == 0) continue;
+        const indexaction a = indexactionof(now, nownode);
+        const indexaction b = indexactionof(later, laternode);
+        ASSERT_EQ(b.kind, a.kind);
+        ASSERT_EQ(std::string(later.texts + b.textstart, b.textlength),
+                  std::string(now.texts + a.textstart, a.textlength));
+      }
+      releasetableindex(&now);
+      releasetableindex(&later);
+    }
+  }
 }
 
 }  // namespace

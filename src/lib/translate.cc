@@ -656,6 +656,7 @@ void translator::endofinput(int current) {
 [[gnu::always_inline]] inline void translator::loop() {
   // The table in force, from table 0 (or where a pushed run paused for its next chunk).
   int current = paused.table;
+  tables.enter(current);
   // The window's front. The reading position is at most at the window's end: decisions move
   // the front without reading, and readto brings the position on only when something needs it.
   std::size_t start = resume();
@@ -716,6 +717,7 @@ void translator::endofinput(int current) {
           break;
         case actionkind::switchtable:
           current = match.target;
+          tables.enter(current);
           writetext(text, match.textlength);
           break;
         case actionkind::drop:
