@@ -187,7 +187,9 @@ TEST(compile, IncludesAreReadOnce) {
 TEST(compile, IncludesNestAHundredDeep) {
   std::map<std::string, std::string> files;
   for (int k = 1; k < 200; ++k) {
-    files["f" + std::to_string(k) + ".velk"] = "include \"f" + std::to_string(k + 1) + "\"\n";
+    // (appended, not added up: g++ -O3 takes the sums for overlapping copies)
+    files[std::string("f").append(std::to_string(k)).append(".velk")] =
+        std::string("include \"f").append(std::to_string(k + 1)).append("\"\n");
   }
   files["f99.velk"] = "\"x\" drop\n";
   EXPECT_EQ(compileit("include \"f1\"\n", files).lines, (lines{"@patterns 0", "\"x\" f"}));
