@@ -426,15 +426,14 @@ TEST(api, ThreadsEnterATableIndexedWhenFirstEntered) {
   file.add(0, "<", "1<");
   file.add(1, ">", "0>");
   file.add(1, "!", "e!");
-  std::vector<std::string> inputs;
-  for (int i = 0; i < 16; ++i) inputs.push_back(testing::randomtext(random, "abcd<>!\n", 50000));
-  std::vector<std::string> expected;
-  std::vector<std::string> expectedreports;
-  for (const std::string& input : inputs) {
+  std::vector<std::string> inputs(16);
+  for (std::string& input : inputs) input = testing::randomtext(random, "abcd<>!\n", 50000);
+  std::vector<std::string> expected(inputs.size());
+  std::vector<std::string> expectedreports(inputs.size());
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
     std::vector<report> reports;
-    expected.push_back(tables::fromtext(file.text()).convert(input, &reports));
-    expectedreports.emplace_back();
-    for (const report& r : reports) expectedreports.back() += r.message;
+    expected[i] = tables::fromtext(file.text()).convert(inputs[i], &reports);
+    for (const report& r : reports) expectedreports[i] += r.message;
   }
   const tables shared = tables::fromtext(file.text());
   std::vector<std::string> got(inputs.size());
