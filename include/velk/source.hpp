@@ -28,6 +28,8 @@ inline constexpr long long kRulePatterns = 100000;
 inline constexpr long long kSourcePatterns = 1000000;
 /// The most members a set may hold.
 inline constexpr long long kSetMembers = 200000;
+/// The most files deep includes may nest, the main source counted.
+inline constexpr long long kIncludeDepth = 100;
 
 /// A place in a source: its file as it was named, its line and byte column from 1 (0: none).
 struct sourceplace {

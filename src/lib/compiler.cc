@@ -134,8 +134,14 @@ struct block {
   std::string name;
   setvalue value;
   std::unordered_map<std::string, std::size_t> index;
-  bool removing = false;
+  bool removing = false;  // after except, to the end of the line
 };
+
+// The members of the set `b` defines, without those except took out.
+setvalue members(block* b) {
+  std::erase_if(b->value, [](const entry& e) { return e.member.empty(); });
+  return std::move(b->value);
+}
 
 block ifblock(bool active, bool outeractive, long long line) {
   block b;
@@ -174,8 +180,16 @@ std::string patternfilestring(std::string_view bytes) {
   return "\"" + detail::escapedtext(bytes, false) + "\"";
 }
 
-// `text` for a message: UTF-8 as it is, other bytes and controls escaped, quoted.
-std::string shown(std::string_view text) { return detail::readabletext(text); }
+// `text` for a message: UTF-8 as it is, other bytes and controls escaped, quoted; a long one
+// by its first 60 bytes and its length.
+std::string shown(std::string_view text) {
+  constexpr std::size_t kShown = 60;
+  if (text.size() <= kShown) return detail::readabletext(text);
+  std::size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return detail::readabletext(text.substr(0, cut)) + "... (" + std::to_string(text.size()) +
+         " bytes)";
+}
 
 // Collapses "." and "dir/.." in a path, so that one file has one name.
 std::string normalpath(const std::string& path) {
@@ -214,12 +228,14 @@ bool alpha(char c) { return isletter(static_cast<unsigned char>(c)); }
 bool digit(char c) { return isdigit(static_cast<unsigned char>(c)); }
 bool alnum(char c) { return iswordchar(static_cast<unsigned char>(c)); }
 
-// The words of the source language that cannot name a table or a set.
+// The words of the source language, which cannot name a table, a set or an option.
 bool keyword(std::string_view word) {
-  static constexpr std::array<std::string_view, 13> kWords = {
-      "restrictive", "permissive", "then", "drop", "copy",    "error", "except",
-      "inverse",     "both",       "if",   "else", "replace", "end"};
-  return std::find(kWords.begin(), kWords.end(), word) != kWords.end();
+  static constexpr std::string_view kWords =
+      " table restrictive permissive set except end normalize case on off any include option if"
+      " not else name description from to script language example variant inverse-name"
+      " inverse-description inverse-example inverse both replace then drop error copy comment"
+      " control ";
+  return !word.empty() && kWords.find(" " + std::string(word) + " ") != std::string_view::npos;
 }
 
 // Capitalizes `text`: the first character that upper-casing changes is put in title case.
@@ -421,6 +437,7 @@ class compiler {
     const auto set =
         std::find_if(f->blocks.rbegin(), f->blocks.rend(), [](const block& b) { return b.isset; });
     if (set != f->blocks.rend()) {
+      set->removing = false;
       if (f->active()) setline(f, l, &c, &*set);
       return;
     }
@@ -646,11 +663,15 @@ class compiler {
       b.active = b.outeractive && !b.active;
       return;
     }
-    if (b.isset && b.active) defineset(f, l, b.name, std::move(b.value));
+    if (b.isset && b.active) defineset(f, l, b.name, members(&b));
     f->blocks.pop_back();
   }
 
   void include(filestate* f, const tokenline& l, const token& name) {
+    if (name.text.empty()) {
+      error(*f, l.number, name.column, "the include names no file");
+      return;
+    }
     std::string text;
     const std::optional<std::string> path = findinclude(name.text, files_[f->file], &text);
     if (!path) {
@@ -664,6 +685,11 @@ class compiler {
       return;
     }
     if (read_.count(identity) > 0) return;  // included already: read once
+    if (static_cast<long long>(reading_.size()) >= kIncludeDepth) {
+      error(*f, l.number, name.column,
+            "includes nest more than " + std::to_string(kIncludeDepth) + " files deep");
+      return;
+    }
     if (patternfilename(*path)) {
       includepatternfile(text, *path, identity);
     } else {
@@ -795,7 +821,7 @@ class compiler {
       return;
     }
     if (!active) return;
-    if (setline(f, l, c, &b)) defineset(f, l, name->text, std::move(b.value));
+    if (setline(f, l, c, &b)) defineset(f, l, name->text, members(&b));
   }
 
   // A line of a set's items: the items, or a rule (a line with an arrow). False after an error.
@@ -965,11 +991,12 @@ class compiler {
       addentry(&b->value, &b->index, std::move(e));
       return;
     }
+    // A member taken out is emptied where it stands, and left out when the set is made, so
+    // that taking out many members of a large set stays linear; given again, it comes last.
     const auto at = b->index.find(e.member);
     if (at == b->index.end()) return;
-    b->value.erase(b->value.begin() + static_cast<std::ptrdiff_t>(at->second));
-    b->index.clear();
-    for (std::size_t k = 0; k < b->value.size(); ++k) b->index.emplace(b->value[k].member, k);
+    b->value[at->second].member.clear();
+    b->index.erase(at);
   }
 
   // ---- Rules.
@@ -1000,8 +1027,8 @@ class compiler {
         cursor in{inside};
         block b;
         if (active && !setitems(f, l, &in, &b)) return false;
-        into->push_back(piece{piece::anonymous, "",
-                              std::make_shared<const setvalue>(std::move(b.value)), column});
+        into->push_back(
+            piece{piece::anonymous, "", std::make_shared<const setvalue>(members(&b)), column});
         c->at = close + 1;
       } else {
         break;
@@ -1071,7 +1098,12 @@ class compiler {
     if (c->word("error")) {
       ++c->at;
       r->code = 'e';
-      return side(f, l, c, &r->right, active);
+      if (!side(f, l, c, &r->right, active)) return false;
+      if (r->right.empty()) {
+        error(*f, l.number, c->column(), "expected the message error reports, quoted");
+        return false;
+      }
+      return true;
     }
     error(*f, l.number, c->column(),
           "expected what the rule does: -> TEXT, <-> TEXT, <- TEXT, then TABLE, drop, error "
@@ -1353,7 +1385,9 @@ class compiler {
       } else if (const auto at = tablenames_.find(name); at != tablenames_.end()) {
         targets[k] = at->second;
       } else {
-        out_->diagnostics.push_back({targets_[k].where, "error", "no table is named " + name});
+        out_->diagnostics.push_back(
+            {targets_[k].where, "error",
+             allof(name, digit) ? "a table is numbered 0 to 9" : "no table is named " + name});
         errors_ = true;
       }
     }

@@ -131,6 +131,20 @@ TEST(compile, RulesAmongASetsItemsMakeMembers) {
   }
 }
 
+// In a set of several lines, except takes out what follows it on its own line only; a member
+// taken out and given again comes last.
+TEST(compile, ExceptHoldsToTheEndOfItsLine) {
+  const compiled c = compileit(
+      "set s\n"
+      "  \"a\"..\"e\" except \"c\"\n"
+      "  \"d\" = \"D\" \"f\"\n"
+      "  except \"b\" -> \"x\"\n"
+      "  \"b\"\n"
+      "end\n"
+      "<s> drop\n");
+  EXPECT_EQ(c.messages, "");
+  EXPECT_EQ(c.lines, (lines{"@patterns 0", "\"a\" f", "\"d\" f", "\"e\" f", "\"f\" f", "\"b\" f"}));
+}
 // "a later definition of a pattern replaces an included one": the variant is its base with a
 // few lines changed, and no warning; twice in one file is a mistake worth a warning.
 TEST(compile, LaterDefinitionsReplaceIncludedOnes) {
@@ -166,6 +180,21 @@ TEST(compile, IncludesAreReadOnce) {
   EXPECT_EQ(p.messages,
             "t.pat:5:1: warning: illegal line: velk reports it and forgets it, and so does the "
             "source\n");
+}
+
+// Includes nest 100 files deep at most, the main source counted: deeper is an error, where a
+// deep chain used to overflow the stack.
+TEST(compile, IncludesNestAHundredDeep) {
+  std::map<std::string, std::string> files;
+  for (int k = 1; k < 200; ++k) {
+    files["f" + std::to_string(k) + ".velk"] = "include \"f" + std::to_string(k + 1) + "\"\n";
+  }
+  files["f99.velk"] = "\"x\" drop\n";
+  EXPECT_EQ(compileit("include \"f1\"\n", files).lines, (lines{"@patterns 0", "\"x\" f"}));
+  files["f99.velk"] = "include \"f100\"\n";
+  files["f199.velk"] = "\"x\" drop\n";
+  EXPECT_EQ(compileit("include \"f1\"\n", files).messages,
+            "f99.velk:1:9: error: includes nest more than 100 files deep\n");
 }
 
 TEST(compile, OptionsSelectLines) {
@@ -244,6 +273,15 @@ TEST(compile, DirectionsGiveATableAndItsInverse) {
                    "\"x\" f", "\"%\" c"}));
 }
 
+// A pattern too long to match is left out, and the warning shows only its start.
+TEST(compile, LongPatternsAreLeftOutShortly) {
+  const compiled c = compileit("\"" + std::string(5000, 'a') + "\" drop\n\"b\" drop\n");
+  EXPECT_EQ(c.messages, "t.velk:1:1: warning: the pattern \"" + std::string(60, 'a') +
+                            "\"... (5000 bytes) is longer than 50 bytes: it never matches, and "
+                            "is left out\n");
+  EXPECT_EQ(c.lines, (lines{"@patterns 0", "\"b\" f"}));
+}
+
 // Errors name the place in the source, and no pattern file is written.
 TEST(compile, ErrorsAtTheirPlaces) {
   struct row {
@@ -268,8 +306,24 @@ TEST(compile, ErrorsAtTheirPlaces) {
       {"if x\n",
        "t.velk:1:1: error: the if that begins here has no end\n"
        "t.velk:1:4: error: no option x is declared (option x \"...\")\n"},
-      {"table 10\n", "t.velk:1:7: error: a table is numbered 0 to 9\n"},
+      {"table 10\n\"a\" then 12\n\"b\" error\n",
+       "t.velk:1:7: error: a table is numbered 0 to 9\n"
+       "t.velk:2:10: error: a table is numbered 0 to 9\n"
+       "t.velk:3:5: error: expected the message error reports, quoted\n"},
+      {"\xEF\xBB\xBF\"a\" drop\n\"b\"\xC2\xA0"
+       "drop\n",
+       "t.velk:2:4: error: unexpected character U+00A0 '\xC2\xA0'\n"},
+      {"set case \"a\"\ntable 1 from\n",
+       "t.velk:1:5: error: 'case' cannot name a set: it is a word of the language or a general "
+       "category\n"
+       "t.velk:2:9: error: a table's name is a word that is not a number or a keyword\n"},
+      {"table 1 -x\nset a__b \"a\"\n",
+       "t.velk:1:9: error: a name is letters, digits, -, _ and ., the last three neither first "
+       "nor two in a row\n"
+       "t.velk:2:7: error: a name is letters, digits, -, _ and ., the last three neither first "
+       "nor two in a row\n"},
       {"\"\" -> \"x\"\n", "t.velk:1:1: error: the pattern is empty: it would match nothing\n"},
+      {"include \"\"\n", "t.velk:1:9: error: the include names no file\n"},
       {"\"a\" ->\n", "t.velk:1:5: error: expected the text the arrow leads to (\"\" for none)\n"},
       {"frob\n",
        "t.velk:1:1: error: unknown statement 'frob': a rule begins with a quoted "

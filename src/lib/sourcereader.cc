@@ -1,6 +1,7 @@
 // Tested by compiler_test.cc.
 #include "sourcereader.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "ascii.h"
@@ -28,6 +29,21 @@ std::size_t utf8length(std::string_view line, std::size_t at) {
   return detail::utf8length(reinterpret_cast<const unsigned char*>(line.data()) + at,
                             line.size() - at);
 }
+
+bool namepunctuation(char c) { return c == '-' || c == '_' || c == '.'; }
+
+// Where `name` (a word, or a set's name between < and >) breaks the rule of names, letters,
+// digits, -, _ and ., the last three neither first nor two in a row; npos where it keeps it.
+std::size_t namefault(std::string_view name) {
+  if (namepunctuation(name[0])) return 0;
+  for (std::size_t k = 1; k < name.size(); ++k) {
+    if (namepunctuation(name[k]) && namepunctuation(name[k - 1])) return k;
+  }
+  return std::string_view::npos;
+}
+
+constexpr const char* kNameRule =
+    "a name is letters, digits, -, _ and ., the last three neither first nor two in a row";
 
 // Takes a line apart, token by token; stops at its first fault.
 class linereader {
@@ -83,18 +99,34 @@ class linereader {
       if (end == 1 || end >= rest.size() || rest[end] != '>') {
         return fault(from, "a set is named between < and >, as <vowel>");
       }
+      const std::string_view name = rest.substr(1, end - 1);
+      if (const std::size_t wrong = namefault(name); wrong != std::string_view::npos) {
+        return fault(from + 1 + wrong, kNameRule);
+      }
       at_ += end + 1;
-      push(tokenkind::setref, from, std::string(rest.substr(1, end - 1)));
+      push(tokenkind::setref, from, std::string(name));
       return true;
     }
     if (namecharacter(rest[0]) && rest[0] != '.') {
       std::size_t end = 0;
       while (end < rest.size() && namecharacter(rest[end]) && rest.substr(end, 2) != "..") ++end;
+      if (const std::size_t wrong = namefault(rest.substr(0, end));
+          wrong != std::string_view::npos) {
+        return fault(from + wrong, kNameRule);
+      }
       at_ += end;
       push(tokenkind::word, from, std::string(rest.substr(0, end)));
       return true;
     }
-    return fault(from, "unexpected character '" + printable(rest) + "'");
+    return fault(from, "unexpected character " + described(rest));
+  }
+
+  // The character at the front of `rest` for a message: printable ASCII quoted, others by
+  // code point or byte, for the invisible ones (a no-break space, a byte order mark).
+  static std::string described(std::string_view rest) {
+    const auto c = static_cast<unsigned char>(rest[0]);
+    if (c >= 0x21 && c < 0x7F) return std::string{'\'', rest[0], '\''};
+    return detail::charactername(rest.substr(0, std::max<std::size_t>(utf8length(rest, 0), 1)));
   }
 
   // The character at the front of `rest`, as a message shows it.
@@ -211,7 +243,8 @@ bool namecharacter(char c) {
 std::vector<tokenline> readsource(std::string_view text) {
   std::vector<tokenline> lines;
   long long number = 0;
-  std::size_t at = 0;
+  // A byte order mark that an editor wrote at the start is not part of the text.
+  std::size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   while (at < text.size()) {
     std::size_t end = text.find('\n', at);
     if (end == std::string_view::npos) end = text.size();
