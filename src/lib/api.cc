@@ -41,6 +41,9 @@ std::shared_ptr<detail::compiledtables> detail::loadpatterns(patreader& reader,
       compiled->fromfile = true;
       compiled->device = identity->st_dev;
       compiled->inode = identity->st_ino;
+      if (S_ISREG(identity->st_mode)) {
+        compiled->patterns.expect(static_cast<std::size_t>(identity->st_size));
+      }
     }
     parsetables(&reader, name, &compiled->patterns, [&](const report& r) {
       compiled->reports.push_back(r);

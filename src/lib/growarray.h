@@ -57,9 +57,25 @@ struct growarray {
     return size - count;
   }
 
+  // Appends a copy of the `count` records at `from` (not within `data`) and returns the
+  // position of the first.
+  std::size_t append(const T* from, std::size_t count) {
+    if (count == 0) return size;  // (`data` and `from` may still be null)
+    reserve(size + count);
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): the records may be pointers
+    std::memcpy(static_cast<void*>(data + size), from, count * sizeof(T));
+    size += count;
+    return size - count;
+  }
+
   void push(const T& value) {
-    const std::size_t at = grow(1);  // before reading `data`, which growing may move
-    data[at] = value;
+    if (size == capacity) {
+      const T copy = value;  // `value` may be in `data`, which growing moves
+      reserve(size + 1);
+      data[size++] = copy;
+      return;
+    }
+    data[size++] = value;
   }
 
   // Hands the records over, for release with std::free.

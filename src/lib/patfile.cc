@@ -2,6 +2,7 @@
 #include "patfile.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -10,14 +11,34 @@
 namespace velk::detail {
 namespace {
 
-bool isoctal(int c) { return c >= '0' && c <= '7'; }
+constexpr bool isoctal(int c) { return c >= '0' && c <= '7'; }
 
-int hexvalue(int c) {
+constexpr int hexvalue(int c) {
   if (isdigit(c)) return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
+
+// Each byte's value as a hexadecimal digit, or -1: looked up for the \h escapes, most of the
+// escapes of a table of UTF-8.
+constexpr std::array<signed char, 256> kHexValues = [] {
+  std::array<signed char, 256> values{};
+  for (int c = 0; c < 256; ++c)
+    values[static_cast<std::size_t>(c)] = static_cast<signed char>(hexvalue(c));
+  return values;
+}();
+
+int hexdigit(char c) { return kHexValues[static_cast<unsigned char>(c)]; }
+
+// The bytes a quoted string copies as they stand: all but its end (the quote, the line's end)
+// and the backslash of an escape.
+constexpr std::array<bool, 256> kPlainInString = [] {
+  std::array<bool, 256> plain{};
+  plain.fill(true);
+  plain['"'] = plain['\\'] = plain['\0'] = false;
+  return plain;
+}();
 
 int skipblanks(const char* s) {
   int i = 0;
@@ -54,7 +75,7 @@ int tablenumber(const char* word) {
 // Reads the next block of the reader's source; false at its end (or where reading it failed).
 bool readblock(patreader* reader) {
   if (reader->from == nullptr || reader->exhausted) return false;
-  if (reader->block == nullptr) reader->block = std::make_unique<char[]>(kReadBlock);
+  if (reader->block == nullptr) reader->block = std::make_unique_for_overwrite<char[]>(kReadBlock);
   const std::ptrdiff_t got = reader->from->read(reader->block.get(), kReadBlock);
   if (got <= 0) {
     reader->exhausted = true;
@@ -161,12 +182,16 @@ int scanquotedstring(const char* s, char* d, bool* closed) {
   }
   ++i;
   // A string without its closing quote runs to the end of the line, and no further.
-  while (s[i] != '"' && s[i] != '\0') {
-    if (s[i] == '\\') {
-      i += what_escape(s + i, d++) + 1;
-    } else {
-      *d++ = s[i++];
+  for (;;) {
+    while (kPlainInString[static_cast<unsigned char>(s[i])]) *d++ = s[i++];
+    if (s[i] != '\\') break;
+    // A \h with two hexadecimal digits at once: what what_escape makes of it.
+    if (s[i + 1] == 'h' && hexdigit(s[i + 2]) >= 0 && hexdigit(s[i + 3]) >= 0) {
+      *d++ = static_cast<char>(hexdigit(s[i + 2]) << 4 | hexdigit(s[i + 3]));
+      i += 4;
+      continue;
     }
+    i += what_escape(s + i, d++) + 1;
   }
   *d = '\0';
   *closed = s[i] == '"';
@@ -193,9 +218,19 @@ int what_escape(const char* s, char* result) {
     case 'b':
       *result = '\b';
       return 1;
-    case 'h':
+    case 'h': {
+      // (as scandigits reads them, up to two digits)
+      const int high = hexdigit(s[2]);
+      if (high < 0) {
+        *result = c;
+        return 1;
+      }
+      const int low = hexdigit(s[3]);
+      *result = static_cast<char>(low < 0 ? high : high << 4 | low);
+      return low < 0 ? 2 : 3;
+    }
     case 'd': {
-      const int digits = scandigits(s + 2, c == 'h' ? 16 : 10, c == 'h' ? 2 : 3, result);
+      const int digits = scandigits(s + 2, 10, 3, result);
       if (digits == 0) *result = c;
       return 1 + digits;
     }

@@ -315,6 +315,44 @@ TEST_F(parsetablesTest, FirstDefinitionOfAPatternStays) {
   EXPECT_EQ(action(1, "ab"), "pother table");
 }
 
+// Each table's patterns come in the order of their bytes (unsigned), one line of each, the
+// first; against a plain sort of many random lines over a few characters, high bytes among
+// them, with long shared beginnings and many repeats across the tables.
+TEST_F(parsetablesTest, StoredInTheOrderOfTheirBytes) {
+  std::mt19937 random(31);
+  const std::string characters = "ab\x7f\x80\xff";
+  std::string text;
+  std::array<std::vector<std::pair<std::string, std::size_t>>, kTables> want;
+  for (std::size_t line = 0; line < 3000; ++line) {
+    const int table = static_cast<int>(random() % 3) * 4;
+    std::string pattern(random() % 3 == 0 ? 8 : 0, 'a');
+    for (std::size_t n = 1 + random() % 5; n > 0; --n) pattern += characters[random() % 5];
+    const std::string number = std::to_string(line);
+    text.append("@patterns ").append(std::to_string(table)).append("\n\"");
+    text.append(pattern).append("\" p \"").append(number).append("\"\n");
+    want[static_cast<std::size_t>(table)].emplace_back(pattern, line);
+  }
+  parse(text);
+  for (int table = 0; table < kTables; ++table) {
+    auto& patterns = want[static_cast<std::size_t>(table)];
+    std::stable_sort(patterns.begin(), patterns.end(), [](const auto& a, const auto& b) {
+      return std::lexicographical_compare(
+          a.first.begin(), a.first.end(), b.first.begin(), b.first.end(), [](char x, char y) {
+            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+          });
+    });
+    patterns.erase(std::unique(patterns.begin(), patterns.end(),
+                               [](const auto& a, const auto& b) { return a.first == b.first; }),
+                   patterns.end());
+    const tablepatterns stored = patternsof(set, table);
+    ASSERT_EQ(stored.count, patterns.size());
+    for (std::size_t k = 0; k < stored.count; ++k) {
+      EXPECT_EQ(std::string(stored.pattern(k), stored.length(k)), patterns[k].first);
+      EXPECT_EQ(std::string(stored.action(k) + 1), std::to_string(patterns[k].second));
+    }
+  }
+}
+
 TEST_F(parsetablesTest, EndStopsReadingAndIllegalLinesAreReported) {
   const std::string messages = parse(
       "x = y\n"

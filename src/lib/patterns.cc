@@ -2,7 +2,9 @@
 #include "patterns.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 #include "failure.h"
 #include "reports.h"
@@ -12,8 +14,8 @@ namespace {
 
 // Keeps `n` bytes and a terminating zero in `text`; returns their offset.
 std::size_t keep(growarray<char>* text, const char* bytes, std::size_t n) {
-  const std::size_t at = text->grow(n + 1);
-  std::memcpy(text->data + at, bytes, n);
+  const std::size_t at = text->append(bytes, n);
+  text->push('\0');
   return at;
 }
 
@@ -42,13 +44,82 @@ std::uint64_t sortkey(const char* p) {
 // Compares the zero-terminated patterns `a` and `b` as unsigned characters.
 int comparepatterns(const char* a, const char* b) { return std::strcmp(a, b); }
 
+// A stored pattern of a table as the sort sees it.
+struct sortentry {
+  std::uint64_t key;
+  std::uint32_t line;
+};
+
+// Sorts `entries`, given in the file's order, by key, keeping the file's order among equals: a
+// stable radix sort, a byte a pass, that skips the passes where every entry has the same byte
+// (most of a key's low bytes in a table of short patterns). `spare` has room for as many.
+void radixsort(growarray<sortentry>* entries, growarray<sortentry>* spare) {
+  constexpr std::size_t kPasses = 8;
+  const std::size_t n = entries->size;
+  std::array<std::array<std::uint32_t, 256>, kPasses> counts{};
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::uint64_t key = entries->data[k].key;
+    for (std::size_t pass = 0; pass < kPasses; ++pass) ++counts[pass][key >> (8 * pass) & 0xFF];
+  }
+  spare->size = n;
+  sortentry* from = entries->data;
+  sortentry* to = spare->data;
+  for (std::size_t pass = 0; pass < kPasses; ++pass) {
+    std::array<std::uint32_t, 256>& count = counts[pass];
+    const std::size_t shift = 8 * pass;
+    if (n == 0 || count[from[0].key >> shift & 0xFF] == n) continue;
+    std::uint32_t at = 0;
+    for (std::uint32_t& c : count) at += std::exchange(c, at);
+    for (std::size_t k = 0; k < n; ++k) to[count[from[k].key >> shift & 0xFF]++] = from[k];
+    std::swap(from, to);
+  }
+  if (from != entries->data) std::swap(*entries, *spare);
+}
+
+// Keeps the patterns of `entries`, a table's, sorted by their keys, in `order`: in the order of
+// their bytes, the first line of each.
+void keepsorted(patternset* set, const growarray<sortentry>& entries) {
+  // Equal keys whose patterns go on past them are ordered by their bytes; equal patterns keep
+  // the file's order, so the first line of each is first.
+  for (std::size_t k = 0; k < entries.size;) {
+    std::size_t end = k + 1;
+    while (end < entries.size && entries.data[end].key == entries.data[k].key) ++end;
+    if (end - k > 1 && (entries.data[k].key & 0xFF) != 0) {
+      std::stable_sort(entries.data + k, entries.data + end,
+                       [set](const sortentry& a, const sortentry& b) {
+                         return comparepatterns(set->patternof(a.line), set->patternof(b.line)) < 0;
+                       });
+    }
+    k = end;
+  }
+  growarray<std::uint32_t>& order = set->order;
+  for (std::size_t k = 0; k < entries.size; ++k) {
+    const sortentry& e = entries.data[k];
+    if (k > 0 && e.key == entries.data[k - 1].key &&
+        comparepatterns(set->patternof(e.line), set->patternof(order.data[order.size - 1])) == 0) {
+      set->lines.data[e.line].fate = patternline::duplicate;
+      set->lines.data[e.line].winner = order.data[order.size - 1];
+      continue;
+    }
+    order.push(e.line);
+  }
+}
+
 }  // namespace
+
+void patternset::expect(std::size_t bytes) {
+  // A larger file grows its arrays as it is read, so that what is held follows what it holds.
+  constexpr std::size_t kMostExpected = std::size_t{4} << 20;
+  if (bytes > kMostExpected) return;
+  text.reserve(bytes + 1);  // the decoded strings are never longer than their lines
+  lines.reserve(bytes / 32 + 1);
+}
 
 void patternset::add(const patline& p, int table, const sourceline& where) {
   const std::size_t length = std::strlen(p.pattern.data());
   storedline l{};
   l.pattern = keep(&text, p.pattern.data(), length);
-  l.action = keep(&text, p.action.data(), std::strlen(p.action.data()));
+  keep(&text, p.action.data(), std::strlen(p.action.data()));
   l.line = static_cast<std::uint32_t>(where.line);
   l.column = static_cast<std::uint32_t>(where.column);
   l.length = static_cast<std::uint16_t>(length);
@@ -60,41 +131,41 @@ void patternset::add(const patline& p, int table, const sourceline& where) {
 }
 
 void patternset::store() {
-  struct entry {
-    std::uint64_t key;
-    std::uint32_t line;
-    std::uint8_t table;
-  };
-  growarray<entry> entries;
+  // The stored lines of each table, in the file's order, table by table.
+  std::array<std::size_t, kTables + 1> start{};
   for (std::size_t k = 0; k < lines.size; ++k) {
-    const storedline& l = lines.data[k];
-    if (l.fate == patternline::stored) {
-      entries.push(entry{sortkey(text.data + l.pattern), static_cast<std::uint32_t>(k), l.table});
+    if (lines.data[k].fate == patternline::stored) ++start[lines.data[k].table + std::size_t{1}];
+  }
+  std::size_t most = 0;
+  for (std::size_t t = 0; t < kTables; ++t) {
+    most = std::max(most, start[t + 1]);
+    start[t + 1] += start[t];
+  }
+  growarray<std::uint32_t> bytable;
+  bytable.reserve(start[kTables]);
+  bytable.size = start[kTables];
+  std::array<std::size_t, kTables + 1> next = start;
+  for (std::size_t k = 0; k < lines.size; ++k) {
+    if (lines.data[k].fate == patternline::stored) {
+      bytable.data[next[lines.data[k].table]++] = static_cast<std::uint32_t>(k);
     }
   }
-  // Equal patterns of a table keep the file's order, so the first line of each is first.
-  std::sort(entries.data, entries.data + entries.size, [this](const entry& a, const entry& b) {
-    if (a.table != b.table) return a.table < b.table;
-    if (a.key != b.key) return a.key < b.key;
-    const int compared = comparepatterns(patternof(a.line), patternof(b.line));
-    return compared != 0 ? compared < 0 : a.line < b.line;
-  });
+  // A table at a time, in two arrays that each table uses again.
+  growarray<sortentry> entries;
+  growarray<sortentry> spare;
+  entries.reserve(most);
+  spare.reserve(most);
+  order.reserve(start[kTables]);
   first.fill(0);
-  std::size_t kept = 0;
-  order.reserve(entries.size);
-  for (std::size_t k = 0; k < entries.size; ++k) {
-    const entry& e = entries.data[k];
-    if (k > 0 && e.table == entries.data[k - 1].table && e.key == entries.data[k - 1].key &&
-        comparepatterns(patternof(e.line), patternof(order.data[kept - 1])) == 0) {
-      lines.data[e.line].fate = patternline::duplicate;
-      lines.data[e.line].winner = order.data[kept - 1];
-      continue;
+  for (std::size_t t = 0; t < kTables; ++t) {
+    entries.size = 0;
+    for (std::size_t k = start[t]; k < start[t + 1]; ++k) {
+      entries.push(sortentry{sortkey(patternof(bytable.data[k])), bytable.data[k]});
     }
-    order.push(e.line);
-    ++kept;
-    first[static_cast<std::size_t>(e.table) + 1] = kept;
+    radixsort(&entries, &spare);
+    keepsorted(this, entries);
+    first[t + 1] = order.size;
   }
-  for (std::size_t t = 1; t <= kTables; ++t) first[t] = std::max(first[t], first[t - 1]);
 }
 
 long long findpattern(const patternset& set, int table, const char* p, std::size_t n) {

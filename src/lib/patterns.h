@@ -31,9 +31,10 @@ namespace velk::detail {
 
 /// A pattern line as stored: where its texts are, where it stood, what became of it.
 struct storedline {
-  std::size_t pattern;  // offset of the decoded pattern in the set's `text`, zero-terminated
-  std::size_t action;   // offset of the action string (its code, then its text)
-  std::uint32_t line;   // physical line in the pattern file
+  // Offset of the decoded pattern in the set's `text`, zero-terminated; the action string (its
+  // code, then its text) follows it.
+  std::size_t pattern;
+  std::uint32_t line;  // physical line in the pattern file
   std::uint32_t column;
   std::uint32_t winner;  // a duplicate: the index of the line whose definition stays
   std::uint16_t length;  // of the pattern
@@ -51,8 +52,14 @@ struct patternset {
   std::array<bool, kTables> restrictive{};
 
   const char* patternof(std::size_t line) const { return text.data + lines.data[line].pattern; }
-  const char* actionof(std::size_t line) const { return text.data + lines.data[line].action; }
+  const char* actionof(std::size_t line) const {
+    const storedline& l = lines.data[line];
+    return text.data + l.pattern + l.length + 1;
+  }
 
+  /// Makes room, once, for what a pattern file of `bytes` bytes likely holds, so that a table
+  /// of a usual size is stored without growing its arrays again and again.
+  void expect(std::size_t bytes);
   /// Keeps a pattern line of table `table` found at `where`.
   void add(const patline& p, int table, const sourceline& where);
   /// Puts each table's patterns in order, one of each; the lines of the others become

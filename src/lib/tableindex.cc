@@ -66,8 +66,7 @@ struct builder {
     const std::size_t length = std::strlen(text);
     if (texts.size + innertexts.size + length > kMostTexts) toolarge();
     action.textlength = static_cast<std::uint16_t>(length);
-    action.textstart = static_cast<std::uint32_t>(to->grow(length));
-    if (length > 0) std::memcpy(to->data + action.textstart, text, length);
+    action.textstart = static_cast<std::uint32_t>(to->append(text, length));
     return action;
   }
 
@@ -92,9 +91,7 @@ struct builder {
     }
     const char* rest = patterns.pattern(r.lo) + r.depth;
     if (chain > kMostTail) {
-      const std::size_t at = tails.grow(chain);
-      std::memcpy(tails.data + at, rest, chain);
-      setlongchain(node, at, chain);
+      setlongchain(node, tails.append(rest, chain), chain);
     } else if (chain > 0) {
       setshortchain(node, rest, chain);
     }
@@ -241,10 +238,7 @@ void buildtableindex(const tablepatterns& patterns, tableindex* index, bool with
     const patternrange r = pending.data[--pending.size];
     b.addchildren(r, &pending);
   }
-  const std::size_t innerstart = b.texts.grow(b.innertexts.size);
-  if (b.innertexts.size > 0) {
-    std::memcpy(b.texts.data + innerstart, b.innertexts.data, b.innertexts.size);
-  }
+  const std::size_t innerstart = b.texts.append(b.innertexts.data, b.innertexts.size);
   for (std::size_t a = 0; a < b.actions.size; ++a) {
     b.actions.data[a].textstart += static_cast<std::uint32_t>(innerstart);
   }
