@@ -12,6 +12,7 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -188,7 +189,10 @@ struct tracecolumns {
 val convertvalue(const tables& t, std::uintptr_t at, std::size_t length, bool traced) {
   const std::string_view input = placed(at, length);
   std::string output;
-  output.reserve(input.size() + input.size() / 4);
+  try {
+    output.reserve(input.size() + input.size() / 4);
+  } catch (const std::bad_alloc&) {  // only a guess of the size: the run grows it as it needs
+  }
   reportcolumns heard;
   tracecolumns decisions;
   runoptions options;
@@ -208,6 +212,10 @@ val convertvalue(const tables& t, std::uintptr_t at, std::size_t length, bool tr
     }
   } catch (const error& e) {
     result.set("error", errorvalue(e));
+  } catch (const std::bad_alloc&) {
+    // The 2 GB of WebAssembly's memory full (of the reports, mostly): velk's own failure for
+    // want of memory, with what was written and reported before it, never a bare exception.
+    result.set("error", errorvalue(error(kExitMemory, "Error: cannot allocate\n")));
   }
   result.set("output", bytes(output));
   result.set("reports", heard.value());
@@ -246,6 +254,8 @@ class pushedrun {
       run();
     } catch (const error& e) {
       result.set("error", errorvalue(e));
+    } catch (const std::bad_alloc&) {
+      result.set("error", errorvalue(error(kExitMemory, "Error: cannot allocate\n")));
     }
     result.set("output", bytes(output_));
     output_.clear();

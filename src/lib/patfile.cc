@@ -75,7 +75,9 @@ int tablenumber(const char* word) {
 // Reads the next block of the reader's source; false at its end (or where reading it failed).
 bool readblock(patreader* reader) {
   if (reader->from == nullptr || reader->exhausted) return false;
-  if (reader->block == nullptr) reader->block = std::make_unique_for_overwrite<char[]>(kReadBlock);
+  // Left uninitialized, as read() fills it (the WebAssembly build's library has no
+  // make_unique_for_overwrite).
+  if (reader->block == nullptr) reader->block.reset(new char[kReadBlock]);
   const std::ptrdiff_t got = reader->from->read(reader->block.get(), kReadBlock);
   if (got <= 0) {
     reader->exhausted = true;
