@@ -18,32 +18,13 @@ namespace {
 constexpr std::size_t kMostNodes = std::size_t{1} << 30;
 constexpr std::size_t kMostTexts = std::size_t{0xFFFFFFFF} - kTextSlack;
 
-struct builder {
-  builder(const tablepatterns& p, bool maketails) : patterns(p), withtails(maketails) {}
-  // Building in `room`, which has all that the index takes.
-  builder(const tablepatterns& p, bool maketails, indexroom* room)
-      : patterns(p),
-        withtails(maketails),
-        nodes(std::move(room->nodes)),
-        actions(std::move(room->actions)),
-        ranks(std::move(room->ranks)),
-        wide(std::move(room->wide)),
-        texts(std::move(room->texts)),
-        innertexts(std::move(room->innertexts)),
-        tails(std::move(room->tails)) {}
+struct builder : indexarrays {
+  // Building in `arrays`: empty, to grow, or an indexroom's, which have all the index takes.
+  builder(const tablepatterns& p, bool maketails, indexarrays arrays = {})
+      : indexarrays(std::move(arrays)), patterns(p), withtails(maketails) {}
 
   const tablepatterns& patterns;
   bool withtails;
-  growarray<indexnode> nodes;
-  growarray<indexaction> actions;
-  growarray<actionrank> ranks;
-  growarray<childset> wide;
-  growarray<char> texts;
-  // The texts of the inner nodes' actions, which go after the leaves' in `texts`: few, and
-  // together they stay in the caches (short patterns that longer ones begin with are the
-  // likeliest matches).
-  growarray<char> innertexts;
-  growarray<char> tails;
 
   bool endshere(const patternrange& r) const { return patterns.length(r.lo) == r.depth; }
   bool haschildren(const patternrange& r) const { return r.hi - r.lo > 1 || !endshere(r); }
@@ -103,7 +84,7 @@ struct builder {
   // Numbers the children of the node of `r`, in the order of their characters, after all the
   // nodes numbered so far, and adds their ranges to `pending` for the children to be numbered
   // in turn, the first child's first.
-  void addchildren(const patternrange& r, growarray<patternrange>* pending) {
+  void addchildren(const patternrange& r) {
     if (nodes.data[r.node].flags & kTail || !haschildren(r)) return;
     // The patterns that go on past the node, grouped by their next character.
     std::array<patternrange, 256> children;
@@ -144,7 +125,7 @@ struct builder {
       children[i].node = static_cast<std::uint32_t>(nodes.size);
       addnode(children[i]);
     }
-    for (std::size_t i = count; i > 0; --i) pending->push(children[i - 1]);
+    for (std::size_t i = count; i > 0; --i) pending.push(children[i - 1]);
   }
 };
 
@@ -251,14 +232,14 @@ void placeroom(growarray<T>* array, std::size_t count, char* block, std::size_t*
 // Places the arrays of `room` in `block`, or with none counts the bytes they take.
 std::size_t layoutroom(const roomsizes& n, indexroom* room, char* block) {
   std::size_t at = 0;
-  placeroom(&room->nodes, n.nodes, block, &at);
-  placeroom(&room->actions, n.patterns, block, &at);
-  placeroom(&room->ranks, n.nodes / 64 + 2, block, &at);
-  placeroom(&room->wide, n.patterns, block, &at);  // a wide node has two children or more
-  placeroom(&room->texts, 256 + n.texts + kTextSlack, block, &at);
-  placeroom(&room->innertexts, n.texts, block, &at);
-  placeroom(&room->tails, n.characters, block, &at);
-  placeroom(&room->pending, n.nodes, block, &at);
+  placeroom(&room->arrays.nodes, n.nodes, block, &at);
+  placeroom(&room->arrays.actions, n.patterns, block, &at);
+  placeroom(&room->arrays.ranks, n.nodes / 64 + 2, block, &at);
+  placeroom(&room->arrays.wide, n.patterns, block, &at);  // a wide node has two children or more
+  placeroom(&room->arrays.texts, 256 + n.texts + kTextSlack, block, &at);
+  placeroom(&room->arrays.innertexts, n.texts, block, &at);
+  placeroom(&room->arrays.tails, n.characters, block, &at);
+  placeroom(&room->arrays.pending, n.nodes, block, &at);
   return at;
 }
 
@@ -299,20 +280,19 @@ bool reserveindex(const tablepatterns& patterns, bool withpairs, indexroom* room
 void buildtableindex(const tablepatterns& patterns, tableindex* index, bool withpairs,
                      bool withtails, indexroom* room) {
   releasetableindex(index);
-  builder b = room != nullptr ? builder{patterns, withtails, room} : builder{patterns, withtails};
+  builder b = room != nullptr ? builder{patterns, withtails, std::move(room->arrays)}
+                              : builder{patterns, withtails};
   b.texts.grow(256);
   for (std::size_t c = 0; c < 256; ++c) b.texts.data[c] = static_cast<char>(c);
   b.nodes.push(indexnode{});
   b.ranks.push(actionrank{});
   // Depth first, so that a walk finds the nodes of one pattern's characters near each other.
-  growarray<patternrange> pending;
-  if (room != nullptr) pending = std::move(room->pending);
   if (patterns.count > 0) {
-    pending.push(patternrange{0, 0, static_cast<std::uint32_t>(patterns.count), 0});
+    b.pending.push(patternrange{0, 0, static_cast<std::uint32_t>(patterns.count), 0});
   }
-  while (pending.size > 0) {
-    const patternrange r = pending.data[--pending.size];
-    b.addchildren(r, &pending);
+  while (b.pending.size > 0) {
+    const patternrange r = b.pending.data[--b.pending.size];
+    b.addchildren(r);
   }
   const std::size_t innerstart = b.texts.append(b.innertexts.data, b.innertexts.size);
   for (std::size_t a = 0; a < b.actions.size; ++a) {

@@ -227,6 +227,21 @@ struct patternrange {
   std::uint32_t depth;
 };
 
+/// The arrays an index is built in: grown as it is built, or laid out in an indexroom.
+struct indexarrays {
+  growarray<indexnode> nodes;
+  growarray<indexaction> actions;
+  growarray<actionrank> ranks;
+  growarray<childset> wide;
+  growarray<char> texts;
+  // The texts of the inner nodes' actions, which go after the leaves' in `texts`: few, and
+  // together they stay in the caches (short patterns that longer ones begin with are the
+  // likeliest matches).
+  growarray<char> innertexts;
+  growarray<char> tails;
+  growarray<patternrange> pending;  // the ranges whose children are still to be numbered
+};
+
 /// Room for the index of a table, its pair table included, taken when the tables are loaded
 /// (reserveindex), so that the index can be built later, when a conversion first enters the
 /// table, without asking for memory then: loading is where running out of it is reported.
@@ -235,14 +250,7 @@ struct indexroom {
   // One block, for a few page faults: the index's arrays are parts of it, and the index built
   // in it frees it whole.
   void* block = nullptr;
-  growarray<indexnode> nodes;
-  growarray<indexaction> actions;
-  growarray<actionrank> ranks;
-  growarray<childset> wide;
-  growarray<char> texts;
-  growarray<char> innertexts;
-  growarray<char> tails;
-  growarray<patternrange> pending;
+  indexarrays arrays;
   pairstep* pairs = nullptr;  // zeroed, from calloc
 
   indexroom() = default;
